@@ -1,0 +1,73 @@
+# Building blocks shared by every area.
+#
+# An area is an OBJECT library. Platform areas are assembled into libtalvoplatform.so (one copy of the
+# process-wide state for host and plug-in alike); host/forms into libtalvohostforms.so; library areas into
+# libtalvoprint.so and, from the same objects, the static talvoprint_static that the tests link.
+
+set(TALVO_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3)
+
+function(_talvo_part kind name)
+  add_library(${name} OBJECT ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${TALVO_QT_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_property(GLOBAL APPEND PROPERTY TALVO_${kind}_PARTS ${name})
+endfunction()
+
+# talvo_platform_part(name sources...): a piece of libtalvoplatform.so
+function(talvo_platform_part name)
+  _talvo_part(PLATFORM ${name} ${ARGN})
+endfunction()
+
+# talvo_hostforms_part(name sources...): a piece of libtalvohostforms.so (classes host and library share)
+function(talvo_hostforms_part name)
+  _talvo_part(HOSTFORMS ${name} ${ARGN})
+endfunction()
+
+# talvo_library_part(name sources...): a piece of libtalvoprint.so
+function(talvo_library_part name)
+  _talvo_part(LIBRARY ${name} ${ARGN})
+endfunction()
+
+function(_talvo_objects out kind)
+  get_property(parts GLOBAL PROPERTY TALVO_${kind}_PARTS)
+  set(objs)
+  foreach(p IN LISTS parts)
+    list(APPEND objs $<TARGET_OBJECTS:${p}>)
+  endforeach()
+  set(${out} ${objs} PARENT_SCOPE)
+endfunction()
+
+function(talvo_assemble)
+  _talvo_objects(platform_objs PLATFORM)
+  _talvo_objects(hostforms_objs HOSTFORMS)
+  _talvo_objects(library_objs LIBRARY)
+  file(WRITE ${PROJECT_BINARY_DIR}/talvo_empty.cpp "// keeps empty assemblies linkable\n")
+
+  add_library(talvoplatform SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${platform_objs})
+  target_include_directories(talvoplatform PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(talvoplatform PUBLIC ${TALVO_QT_LIBS} ${CMAKE_DL_LIBS})
+
+  add_library(talvohostforms SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${hostforms_objs})
+  target_link_libraries(talvohostforms PUBLIC talvoplatform)
+
+  add_library(talvoprint_static STATIC ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs})
+  target_link_libraries(talvoprint_static PUBLIC talvohostforms talvoplatform)
+
+  add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs})
+  target_link_libraries(talvoprint PUBLIC talvohostforms talvoplatform)
+  target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered test by test.
+include(GoogleTest)
+function(talvo_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
