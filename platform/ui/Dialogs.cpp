@@ -1,5 +1,9 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/Printer.h"
+
+#include <QPrinter>
+
 namespace ui {
 
 namespace {
@@ -39,6 +43,18 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
   request.defaultText = defaultText;
   const DialogAnswer answer = CurrentResponder().Respond(request);
   return answer.result == mrOk ? answer.text : defaultText;
+}
+
+bool TPrintDialog::Execute() {
+  DialogRequest request;
+  request.kind = DialogKind::PrintDialog;
+  request.caption = QStringLiteral("Imprimir");
+  const DialogAnswer answer = CurrentResponder().Respond(request);
+  if (answer.result != mrOk) return false;
+  Copies = std::max(answer.copies, 1);
+  if (!answer.printer.isEmpty()) Printer().setPrinterName(answer.printer);
+  Printer().setCopyCount(Copies);
+  return true;
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 // The library's modal dialogs. Each goes through the responder in force (platform/ui/Responder.h).
+#include "platform/rtl/Component.h"
 #include "platform/ui/Responder.h"
 
 #include <QString>
@@ -14,5 +15,13 @@ int MessageBox(const QString& text, const QString& caption, TMsgDlgType icon, TM
 
 // The text typed, or `defaultText` when the box is cancelled.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
+
+// The standard print dialog of a form. A confirmed choice becomes the process's printer (ui::Printer()).
+class TPrintDialog : public rtl::TComponent {
+ public:
+  explicit TPrintDialog(rtl::TComponent* AOwner = nullptr) : rtl::TComponent(AOwner) {}
+  bool Execute();  // true when the user confirms
+  int Copies = 1;
+};
 
 }  // namespace ui
