@@ -48,6 +48,7 @@ DialogAnswer DefaultAnswer(const DialogRequest& request) {
     case DialogKind::PrinterSetup: answer.preview = request.preview; break;
     case DialogKind::PrintDialog: break;
     case DialogKind::Preview: answer.result = mrCancel; break;  // closed without printing
+    case DialogKind::Form: answer.result = mrCancel; break;     // closed by its window's close box
   }
   return answer;
 }
