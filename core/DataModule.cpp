@@ -101,7 +101,15 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa)
 
 void TDataModule_Library::Database1AfterConnect(db::TDatabase& Sender)
 {
-    Run(SetRoleStatement(ReadDeploymentSettings().rolePassword));
+    const QString rolePassword = ReadDeploymentSettings().rolePassword;
+    const QString setRole = SetRoleStatement(rolePassword);
+    try {
+        Run(setRole);
+    } catch (rtl::Exception& e) {
+        // The database's message repeats the statement: the password must not reach the screen.
+        e.SetMessage(QString(e.Message()).replace(rolePassword, QStringLiteral("****")));
+        throw;
+    }
     Run(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
     SetEmpresa(rtl::StrToFloatDef(Sender.Params().Values(QStringLiteral("DEFAULT COMPANY")), 1));
 }

@@ -41,9 +41,13 @@ using ArgOf = typename Arg<decltype(Routine), N>::type;
 }  // namespace exports
 }  // namespace talvo
 
-#define TALVO_EXPORT_ROW(ordinal, name)                                                                   \
-    [[gnu::used, gnu::section("talvo_exports")]] static const ::talvo::ExportRow talvo_export_row_##name{ \
-        #name, ordinal, reinterpret_cast<void (*)()>(&name)}
+// The section holds one pointer per row, aligned to its size so that the compiler pads nothing between
+// them; the linker's bounds of the section then delimit an array.
+#define TALVO_EXPORT_ROW(ordinal, name)                                                                \
+    static const ::talvo::ExportRow talvo_export_row_##name{#name, ordinal,                            \
+                                                            reinterpret_cast<void (*)()>(&name)};      \
+    [[gnu::used, gnu::section("talvo_exports"), gnu::aligned(sizeof(void*))]] static const ::talvo::ExportRow* const \
+        talvo_export_entry_##name = &talvo_export_row_##name
 
 #define TALVO_EXPORT_1(ordinal, name, routine)                                             \
     extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a) \

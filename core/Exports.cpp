@@ -6,8 +6,8 @@
 
 // Bounds of the rows the linker gathers; weak, so that a program linking no row still links.
 extern "C" {
-extern const talvo::ExportRow __start_talvo_exports[] __attribute__((weak));
-extern const talvo::ExportRow __stop_talvo_exports[] __attribute__((weak));
+extern const talvo::ExportRow* const __start_talvo_exports[] __attribute__((weak));
+extern const talvo::ExportRow* const __stop_talvo_exports[] __attribute__((weak));
 }
 
 // The host passes three pointer-sized arguments; only the second, its open connection, is used.
@@ -28,8 +28,8 @@ namespace talvo {
 std::vector<const ExportRow*> ExportTable()
 {
     std::vector<const ExportRow*> rows;
-    for (const ExportRow* r = __start_talvo_exports; r && r != __stop_talvo_exports; ++r)
-        rows.push_back(r);
+    if (__start_talvo_exports)
+        rows.assign(__start_talvo_exports, __stop_talvo_exports);
     return rows;
 }
 
