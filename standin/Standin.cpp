@@ -7,10 +7,10 @@
 
 namespace standin {
 
-const QStringList& Schemas()
+const QStringList& AttachedSchemas()
 {
-    static const QStringList schemas = {"TALVO",     "TALVO_MAT",  "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
-                                        "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
+    static const QStringList schemas = {"TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS", "TALVO_COOP",
+                                        "TALVO_AGR", "TALVO_PEC", "TALVO_PCP", "TALVO_RH",  "TALVO_NFE"};
     return schemas;
 }
 
