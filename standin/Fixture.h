@@ -1,7 +1,6 @@
 #pragma once
-// A stand-in database for tests: in memory, TALVO the main database and every other schema attached, the
-// routines installed and the DDL run; a test fills just the rows it needs with small SQL scripts. The
-// scripts are SQLite's own dialect, so TALVO's tables are main.CONFIG_TALVO and so on.
+// A stand-in database for tests: in memory, every schema attached, the routines installed and the DDL
+// run; a test fills just the rows it needs with small SQL scripts in SQLite's own dialect.
 
 #include <QString>
 #include <QVariant>

@@ -9,8 +9,8 @@ namespace standin {
 
 const QStringList& AttachedSchemas()
 {
-    static const QStringList schemas = {"TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS", "TALVO_COOP",
-                                        "TALVO_AGR", "TALVO_PEC", "TALVO_PCP", "TALVO_RH",  "TALVO_NFE"};
+    static const QStringList schemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+                                        "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
     return schemas;
 }
 

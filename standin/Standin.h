@@ -8,8 +8,8 @@ struct sqlite3;
 
 namespace standin {
 
-// The schemas other than TALVO, each an attached database of that name. TALVO is the main database
-// (SQLite attaches at most ten); raw SQL names its tables main.X, the Oracle dialect TALVO.X.
+// The schemas that hold tables, each an attached database of that name. SQLite attaches at most ten
+// databases; TALVO_PCP holds a routine only, so it needs no database of its own.
 const QStringList& AttachedSchemas();
 
 // Registers the stored routines and the alias-table module on a connection. Every connection that

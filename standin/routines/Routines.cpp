@@ -21,7 +21,7 @@ const std::vector<SqlRoutine>& Table()
         // The user text of an error message: the longest known fragment found in the message wins;
         // a message without a known fragment is shown as it is.
         {"TALVO__PKG_ERRO__MENSAGEM_ERRO", 1,
-         {"SELECT COALESCE((SELECT MENSAGEM FROM main.MENSAGEM_ERRO"
+         {"SELECT COALESCE((SELECT MENSAGEM FROM TALVO.MENSAGEM_ERRO"
           "                  WHERE INSTR(?1, TRECHO) > 0"
           "                  ORDER BY LENGTH(TRECHO) DESC LIMIT 1), ?1)"}},
 

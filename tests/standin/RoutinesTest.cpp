@@ -35,7 +35,7 @@ protected:
                  VALUES (20, 1, 1, 200, 12, 24), (20, 2, 1, 200, 5, 10), (20, 3, 1, 80, 18, 14.4);
             INSERT INTO TALVO_FIN.COTACAO_INDICE VALUES (3, 46000, 1.5), (3, 46010, 1.75);
             INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO UM');
-            INSERT INTO main.MENSAGEM_ERRO VALUES ('ORA-00001', 'Registro já existe.'),
+            INSERT INTO TALVO.MENSAGEM_ERRO VALUES ('ORA-00001', 'Registro já existe.'),
                                                   ('ORA-0', 'Erro no banco de dados.');
         )");
     }
@@ -142,12 +142,12 @@ TEST(Inconsistencias, RecordCopiesThePendingOnesAndResetForgetsThem)
 TEST(SqlRoutine, AFailingBodyFailsTheCallingStatement)
 {
     standin::Fixture db;
-    db.RunScript("DROP TABLE main.MENSAGEM_ERRO");
+    db.RunScript("DROP TABLE TALVO.MENSAGEM_ERRO");
     try {
         db.Value("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('x')");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("no such table: main.MENSAGEM_ERRO"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no such table: TALVO.MENSAGEM_ERRO"), std::string::npos) << e.what();
     }
 }
 
