@@ -88,6 +88,7 @@ CREATE TABLE TALVO_VEN.PEDIDO (
     SEQUENCIAL_ROMANEIO            NUMBER,
     ID_ESPECIE_COBRANCA            NUMBER,
     NOTA_DEVOLUCAO                 NUMBER,        -- TALVO_MAT.NOTA_ENTRADA
+    SEQUENCIAL_LOCAL_ENTREGA       NUMBER,        -- TALVO_FIN.LOCAL_ENTREGA
     NUMERO_CONTRATO                VARCHAR2(20),
     FECHADO                        NUMBER DEFAULT 0,
     SITUACAO_SINTEGRA              VARCHAR2(1),
@@ -178,6 +179,17 @@ CREATE TABLE TALVO_VEN.CONTA_CORRENTE_PRODUTO (
     SEQUENCIAL_PRODUTO         NUMBER,
     DOCUMENTO                  VARCHAR2(20),
     QUANTIDADE                 NUMBER DEFAULT 0
+);
+
+-- Freight per company, destination city and freight mode of the invoice ('C' paid by the sender, 'F' by
+-- the addressee); TIPO_FRETE 1: the freight is printed on the invoice whatever the company's setting.
+CREATE TABLE TALVO_VEN.TABELA_FRETE (
+    CODIGO_EMPRESA  NUMBER NOT NULL,
+    CODIGO_CIDADE   NUMBER NOT NULL,      -- TALVO_FIN.CIDADE.CODIGO
+    MODALIDADE      VARCHAR2(1) NOT NULL,
+    TIPO_FRETE      NUMBER DEFAULT 1,
+    ALIQUOTA_ICMS   NUMBER DEFAULT 0,
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_CIDADE, MODALIDADE)
 );
 
 -- Billing parameters per company.
