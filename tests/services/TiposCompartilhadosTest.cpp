@@ -4,6 +4,9 @@
 #include "platform/soap/XmlReader.h"
 #include "platform/soap/XmlWriter.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,10 +41,34 @@ TEST(TiposCompartilhados, MemberCountsAsPublished)
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tipo(c.tipo, c.ns).Members.size(), c.membros) << c.tipo << " " << c.ns;
+}
+
+TEST(TiposCompartilhados, EachFamilyFileHoldsTheTypesOfItsFamily)
+{
+    Catalogo();  // makes the embedded files available
+    const struct {
+        const char* arquivo;
+        int tipos;
+    } familias[] = {{"Pessoas.txt", 17}, {"Frota.txt", 8}, {"CargasEContabilidade.txt", 25}};
+    for (const auto& f : familias) {
+        QFile arquivo(QStringLiteral(":/talvo/servicos/tipos/") + QLatin1String(f.arquivo));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << f.arquivo;
+        EXPECT_EQ(QString::fromUtf8(arquivo.readAll()).count(QRegularExpression("(^|\\n)type ")), f.tipos) << f.arquivo;
+    }
     int frota = 0;
     for (const auto& t : Catalogo().Tipos())
         frota += t.Namespace.endsWith(QLatin1String(Frota));
     EXPECT_EQ(frota, 8);
+}
+
+// The service orders members by the character codes of their names, capitals before small letters.
+TEST(TiposCompartilhados, MembersStandInTheOrdinalOrderOfTheirNames)
+{
+    for (const auto& t : Catalogo().Tipos())
+        for (std::size_t i = 1; i < t.Members.size(); ++i)
+            EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
+                << t.Name.toStdString() << ": " << t.Members[i - 1].Name.toStdString() << ", "
+                << t.Members[i].Name.toStdString();
 }
 
 TEST(TiposCompartilhados, NamesAndKindsStandLetterForLetter)
