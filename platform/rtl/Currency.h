@@ -1,0 +1,38 @@
+#pragma once
+// Money as a 64-bit fixed-point number with four decimals: sums and differences are exact.
+
+#include <QString>
+#include <QtGlobal>
+#include <compare>
+
+namespace rtl {
+
+class Currency {
+public:
+    constexpr Currency() = default;
+    // Rounded half away from zero to four decimals; EConvertError when out of range or not a number.
+    static Currency FromDouble(double value);
+    static constexpr Currency FromRaw(qint64 tenThousandths) { return Currency(tenThousandths); }
+    static constexpr Currency FromCents(qint64 cents) { return Currency(cents * 100); }
+
+    double ToDouble() const { return double(m_raw) / 10000.0; }
+    constexpr qint64 Raw() const { return m_raw; }
+    // Whole cents, rounded half away from zero.
+    qint64 Cents() const;
+
+    constexpr Currency operator-() const { return Currency(-m_raw); }
+    constexpr Currency operator+(Currency o) const { return Currency(m_raw + o.m_raw); }
+    constexpr Currency operator-(Currency o) const { return Currency(m_raw - o.m_raw); }
+    Currency& operator+=(Currency o) { m_raw += o.m_raw; return *this; }
+    Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    constexpr explicit Currency(qint64 raw) : m_raw(raw) {}
+    qint64 m_raw = 0;
+};
+
+// Shortest exact form: up to four decimals, the locale's decimal separator, no grouping.
+QString CurrToStr(Currency value);
+
+}  // namespace rtl

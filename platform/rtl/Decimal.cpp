@@ -1,0 +1,91 @@
+#include "platform/rtl/Decimal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rtl::detail {
+
+namespace {
+
+void StripTrailingZeros(Decimal& d)
+{
+    int n = d.digits.size();
+    while (n > 0 && d.digits[n - 1] == u'0')
+        --n;
+    d.digits.truncate(n);
+    if (d.digits.isEmpty())
+        d.exponent = 0;
+}
+
+}  // namespace
+
+Decimal ToDecimal(double value, int precision)
+{
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0;
+    if (value == 0 || !std::isfinite(value))
+        return d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+    // buf is "d.ddddde[+-]xx"
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.append(QChar(*p));
+    d.exponent = std::atoi(p + 1) + 1;
+    StripTrailingZeros(d);
+    return d;
+}
+
+QString Decimal::IntegerDigits() const
+{
+    if (exponent <= 0)
+        return {};
+    QString s = digits.left(exponent);
+    return s + QString(exponent - s.size(), u'0');
+}
+
+QString Decimal::FractionDigits() const
+{
+    if (exponent >= digits.size())
+        return {};
+    if (exponent >= 0)
+        return digits.mid(exponent);
+    return QString(-exponent, u'0') + digits;
+}
+
+void Decimal::RoundToSignificant(int count)
+{
+    if (IsZero() || count >= digits.size())
+        return;
+    if (count < 0) {
+        digits.clear();
+        exponent = 0;
+        return;
+    }
+    const bool up = digits[count] >= u'5';
+    digits.truncate(count);
+    if (up) {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == u'9') {
+            digits[i] = u'0';
+            --i;
+        }
+        if (i < 0) {
+            digits.prepend(u'1');
+            ++exponent;
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+        }
+    }
+    StripTrailingZeros(*this);
+}
+
+void Decimal::RoundToDecimals(int decimals)
+{
+    if (!IsZero())
+        RoundToSignificant(exponent + decimals);
+}
+
+}  // namespace rtl::detail

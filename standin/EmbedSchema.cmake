@@ -1,0 +1,12 @@
+# Writes OUTPUT: a C++ table of the DDL files INPUTS (name without extension, text), in the given order.
+set(body "// Generated from standin/schema/*.sql; do not edit.\n#include \"standin/Schema.h\"\n\n")
+string(APPEND body "namespace standin {\n\nconst std::vector<SchemaFile>& SchemaFiles()\n{\n")
+string(APPEND body "    static const std::vector<SchemaFile> files = {\n")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME_WE)
+  file(READ ${input} text)
+  string(APPEND body "        {\"${name}\", R\"standin_sql(${text})standin_sql\"},\n")
+endforeach()
+string(APPEND body "    };\n    return files;\n}\n\n} // namespace standin\n")
+file(WRITE ${OUTPUT}.tmp "${body}")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,33 @@
+#pragma once
+// A stand-in database for tests: in memory, every schema attached, the routines installed and the DDL
+// run; a test fills just the rows it needs with small SQL scripts.
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+namespace standin {
+
+class Fixture {
+public:
+    Fixture();
+    ~Fixture();
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+    sqlite3* Handle() const { return db_; }
+
+    // Runs the statements of a script (SQLite's own dialect); throws std::runtime_error on a failure.
+    void RunScript(const QString& sql);
+    // The same with a script file, e.g. one of TALVO_SOURCE_DIR "/tests/...".
+    void RunScriptFile(const QString& path);
+
+    // The first column of the first row of a query; an invalid QVariant when there is no row.
+    QVariant Value(const QString& sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace standin

@@ -1,0 +1,15 @@
+-- The rural property: one table, kept under TALVO_COOP and named by the statements under TALVO_AGR and
+-- TALVO_PEC as well, where it is the same table seen through an alias.
+CREATE TABLE TALVO_COOP.PROPRIEDADE_RURAL (
+    ID_PROPRIEDADE_RURAL  NUMBER PRIMARY KEY,
+    NOME                  VARCHAR2(100),
+    ENDERECO              VARCHAR2(100),
+    NUMERO                VARCHAR2(10),
+    BAIRRO                VARCHAR2(60),
+    CIDADE                VARCHAR2(60),
+    CEP                   VARCHAR2(9),
+    UF                    VARCHAR2(2),
+    INSCRICAO_PRODUTOR    VARCHAR2(20)
+);
+CREATE VIRTUAL TABLE TALVO_AGR.PROPRIEDADE_RURAL USING STANDIN_ALIAS(TALVO_COOP, PROPRIEDADE_RURAL);
+CREATE VIRTUAL TABLE TALVO_PEC.PROPRIEDADE_RURAL USING STANDIN_ALIAS(TALVO_COOP, PROPRIEDADE_RURAL);

@@ -1,0 +1,14 @@
+-- TALVO_RH: employees, as drivers and as users with their rights over sales orders.
+CREATE TABLE TALVO_RH.FUNCIONARIO (
+    CODIGO_FUNCIONARIO           NUMBER PRIMARY KEY,
+    NOME                         VARCHAR2(100),
+    ID_ENTIDADE                  NUMBER,
+    USERNAME                     VARCHAR2(30),
+    VISUALIZAR_PEDIDOS           NUMBER DEFAULT 0,
+    VISUALIZA_PEDIDOS_USUARIO    NUMBER DEFAULT 0,
+    ALTERAR_PEDIDOS              NUMBER DEFAULT 0,
+    ALTERA_PEDIDO_APROVADO       NUMBER DEFAULT 0,
+    CANCELAR_PEDIDO              NUMBER DEFAULT 0,
+    VISUALIZAR_REGIOES           NUMBER DEFAULT 0,
+    PERMITE_LIBERAR_PRECO_VENDA  NUMBER DEFAULT 0
+);
