@@ -117,7 +117,8 @@ Seq RewriteNullOrdering(const Seq& s) {
       bool hasNulls = false;
       for (const Node& n : item) hasNulls = hasNulls || n.IsWord("NULLS");
       if (hasNulls || item.isEmpty()) continue;
-      item << Node::Word(QStringLiteral("NULLS")) << Node::Word(item.last().IsWord("DESC") ? QStringLiteral("FIRST") : QStringLiteral("LAST"));
+      const bool descending = item.last().IsWord("DESC");
+      item << Node::Word(QStringLiteral("NULLS")) << Node::Word(descending ? QStringLiteral("FIRST") : QStringLiteral("LAST"));
     }
     out += JoinSeqs(items, ",");
     i = end;

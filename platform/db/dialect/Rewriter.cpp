@@ -45,11 +45,11 @@ bool Contains(const Seq& seq, bool (*pred)(const Node&)) {
 }  // namespace
 
 QString MapSchema(const QString& schema, const QString& table) {
-  if (schema.compare(QLatin1String("TALVO"), Qt::CaseInsensitive) != 0) return schema;
-  if (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
-      table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0)
+  if (schema.compare(QLatin1String("TALVO"), Qt::CaseInsensitive) == 0 &&
+      (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
+       table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0))
     return QStringLiteral("temp");
-  return QStringLiteral("main");
+  return schema;
 }
 
 Rewriter::Rewriter(const Catalog* catalog, QSet<QString> loopVars) : scope_(catalog), loopVars_(std::move(loopVars)) {}

@@ -32,8 +32,7 @@ class Rewriter {
   QVector<int> dateColumns_;
 };
 
-// SQLite schema of an Oracle schema name: TALVO is the main database (SQLite attaches at most ten),
-// the connection-private tables live in temp.
+// SQLite schema of a table's Oracle schema: the connection-private tables live in temp.
 QString MapSchema(const QString& schema, const QString& table);
 
 }  // namespace db::dialect

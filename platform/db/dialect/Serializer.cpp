@@ -15,11 +15,19 @@ class Writer {
 
  private:
   void Space() {
+    if (glue_) {
+      glue_ = false;
+      return;
+    }
     if (!text_.isEmpty() && !text_.endsWith(u'(') && !text_.endsWith(u' ')) text_ += u' ';
   }
 
   void Write(const Seq& seq) {
-    for (const Node& n : seq) WriteNode(n);
+    for (int i = 0; i < seq.size(); ++i) {
+      // A call's arguments follow its name without a blank.
+      if (seq[i].kind == Node::Group && i > 0 && seq[i - 1].kind == Node::Name) glue_ = true;
+      WriteNode(seq[i]);
+    }
   }
 
   void WriteNode(const Node& n) {
@@ -80,6 +88,7 @@ class Writer {
 
   QString text_;
   SqlText out_;
+  bool glue_ = false;
 };
 
 }  // namespace

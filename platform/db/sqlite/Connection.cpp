@@ -21,11 +21,19 @@ struct InUse {
   ~InUse() { release(); }
 };
 
+std::function<void(sqlite3*)>& OpenHook() {
+  static std::function<void(sqlite3*)> hook;
+  return hook;
+}
+
 }  // namespace
 
+void Connection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = std::move(hook); }
+
 const QStringList& Connection::Schemas() {
-  static const QStringList kSchemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS", "TALVO_COOP",
-                                       "TALVO_AGR", "TALVO_PEC", "TALVO_PCP", "TALVO_RH",  "TALVO_NFE"};
+  // TALVO_PCP holds routines only; SQLite attaches at most ten databases.
+  static const QStringList kSchemas = {"TALVO",     "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+                                       "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
   return kSchemas;
 }
 
@@ -37,27 +45,27 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
     return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(schema + QStringLiteral(".db"));
   };
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path(Schemas()[0]).toUtf8().constData(), &raw,
+  const int rc = sqlite3_open_v2(":memory:", &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     const QString message = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
     sqlite3_close(raw);
-    throw EDatabaseError(QStringLiteral("cannot open the database %1: %2").arg(path(Schemas()[0]), message));
+    throw EDatabaseError(QStringLiteral("cannot open a database connection: %1").arg(message));
   }
   std::unique_ptr<Connection> c(new Connection(raw));
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
-  for (int i = 1; i < Schemas().size(); ++i)
+  for (int i = 0; i < Schemas().size(); ++i)
     c->Exec(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Schemas()[i])), Schemas()[i]).toUtf8().constData());
   if (!memory) {
     // Readers never block the writer that holds the sequence lock.
-    c->Exec("PRAGMA main.journal_mode = WAL");
-    for (int i = 1; i < Schemas().size(); ++i)
+    for (int i = 0; i < Schemas().size(); ++i)
       c->Exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(Schemas()[i]).toUtf8().constData());
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
   c->Exec(sqlite::kPrivateTables);
   c->SetLockTimeout(c->lockTimeout_);
+  if (OpenHook()) OpenHook()(raw);
   return c;
 }
 
@@ -99,8 +107,7 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
   if (!schema.isEmpty()) {
     dbs << dialect::MapSchema(schema, table);
   } else {
-    dbs << QStringLiteral("temp") << Schemas();
-    dbs[1] = QStringLiteral("main");
+    dbs << QStringLiteral("temp") << QStringLiteral("main") << Schemas();
   }
   QHash<QString, QString> cols;
   for (const QString& db : dbs) {
@@ -133,7 +140,12 @@ std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sq
   return program;
 }
 
-QStringList Connection::ParamsOf(const QString& sql) { return Translated(sql)->params; }
+bool Connection::ReturnsRows(const QString& sql) {
+  const std::shared_ptr<const dialect::Program> program = Translated(sql);
+  return !program->block && program->ops[0].kind == dialect::Op::Exec &&
+         (program->ops[0].text.sql.startsWith(QLatin1String("SELECT")) ||
+          program->ops[0].text.sql.startsWith(QLatin1String("WITH")));
+}
 
 ResultSet Connection::Run(const QString& sql, const Binder& bind) {
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
@@ -208,25 +220,24 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
 }
 
 void Connection::Lock(const dialect::Op& op, const QString& source) {
-  // Writing the schema's header takes its write lock, held until the transaction ends.
-  const QString schema = op.lockSchema;
-  sqlite3_stmt* s = nullptr;
-  const QByteArray read = QStringLiteral("PRAGMA %1.user_version").arg(schema).toUtf8();
-  if (sqlite3_prepare_v2(db_, read.constData(), -1, &s, nullptr) != SQLITE_OK) Fail(source);
-  const int version = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
-  sqlite3_finalize(s);
-  const QByteArray write = QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version).toUtf8();
+  // A write that changes nothing takes the schema's write lock, held until the transaction ends.
+  // It must be the schema's first access in the transaction: a write lock is then waited for,
+  // never refused for a stale read.
+  const QByteArray write = QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
+                               .arg(op.lockSchema, op.lockTable)
+                               .toUtf8();
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, write.constData(), nullptr, nullptr, &error);
+  const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
   sqlite3_free(error);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
     throw EDatabaseError::ForStatement(
         QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")
-            .arg(schema, op.lockTable)
+            .arg(op.lockSchema, op.lockTable)
             .arg(lockTimeout_ / 1000.0),
         source);
   }
-  if (rc != SQLITE_OK) Fail(source);
+  if (rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + message, source);
 }
 
 sqlite3_stmt* Connection::Prepare(const dialect::SqlText& text, const QString& source) {

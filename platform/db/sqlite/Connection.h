@@ -16,17 +16,19 @@ namespace db {
 // The value bound to a named parameter (upper-cased name); throws when the parameter has none.
 using Binder = std::function<QVariant(const QString& name)>;
 
-// One open connection to the stand-in database: TALVO is the main database, every other
-// schema an attached one; DUAL, TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it.
+// One open connection to the stand-in database: each schema an attached database; DUAL, TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it.
 // Oracle texts run through the dialect translator, cached by their text.
 class Connection : private dialect::Catalog {
  public:
-  // The schemas the application's statements name, TALVO first.
+  // The schemas attached under their names.
   static const QStringList& Schemas();
 
   // `folder` holds one SQLite file per schema (TALVO.db, TALVO_MAT.db, ...), created when missing;
   // an empty folder opens everything in memory. `user` is what USER returns.
   static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
+  // Runs on every connection opened after it is set, before its first statement: the program
+  // that provides the database's stored routines registers them here.
+  static void SetOpenHook(std::function<void(sqlite3*)> hook);
   ~Connection() override;
 
   sqlite3* Native() const { return db_; }
@@ -36,8 +38,8 @@ class Connection : private dialect::Catalog {
 
   // Runs an Oracle text with its parameters; returns the rows of a SELECT (empty for the rest).
   ResultSet Run(const QString& oracleSql, const Binder& bind);
-  // The parameter names of a text, in order of appearance.
-  QStringList ParamsOf(const QString& oracleSql);
+  // True when the text is a SELECT (not a block, not DML).
+  bool ReturnsRows(const QString& oracleSql);
 
   bool InTransaction() const { return explicit_; }
   void StartTransaction();

@@ -91,9 +91,9 @@ QString FormatNumber(double value, const QString& rawModel) {
   const QString intDigits = d.IntegerDigits();
   QString fracDigits = d.FractionDigits().leftJustified(fracPattern.size(), u'0');
 
-  int slots = 0;
-  for (QChar c : intPattern) slots += (c == u'9' || c == u'0');
-  if (intDigits.size() > slots) return QString(model.size() + 1 + (fill ? 0 : 0), u'#');
+  int places = 0;
+  for (QChar c : intPattern) places += (c == u'9' || c == u'0');
+  if (intDigits.size() > places) return QString(model.size() + 1, u'#');
 
   const int firstZero = intPattern.indexOf(u'0');
   const bool zeroWhole = intDigits.isEmpty() && firstZero < 0 && fracPattern.isEmpty() && !intPattern.isEmpty();
