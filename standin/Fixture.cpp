@@ -15,7 +15,7 @@ Fixture::Fixture()
         throw std::runtime_error("opening the stand-in: " + message);
     }
     try {
-        for (const QString& schema : Schemas())
+        for (const QString& schema : AttachedSchemas())
             Exec(db_, ("ATTACH ':memory:' AS " + schema).toStdString(), "attaching " + schema.toStdString());
         Install(db_);
         CreateSchema(db_);

@@ -7,9 +7,9 @@
 
 namespace standin {
 
-const QStringList& Schemas()
+const QStringList& AttachedSchemas()
 {
-    static const QStringList schemas = {"TALVO",     "TALVO_MAT",  "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+    static const QStringList schemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
                                         "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
     return schemas;
 }

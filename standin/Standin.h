@@ -9,8 +9,8 @@ struct sqlite3;
 namespace standin {
 
 // The schemas that hold tables, each an attached database of that name. SQLite attaches at most ten
-// databases; TALVO_PCP holds functions only, so it needs no database of its own.
-const QStringList& Schemas();
+// databases; TALVO_PCP holds a routine only, so it needs no database of its own.
+const QStringList& AttachedSchemas();
 
 // Registers the stored routines and the alias-table module on a connection. Every connection that
 // opens a stand-in calls it before its first statement.

@@ -67,7 +67,20 @@ CREATE TABLE TALVO_FIN.CLIENTE (
 CREATE TABLE TALVO_FIN.REPRESENTANTE (
     CODIGO_REPRESENTANTE  NUMBER PRIMARY KEY,
     ID_ENTIDADE           NUMBER,
-    RAZAO_SOCIAL          VARCHAR2(100)
+    RAZAO_SOCIAL          VARCHAR2(100),
+    TIPO_COMISSAO         NUMBER           -- 3: a merchant, who buys the load
+);
+
+-- Delivery places of a customer.
+CREATE TABLE TALVO_FIN.LOCAL_ENTREGA (
+    SEQUENCIAL_LOCAL_ENTREGA  NUMBER PRIMARY KEY,
+    CODIGO_CLIENTE            NUMBER NOT NULL,
+    ENDERECO                  VARCHAR2(100),
+    NUMERO                    VARCHAR2(10),
+    BAIRRO                    VARCHAR2(60),
+    CIDADE                    VARCHAR2(60),
+    CEP                       VARCHAR2(9),
+    UF                        VARCHAR2(2)
 );
 
 CREATE TABLE TALVO_FIN.REGIAO_VENDA (
@@ -177,6 +190,15 @@ CREATE TABLE TALVO_FIN.INSTRUCAO_COBRANCA (
 CREATE TABLE TALVO_FIN.INSTRUCAO_TITULO (
     SEQUENCIAL_TITULO_RECEBER  NUMBER NOT NULL,
     CODIGO_INSTRUCAO_COBRANCA  NUMBER NOT NULL
+);
+
+-- An entity's current account; DOCUMENTO carries the invoice number once printed.
+CREATE TABLE TALVO_FIN.CONTA_CORRENTE_ENTIDADE (
+    SEQUENCIAL_CONTA_CORRENTE  NUMBER PRIMARY KEY,
+    ID_ENTIDADE                NUMBER NOT NULL,
+    SEQUENCIAL_NOTA_SAIDA      NUMBER,
+    DOCUMENTO                  VARCHAR2(20),
+    VALOR                      NUMBER DEFAULT 0
 );
 
 -- Point-of-sale sales, some made on a rural property.

@@ -88,6 +88,7 @@ CREATE TABLE TALVO_VEN.PEDIDO (
     SEQUENCIAL_ROMANEIO            NUMBER,
     ID_ESPECIE_COBRANCA            NUMBER,
     NOTA_DEVOLUCAO                 NUMBER,        -- TALVO_MAT.NOTA_ENTRADA
+    SEQUENCIAL_LOCAL_ENTREGA       NUMBER,        -- TALVO_FIN.LOCAL_ENTREGA
     NUMERO_CONTRATO                VARCHAR2(20),
     FECHADO                        NUMBER DEFAULT 0,
     SITUACAO_SINTEGRA              VARCHAR2(1),
@@ -148,6 +149,7 @@ CREATE TABLE TALVO_VEN.PRODUTO (
     ESPECIE_VOLUME           VARCHAR2(30),
     PESO_LIQUIDO             NUMBER,
     COMESTIVEL               NUMBER,          -- 1 edible
+    TIPO_FRETE               NUMBER,          -- the freight table's kind that prices the product
     OBSERVACAO               VARCHAR2(2000)
 );
 CREATE INDEX TALVO_VEN.PRODUTO_CODIGO ON PRODUTO (CODIGO_PRODUTO);
@@ -178,6 +180,15 @@ CREATE TABLE TALVO_VEN.CONTA_CORRENTE_PRODUTO (
     SEQUENCIAL_PRODUTO         NUMBER,
     DOCUMENTO                  VARCHAR2(20),
     QUANTIDADE                 NUMBER DEFAULT 0
+);
+
+-- Freight per company, destination city and kind of freight.
+CREATE TABLE TALVO_VEN.TABELA_FRETE (
+    CODIGO_EMPRESA  NUMBER NOT NULL,
+    CODIGO_CIDADE   NUMBER NOT NULL,   -- TALVO_FIN.CIDADE.CODIGO
+    TIPO_FRETE      NUMBER NOT NULL,
+    ALIQUOTA_ICMS   NUMBER DEFAULT 0,
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_CIDADE, TIPO_FRETE)
 );
 
 -- Billing parameters per company.

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
         "  left join talvo_fin.relacionamento_titulo_receber rt"
         "    on titulo.sequencial_titulo_receber = rt.sequencial_titulo_receber"
         "  left join talvo_mat.nota_saida ns on rt.sequencial_nota_saida = ns.sequencial_nota_saida,"
-        "       talvo.config_talvo c"
+        "       TALVO.config_talvo c"
         " where titulo.data_baixa is null order by titulo.sequencial_titulo_receber",
         "select t.id_titulo_receber_observacao, t.sequencial_titulo_receber, t.observacao1, t.observacao2,"
         "       t.observacao3, t.observacao4 From Talvo_fin.titulo_receber_observacao t"

@@ -1,0 +1,170 @@
+#include "host/CommandLine.h"
+
+namespace host {
+
+namespace {
+
+OptionSpec Db(bool required)
+{
+    return {QStringLiteral("--db"), QStringLiteral("PATH"), false,
+            required ? QStringLiteral("the database folder (one SQLite file per schema)")
+                     : QStringLiteral("the database folder; without it a temporary demo database is made")};
+}
+
+std::vector<CommandSpec> MakeCommands()
+{
+    std::vector<CommandSpec> c;
+    c.push_back({QStringLiteral("demo-db"), QStringLiteral("demo-db PATH"),
+                 QStringLiteral("create the demo database"),
+                 {QStringLiteral("PATH")},
+                 {},
+                 QStringLiteral("Creates the stand-in database in the folder PATH (one SQLite file per schema):\n"
+                                "the TALVO schemas, their stored routines and the demo data (companies,\n"
+                                "customers, carriers, products, orders, invoices with items, titles and\n"
+                                "observations, a configuration row, invoice sequences). The folder must not\n"
+                                "hold a database yet.")});
+    c.push_back({QStringLiteral("sql"), QStringLiteral("sql --db PATH [STATEMENT | --file FILE]"),
+                 QStringLiteral("run statements in the application's SQL dialect"),
+                 {QStringLiteral("STATEMENT?")},
+                 {Db(true),
+                  {QStringLiteral("--file"), QStringLiteral("FILE"), false,
+                   QStringLiteral("read the statements from FILE instead")}},
+                 QStringLiteral("Runs the statements through the library's database layer, Oracle dialect\n"
+                                "included, and prints the rows of each query tab-separated after a header\n"
+                                "line of column names. Statements of a file are separated by a line holding\n"
+                                "only \"/\" or by ';' at the end of a line (a BEGIN ... END; block is one\n"
+                                "statement). Errors go to the standard error stream.")});
+    c.push_back({QStringLiteral("exports"), QStringLiteral("exports"),
+                 QStringLiteral("list the exports of the built library"),
+                 {},
+                 {},
+                 QStringLiteral("Prints the names of the functions that libtalvoprint.so exports, one a line.")});
+    c.push_back(
+        {QStringLiteral("print"),
+         QStringLiteral("print EXPORT [--db PATH] --keys K[,K..] [options]"),
+         QStringLiteral("call a print export the way the application does"),
+         {QStringLiteral("EXPORT")},
+         {Db(false),
+          {QStringLiteral("--keys"), QStringLiteral("K[,K..]"), false,
+           QStringLiteral("the keys of the documents to print (integers)")},
+          {QStringLiteral("--set"), QStringLiteral("N"), false,
+           QStringLiteral("the key set (CHAVE) they go under; default 0")},
+          {QStringLiteral("--form"), QStringLiteral("NAME=VALUE"), true,
+           QStringLiteral("set a member of the host form before the call")},
+          {QStringLiteral("--cells"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the printed cells (page, line, column, style, text)")},
+          {QStringLiteral("--text"), QStringLiteral("FILE"), false, QStringLiteral("write the pages as plain text")},
+          {QStringLiteral("--pdf"), QStringLiteral("FILE"), false, QStringLiteral("write the pages as PDF")},
+          {QStringLiteral("--escp"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the raw printer bytes (ESC/P)")},
+          {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
+           QStringLiteral("print on that printer through the spooler")},
+          {QStringLiteral("--preview"), QString(), false,
+           QStringLiteral("tick the preview box of the printer dialog")},
+          {QStringLiteral("--answer"), QStringLiteral("ok|cancel"), true,
+           QStringLiteral("the answer to the next printer dialog; default ok")},
+          {QStringLiteral("--lang"), QStringLiteral("N"), false,
+           QStringLiteral("the language of the library's forms: 1 Portuguese, 2 Spanish, 3 English")}},
+         QStringLiteral("Does what the application does around a print: writes the session rows\n"
+                        "(\"*BDE*\" parameters, LANGUAGE from --lang), loads libtalvoprint.so, calls\n"
+                        "DBSync with its connection, writes the keys into TALVO.CLAUSULA_IN under the\n"
+                        "key set, builds the host form the export takes and sets its members from\n"
+                        "--form, calls the export, writes the report to the outputs asked for, calls\n"
+                        "LibExit and unloads the library. Message boxes are printed on the standard\n"
+                        "error stream as \"KIND: text\".\n"
+                        "\n"
+                        "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
+                        "1 any other error (its message on the standard error stream).")});
+    return c;
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& Commands()
+{
+    static const std::vector<CommandSpec> commands = MakeCommands();
+    return commands;
+}
+
+const CommandSpec* FindCommand(const QString& name)
+{
+    for (const CommandSpec& c : Commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+QStringList Arguments::Values(const QString& option) const
+{
+    QStringList values = options.values(option);
+    std::reverse(values.begin(), values.end());  // QMultiMap gives the latest first
+    return values;
+}
+
+Arguments Parse(const QStringList& args)
+{
+    Arguments a;
+    if (args.isEmpty())
+        throw UsageError(QStringLiteral("no command given; see talvoprint --help"));
+    if (args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help") {
+        a.help = true;
+        if (args.size() > 1) {
+            if (!FindCommand(args[1]))
+                throw UsageError(QStringLiteral("unknown command \"%1\"; see talvoprint --help").arg(args[1]));
+            a.command = args[1];
+        }
+        return a;
+    }
+    const CommandSpec* spec = FindCommand(args[0]);
+    if (!spec)
+        throw UsageError(QStringLiteral("unknown command \"%1\"; see talvoprint --help").arg(args[0]));
+    a.command = spec->name;
+
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--help" || arg == u"-h") {
+            a.help = true;
+            continue;
+        }
+        if (!arg.startsWith(u"--") || arg == u"--") {
+            a.positionals << arg;
+            continue;
+        }
+        QString name = arg, value;
+        const int eq = arg.indexOf(u'=');
+        const bool inlineValue = eq > 0;
+        if (inlineValue) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+        }
+        const auto option = std::find_if(spec->options.begin(), spec->options.end(),
+                                         [&](const OptionSpec& o) { return o.name == name; });
+        if (option == spec->options.end())
+            throw UsageError(QStringLiteral("%1: unknown option %2").arg(spec->name, name));
+        if (option->value.isEmpty()) {
+            if (inlineValue)
+                throw UsageError(QStringLiteral("%1: option %2 takes no value").arg(spec->name, name));
+        } else if (!inlineValue) {
+            if (i + 1 >= args.size())
+                throw UsageError(QStringLiteral("%1: option %2 needs %3").arg(spec->name, name, option->value));
+            value = args[++i];
+        }
+        if (!option->repeatable && a.options.contains(name))
+            throw UsageError(QStringLiteral("%1: option %2 given twice").arg(spec->name, name));
+        a.options.insert(name, value);
+    }
+    if (a.help)
+        return a;
+
+    const int required = int(std::count_if(spec->positionals.begin(), spec->positionals.end(),
+                                           [](const QString& p) { return !p.endsWith(u'?'); }));
+    if (a.positionals.size() < required)
+        throw UsageError(QStringLiteral("%1: %2 missing; usage: talvoprint %3")
+                             .arg(spec->name, spec->positionals[a.positionals.size()], spec->synopsis));
+    if (a.positionals.size() > spec->positionals.size())
+        throw UsageError(QStringLiteral("%1: unexpected argument \"%2\"")
+                             .arg(spec->name, a.positionals[spec->positionals.size()]));
+    return a;
+}
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+// One function per subcommand; each returns the process's exit status.
+
+#include "host/CommandLine.h"
+
+#include <QTextStream>
+
+namespace host {
+
+enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitRefused = 3 };
+
+struct Streams {
+    QTextStream& out;
+    QTextStream& err;
+};
+
+int RunExports(const Arguments& args, Streams io);
+
+// Parses the arguments and runs the command; usage errors and failures end with ExitFailed.
+int Run(const QStringList& args, Streams io);
+
+}  // namespace host

@@ -1,0 +1,83 @@
+// Reads the dynamic symbol table of a 64-bit ELF file: what a loader resolves by name.
+
+#include "host/Library.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <elf.h>
+
+namespace host {
+
+namespace {
+
+class Image {
+public:
+    explicit Image(const QString& path) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            throw rtl::Exception(QStringLiteral("cannot read %1: %2").arg(path, m_file.errorString()));
+        m_size = m_file.size();
+        m_data = m_size > 0 ? m_file.map(0, m_size) : nullptr;
+        if (!m_data)
+            throw rtl::Exception(QStringLiteral("cannot read %1").arg(path));
+    }
+
+    // A structure at an offset, checked against the file's end.
+    template <class T>
+    const T& At(quint64 offset, quint64 index = 0) const
+    {
+        const quint64 at = offset + index * sizeof(T);
+        if (at < offset || at + sizeof(T) > quint64(m_size))
+            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(m_file.fileName()));
+        return *reinterpret_cast<const T*>(m_data + at);
+    }
+
+    QString StringAt(quint64 offset, quint64 size, quint32 index) const
+    {
+        if (index >= size || offset + size > quint64(m_size))
+            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(m_file.fileName()));
+        const char* s = reinterpret_cast<const char*>(m_data + offset + index);
+        return QString::fromLatin1(s, qstrnlen(s, size - index));
+    }
+
+    QString Name() const { return m_file.fileName(); }
+
+private:
+    QFile m_file;
+    qint64 m_size = 0;
+    const uchar* m_data = nullptr;
+};
+
+}  // namespace
+
+QStringList ExportedFunctions(const QString& path)
+{
+    const Image image(path);
+    const auto& header = image.At<Elf64_Ehdr>(0);
+    if (memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64
+        || header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_shentsize != sizeof(Elf64_Shdr))
+        throw rtl::Exception(QStringLiteral("%1 is not a 64-bit shared library").arg(image.Name()));
+
+    QStringList names;
+    for (quint64 i = 0; i < header.e_shnum; ++i) {
+        const auto& section = image.At<Elf64_Shdr>(header.e_shoff, i);
+        if (section.sh_type != SHT_DYNSYM)
+            continue;
+        const auto& strings = image.At<Elf64_Shdr>(header.e_shoff, section.sh_link);
+        for (quint64 k = 1; k < section.sh_size / sizeof(Elf64_Sym); ++k) {
+            const auto& sym = image.At<Elf64_Sym>(section.sh_offset, k);
+            const int bind = ELF64_ST_BIND(sym.st_info);
+            if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_shndx == SHN_UNDEF
+                || (bind != STB_GLOBAL && bind != STB_WEAK) || ELF64_ST_VISIBILITY(sym.st_other) != STV_DEFAULT)
+                continue;
+            const QString name = image.StringAt(strings.sh_offset, strings.sh_size, sym.st_name);
+            if (!name.isEmpty() && !name.startsWith(u'_'))
+                names << name;
+        }
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace host

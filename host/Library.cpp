@@ -1,0 +1,35 @@
+#include "host/Library.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <dlfcn.h>
+
+namespace host {
+
+QString DefaultLibraryPath()
+{
+    return QStringLiteral(TALVO_LIBRARY_PATH);
+}
+
+Library::Library(const QString& path) : m_path(path), m_exports(ExportedFunctions(path))
+{
+    m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle)
+        throw rtl::Exception(QStringLiteral("cannot load the library %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
+}
+
+Library::~Library()
+{
+    dlclose(m_handle);
+}
+
+void* Library::Resolve(const QString& name) const
+{
+    // dlsym also finds what the library's dependencies define; only the library's own exports count.
+    void* address = m_exports.contains(name) ? dlsym(m_handle, name.toLatin1().constData()) : nullptr;
+    if (!address)
+        throw rtl::Exception(QStringLiteral("the library %1 has no export named \"%2\"").arg(m_path, name));
+    return address;
+}
+
+}  // namespace host

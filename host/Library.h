@@ -1,0 +1,39 @@
+#pragma once
+// The plug-in library, loaded at run time and resolved by name as the application binds it.
+
+#include <QString>
+#include <QStringList>
+
+namespace host {
+
+// The libtalvoprint.so of this build.
+QString DefaultLibraryPath();
+
+class Library {
+public:
+    // rtl::Exception with the loader's reason when it cannot be loaded.
+    explicit Library(const QString& path);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    const QString& Path() const { return m_path; }
+    // The address of an export; rtl::Exception naming it when the library has none of that name.
+    void* Resolve(const QString& name) const;
+    template <class F>
+    F* Function(const QString& name) const
+    {
+        return reinterpret_cast<F*>(Resolve(name));
+    }
+
+private:
+    QString m_path;
+    QStringList m_exports;
+    void* m_handle;
+};
+
+// The names of the C functions a shared library file exports, sorted: defined, global functions whose
+// names are not the compiler's (C++ names and the run time's begin with '_').
+QStringList ExportedFunctions(const QString& path);
+
+}  // namespace host

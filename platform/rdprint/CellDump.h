@@ -1,0 +1,24 @@
+#pragma once
+// The report as cells, one placement a line: page, line, column, styles, text, separated by tabs.
+// Pages count from 1; styles are the attribute bits plus the bit of the pitch in force. Tabs, line
+// breaks and backslashes inside a text are written as \t, \n, \r and \\ so that a line stays a cell.
+#include "platform/rdprint/Sink.h"
+
+#include <QString>
+
+namespace rdprint {
+
+QString CellDump(const Document& document);
+
+// Appends each report's cells to a file, reports separated by an empty line.
+class CellDumpSink : public Sink {
+ public:
+  explicit CellDumpSink(QString path) : path_(std::move(path)) {}
+  void Write(const Document& document) override;
+
+ private:
+  QString path_;
+  bool first_ = true;
+};
+
+}  // namespace rdprint

@@ -1,0 +1,34 @@
+#pragma once
+// The page model: what a closed report holds, and what every output consumes.
+#include "platform/rdprint/Geometry.h"
+
+#include <QString>
+#include <vector>
+
+namespace rdprint {
+
+struct Placement {
+  int line = 1;
+  int column = 1;
+  QString text;
+  int styles = 0;  // attribute bits plus exactly one pitch bit: the pitch in force when it was placed
+  TFonteTamanhoPadrao columnPitch = S10cpp;  // the default pitch at the call: the unit of `column`
+
+  TFonteTamanhoPadrao Pitch() const { return PitchOf(styles, columnPitch); }
+};
+
+// Placements in the order they were made; they may overlap.
+using Page = std::vector<Placement>;
+
+struct Document {
+  std::vector<Page> pages;
+  int lines = 66;     // lines per page
+  int columns = 80;   // columns per line at the default pitch
+  TTamanhoQteLPP lpp = Seis;
+  TFonteTamanhoPadrao defaultPitch = S10cpp;
+
+  // Lines a page spans: its nominal lines, or more when texts were placed past them.
+  int LinesSpanned() const;
+};
+
+}  // namespace rdprint

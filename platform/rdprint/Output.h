@@ -1,0 +1,32 @@
+#pragma once
+// Redirection of the closed reports: while a redirect is alive, every report closed in the process goes
+// to its sink instead of the preview or the printer. Tests record through it; the reference host dumps
+// the cells through it.
+#include "platform/rdprint/Sink.h"
+
+#include <vector>
+
+namespace rdprint {
+
+class OutputRedirect {
+ public:
+  explicit OutputRedirect(Sink& sink);
+  ~OutputRedirect();
+  OutputRedirect(const OutputRedirect&) = delete;
+  OutputRedirect& operator=(const OutputRedirect&) = delete;
+
+  // The sink in force, or none.
+  static Sink* Current();
+
+ private:
+  Sink* previous_;
+};
+
+// Keeps every report it receives.
+class RecordingSink : public Sink {
+ public:
+  void Write(const Document& document) override { documents.push_back(document); }
+  std::vector<Document> documents;
+};
+
+}  // namespace rdprint

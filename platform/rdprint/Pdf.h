@@ -1,0 +1,18 @@
+#pragma once
+// The report as a PDF file, one PDF page per report page, the page the size of the form.
+#include "platform/rdprint/Sink.h"
+
+#include <QString>
+
+namespace rdprint {
+
+class PdfSink : public Sink {
+ public:
+  explicit PdfSink(QString path) : path_(std::move(path)) {}
+  void Write(const Document& document) override;
+
+ private:
+  QString path_;
+};
+
+}  // namespace rdprint

@@ -1,0 +1,142 @@
+#include "platform/rdprint/RDprint.h"
+
+#include "platform/rdprint/CellDump.h"
+#include "platform/rdprint/Escp.h"
+#include "platform/rdprint/Output.h"
+#include "platform/rdprint/PrinterOutput.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printer.h"
+
+#include <QPrinter>
+#include <optional>
+
+namespace rdprint {
+
+namespace {
+
+struct OpenReport {
+  Document document;
+  std::size_t page = 0;
+};
+
+// The process's one open report.
+std::optional<OpenReport>& Open() {
+  static std::optional<OpenReport> open;
+  return open;
+}
+
+constexpr int kMaxLine = 999;
+
+}  // namespace
+
+TRDprint::TRDprint(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
+
+bool TRDprint::RelatorioAberto() const { return Open().has_value(); }
+
+void TRDprint::Erro(const QString& mensagem, bool mostraSemEvento) {
+  if (OnErro)
+    OnErro(*this, mensagem);
+  else if (mostraSemEvento)
+    ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+}
+
+void TRDprint::Abrir() {
+  if (Open()) {
+    Erro(QStringLiteral("Erro #01 - (ABRIR) Relatório já foi aberto..."), true);
+    return;
+  }
+  Open().emplace();
+  Open()->document.pages.emplace_back();
+}
+
+bool TRDprint::Setup() {
+  ui::DialogRequest request;
+  request.kind = ui::DialogKind::PrinterSetup;
+  request.caption = QStringLiteral("Configurar impressão");
+  request.preview = OpcoesPreview.Preview;
+  const ui::DialogAnswer answer = ui::CurrentResponder().Respond(request);
+  if (answer.result != ui::mrOk) {
+    Descartar();
+    return false;
+  }
+  OpcoesPreview.Preview = answer.preview;
+  copias_ = std::max(answer.copies, 1);
+  if (!answer.printer.isEmpty()) ui::Printer().setPrinterName(answer.printer);
+  return true;
+}
+
+void TRDprint::Imp(int Linha, int Coluna, const QString& Texto) { ImpF(Linha, Coluna, Texto, 0); }
+
+void TRDprint::ImpF(int Linha, int Coluna, const QString& Texto, int Estilos) {
+  if (!Open()) {
+    Erro(QStringLiteral("Erro #06 - (IMP/IMPF) Relatório não foi aberto..."), true);
+    return;
+  }
+  if (Texto.isEmpty()) return;
+  if (Linha < 1 || Linha > kMaxLine || Coluna < 1 || Coluna > TamanhoQteColunas) {
+    Erro(QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(Linha).arg(Coluna), false);
+    return;
+  }
+  Placement placement;
+  placement.line = Linha;
+  placement.column = Coluna;
+  placement.text = Texto;
+  placement.styles = (Estilos & AttributeBits) | PitchBit(PitchOf(Estilos, FonteTamanhoPadrao));
+  placement.columnPitch = FonteTamanhoPadrao;
+  OpenReport& open = *Open();
+  open.document.pages[open.page].push_back(placement);
+}
+
+void TRDprint::NovaPagina() {
+  if (!Open()) {
+    Erro(QStringLiteral("Erro #04 - (NOVA PÁGINA) Relatório não foi aberto..."), true);
+    return;
+  }
+  Open()->document.pages.emplace_back();
+  Open()->page = Open()->document.pages.size() - 1;
+}
+
+void TRDprint::Descartar() { Open().reset(); }
+
+void TRDprint::Fechar() {
+  if (!Open()) {
+    Erro(QStringLiteral("Erro #02 - (FECHAR) Relatório não foi aberto..."), true);
+    return;
+  }
+  Document document = std::move(Open()->document);
+  Open().reset();  // closed before any output, so that a failing output leaves no report open
+  document.lines = TamanhoQteLinhas;
+  document.columns = TamanhoQteColunas;
+  document.lpp = TamanhoQteLPP;
+  document.defaultPitch = FonteTamanhoPadrao;
+
+  if (Sink* redirect = OutputRedirect::Current()) {
+    redirect->Write(document);
+    return;
+  }
+  if (OpcoesPreview.Preview) {
+    ui::EnsureQApplication();
+    PreviewWindow window(document, OpcoesPreview.BotaoImprimir);
+    ui::DialogRequest request;
+    request.kind = ui::DialogKind::Preview;
+    request.caption = window.windowTitle();
+    request.text = CellDump(document);
+    request.printButton = OpcoesPreview.BotaoImprimir == Ativo;
+    request.dialog = &window;
+    const ui::DialogAnswer answer = ui::CurrentResponder().Respond(request);
+    if (answer.result != ui::mrOk || !request.printButton) return;
+  }
+  Imprime(document);
+}
+
+void TRDprint::Imprime(const Document& document) {
+  if (UsaGerenciadorImpr) {
+    ui::Printer().setCopyCount(copias_);
+    PrinterSink(ui::Printer()).Write(document);
+  } else {
+    EscpSink(PortaComunicacao, copias_).Write(document);
+  }
+}
+
+}  // namespace rdprint

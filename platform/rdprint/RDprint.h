@@ -1,0 +1,53 @@
+#pragma once
+// The host's dot-matrix print component. The host owns the instances; the library only calls them.
+//
+// One report is open at a time for the whole process, whichever instance opened it: text addressed to
+// any instance lands in it. Each call checks positions against the instance addressed as it stands at
+// the call, and places text in the pitch that instance holds then. Closing hands the pages to the
+// preview, the spooler or the raw port, or to the redirect in force (platform/rdprint/Output.h).
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/PreviewWindow.h"
+#include "platform/rtl/Component.h"
+
+#include <QString>
+#include <functional>
+
+namespace rdprint {
+
+class TRDprint : public rtl::TComponent {
+ public:
+  explicit TRDprint(rtl::TComponent* AOwner = nullptr);
+
+  int TamanhoQteLinhas = 66;      // lines per page; texts below them are still placed
+  int TamanhoQteColunas = 80;     // columns per line: the right bound of Imp and ImpF
+  TTamanhoQteLPP TamanhoQteLPP = Seis;
+  TFonteTamanhoPadrao FonteTamanhoPadrao = S10cpp;
+  bool UsaGerenciadorImpr = true;  // true: through the spooler; false: raw bytes to PortaComunicacao
+  QString PortaComunicacao;        // file or device path of the raw output
+  struct TOpcoesPreview {
+    bool Preview = false;          // Fechar shows the preview instead of printing
+    TBotaoImprimir BotaoImprimir = Ativo;
+  } OpcoesPreview;
+  // Receives the component's error texts. Without it, the errors of a closed or already open report
+  // are shown in an error box and those of a position are not shown at all.
+  std::function<void(TRDprint& Sender, const QString& Mensagem)> OnErro;
+
+  void Abrir();
+  // The printer dialog. True on OK, taking its choices; on cancel the open report is discarded.
+  bool Setup();
+  void Imp(int Linha, int Coluna, const QString& Texto);
+  void ImpF(int Linha, int Coluna, const QString& Texto, int Estilos);
+  void NovaPagina();
+  void Fechar();
+  // Ends the open report without any output; nothing happens when none is open.
+  void Descartar();
+  bool RelatorioAberto() const;
+
+ private:
+  void Erro(const QString& mensagem, bool mostraSemEvento);
+  void Imprime(const Document& document);
+
+  int copias_ = 1;
+};
+
+}  // namespace rdprint

@@ -1,0 +1,21 @@
+#include "platform/rdprint/TextGrid.h"
+
+namespace rdprint {
+
+std::vector<QStringList> TextGrid(const Document& document) {
+  const int width = std::max(document.columns, 0);
+  const int rows = document.LinesSpanned();
+  std::vector<QStringList> grid;
+  for (const Page& page : document.pages) {
+    QStringList lines(rows, QString(width, QLatin1Char(' ')));
+    for (const Placement& cell : page) {
+      QString& row = lines[cell.line - 1];
+      for (int i = 0; i < cell.text.size() && cell.column - 1 + i < width; ++i)
+        row[cell.column - 1 + i] = cell.text[i];
+    }
+    grid.push_back(lines);
+  }
+  return grid;
+}
+
+}  // namespace rdprint

@@ -1,0 +1,88 @@
+#include "platform/ui/Responder.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/InteractiveDialogs.h"
+
+#include <QGuiApplication>
+
+namespace ui {
+
+namespace {
+
+// A message's default button: the affirmative one it has, else the first of the others.
+int DefaultButton(TMsgDlgButtons buttons) {
+  static const std::pair<TMsgDlgBtn, TModalResult> order[] = {
+      {mbYes, mrYes}, {mbOK, mrOk}, {mbAbort, mrAbort}, {mbRetry, mrRetry},
+      {mbNo, mrNo}, {mbIgnore, mrIgnore}, {mbCancel, mrCancel}};
+  for (const auto& [button, result] : order)
+    if (buttons & button) return result;
+  return mrOk;
+}
+
+bool Headless() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+class InteractiveResponder : public Responder {
+ public:
+  DialogAnswer Respond(const DialogRequest& request) override {
+    EnsureQApplication();
+    if (Headless()) return DefaultAnswer(request);
+    return RunInteractive(request);
+  }
+};
+
+Responder*& Installed() {
+  static Responder* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+DialogAnswer DefaultAnswer(const DialogRequest& request) {
+  DialogAnswer answer;
+  switch (request.kind) {
+    case DialogKind::Message: answer.result = DefaultButton(request.buttons); break;
+    case DialogKind::Input: answer.text = request.defaultText; break;
+    case DialogKind::PrinterSetup: answer.preview = request.preview; break;
+    case DialogKind::PrintDialog: break;
+    case DialogKind::Preview: answer.result = mrCancel; break;  // closed without printing
+  }
+  return answer;
+}
+
+Responder& CurrentResponder() {
+  static InteractiveResponder interactive;
+  Responder* installed = Installed();
+  return installed ? *installed : interactive;
+}
+
+ScriptedResponder::ScriptedResponder() : previous_(Installed()) { Installed() = this; }
+
+ScriptedResponder::~ScriptedResponder() { Installed() = previous_; }
+
+void ScriptedResponder::Queue(const DialogAnswer& answer) { queue_.push_back(answer); }
+
+void ScriptedResponder::QueueResult(int modalResult) {
+  DialogAnswer answer;
+  answer.result = modalResult;
+  queue_.push_back(answer);
+}
+
+void ScriptedResponder::QueueText(const QString& text) {
+  DialogAnswer answer;
+  answer.text = text;
+  queue_.push_back(answer);
+}
+
+DialogAnswer ScriptedResponder::Respond(const DialogRequest& request) {
+  shown_.push_back(request);
+  shown_.back().dialog = nullptr;  // the window does not outlive the call
+  if (queue_.empty()) return DefaultAnswer(request);
+  DialogAnswer answer = queue_.front();
+  queue_.pop_front();
+  return answer;
+}
+
+}  // namespace ui

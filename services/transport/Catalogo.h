@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/soap/TypeInfo.h"
+
+#include <QHash>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+namespace talvo::services::transport {
+
+// One type's classes in one binding: its message class and, where the binding has one, its element
+// alias class.
+struct TClasses {
+    const soap::TClassInfo* Mensagem = nullptr;
+    const soap::TClassInfo* Alias = nullptr;
+};
+
+// The item name a message class registers for one of its list members.
+struct TNomeItem {
+    QString Membro;
+    QString Item;
+};
+
+struct TTiposDoBinding {
+    std::vector<const soap::TTypeInfo*> Enumeracoes;
+    std::vector<TClasses> Classes;
+};
+
+// The message types of the outside services, read from their data files: one descriptor per XML
+// type and per enumeration, one class entry per class a binding declares. Descriptors never move, so
+// the SOAP run time may keep pointers to them.
+class TCatalogo {
+public:
+    TCatalogo() = default;
+    TCatalogo(const TCatalogo&) = delete;
+    TCatalogo& operator=(const TCatalogo&) = delete;
+
+    // Each raises soap::ESOAPError naming the file and line of what does not fit the format.
+    void LeEnumeracoes(const QString& texto, const QString& arquivo);
+    void LeTipos(const QString& texto, const QString& arquivo);
+    // Resolves the member types once every file is read.
+    void Resolve();
+
+    const std::deque<soap::TEnumType>& Enumeracoes() const { return FEnumeracoes; }
+    const soap::TEnumType* Enumeracao(const QString& nome) const { return FEnumPorNome.value(nome); }
+    const std::deque<soap::TComplexType>& Tipos() const { return FTipos; }
+    const soap::TComplexType* Tipo(const QString& nome, const QString& clrNamespace) const;
+    const std::deque<soap::TClassInfo>& Classes() const { return FClasses; }
+    const soap::TClassInfo* Classe(const QString& modulo, const QString& nome) const;
+    // What a module declares; empty for a module that declares no types.
+    const TTiposDoBinding& Binding(const QString& modulo) const;
+    const std::vector<TNomeItem>& NomesDeItens(const soap::TComplexType& tipo) const;
+
+private:
+    struct TMembroPendente {
+        soap::TComplexType* Tipo;
+        int Indice;
+        QString Texto;       // the type column
+        QString Lista, ListaNamespace;
+        QString Origem;      // file:line
+    };
+
+    soap::TClassInfo& NovaClasse(const QString& modulo, const QString& nome, const soap::TComplexType& tipo,
+                                 const QString& origem);
+    void ResolveMembro(const TMembroPendente& p);
+    const soap::TComplexType& TipoReferido(const QString& texto, const QString& origem) const;
+    const soap::TListType& Lista(const TMembroPendente& p, soap::TKind kind, const soap::TComplexType* item,
+                                 const soap::TEnumType* enumItem);
+
+    std::deque<soap::TEnumType> FEnumeracoes;
+    std::deque<soap::TComplexType> FTipos;
+    std::deque<soap::TListType> FListas;
+    std::deque<soap::TClassInfo> FClasses;
+    std::deque<soap::TTypeInfo> FTypeInfos;
+    QHash<QString, const soap::TEnumType*> FEnumPorNome;
+    QHash<QString, soap::TComplexType*> FTipoPorChave;          // namespace URI + '\n' + name
+    QHash<QString, const soap::TClassInfo*> FClassePorChave;    // module + '\n' + class name
+    QHash<QString, TTiposDoBinding> FBindings;
+    QHash<const soap::TComplexType*, std::vector<TNomeItem>> FNomesDeItens;
+    std::vector<TMembroPendente> FPendentes;
+};
+
+// The catalogue of the embedded data files, read on first use and kept for the life of the process.
+const TCatalogo& Catalogo();
+
+}  // namespace talvo::services::transport

@@ -1,0 +1,87 @@
+#include "host/CommandLine.h"
+#include "host/Commands.h"
+#include "host/Help.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Args(std::initializer_list<const char*> list)
+{
+    QStringList r;
+    for (const char* s : list)
+        r << QString::fromUtf8(s);
+    return r;
+}
+
+TEST(Parse, PrintWithEveryKindOfOption)
+{
+    const host::Arguments a = host::Parse(Args({"print", "ex_ImpressaoNotaSaidaFendris", "--db", "demo", "--keys",
+                                                "1,2", "--form", "NotaInformada=500", "--form=ProximaNota=500",
+                                                "--preview", "--answer", "ok", "--answer", "cancel"}));
+    EXPECT_EQ(a.command, QStringLiteral("print"));
+    EXPECT_EQ(a.positionals, Args({"ex_ImpressaoNotaSaidaFendris"}));
+    EXPECT_EQ(a.Value(QStringLiteral("--db")), QStringLiteral("demo"));
+    EXPECT_EQ(a.Value(QStringLiteral("--keys")), QStringLiteral("1,2"));
+    EXPECT_EQ(a.Values(QStringLiteral("--form")), Args({"NotaInformada=500", "ProximaNota=500"}));
+    EXPECT_EQ(a.Values(QStringLiteral("--answer")), Args({"ok", "cancel"}));
+    EXPECT_TRUE(a.Has(QStringLiteral("--preview")));
+    EXPECT_FALSE(a.Has(QStringLiteral("--pdf")));
+}
+
+TEST(Parse, SqlTakesAnOptionalStatement)
+{
+    EXPECT_EQ(host::Parse(Args({"sql", "--db", "x", "select 1 from dual"})).positionals, Args({"select 1 from dual"}));
+    EXPECT_TRUE(host::Parse(Args({"sql", "--db", "x", "--file", "f.sql"})).positionals.isEmpty());
+}
+
+TEST(Parse, FaultsAreNamed)
+{
+    struct { std::initializer_list<const char*> args; const char* message; } cases[] = {
+        {{}, "no command given"},
+        {{"bogus"}, "unknown command \"bogus\""},
+        {{"print", "--keys", "1"}, "print: EXPORT missing"},
+        {{"print", "x", "--keys"}, "print: option --keys needs K[,K..]"},
+        {{"print", "x", "--nope"}, "print: unknown option --nope"},
+        {{"print", "x", "--preview=yes"}, "print: option --preview takes no value"},
+        {{"print", "x", "--db", "a", "--db", "b"}, "print: option --db given twice"},
+        {{"demo-db"}, "demo-db: PATH missing"},
+        {{"demo-db", "a", "b"}, "demo-db: unexpected argument \"b\""},
+        {{"exports", "x"}, "exports: unexpected argument \"x\""},
+        {{"--help", "bogus"}, "unknown command \"bogus\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            host::Parse(Args(c.args));
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const host::UsageError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.message))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(Help, EveryCommandAndOptionIsDescribed)
+{
+    const QString general = host::GeneralHelp();
+    for (const host::CommandSpec& c : host::Commands()) {
+        EXPECT_TRUE(general.contains(c.name)) << c.name.toStdString();
+        const QString text = host::CommandHelp(c);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("usage: talvoprint ") + c.synopsis));
+        for (const host::OptionSpec& o : c.options)
+            EXPECT_TRUE(text.contains(o.name + u' ')) << c.name.toStdString() << " " << o.name.toStdString();
+    }
+    EXPECT_TRUE(host::Parse(Args({"print", "--help"})).help);
+    EXPECT_TRUE(host::Parse(Args({"--help"})).help);
+}
+
+TEST(Run, HelpSucceedsAndUsageErrorsFailOnStderr)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(host::Run(Args({"sql", "--help"}), {o, e}), host::ExitDone);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("usage: talvoprint sql")));
+    EXPECT_EQ(host::Run(Args({"print"}), {o, e}), host::ExitFailed);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("talvoprint: print: EXPORT missing")));
+}
+
+}  // namespace

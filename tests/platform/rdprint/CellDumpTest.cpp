@@ -1,0 +1,39 @@
+#include "platform/rdprint/CellDump.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace rdprint {
+namespace {
+
+Document TwoPages() {
+  Document document;
+  document.pages.push_back({Placement{3, 10, "NOTA FISCAL", Negrito | Expandido, S10cpp},
+                            Placement{1, 2, "a\tb\\c\nd", Normal, S10cpp}});
+  document.pages.push_back({Placement{70, 1, "São Paulo", Comp17, S17cpp}});
+  return document;
+}
+
+TEST(CellDump, OnePlacementALineWithEscapedText) {
+  EXPECT_EQ(CellDump(TwoPages()),
+            "1\t3\t10\t9\tNOTA FISCAL\n"
+            "1\t1\t2\t16\ta\\tb\\\\c\\nd\n"
+            "2\t70\t1\t64\tSão Paulo\n");
+}
+
+TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cells.txt");
+  CellDumpSink sink(path);
+  Document one;
+  one.pages.push_back({Placement{1, 1, "um", Normal, S10cpp}});
+  sink.Write(one);
+  sink.Write(one);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
+}
+
+}  // namespace
+}  // namespace rdprint

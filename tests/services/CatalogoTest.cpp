@@ -1,0 +1,108 @@
+#include "services/transport/Catalogo.h"
+
+#include "platform/soap/SoapError.h"
+
+#include <gtest/gtest.h>
+
+using talvo::services::transport::TCatalogo;
+
+namespace {
+
+const QString Enums = QStringLiteral("TipoContaBanco | Dominio.Enumeradores | 0 Nenhum, 1 Corrente, 2 Poupança | WSCargas, WSNFe\n");
+
+const QString Tipos = QStringLiteral(R"(# parties
+type Pessoa | Dominio.Pessoas
+classes | WSCargas Pessoa2/Pessoa | WSNFe Pessoa3
+1 | Conta | enumeration TipoContaBanco | optional
+2 | Dados | DadosBancarios | optional, nillable
+3 | Nome | string | optional, nillable
+type DadosBancarios | Dominio.Pessoas
+classes | WSCargas DadosBancarios2/DadosBancarios
+1 | Codigos | list of int | optional, nillable | ArrayOfint | arrays | int
+2 | Portador | Pessoa (Dominio.Pessoas) | optional, nillable
+3 | Valor | decimal | required
+)");
+
+TEST(Catalogo, ReadsTypesWithTheirMembersInTheGivenOrder)
+{
+    TCatalogo c;
+    c.LeEnumeracoes(Enums, "e.txt");
+    c.LeTipos(Tipos, "t.txt");
+    c.Resolve();
+    const soap::TComplexType* pessoa = c.Tipo("Pessoa", "Dominio.Pessoas");
+    const soap::TComplexType* dados = c.Tipo("DadosBancarios", "Dominio.Pessoas");
+    ASSERT_NE(pessoa, nullptr);
+    ASSERT_NE(dados, nullptr);
+    ASSERT_EQ(pessoa->Members.size(), 3u);
+    EXPECT_EQ(pessoa->Members[0].Kind, soap::TKind::Enumeration);
+    EXPECT_EQ(pessoa->Members[0].Enum, c.Enumeracao("TipoContaBanco"));
+    EXPECT_EQ(pessoa->Members[0].Flags, soap::ofOptional);
+    EXPECT_EQ(pessoa->Members[1].Type, dados);
+    EXPECT_EQ(pessoa->Members[1].Flags, soap::ofOptional | soap::ofNillable);
+    EXPECT_EQ(dados->Members[0].Kind, soap::TKind::List);
+    EXPECT_EQ(dados->Members[0].List->ItemKind, soap::TKind::Int32);
+    EXPECT_EQ(dados->Members[1].Type, pessoa);
+    EXPECT_EQ(dados->Members[2].Flags, 0);
+    ASSERT_EQ(c.NomesDeItens(*dados).size(), 1u);
+    EXPECT_EQ(c.NomesDeItens(*dados)[0].Item, "int");
+
+    const soap::TClassInfo* alias = c.Classe("WSCargas", "Pessoa");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->AliasOf, c.Classe("WSCargas", "Pessoa2"));
+    EXPECT_EQ(c.Classe("WSNFe", "Pessoa3")->Type, pessoa);
+    EXPECT_EQ(c.Binding("WSNFe").Classes[0].Alias, nullptr);
+    EXPECT_EQ(c.Binding("WSCargas").Classes.size(), 2u);
+}
+
+TEST(Catalogo, RefusesRowsThatDoNotFitTheFormat)
+{
+    const struct {
+        const char* enums;
+        const char* tipos;
+    } casos[] = {
+        {"E | Dominio | 0 A, 2 B | WSCargas", ""},           // ordinal out of place
+        {"E | Dominio | 0 A, 1 A | WSCargas", ""},           // value repeats
+        {"E | Dominio | 0 A | WSOutro", ""},                 // unknown binding
+        {"E | Dominio | 0 A", ""},                           // missing column
+        {"E | Dominio | 0 A | WSCargas\nE | Dominio | 0 B | WSNFe", ""},
+        {"", "1 | A | string | optional"},                   // member before a type
+        {"", "type T | N\n2 | A | string | optional"},       // member number out of order
+        {"", "type T | N\n1 | A | string | optional\n2 | A | int | optional"},
+        {"", "type T | N\n1 | A | string | sometimes"},
+        {"", "type T | N\n1 | A | string | required, optional"},
+        {"", "type T | N\n1 | A | Outro | optional"},        // unknown type
+        {"", "type T | N\n1 | A | enumeration X | optional"},
+        {"", "type T | N\ntype T | N"},
+        {"", "type T | N\nclasses | WSCargas T2/T | WSCargas T2"},
+        {"", "type T | N\nclasses | WSOutro T2"},
+        {"", "type T | N\ntype T | M\ntype U | N\n1 | A | T | optional"},  // ambiguous name
+        {"", "type T | N\n1 | A | list of string | optional"},           // list without its columns
+        {"", "type T | N\n1 | A | list of dateTime | optional | ArrayOfdateTime | arrays | dateTime"},
+        {"", "type T | N\n1 | A | list of string | optional | ArrayOfX | arrays | -\n"
+             "2 | B | list of int | optional | ArrayOfX | arrays | -"},   // one list type, two item kinds
+    };
+    for (const auto& caso : casos) {
+        TCatalogo c;
+        EXPECT_THROW(
+            {
+                c.LeEnumeracoes(QString::fromUtf8(caso.enums), "e.txt");
+                c.LeTipos(QString::fromUtf8(caso.tipos), "t.txt");
+                c.Resolve();
+            },
+            soap::ESOAPError)
+            << caso.enums << caso.tipos;
+    }
+}
+
+TEST(Catalogo, ErrorsNameTheFileAndLine)
+{
+    TCatalogo c;
+    try {
+        c.LeTipos("# header\ntype T | N\n1 | A | string | sometimes", "familia.txt");
+        FAIL();
+    } catch (const soap::ESOAPError& e) {
+        EXPECT_TRUE(e.Message().startsWith("familia.txt:3: ")) << e.Message().toStdString();
+    }
+}
+
+}  // namespace
