@@ -9,7 +9,6 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Application.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 
 namespace talvo {
@@ -62,16 +61,10 @@ void LibExit()
 
 void DescarregaBiblioteca()
 {
-    if (!g_finalizado) {
-        // A library cannot raise while it is unloaded without ending the host's process: say it and
-        // do the clean-up the host left out. Widgets cannot outlive the host's QApplication; once it
-        // is gone the process is ending and they stay.
+    // A library cannot raise while it is unloaded without ending the host's process: say it. Nothing
+    // is freed then: at the process's exit the platform's own state is already gone.
+    if (!g_finalizado)
         std::fputs("Need call dxFinalize before free library!\n", stderr);
-        if (QCoreApplication::instance())
-            LibExit();
-        else
-            Libera(DataModule_Library);
-    }
     FinalizaUnidades();
 }
 

@@ -131,14 +131,13 @@ TEST_F(HostProtocol, LibExitFreesTheGlobalsOnceAndLeavesTheHostConnectionOpen)
     EXPECT_THROW(DBSync(host.connection.get()), rtl::Exception);
 }
 
-TEST(Unload, WithoutLibExitSaysSoAndCleansUp)
+TEST(Unload, WithoutLibExitSaysSo)
 {
     CarregaBiblioteca();
     ::testing::internal::CaptureStderr();
     DescarregaBiblioteca();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Need call dxFinalize before free library!\n");
-    EXPECT_EQ(F_Erro, nullptr);
-    EXPECT_EQ(DataModule_Library, nullptr);
+    LibExit();
 }
 
 TEST(Unload, AfterLibExitIsSilent)
