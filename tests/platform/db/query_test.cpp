@@ -159,3 +159,14 @@ TEST(Database, PrivateTablesArePerConnection) {
   EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
   EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
 }
+
+TEST(Query, RownumCountsTheRowsBeforeGrouping) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
+  db::TQuery& q = f.Open("select chave, max(ROWNUM) num from talvo.clausula_in group by chave order by chave");
+  QStringList seen;
+  for (; !q.Eof(); q.Next()) seen << q.FieldByName("num").AsString();
+  EXPECT_EQ(seen.join(' '), "2 3");
+  db::TQuery& again = f.Open("select max(ROWNUM) num from talvo.clausula_in");
+  EXPECT_EQ(again.Fields(0).AsInteger(), 3);  // counted anew for each statement
+}
