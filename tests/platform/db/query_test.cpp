@@ -170,3 +170,17 @@ TEST(Query, RownumCountsTheRowsBeforeGrouping) {
   db::TQuery& again = f.Open("select max(ROWNUM) num from talvo.clausula_in");
   EXPECT_EQ(again.Fields(0).AsInteger(), 3);  // counted anew for each statement
 }
+
+TEST(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select :v * 2 x from dual");
+  q.ParamByName("v").SetAsInteger(4);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("x").AsInteger(), 8);
+  q.SQL().SetText("select :V * 3 y from dual");
+  EXPECT_FALSE(q.Active());
+  q.Open();
+  EXPECT_EQ(q.FieldByName("y").AsInteger(), 12);
+}
