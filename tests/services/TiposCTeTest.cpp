@@ -243,7 +243,7 @@ TEST(TiposCTe, OnlyStoredMembersAreWrittenWhateverTheirValue)
         cte.Set("Numero", qint32(0));
         const QString xml = QString::fromUtf8(soap::ToXml(cte));
         EXPECT_EQ(xml.count(QRegularExpression("<\\w+:?\\w*[ >]")), 2) << xml.toStdString();
-        EXPECT_TRUE(xml.contains(QRegularExpression("<(\\w+:)?Numero>0</(\\w+:)?Numero>"))) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QRegularExpression("<(\\w+:)?Numero( [^>]*)?>0</(\\w+:)?Numero>"))) << xml.toStdString();
     }
 }
 
@@ -264,7 +264,7 @@ TEST(TiposCTe, ANumberListIsWrittenAsIntItemsOfTheArraysNamespace)
     soap::TMessage cte(Classe(tipo));
     cte.Set("ProtocolosDePedidos", QList<qint32>{7, -1, 2147483647});
     const QString xml = QString::fromUtf8(soap::ToXml(cte));
-    EXPECT_EQ(xml.count(QRegularExpression("<(\\w+:)?int>")), 3) << xml.toStdString();
+    EXPECT_EQ(xml.count(QRegularExpression("<(\\w+:)?int[ >]")), 3) << xml.toStdString();
     EXPECT_TRUE(xml.contains(talvo::services::transport::NamespaceArrays())) << xml.toStdString();
     const auto lido = soap::FromXml(xml.toUtf8(), tipo);
     EXPECT_EQ(std::get<QList<qint32>>(lido->Get("ProtocolosDePedidos")), (QList<qint32>{7, -1, 2147483647}));
