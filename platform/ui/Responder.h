@@ -3,13 +3,15 @@
 // headless runs, so that nothing ever waits for a person who is not there.
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QDialog;
 
 namespace ui {
 
-enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview };
+// Form: one of the library's own modal forms; `dialog` is the form.
+enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview, Form };
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -41,6 +43,9 @@ struct DialogAnswer {
   bool preview = false;               // printer set-up: the preview check box as left
   int copies = 1;                     // print dialogs
   QString printer;                    // print dialogs: empty keeps the current printer
+  // Forms: what the scripted user does on the form (type, pick a row, click); a form it closes answers
+  // with how it was closed, one left open with `result`.
+  std::function<void(QDialog*)> act;
 };
 
 // The answer a dialog gets when nobody is there to answer it: its default button, its default text.
