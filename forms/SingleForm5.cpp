@@ -3,6 +3,7 @@
 #include "core/SharedDb.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ModalForm.h"
 #include "platform/ui/Responder.h"
 
 #include <QAbstractItemView>
@@ -137,11 +138,7 @@ int TF_Global_Form5::ShowModal() {
   fechadoCom_ = -1;
   Evento([this] { FormShow(); });
   if (fechadoCom_ != -1) return fechadoCom_ == QDialog::Accepted ? ui::mrOk : ui::mrCancel;
-  ui::DialogRequest pedido;
-  pedido.kind = ui::DialogKind::Form;
-  pedido.caption = windowTitle();
-  pedido.dialog = this;
-  return ui::CurrentResponder().Respond(pedido).result;
+  return ui::ShowModal(*this);
 }
 
 void TF_Global_Form5::Evento(const std::function<void()>& handler) {

@@ -99,10 +99,14 @@ DialogAnswer RunInteractive(const DialogRequest& request) {
     case DialogKind::Input: return RunInput(request);
     case DialogKind::PrintDialog: return RunPrintDialog();
     case DialogKind::PrinterSetup: return RunPrinterSetup(request);
-    case DialogKind::Form:
     case DialogKind::Preview: {
       DialogAnswer answer;
       answer.result = request.dialog && request.dialog->exec() == QDialog::Accepted ? mrOk : mrCancel;
+      return answer;
+    }
+    case DialogKind::Form: {
+      DialogAnswer answer;
+      answer.result = request.dialog ? request.dialog->exec() : mrCancel;
       return answer;
     }
   }

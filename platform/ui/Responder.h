@@ -10,7 +10,6 @@ class QDialog;
 
 namespace ui {
 
-// Form: one of the library's own modal forms; `dialog` is the form.
 enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview, Form };
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -33,7 +32,7 @@ struct DialogRequest {
   QString defaultText;                // input box
   bool preview = false;               // printer set-up: the preview check box as offered
   bool printButton = true;            // preview: whether its print button can be used
-  QDialog* dialog = nullptr;          // preview: the window the interactive responder runs modally
+  QDialog* dialog = nullptr;          // preview, form: the window the interactive responder runs modally
 };
 
 // How it was answered. `result` is a modal result; an accepted print dialog or preview print is mrOk.
