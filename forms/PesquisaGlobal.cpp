@@ -6,6 +6,7 @@
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>

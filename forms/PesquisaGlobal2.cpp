@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>

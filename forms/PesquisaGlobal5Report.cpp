@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

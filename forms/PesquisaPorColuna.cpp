@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 
+#include <QLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
