@@ -2,9 +2,12 @@
 #include "forms/PesquisaGlobal2.h"
 #include "forms/PesquisaGlobal5.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "tests/forms/SearchFixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
