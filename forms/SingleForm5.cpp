@@ -21,8 +21,9 @@
 
 namespace talvo::forms {
 
+ComAplicacao::ComAplicacao() { ui::EnsureQApplication(); }
+
 TF_Global_Form5::TF_Global_Form5(rtl::TComponent* owner, const QString& name) : rtl::TComponent(owner) {
-  ui::EnsureQApplication();
   setObjectName(name);
   SetName(name);
   setWindowTitle(QStringLiteral("<Inserir um Título>"));
