@@ -21,9 +21,18 @@
 
 namespace talvo::forms {
 
-ComAplicacao::ComAplicacao() { ui::EnsureQApplication(); }
+namespace {
 
-TF_Global_Form5::TF_Global_Form5(rtl::TComponent* owner, const QString& name) : rtl::TComponent(owner) {
+// A form's window needs the application: made here, before the dialog itself, when the host has none.
+QWidget* SemPaiComAplicacao() {
+  ui::EnsureQApplication();
+  return nullptr;
+}
+
+}  // namespace
+
+TF_Global_Form5::TF_Global_Form5(rtl::TComponent* owner, const QString& name)
+    : QDialog(SemPaiComAplicacao()), rtl::TComponent(owner) {
   setObjectName(name);
   SetName(name);
   setWindowTitle(QStringLiteral("<Inserir um Título>"));

@@ -16,14 +16,9 @@ class QWidget;
 
 namespace talvo::forms {
 
-// Makes sure the application exists before any widget of a form is made.
-struct ComAplicacao {
-  ComAplicacao();
-};
-
 // Frame only: caption, top panel with the tool bar, the bottom line. A form is a component: its owner
 // (the library's application object for the global forms) frees it.
-class TF_Global_Form5 : private ComAplicacao, public QDialog, public rtl::TComponent {
+class TF_Global_Form5 : public QDialog, public rtl::TComponent {
   Q_OBJECT
  public:
   TF_Global_Form5(rtl::TComponent* owner, const QString& name);
