@@ -11,8 +11,14 @@ using Command = int (*)(const Arguments&, Streams);
 
 Command CommandFor(const QString& name)
 {
+    if (name == u"demo-db")
+        return RunDemoDb;
+    if (name == u"sql")
+        return RunSql;
     if (name == u"exports")
         return RunExports;
+    if (name == u"print")
+        return RunPrint;
     return nullptr;
 }
 
