@@ -41,6 +41,7 @@ TEST(PesquisaGlobal5, WordSearchWritesTheConditionAndBindsTheValue) {
     seen = SqlLines(*d.Query);
     bound = d.Query->ParamByName("VALOR_PESQUISA").AsString();
     rows = d.DBGrid1->Modelo()->rowCount();
+    d.B_Cancela->click();
   });
   const rtl::Variant result = dialog.Open(kSql, 1, 2, 1, pgWordSearch, "NOME");
   EXPECT_EQ(seen, QStringList({"SELECT * FROM (", kSql, ")", "/* Clausula WHERE */",
