@@ -3,6 +3,7 @@
 // headless runs, so that nothing ever waits for a person who is not there.
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -41,6 +42,9 @@ struct DialogAnswer {
   bool preview = false;               // printer set-up: the preview check box as left
   int copies = 1;                     // print dialogs
   QString printer;                    // print dialogs: empty keeps the current printer
+  // Forms: what the scripted user does on the form (type, pick a row, click); a form it closes answers
+  // with how it was closed, one left open with `result`.
+  std::function<void(QDialog*)> act;
 };
 
 // The answer a dialog gets when nobody is there to answer it: its default button, its default text.

@@ -53,6 +53,8 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
     sqlite3_close(raw);
     throw EDatabaseError(QStringLiteral("cannot open a database connection: %1").arg(message));
   }
+  // In Oracle a double-quoted name is always a name: an unknown one must fail, not turn into a text.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
   std::unique_ptr<Connection> c(new Connection(raw));
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
