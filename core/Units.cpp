@@ -1,14 +1,18 @@
 #include "core/Units.h"
 
+#include "billing/slipengine/Registro.h"
+#include "forms/FormsUnit.h"
 #include "services/Servicos.h"
 
 namespace talvo {
 
-// An area whose units register something at load (the slip engine's bank rules, the forms area's
-// global forms) adds its call here, in link order, and its finalization below in reverse order.
+// An area whose units register something at load adds its call here, in link order, and its
+// finalization below in reverse order.
 void InicializaUnidades()
 {
+    slip::RegistraBancos();
     services::RegistraServicos();
+    forms::InicializaFormularios();
 }
 
 void FinalizaUnidades()
