@@ -119,6 +119,7 @@ TEST(PesquisaGlobal5, ADatabaseErrorInASearchReachesTheErrorHandler) {
     d.ComboBox1->setCurrentText("NAO_EXISTE");
     d.Word_Search->setText("a");
     d.B_Localiza->click();
+    d.B_Cancela->click();
   });
   EXPECT_TRUE(dialog.Open(kSql, 1, 2, 1, pgWordSearch, "").IsNull());
   ui::Application().OnException = nullptr;
