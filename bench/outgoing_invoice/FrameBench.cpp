@@ -64,34 +64,78 @@ void Frame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Notas);
 }
 
-// The same rows read once each: the header, the titles and the items of every invoice.
+// The rows the frame reads, read with prepared statements: per invoice its header, its state and the
+// company's sequence, its titles, items, observations, parameters, freight, ICMS summary, the tax price
+// list price of each item and its NCM codes.
+class Leitura {
+ public:
+  Leitura(sqlite3* db, const char* sql) : db_(db) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+  ~Leitura() { sqlite3_finalize(s_); }
+  // Reads every column of every row for one key; the first column of the last row.
+  sqlite3_int64 Le(sqlite3_int64 chave = 0) {
+    if (sqlite3_bind_parameter_count(s_) > 0) sqlite3_bind_int64(s_, 1, chave);
+    sqlite3_int64 primeira = 0;
+    while (sqlite3_step(s_) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(s_); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s_, c));
+      primeira = sqlite3_column_int64(s_, 0);
+    }
+    sqlite3_reset(s_);
+    return primeira;
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* s_ = nullptr;
+};
+
 void PlainSqlite(benchmark::State& state) {
   StandinDatabase db;
   Preenche(db);
   sqlite3* native = db.Connection().Native();
-  sqlite3_stmt *cabecalho, *itens;
-  sqlite3_prepare_v2(native,
-                     "SELECT N.*, C.RAZAO_SOCIAL, C.CGC FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"
-                     " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-                     "   AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
-                     " ORDER BY N.NOTA_SAIDA",
-                     -1, &cabecalho, nullptr);
-  sqlite3_prepare_v2(native,
-                     "SELECT I.*, P.CODIGO_PRODUTO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P"
-                     " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = ?1",
-                     -1, &itens, nullptr);
+  Leitura chaves(native, "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA N"
+                         " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
+                         " ORDER BY N.NOTA_SAIDA");
+  Leitura cabecalho(native, "SELECT N.*, C.*, P.NUMERO_PEDIDO FROM TALVO_MAT.NOTA_SAIDA N"
+                            " JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                            " LEFT JOIN TALVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+                            " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura situacao(native, "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura sequencia(native, "SELECT MAX(SEQUENCIA_NOTA) + 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  Leitura titulos(native, "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR FROM TALVO_FIN.TITULO_RECEBER T"
+                          " JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                          " WHERE R.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura itens(native, "SELECT I.*, P.CODIGO_PRODUTO, P.TIPO_FRETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                        " LEFT JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                        " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura observacoes(native, "SELECT DISTINCT G.OBSERVACAO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                              " JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                              " JOIN TALVO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                              " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura parametros(native, "SELECT * FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  Leitura frete(native, "SELECT N.FRETE, F.TIPO_FRETE FROM TALVO_MAT.NOTA_SAIDA N"
+                        " LEFT JOIN TALVO_VEN.TABELA_FRETE F ON F.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                        " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura resumo(native, "SELECT * FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura pauta(native, "SELECT TABELA_PAUTA FROM TALVO.CONFIG_TALVO");
+  Leitura preco(native, "SELECT PRECO FROM TALVO_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = ?1 AND PRECO > 0");
+  Leitura ncm(native, "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF"
+                      " JOIN TALVO_VEN.PRODUTO P ON P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL"
+                      " JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                      " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  sqlite3_stmt* lista = nullptr;
+  sqlite3_prepare_v2(native, "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO", -1, &lista, nullptr);
   for (auto _ : state) {
-    while (sqlite3_step(cabecalho) == SQLITE_ROW) {
-      for (int c = 0; c < sqlite3_column_count(cabecalho); ++c) benchmark::DoNotOptimize(sqlite3_column_text(cabecalho, c));
-      sqlite3_bind_int64(itens, 1, sqlite3_column_int64(cabecalho, 0));
-      while (sqlite3_step(itens) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(itens); ++c) benchmark::DoNotOptimize(sqlite3_column_text(itens, c));
-      sqlite3_reset(itens);
+    chaves.Le();
+    while (sqlite3_step(lista) == SQLITE_ROW) {
+      const sqlite3_int64 nota = sqlite3_column_int64(lista, 0);
+      for (Leitura* l : {&cabecalho, &situacao, &sequencia, &titulos, &itens, &observacoes, &parametros, &frete,
+                         &resumo, &pauta, &ncm})
+        l->Le(nota);
+      for (int i = 0; i < Itens; ++i) preco.Le(1);
     }
-    sqlite3_reset(cabecalho);
+    sqlite3_reset(lista);
   }
-  sqlite3_finalize(cabecalho);
-  sqlite3_finalize(itens);
+  sqlite3_finalize(lista);
   state.SetItemsProcessed(state.iterations() * Notas);
 }
 
