@@ -84,7 +84,8 @@ QByteArray EscpBytes(const Document& document) {
 void EscpSink::Write(const Document& document) {
   if (path_.isEmpty()) throw rtl::Exception(QStringLiteral("Porta de comunicação da impressora não informada."));
   QFile port(path_);
-  if (!port.open(QIODevice::WriteOnly))
+  // Appended: a port that is a plain file keeps every report sent to it, as a device would print each.
+  if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
     throw rtl::Exception(QStringLiteral("Não foi possível abrir a porta %1: %2").arg(path_, port.errorString()));
   const QByteArray bytes = EscpBytes(document);
   for (int copy = 0; copy < std::max(copies_, 1); ++copy)

@@ -1,7 +1,10 @@
 #include "platform/rdprint/PagePainter.h"
 
+#include "platform/rtl/Exceptions.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace rdprint {
@@ -35,6 +38,16 @@ void PaintPage(QPainter& painter, const Document& document, std::size_t index, d
     painter.restore();
   }
   painter.restore();
+}
+
+void PaintPages(QPagedPaintDevice& device, const Document& document, double dpi, const QString& failure) {
+  QPainter painter;
+  if (!painter.begin(&device)) throw rtl::Exception(failure);
+  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    PaintPage(painter, document, i, dpi);
+  }
+  painter.end();
 }
 
 }  // namespace rdprint

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace rdprint {
@@ -14,5 +15,8 @@ QSizeF PageSizeInches(const Document& document);
 
 // Paints page `index` with its top left corner at the painter's origin, at `dpi` device units per inch.
 void PaintPage(QPainter& painter, const Document& document, std::size_t index, double dpi);
+
+// Every page onto a paged device (PDF, printer); `failure` is the message when the device cannot be opened.
+void PaintPages(QPagedPaintDevice& device, const Document& document, double dpi, const QString& failure);
 
 }  // namespace rdprint

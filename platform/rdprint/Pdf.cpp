@@ -1,12 +1,9 @@
 #include "platform/rdprint/Pdf.h"
 
-#include "platform/rtl/Exceptions.h"
 #include "platform/rdprint/PagePainter.h"
 #include "platform/ui/Application.h"
 
-#include <QFile>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 namespace rdprint {
@@ -18,14 +15,7 @@ void PdfSink::Write(const Document& document) {
   writer.setResolution(kDpi);
   writer.setPageSize(QPageSize(PageSizeInches(document), QPageSize::Inch, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter painter;
-  if (!painter.begin(&writer))
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path_));
-  for (std::size_t i = 0; i < document.pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    PaintPage(painter, document, i, kDpi);
-  }
-  painter.end();
+  PaintPages(writer, document, kDpi, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path_));
 }
 
 }  // namespace rdprint

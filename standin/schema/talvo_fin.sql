@@ -68,7 +68,7 @@ CREATE TABLE TALVO_FIN.REPRESENTANTE (
     CODIGO_REPRESENTANTE  NUMBER PRIMARY KEY,
     ID_ENTIDADE           NUMBER,
     RAZAO_SOCIAL          VARCHAR2(100),
-    TIPO_COMISSAO         NUMBER           -- 3: a merchant, who buys the load
+    TIPO_COMISSAO         NUMBER DEFAULT 0 -- 3: a merchant, who buys the load
 );
 
 -- Delivery places of a customer.
@@ -99,12 +99,17 @@ CREATE TABLE TALVO_FIN.BANCO (
     NOME          VARCHAR2(60)
 );
 
--- Billing types (espécie de cobrança): TIPO 'CA' bills in the customer's portfolio.
+-- Billing types (espécie de cobrança): TIPO 'CA' bills in the customer's portfolio. A bank slip below
+-- VALOR_MINIMO_BOLETO is charged TAXA_ADICIONAL; OBSERVACAO is printed on the slip.
 CREATE TABLE TALVO_FIN.ESPECIE_COBRANCA (
-    ID_ESPECIE_COBRANCA  NUMBER PRIMARY KEY,
-    DESCRICAO            VARCHAR2(60),
-    CODIGO_BANCO         NUMBER,
-    TIPO                 VARCHAR2(2)
+    ID_ESPECIE_COBRANCA   NUMBER PRIMARY KEY,
+    DESCRICAO             VARCHAR2(60),
+    CODIGO_BANCO          NUMBER,
+    TIPO                  VARCHAR2(2),
+    OBSERVACAO            VARCHAR2(200),
+    VALOR_MINIMO_BOLETO   NUMBER DEFAULT 0,
+    TAXA_ADICIONAL        NUMBER DEFAULT 0,
+    NUMERO_ULTIMO_BOLETO  NUMBER DEFAULT 0   -- the bank's last slip number
 );
 
 -- The least order value of a billing type for a representative.
@@ -157,6 +162,8 @@ CREATE TABLE TALVO_FIN.TITULO_RECEBER (
     VALOR                      NUMBER DEFAULT 0,
     DESCONTO                   NUMBER DEFAULT 0,
     ABATIMENTO                 NUMBER DEFAULT 0,
+    MORA_DIARIA                NUMBER DEFAULT 0,   -- interest per day, an amount
+    PERCENTUAL_MORA            NUMBER DEFAULT 0,   -- interest per day, a rate of VALOR
     SITUACAO_DUPLICATA         VARCHAR2(1),
     SITUACAO                   VARCHAR2(1)
 );

@@ -149,7 +149,6 @@ CREATE TABLE TALVO_VEN.PRODUTO (
     ESPECIE_VOLUME           VARCHAR2(30),
     PESO_LIQUIDO             NUMBER,
     COMESTIVEL               NUMBER,          -- 1 edible
-    TIPO_FRETE               NUMBER,          -- the freight table's kind that prices the product
     OBSERVACAO               VARCHAR2(2000)
 );
 CREATE INDEX TALVO_VEN.PRODUTO_CODIGO ON PRODUTO (CODIGO_PRODUTO);
@@ -182,13 +181,15 @@ CREATE TABLE TALVO_VEN.CONTA_CORRENTE_PRODUTO (
     QUANTIDADE                 NUMBER DEFAULT 0
 );
 
--- Freight per company, destination city and kind of freight.
+-- Freight per company, destination city and freight mode of the invoice ('C' paid by the sender, 'F' by
+-- the addressee); TIPO_FRETE 1: the freight is printed on the invoice whatever the company's setting.
 CREATE TABLE TALVO_VEN.TABELA_FRETE (
     CODIGO_EMPRESA  NUMBER NOT NULL,
-    CODIGO_CIDADE   NUMBER NOT NULL,   -- TALVO_FIN.CIDADE.CODIGO
-    TIPO_FRETE      NUMBER NOT NULL,
+    CODIGO_CIDADE   NUMBER NOT NULL,      -- TALVO_FIN.CIDADE.CODIGO
+    MODALIDADE      VARCHAR2(1) NOT NULL,
+    TIPO_FRETE      NUMBER DEFAULT 1,
     ALIQUOTA_ICMS   NUMBER DEFAULT 0,
-    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_CIDADE, TIPO_FRETE)
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_CIDADE, MODALIDADE)
 );
 
 -- Billing parameters per company.

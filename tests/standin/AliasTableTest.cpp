@@ -67,6 +67,15 @@ TEST_F(RuralProperty, ConstraintsOfEveryKindSelectTheRightRows)
     EXPECT_EQ(db.Value("SELECT COUNT(*) FROM TALVO_AGR.PROPRIEDADE_RURAL WHERE NUMERO IS NULL").toInt(), 1);
 }
 
+// The database layer looks columns and their types up in the catalog, alias tables included.
+TEST_F(RuralProperty, TheAliasDeclaresTheSourceColumnsAndTypes)
+{
+    const char* sql = "SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('%1', '%2')";
+    EXPECT_EQ(db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_PEC")).toString(),
+              db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_COOP")).toString());
+    EXPECT_TRUE(db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_PEC")).toString().contains("CEP VARCHAR2(9)"));
+}
+
 TEST_F(RuralProperty, TheAliasIsReadOnly)
 {
     EXPECT_THROW(db.RunScript("INSERT INTO TALVO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL) VALUES (9)"),

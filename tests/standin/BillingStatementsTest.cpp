@@ -60,4 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         "update TALVO_FIN.TITULO_RECEBER set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"
         " where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber",
-        "Select Observacao2 from Talvo_Fin.Titulo_Receber_Observacao where sequencial_titulo_receber = :seq"));
+        "Select Observacao2 from Talvo_Fin.Titulo_Receber_Observacao where sequencial_titulo_receber = :seq",
+        // the host's titles for the slips
+        "SELECT E.NUMERO_ULTIMO_BOLETO + 1 numero_primeiro_boleto, T.SEQUENCIAL_TITULO_RECEBER,"
+        "       T.DATA_VENCIMENTO, T.DATA_EMISSAO, T.NUMERO_TITULO, T.VALOR, C.CIDADE, C.CEP, C.ENDERECO, C.BAIRRO,"
+        "       C.RAZAO_SOCIAL || ' - ' || C.CGC NOME_CGC_CLIENTE, C.RAZAO_SOCIAL, C.CGC CNPJ_CLIENTE, C.UF,"
+        "       T.MORA_DIARIA, T.PERCENTUAL_MORA MORA, EMP.CNPJ, C.CODIGO_CLIENTE, T.CODIGO_REPRESENTANTE,"
+        "       T.DESCONTO VALOR_DESCONTO, T.DATA_DESCONTO, E.VALOR_MINIMO_BOLETO, E.TAXA_ADICIONAL,"
+        "       E.OBSERVACAO observacao_especie"
+        "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C, TALVO_FIN.ESPECIE_COBRANCA E,"
+        "       TALVO_FIS.EMPRESA EMP"
+        " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"));

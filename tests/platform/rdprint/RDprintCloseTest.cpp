@@ -94,6 +94,8 @@ TEST_F(DirectOutput, PrintsRawBytesToThePortOncePerCopy) {
   rd.ImpF(2, 5, "Ação", Negrito);
   rd.Fechar();
   EXPECT_EQ(Port(), Expected(2));
+  PrintOnePage();  // the next report comes after it, in the copies last chosen
+  EXPECT_EQ(Port(), Expected(2) + Expected(2));
 }
 
 TEST_F(DirectOutput, PreviewShowsTheCellsAndPrintsOnlyWhenItsButtonIsUsable) {

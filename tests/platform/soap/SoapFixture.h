@@ -55,6 +55,7 @@ struct SoapFixture {
             {QStringLiteral("Obrigatorio"), TKind::Int64, 0},
             {QStringLiteral("Principal"), TKind::Object, optNil, &Item},
             {QStringLiteral("Secundario"), TKind::Object, optNil, &Item},
+            {QStringLiteral("Sequencia"), TKind::Int32, quint8(opt | soap::ofUnqualified)},
             {QStringLiteral("Taxa"), TKind::Double, opt},
             {QStringLiteral("TipoConta"), TKind::Enumeration, opt, nullptr, &Conta},
             {QStringLiteral("Valor"), TKind::Decimal, optNil},

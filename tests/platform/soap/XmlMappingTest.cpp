@@ -119,9 +119,19 @@ TEST_F(XmlMappingTest, ListsAreWrappedOrInlineAndItemsCarryTheRegisteredName)
     EXPECT_TRUE(xml.contains("<n1:Contas>Poupança</n1:Contas><n1:Contas>Corrente</n1:Contas>")) << xml.toStdString();
 }
 
+TEST_F(XmlMappingTest, AnUnqualifiedMemberTravelsWithoutNamespace)
+{
+    auto r = NewRegistro();
+    r->Set("Sequencia", qint32(4));
+    const QByteArray xml = Write(*r);
+    EXPECT_TRUE(xml.contains("<Sequencia>4</Sequencia>")) << xml.toStdString();
+    EXPECT_EQ(std::get<qint32>(Read(xml)->Get("Sequencia")), 4);
+    EXPECT_THROW(Read(Doc("<Sequencia>4</Sequencia>")), ESOAPError);  // in the type's namespace
+    EXPECT_NO_THROW(Read(Doc("<Sequencia xmlns=\"\">4</Sequencia>")));
+}
+
 TEST_F(XmlMappingTest, ReadsIntoTheFirstRegisteredClass)
 {
-    auto item = NewItem();
     auto r = NewRegistro();
     r->Set("Principal", std::make_unique<TMessage>(ItemAlias));
     auto back = RoundTrip(*r);

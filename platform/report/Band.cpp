@@ -1,0 +1,23 @@
+#include "platform/report/Band.h"
+
+#include "platform/report/Elements.h"
+#include "platform/report/Report.h"
+
+namespace report {
+
+TBand::TBand(TReport* report, const QString& name, double height) : rtl::TComponent(report), Height(height) {
+  if (!name.isEmpty()) SetName(name);
+}
+
+std::vector<TElement*> TBand::Elements() const {
+  std::vector<TElement*> elements;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* element = dynamic_cast<TElement*>(Components(i))) elements.push_back(element);
+  return elements;
+}
+
+void TBand::Paint(QPainter& painter) const {
+  for (const TElement* element : Elements()) element->Paint(painter);
+}
+
+}  // namespace report

@@ -1,0 +1,141 @@
+#include "platform/report/Elements.h"
+
+#include "platform/report/Band.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace report {
+
+namespace {
+
+// Fonts are sized in form units, so that the picture scales with the device it is played on.
+QFont FontOf(const TFontSpec& spec) {
+  QFont font(spec.family);
+  font.setPixelSize(std::max(1, qRound(spec.points * 96.0 / 72.0)));
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+Qt::Alignment QtAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::Left: return Qt::AlignLeft;
+    case TAlignment::Center: return Qt::AlignHCenter;
+    case TAlignment::Right: return Qt::AlignRight;
+    case TAlignment::Justify: return Qt::AlignJustify;
+  }
+  return Qt::AlignLeft;
+}
+
+// The part of a one-line text that fits `width`, cut where the box would cut it: the end of a left-aligned
+// text, the start of a right-aligned one, both ends of a centred one. Cut by hand rather than by clipping,
+// so that the page pictures replay the same on every device.
+QString Fitting(QString text, const QFontMetricsF& metrics, double width, TAlignment alignment) {
+  bool fromStart = alignment == TAlignment::Right;
+  while (!text.isEmpty() && metrics.horizontalAdvance(text) > width) {
+    if (fromStart)
+      text.remove(0, 1);
+    else
+      text.chop(1);
+    if (alignment == TAlignment::Center) fromStart = !fromStart;
+  }
+  return text;
+}
+
+QPen Pen(bool dotted = false) {
+  QPen pen(Qt::black, 1);
+  pen.setStyle(dotted ? Qt::DotLine : Qt::SolidLine);
+  return pen;
+}
+
+}  // namespace
+
+TElement::TElement(TBand* band, const QString& name, QRectF rect) : rtl::TComponent(band), Rect(rect) {
+  if (!name.isEmpty()) SetName(name);
+}
+
+void TElement::Paint(QPainter& painter) const {
+  if (!Enabled) return;
+  painter.save();
+  PaintContent(painter);
+  painter.restore();
+  painter.save();
+  painter.setPen(Pen());
+  if (Frame.left) painter.drawLine(Rect.topLeft(), Rect.bottomLeft());
+  if (Frame.top) painter.drawLine(Rect.topLeft(), Rect.topRight());
+  if (Frame.right) painter.drawLine(Rect.topRight(), Rect.bottomRight());
+  if (Frame.bottom) painter.drawLine(Rect.bottomLeft(), Rect.bottomRight());
+  painter.restore();
+}
+
+TLabel::TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontSpec font, TAlignment alignment)
+    : TElement(band, name, rect), Caption(std::move(caption)), Font(std::move(font)), Alignment(alignment) {}
+
+void TLabel::PaintContent(QPainter& painter) const {
+  const QFont font = FontOf(Font);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QString shown = Fitting(Caption, QFontMetricsF(font), Rect.width(), Alignment);
+  painter.drawText(Rect, int(QtAlignment(Alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), shown);
+}
+
+TMemo::TMemo(TBand* band, const QString& name, QRectF rect, TFontSpec font, TAlignment alignment)
+    : TElement(band, name, rect), Font(std::move(font)), Alignment(alignment) {}
+
+// Each line a paragraph wrapped at the width; the lines that do not fit the height whole are left out.
+void TMemo::PaintContent(QPainter& painter) const {
+  const QFont font = FontOf(Font);
+  painter.setPen(Qt::black);
+  QTextOption option(QtAlignment(Alignment));
+  option.setWrapMode(QTextOption::WordWrap);
+  double y = 0;
+  for (const QString& paragraph : Lines) {
+    QTextLayout layout(paragraph, font, painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(Rect.width());
+      line.setPosition(QPointF(0, y));
+      y += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      if (line.y() + line.height() > Rect.height() + 0.5) return;
+      line.draw(&painter, Rect.topLeft());
+    }
+  }
+}
+
+TImage::TImage(TBand* band, const QString& name, QRectF rect, bool stretch)
+    : TElement(band, name, rect), Stretch(stretch) {}
+
+void TImage::PaintContent(QPainter& painter) const {
+  if (Picture.isNull()) return;
+  if (Stretch) {
+    painter.drawImage(Rect, Picture);
+  } else {
+    painter.setClipRect(Rect);
+    painter.drawImage(Rect.topLeft(), Picture);
+  }
+}
+
+TRule::TRule(TBand* band, const QString& name, QRectF rect, bool dotted) : TElement(band, name, rect), Dotted(dotted) {}
+
+void TRule::PaintContent(QPainter& painter) const {
+  painter.setPen(Pen(Dotted));
+  if (Rect.width() >= Rect.height())
+    painter.drawLine(Rect.topLeft(), Rect.topRight());
+  else
+    painter.drawLine(Rect.topLeft(), Rect.bottomLeft());
+}
+
+TBar::TBar(TBand* band, const QString& name, QRectF rect) : TElement(band, name, rect) {}
+
+void TBar::PaintContent(QPainter& painter) const { painter.fillRect(Rect, Qt::black); }
+
+}  // namespace report

@@ -1,0 +1,97 @@
+#pragma once
+// What a band holds: labels, memos, images, rules and bars at absolute positions in form units
+// (1/96 inch) relative to their band.
+#include "platform/rtl/Component.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+
+namespace report {
+
+class TBand;
+
+enum class TAlignment { Left, Center, Right, Justify };
+
+struct TFontSpec {
+  QString family = QStringLiteral("Arial");
+  double points = 10;
+  bool bold = false;
+  bool italic = false;
+};
+
+// Which sides of an element's rectangle are drawn.
+struct TFrame {
+  bool left = false, top = false, right = false, bottom = false;
+};
+
+class TElement : public rtl::TComponent {
+ public:
+  TElement(TBand* band, const QString& name, QRectF rect);
+  QRectF Rect;
+  bool Enabled = true;
+  TFrame Frame;
+
+  void Paint(QPainter& painter) const;  // in band coordinates
+
+ protected:
+  virtual void PaintContent(QPainter& painter) const = 0;
+};
+
+// A line of text that does not grow: what does not fit its rectangle is cut.
+class TLabel : public TElement {
+ public:
+  TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontSpec font = {},
+         TAlignment alignment = TAlignment::Left);
+  QString Caption;
+  TFontSpec Font;
+  TAlignment Alignment;
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+// Lines of text wrapped at its width, each line a paragraph.
+class TMemo : public TElement {
+ public:
+  TMemo(TBand* band, const QString& name, QRectF rect, TFontSpec font = {}, TAlignment alignment = TAlignment::Left);
+  QStringList Lines;
+  TFontSpec Font;
+  TAlignment Alignment;
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+class TImage : public TElement {
+ public:
+  TImage(TBand* band, const QString& name, QRectF rect, bool stretch = true);
+  QImage Picture;
+  bool Stretch;  // to the rectangle; otherwise at its own size from the top left corner
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+// A 1-unit line along the longer side of its rectangle (its top edge, or its left edge when taller than wide).
+class TRule : public TElement {
+ public:
+  TRule(TBand* band, const QString& name, QRectF rect, bool dotted = false);
+  bool Dotted;
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+// A filled black rectangle, the stroke of a barcode.
+class TBar : public TElement {
+ public:
+  TBar(TBand* band, const QString& name, QRectF rect);
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+}  // namespace report

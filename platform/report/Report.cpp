@@ -1,0 +1,132 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/Band.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PagePreview.h"
+#include "platform/ui/Responder.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+double Units(double mm) { return mm * kUnitsPerInch / kMmPerInch; }
+
+}  // namespace
+
+TReport::TReport(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
+
+std::vector<TBand*> TReport::Bands() const {
+  std::vector<TBand*> bands;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* band = dynamic_cast<TBand*>(Components(i))) bands.push_back(band);
+  return bands;
+}
+
+QSizeF TReport::PageUnits() const { return PageSize.size(QPageSize::Inch) * kUnitsPerInch; }
+
+TPreparedReport TReport::Prepare() {
+  ui::EnsureQApplication();  // fonts need the GUI application
+  const double left = Units(MarginsMm.left());
+  const double top = Units(MarginsMm.top());
+  const double usable = PageUnits().height() - top - Units(MarginsMm.bottom());
+  TPreparedReport prepared;
+  std::vector<QPicture>& pages = prepared.pages;
+  pages.emplace_back();
+  auto painter = std::make_unique<QPainter>(&pages.back());
+  double y = 0;  // from the top margin
+  for (TBand* band : Bands()) {
+    if (!band->Enabled) continue;
+    bool print = true;
+    if (band->BeforePrint) band->BeforePrint(*band, print);
+    if (!print) continue;
+    if (y > 0 && y + band->Height > usable) {  // a band taller than a page still gets a page of its own
+      painter.reset();
+      pages.emplace_back();
+      painter = std::make_unique<QPainter>(&pages.back());
+      y = 0;
+    }
+    prepared.bands.push_back({band, pages.size() - 1, top + y});
+    painter->save();
+    painter->translate(left, top + y);
+    band->Paint(*painter);
+    painter->restore();
+    y += band->Height;
+  }
+  painter.reset();
+  return prepared;
+}
+
+void TReport::PlayPage(QPainter& painter, const QPicture& page, double dpi) const {
+  // Playing a picture already scales it from its own resolution to the device's; the rest is ours.
+  // (Played from a copy, which shares the recording: playing is not const.)
+  QPicture shared = page;
+  const double played = double(painter.device()->logicalDpiX()) / shared.logicalDpiX();
+  painter.save();
+  painter.scale(dpi / kUnitsPerInch / played, dpi / kUnitsPerInch / played);
+  shared.play(&painter);
+  painter.restore();
+}
+
+QImage TReport::PageImage(const QPicture& page, double dpi) const {
+  const QSizeF size = PageUnits() * (dpi / kUnitsPerInch);
+  QImage image(size.toSize(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PlayPage(painter, page, dpi);
+  return image;
+}
+
+void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
+                        const QString& failure) const {
+  QPainter painter;
+  if (!painter.begin(&device)) throw rtl::Exception(failure);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    PlayPage(painter, pages[i], dpi);
+  }
+  painter.end();
+}
+
+void TReport::SavePdf(const QString& path) {
+  const std::vector<QPicture> pages = Prepare().pages;
+  QPdfWriter writer(path);
+  constexpr int kDpi = 300;
+  writer.setResolution(kDpi);
+  writer.setPageSize(PageSize);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));  // the margins are drawn into the pages
+  PlayPages(writer, pages, kDpi, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+}
+
+void TReport::Print() { PrintPages(Prepare().pages); }
+
+void TReport::PrintPages(const std::vector<QPicture>& pages) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
+  printer.setPageSize(PageSize);
+  printer.setFullPage(true);
+  PlayPages(printer, pages, printer.resolution(),
+            QStringLiteral("Não foi possível imprimir na impressora %1.").arg(printer.printerName()));
+}
+
+void TReport::Preview(const QString& caption) {
+  const std::vector<QPicture> pages = Prepare().pages;
+  ui::PagePreview window(pages.size(), [&](std::size_t i) { return PageImage(pages[i], kUnitsPerInch); },
+                         ui::PrintButton::Usable);
+  window.setWindowTitle(caption);
+  ui::DialogRequest request;
+  request.kind = ui::DialogKind::Preview;
+  request.caption = caption;
+  request.dialog = &window;
+  if (ui::CurrentResponder().Respond(request).result == ui::mrOk) PrintPages(pages);
+}
+
+}  // namespace report

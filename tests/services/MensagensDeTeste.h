@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/soap/MemberValue.h"
+#include "platform/soap/Message.h"
+#include "platform/soap/RemotableTypeRegistry.h"
+#include "services/Servicos.h"
+#include "services/transport/Catalogo.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+// Messages of the catalogue's types built for tests, through the classes the bindings register.
+namespace mensagens {
+
+inline const soap::TComplexType& Tipo(const char* nome, const char* clrNamespace)
+{
+    const soap::TComplexType* t =
+        talvo::services::transport::Catalogo().Tipo(QString::fromLatin1(nome), QString::fromLatin1(clrNamespace));
+    if (!t)
+        throw std::runtime_error(std::string("no type ") + nome);
+    return *t;
+}
+
+inline const soap::TClassInfo& Classe(const soap::TComplexType& tipo)
+{
+    talvo::services::RegistraServicos();
+    return *soap::RemotableTypeRegistry().ClassFor(tipo.Namespace, tipo.Name);
+}
+
+// Nil: every member that can hold no value holds none; Vazio: empty texts, lists and records, zeros;
+// Cheio: a value in every member, records nested down to the given depth.
+enum class Forma { Nil, Vazio, Cheio };
+
+inline std::unique_ptr<soap::TMessage> Monta(const soap::TComplexType& tipo, Forma forma, int profundidade = 2)
+{
+    using soap::TKind;
+    auto m = std::make_unique<soap::TMessage>(Classe(tipo));
+    const bool cheio = forma == Forma::Cheio;
+    for (const soap::TMember& membro : tipo.Members) {
+        const QString& nome = membro.Name;
+        if (forma == Forma::Nil) {
+            if (!soap::HoldsPlainValue(membro))
+                m->Set(nome, std::monostate{});
+            continue;
+        }
+        switch (membro.Kind) {
+        case TKind::Text: m->Set(nome, cheio ? QStringLiteral("%1 ç").arg(nome) : QString("")); break;
+        case TKind::Int32: m->Set(nome, qint32(cheio ? -7 : 0)); break;
+        case TKind::Int64: m->Set(nome, qint64(cheio ? 1LL << 40 : 0)); break;
+        case TKind::Int16: m->Set(nome, qint16(cheio ? -3 : 0)); break;
+        case TKind::UInt8: m->Set(nome, quint8(cheio ? 200 : 0)); break;
+        case TKind::Double: m->Set(nome, cheio ? 0.1 : 0.0); break;
+        case TKind::Boolean: m->Set(nome, cheio); break;
+        case TKind::Enumeration:
+            m->Set(nome, soap::TEnumValue{quint8(cheio ? membro.Enum->Values.size() - 1 : 0)});
+            break;
+        case TKind::DateTime:
+            if (cheio)
+                m->Set(nome, std::make_unique<soap::TXSDateTime>(QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15, 160), Qt::UTC)));
+            break;
+        case TKind::Decimal:
+            if (cheio)
+                m->Set(nome, std::make_unique<soap::TXSDecimal>(QStringLiteral("-1234567890123.4567")));
+            break;
+        case TKind::Object:
+            if (!cheio)
+                m->Set(nome, std::make_unique<soap::TMessage>(Classe(*membro.Type)));
+            else if (profundidade > 0)
+                m->Set(nome, Monta(*membro.Type, forma, profundidade - 1));
+            break;
+        case TKind::Any: m->Set(nome, QVariant(cheio ? QStringLiteral("a") : QString(""))); break;
+        case TKind::List:
+            switch (membro.List->ItemKind) {
+            case TKind::Object: {
+                soap::TObjectList itens;
+                if (cheio && profundidade > 0) {
+                    itens.push_back(Monta(*membro.List->ItemType, forma, profundidade - 1));
+                    itens.push_back(Monta(*membro.List->ItemType, forma, profundidade - 1));
+                }
+                m->Set(nome, std::move(itens));
+                break;
+            }
+            case TKind::Text: m->Set(nome, cheio ? QStringList{"a", ""} : QStringList()); break;
+            case TKind::Int32: m->Set(nome, cheio ? QList<qint32>{1, -2} : QList<qint32>()); break;
+            case TKind::Enumeration:
+                m->Set(nome, cheio ? QList<soap::TEnumValue>{{0}, {1}} : QList<soap::TEnumValue>());
+                break;
+            default: m->Set(nome, cheio ? QVariantList{1, "b"} : QVariantList()); break;
+            }
+            break;
+        }
+    }
+    return m;
+}
+
+}  // namespace mensagens
