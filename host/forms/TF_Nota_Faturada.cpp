@@ -55,9 +55,10 @@ const QStringList ItemNota = {
     "SELECT /*PRG#4492*/ I.SEQUENCIAL_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,",
     "       NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) DESCRICAO, I.QUANTIDADE,",
     "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
-    "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, I.OBSERVACAO_CORPO, P.TIPO_FRETE",
-    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
+    "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, I.OBSERVACAO_CORPO, NS.TIPO_FRETE",
+    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA NS",
     " WHERE P.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO",
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
     "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
     " ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO"};
 
@@ -134,8 +135,8 @@ const QStringList Parametros = {
     "  FROM TALVO_VEN.PARAMETROS p",
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA"};
 
-// The freight price table of the customer's city and the invoice's company for the freight kind asked
-// (that of the invoice's products); kind 1 when the table has none.
+// The freight price table of the customer's city and the invoice's company for the freight mode asked
+// (the invoice's); freight type 1 when the table has none.
 const QStringList Frete = {
     "SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS_FRETE,",
     "       NVL(TF.TIPO_FRETE, 1) TIPO_FRETE",
@@ -144,7 +145,7 @@ const QStringList Frete = {
     "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
     "   AND TF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE",
     "   AND TF.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
-    "   AND TF.TIPO_FRETE(+) = :TIPO_FRETE"};
+    "   AND TF.MODALIDADE(+) = :TIPO_FRETE"};
 
 const QStringList PesoNota = {
     "SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO",

@@ -65,8 +65,8 @@ TEST_F(NotaFaturada, ItsQueriesOpen) {
 }
 
 TEST_F(NotaFaturada, FreightTypeIsOneWithoutAPriceTableRow) {
-  db.Run("INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 2, 7)");
-  for (auto [pedido, tipo] : std::initializer_list<std::pair<const char*, double>>{{"", 1}, {"3", 1}, {"2", 2}}) {
+  db.Run("INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'F', 2, 7)");
+  for (auto [pedido, tipo] : std::initializer_list<std::pair<const char*, double>>{{"", 1}, {"C", 1}, {"F", 2}}) {
     form.Q_Frete->Close();
     form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(501);
     form.Q_Frete->ParamByName("TIPO_FRETE").SetAsString(pedido);

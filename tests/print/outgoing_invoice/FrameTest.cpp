@@ -235,22 +235,19 @@ TEST(FrameCases, FreightShowsZeroOnlyWhenNeitherCompanyNorPriceTablePrintsIt) {
     const char* tabela;  // the price table's row for the customer's city, or none
     QString frete;
   };
-  // The item priced by freight kind 2; the price table may have a row for that kind.
-  const char* const tipo2 = "INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 2, 0);";
+  // The invoices' freight mode is 'C'; the price table may have a row for it.
+  const char* const tipo2 = "INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'C', 2, 0);";
   const Caso casos[] = {
       {1, "", "12,50"},
-      {0, "", "12,50"},  // no price table row: freight kind 1
+      {0, "", "12,50"},  // no price table row: freight type 1
       {0, tipo2, "0,00"},
       {1, tipo2, "12,50"},
-      {0, "INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 3, 0);", "12,50"},
+      {0, "INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'F', 2, 0);", "12,50"},
+      {0, "INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'C', 1, 0);", "12,50"},
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/frame.sql"};
-    g.db.Run(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;"
-                     "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, TIPO_FRETE) VALUES (1, 11, 2);"
-                     "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = 1;")
-                 .arg(caso.imprimeFrete) +
-             caso.tabela);
+    g.db.Run(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;").arg(caso.imprimeFrete) + caso.tabela);
     g.form->RDprint->OpcoesPreview.Preview = true;
     g.Seleciona({101});
     ImprimeNotaSaida(Pequena(), g.form);
