@@ -31,9 +31,10 @@ std::vector<CommandSpec> MakeCommands()
                    QStringLiteral("read the statements from FILE instead")}},
                  QStringLiteral("Runs the statements through the library's database layer, Oracle dialect\n"
                                 "included, and prints the rows of each query tab-separated after a header\n"
-                                "line of column names. Statements of a file are separated by a line holding\n"
-                                "only \"/\" or by ';' at the end of a line (a BEGIN ... END; block is one\n"
-                                "statement). Errors go to the standard error stream.")});
+                                "line of column names. A statement ends with ';' at the end of a line or\n"
+                                "with a line holding only \"/\"; a block (BEGIN or DECLARE first) ends only\n"
+                                "with a \"/\" line or the end of the text. Errors go to the standard error\n"
+                                "stream, and the statements after the failing one do not run.")});
     c.push_back({QStringLiteral("exports"), QStringLiteral("exports"),
                  QStringLiteral("list the exports of the built library"),
                  {},

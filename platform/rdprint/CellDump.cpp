@@ -1,8 +1,5 @@
 #include "platform/rdprint/CellDump.h"
 
-#include "platform/rtl/Exceptions.h"
-
-#include <QFile>
 
 namespace rdprint {
 
@@ -36,17 +33,6 @@ QString CellDump(const Document& document) {
                  .arg(cell.styles)
                  .arg(Escaped(cell.text));
   return out;
-}
-
-void CellDumpSink::Write(const Document& document) {
-  QFile file(path_);
-  if (!file.open(QIODevice::WriteOnly | (first_ ? QIODevice::Truncate : QIODevice::Append)))
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, file.errorString()));
-  QByteArray bytes = first_ ? QByteArray() : QByteArray("\n");
-  bytes += CellDump(document).toUtf8();
-  if (file.write(bytes) != bytes.size())
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, file.errorString()));
-  first_ = false;
 }
 
 }  // namespace rdprint

@@ -2,6 +2,7 @@
 // The report as cells, one placement a line: page, line, column, styles, text, separated by tabs.
 // Pages count from 1; styles are the attribute bits plus the bit of the pitch in force. Tabs, line
 // breaks and backslashes inside a text are written as \t, \n, \r and \\ so that a line stays a cell.
+#include "platform/rdprint/ReportFile.h"
 #include "platform/rdprint/Sink.h"
 
 #include <QString>
@@ -13,12 +14,11 @@ QString CellDump(const Document& document);
 // Appends each report's cells to a file, reports separated by an empty line.
 class CellDumpSink : public Sink {
  public:
-  explicit CellDumpSink(QString path) : path_(std::move(path)) {}
-  void Write(const Document& document) override;
+  explicit CellDumpSink(QString path) : file_(std::move(path), "\n") {}
+  void Write(const Document& document) override { file_.Write(CellDump(document).toUtf8()); }
 
  private:
-  QString path_;
-  bool first_ = true;
+  ReportFile file_;
 };
 
 }  // namespace rdprint

@@ -18,4 +18,10 @@ std::vector<QStringList> TextGrid(const Document& document) {
   return grid;
 }
 
+void TextGridSink::Write(const Document& document) {
+  QStringList pages;
+  for (const QStringList& rows : TextGrid(document)) pages << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  file_.Write(pages.join(QLatin1Char('\f')).toUtf8());
+}
+
 }  // namespace rdprint

@@ -2,7 +2,8 @@
 // Each page as rows of text `columns` characters wide, the placements laid onto them in order (where
 // texts overlap, the later one wins; what runs past the last column is cut). One row per line the page
 // spans.
-#include "platform/rdprint/Document.h"
+#include "platform/rdprint/ReportFile.h"
+#include "platform/rdprint/Sink.h"
 
 #include <QStringList>
 #include <vector>
@@ -10,5 +11,16 @@
 namespace rdprint {
 
 std::vector<QStringList> TextGrid(const Document& document);
+
+// Writes each report's grid to a file in UTF-8: a row a line, a form feed before each further page,
+// reports separated by an empty line.
+class TextGridSink : public Sink {
+ public:
+  explicit TextGridSink(QString path) : file_(std::move(path), "\n") {}
+  void Write(const Document& document) override;
+
+ private:
+  ReportFile file_;
+};
 
 }  // namespace rdprint

@@ -13,11 +13,11 @@ namespace report {
 namespace {
 
 // Fonts are sized in form units, so that the picture scales with the device it is played on.
-QFont FontOf(const TFontSpec& spec) {
-  QFont font(spec.family);
-  font.setPixelSize(std::max(1, qRound(spec.points * 96.0 / 72.0)));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+QFont FontOf(const TFontInfo& info) {
+  QFont font(info.family);
+  font.setPixelSize(std::max(1, qRound(info.points * 96.0 / 72.0)));
+  font.setBold(info.bold);
+  font.setItalic(info.italic);
   return font;
 }
 
@@ -72,7 +72,7 @@ void TElement::Paint(QPainter& painter) const {
   painter.restore();
 }
 
-TLabel::TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontSpec font, TAlignment alignment)
+TLabel::TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontInfo font, TAlignment alignment)
     : TElement(band, name, rect), Caption(std::move(caption)), Font(std::move(font)), Alignment(alignment) {}
 
 void TLabel::PaintContent(QPainter& painter) const {
@@ -83,7 +83,7 @@ void TLabel::PaintContent(QPainter& painter) const {
   painter.drawText(Rect, int(QtAlignment(Alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), shown);
 }
 
-TMemo::TMemo(TBand* band, const QString& name, QRectF rect, TFontSpec font, TAlignment alignment)
+TMemo::TMemo(TBand* band, const QString& name, QRectF rect, TFontInfo font, TAlignment alignment)
     : TElement(band, name, rect), Font(std::move(font)), Alignment(alignment) {}
 
 // Each line a paragraph wrapped at the width; the lines that do not fit the height whole are left out.

@@ -15,7 +15,7 @@ class TBand;
 
 enum class TAlignment { Left, Center, Right, Justify };
 
-struct TFontSpec {
+struct TFontInfo {
   QString family = QStringLiteral("Arial");
   double points = 10;
   bool bold = false;
@@ -43,10 +43,10 @@ class TElement : public rtl::TComponent {
 // A line of text that does not grow: what does not fit its rectangle is cut.
 class TLabel : public TElement {
  public:
-  TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontSpec font = {},
+  TLabel(TBand* band, const QString& name, QRectF rect, QString caption, TFontInfo font = {},
          TAlignment alignment = TAlignment::Left);
   QString Caption;
-  TFontSpec Font;
+  TFontInfo Font;
   TAlignment Alignment;
 
  protected:
@@ -56,9 +56,9 @@ class TLabel : public TElement {
 // Lines of text wrapped at its width, each line a paragraph.
 class TMemo : public TElement {
  public:
-  TMemo(TBand* band, const QString& name, QRectF rect, TFontSpec font = {}, TAlignment alignment = TAlignment::Left);
+  TMemo(TBand* band, const QString& name, QRectF rect, TFontInfo font = {}, TAlignment alignment = TAlignment::Left);
   QStringList Lines;
-  TFontSpec Font;
+  TFontInfo Font;
   TAlignment Alignment;
 
  protected:

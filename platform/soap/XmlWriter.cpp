@@ -7,6 +7,12 @@ namespace soap {
 
 namespace {
 
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 class Writer {
 public:
     Writer(QXmlStreamWriter& w, const TRemotableTypeRegistry& registry) : W(w), Registry(registry) {}
@@ -23,6 +29,24 @@ public:
 
 private:
     void Nil() { W.writeAttribute(XsiNamespace, QStringLiteral("nil"), QStringLiteral("true")); }
+
+    // A carriage return goes as a character reference, or the reader would fold it into the line end;
+    // characters XML cannot carry at all are refused rather than dropped.
+    void Text(const QString& text, const QString& where)
+    {
+        for (const char32_t c : text.toUcs4())
+            if (!IsXmlChar(c))
+                throw ESOAPError(QStringLiteral("%1 holds the character U+%2, which XML cannot carry")
+                                     .arg(where)
+                                     .arg(uint(c), 4, 16, QLatin1Char('0')));
+        const QStringList lines = text.split(u'\r');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                W.writeEntityReference(QStringLiteral("#13"));
+            if (!lines[i].isEmpty())
+                W.writeCharacters(lines[i]);
+        }
+    }
 
     void Member(const TMessage& owner, int index)
     {
@@ -45,7 +69,7 @@ private:
             const QString itemName = Registry.ArrayItemName(owner.Class(), m.Name);
             Items(m, value, m.List->Namespace, itemName.isEmpty() ? m.List->ItemName : itemName);
         } else {
-            W.writeCharacters(SimpleToText(m.Kind, m.Enum, value));
+            Text(SimpleToText(m.Kind, m.Enum, value), m.Name);
         }
         W.writeEndElement();
     }
@@ -62,7 +86,7 @@ private:
         const auto [type, text] = AnyToText(value);
         W.writeNamespace(XsdNamespace, QStringLiteral("xs"));
         W.writeAttribute(XsiNamespace, QStringLiteral("type"), QStringLiteral("xs:") + type);
-        W.writeCharacters(text);
+        Text(text, QStringLiteral("An any value"));
     }
 
     void Items(const TMember& m, const TValue& value, const QString& ns, const QString& name)
@@ -97,7 +121,7 @@ private:
         if (std::holds_alternative<std::monostate>(value))
             Nil();
         else
-            W.writeCharacters(SimpleToText(list.ItemKind, list.ItemEnum, value));
+            Text(SimpleToText(list.ItemKind, list.ItemEnum, value), list.Name);
         W.writeEndElement();
     }
 
@@ -121,6 +145,8 @@ QByteArray ToXml(const TMessage& message, const TRemotableTypeRegistry& registry
     writer.writeNamespace(XsiNamespace, QStringLiteral("i"));
     WriteMessage(writer, message, message.Type().Namespace, message.Type().Name, registry);
     writer.writeEndDocument();
+    if (writer.hasError())
+        throw ESOAPError(QStringLiteral("The XML of %1 could not be written").arg(message.Type().Name));
     return xml;
 }
 

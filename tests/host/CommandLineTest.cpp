@@ -1,6 +1,7 @@
 #include "host/CommandLine.h"
 #include "host/Commands.h"
 #include "host/Help.h"
+#include "host/PrintRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,56 @@ TEST(Run, HelpSucceedsAndUsageErrorsFailOnStderr)
     EXPECT_TRUE(out.startsWith(QStringLiteral("usage: talvoprint sql")));
     EXPECT_EQ(host::Run(Args({"print"}), {o, e}), host::ExitFailed);
     EXPECT_TRUE(err.startsWith(QStringLiteral("talvoprint: print: EXPORT missing")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintRequest, ReadsAndChecksEveryOption)
+{
+    const host::PrintRequest r = host::ReadPrintRequest(host::Parse(
+        Args({"print", "ex_x", "--keys", "1001, 1003", "--set", "2", "--form", "NotaInformada=500", "--pdf", "a.pdf",
+              "--answer", "cancel", "--lang", "3", "--preview"})));
+    EXPECT_EQ(r.exportName, QStringLiteral("ex_x"));
+    EXPECT_TRUE(r.database.isEmpty());
+    EXPECT_EQ(r.keys, (QList<qint64>{1001, 1003}));
+    EXPECT_EQ(r.keySet, 2);
+    ASSERT_EQ(r.formMembers.size(), 1);
+    EXPECT_EQ(r.formMembers[0].first, QStringLiteral("NotaInformada"));
+    EXPECT_EQ(r.formMembers[0].second, QStringLiteral("500"));
+    EXPECT_EQ(r.files.pdf, QStringLiteral("a.pdf"));
+    EXPECT_TRUE(r.files.Any());
+    EXPECT_EQ(r.answers, Args({"cancel"}));
+    EXPECT_EQ(r.language, 3);
+    EXPECT_TRUE(r.preview);
+}
+
+TEST(PrintRequest, KeysAreIntegersOnly)
+{
+    for (const char* bad : {"", "1;2", "1,,2", "1 OR 1=1", "0x10", "1.5", "abc"})
+        EXPECT_THROW(host::ParseKeys(QString::fromUtf8(bad)), host::UsageError) << bad;
+    EXPECT_EQ(host::ParseKeys(QStringLiteral("-1,7")), (QList<qint64>{-1, 7}));
+}
+
+TEST(PrintRequest, FaultsAreNamed)
+{
+    struct { std::initializer_list<const char*> args; const char* message; } cases[] = {
+        {{"print", "ex_x"}, "print: --keys K[,K..] missing"},
+        {{"print", "ex_x", "--keys", "1", "--set", "a"}, "print: --set takes an integer"},
+        {{"print", "ex_x", "--keys", "1", "--lang", ""}, "print: --lang takes an integer"},
+        {{"print", "ex_x", "--keys", "1", "--form", "=1"}, "print: --form takes NAME=VALUE"},
+        {{"print", "ex_x", "--keys", "1", "--form", "Nota"}, "print: --form takes NAME=VALUE"},
+        {{"print", "ex_x", "--keys", "1", "--answer", "maybe"}, "print: --answer takes ok or cancel"},
+    };
+    for (const auto& c : cases) {
+        try {
+            host::ReadPrintRequest(host::Parse(Args(c.args)));
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const host::UsageError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.message))) << e.Message().toStdString();
+        }
+    }
 }
 
 }  // namespace

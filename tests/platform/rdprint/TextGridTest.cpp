@@ -1,5 +1,7 @@
 #include "platform/rdprint/TextGrid.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace rdprint {
@@ -16,6 +18,28 @@ TEST(TextGrid, LaysTheTextsOntoTheColumnsTheLaterWinning) {
   ASSERT_EQ(grid.size(), 2u);
   EXPECT_EQ(grid[0], QStringList({"abcXYf    ", "          ", "       cut", "          ", "          "}));
   EXPECT_EQ(grid[1][4], "past      ");
+}
+
+TEST(TextGrid, SinkWritesPagesAndReportsOfARun) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grid.txt");
+  {
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("from an earlier run\n");
+  }
+  Document document;
+  document.lines = 2;
+  document.columns = 6;
+  document.pages.push_back({Placement{1, 2, "Ação", Normal, S10cpp}});
+  document.pages.push_back({Placement{2, 1, "fim", Normal, S10cpp}});
+  TextGridSink sink(path);
+  sink.Write(document);
+  sink.Write(document);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = " Ação \n      \n\f      \nfim   \n";
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), page + "\n" + page);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(XmlMappingTest, AbsentNilAndEmptyStayApart)
     r->Set("Itens", TObjectList());
     r->Set("Codigos", std::monostate{});
     const QString xml = QString::fromUtf8(Write(*r));
-    EXPECT_TRUE(xml.contains("<n1:Nome></n1:Nome>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<n1:Nome/>")) << xml.toStdString();  // empty, not nil
     EXPECT_TRUE(xml.contains("<n1:Principal i:nil=\"true\"/>")) << xml.toStdString();
 
     auto back = Read(xml.toUtf8());
@@ -145,6 +145,22 @@ TEST_F(XmlMappingTest, EnumerationValuesAreNamesTakenExactly)
     EXPECT_EQ(std::get<TEnumValue>(r->Get("TipoConta")).Ordinal, 2);
     for (const char* bad : {"Poupanca", "poupança", " Poupança", "2"})
         EXPECT_THROW(Read(Doc(QByteArray("<TipoConta>") + bad + "</TipoConta>")), ESOAPError) << bad;
+}
+
+TEST_F(XmlMappingTest, TextsKeepEveryCharacterOrAreRefused)
+{
+    auto r = NewRegistro();
+    const QString linhas = QString::fromUtf8("linha 1\r\nlinha 2\rfim\t< & > \"'\U0001F600");
+    r->Set("Nome", linhas);
+    r->Set("Codigos", QStringList{"a\rb"});
+    auto back = RoundTrip(*r);
+    EXPECT_EQ(std::get<QString>(back->Get("Nome")), linhas);
+    EXPECT_EQ(std::get<QStringList>(back->Get("Codigos")), QStringList{"a\rb"});
+
+    for (const QString& bad : {QString("a\x01b"), QString(QChar(0xD800)), QString(QChar(0xFFFF))}) {
+        r->Set("Nome", bad);
+        EXPECT_THROW(Write(*r), ESOAPError);
+    }
 }
 
 TEST_F(XmlMappingTest, WritingAnOrdinalOutsideTheEnumerationFails)

@@ -1,0 +1,30 @@
+#pragma once
+// How the reference host answers the library's dialogs: message boxes are printed as "KIND: text" on
+// the error stream and get their default button; printer dialogs take the scripted answers in order
+// (ok when none is left); everything else gets its default answer.
+
+#include "platform/ui/Responder.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <deque>
+
+namespace host {
+
+// A scripted responder installs itself for its lifetime; this one answers in its own way.
+class HostResponder : public ui::ScriptedResponder {
+public:
+    // Installs itself for its lifetime. `answers` are "ok" or "cancel"; `preview` ticks the preview box.
+    HostResponder(QTextStream& err, const QStringList& answers, bool preview);
+    ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
+
+private:
+    QTextStream& m_err;
+    std::deque<bool> m_confirm;
+    bool m_preview;
+};
+
+// "ok" -> true, "cancel" -> false; UsageError otherwise.
+bool ParseAnswer(const QString& answer);
+
+}  // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+// The outputs a print asked for. While it lives, every report the library closes is kept; Write then
+// puts all of them, in order, into each file asked for.
+
+#include "platform/rdprint/Output.h"
+
+#include <QString>
+#include <memory>
+
+namespace host {
+
+struct OutputFiles {
+    QString cells, text, pdf, escp, printer;
+
+    bool Any() const
+    {
+        return !(cells.isEmpty() && text.isEmpty() && pdf.isEmpty() && escp.isEmpty() && printer.isEmpty());
+    }
+};
+
+class Outputs {
+public:
+    explicit Outputs(OutputFiles files);
+    int Reports() const { return int(m_recorded.documents.size()); }
+    // rtl::Exception when a file cannot be written or the reports cannot share one file.
+    void Write();
+
+private:
+    OutputFiles m_files;
+    rdprint::RecordingSink m_recorded;
+    rdprint::OutputRedirect m_redirect;
+};
+
+// The pages of every report, one after another, as rows of text without trailing spaces; pages
+// separated by a form feed.
+QString PagesAsText(const std::vector<rdprint::Document>& reports);
+// The reports as one: their pages in order. rtl::Exception when their page geometries differ.
+rdprint::Document Joined(const std::vector<rdprint::Document>& reports);
+
+}  // namespace host

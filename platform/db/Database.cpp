@@ -1,0 +1,74 @@
+#include "platform/db/Database.h"
+
+#include <QHash>
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+namespace db {
+namespace {
+
+QHash<QString, TDatabase*>& Registry() {
+  static QHash<QString, TDatabase*> names;
+  return names;
+}
+
+}  // namespace
+
+TDatabase* FindDatabase(const QString& name) { return Registry().value(name.toUpper(), nullptr); }
+
+TDatabase::TDatabase(rtl::TComponent* owner) : rtl::TComponent(owner) {}
+
+TDatabase::~TDatabase() {
+  SetConnected(false);
+  if (!name_.isEmpty()) Registry().remove(name_.toUpper());
+}
+
+void TDatabase::SetDatabaseName(const QString& name) {
+  if (name.compare(name_, Qt::CaseInsensitive) == 0) {
+    name_ = name;
+    return;
+  }
+  if (!name.isEmpty() && FindDatabase(name))
+    throw EDatabaseError(QStringLiteral("Duplicate database name '%1'").arg(name));
+  if (!name_.isEmpty()) Registry().remove(name_.toUpper());
+  name_ = name;
+  if (!name_.isEmpty()) Registry().insert(name_.toUpper(), this);
+}
+
+void TDatabase::SetConnected(bool connected) {
+  if (connected) {
+    Use();
+    return;
+  }
+  CloseDataSets();
+  connection_ = nullptr;
+  own_.reset();
+}
+
+void TDatabase::SetHandle(Connection* handle) {
+  SetConnected(false);
+  connection_ = handle;
+}
+
+Connection& TDatabase::Use() {
+  if (connection_) return *connection_;
+  own_ = Connection::Open(params_.Values(QStringLiteral("SERVER NAME")), params_.Values(QStringLiteral("USER NAME")));
+  connection_ = own_.get();
+  if (AfterConnect) {
+    try {
+      AfterConnect(*this);
+    } catch (...) {
+      SetConnected(false);
+      throw;
+    }
+  }
+  return *connection_;
+}
+
+void TDatabase::CloseDataSets() {
+  const QSet<TQuery*> open = open_;
+  for (TQuery* q : open) q->Close();
+}
+
+}  // namespace db

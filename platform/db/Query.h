@@ -1,0 +1,69 @@
+#pragma once
+#include <QMap>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Field.h"
+#include "platform/db/Param.h"
+#include "platform/db/Strings.h"
+#include "platform/db/sqlite/ResultSet.h"
+#include "platform/rtl/Component.h"
+
+namespace db {
+
+class TDatabase;
+
+// An SQL statement on a database name: parameters by name, rows read with First/Next/Eof.
+class TQuery : public rtl::TComponent {
+ public:
+  explicit TQuery(rtl::TComponent* owner = nullptr);
+  ~TQuery() override;
+
+  const QString& DatabaseName() const { return databaseName_; }
+  void SetDatabaseName(const QString& name) { databaseName_ = name; }
+
+  // Editing the SQL of an open query is allowed; it takes effect at the next Open or ExecSQL.
+  TStrings& SQL() { return sql_; }
+  const TStrings& SQL() const { return sql_; }
+
+  // The parameter of the statement's text (without regard to case); values survive a new text
+  // that names the same parameter.
+  TParam& ParamByName(const QString& name);
+
+  void Open();
+  void Close();
+  void ExecSQL();
+  bool Active() const { return active_; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+
+  void First();
+  void Next();
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  bool IsEmpty() const { return rows_.rows.isEmpty(); }
+  int RecordCount() const { return int(rows_.rows.size()); }
+
+  TField& FieldByName(const QString& name);
+  TField& Fields(int index);
+  int FieldCount() const { return int(fields_.size()); }
+
+ private:
+  friend class TField;
+  TDatabase& Database() const;
+  ResultSet Run(bool needRows);
+  const QVariant* CurrentCell(int index) const;
+  void RequireActive(const char* what) const;
+
+  QString databaseName_;
+  TStrings sql_;
+  QMap<QString, TParam> params_;  // by upper-cased name
+  ResultSet rows_;
+  std::vector<std::unique_ptr<TField>> fields_;
+  TDatabase* openOn_ = nullptr;
+  int row_ = 0;
+  bool active_ = false;
+  bool eof_ = true;
+  bool bof_ = true;
+};
+
+}  // namespace db

@@ -1,0 +1,24 @@
+#pragma once
+#include <QStringList>
+
+namespace db {
+
+// Lines of text as the data-access classes hold them: a query's SQL, a database's NAME=VALUE parameters.
+class TStrings {
+ public:
+  void Clear() { lines_.clear(); }
+  void Add(const QString& line) { lines_ << line; }
+  int Count() const { return int(lines_.size()); }
+  const QString& Strings(int index) const { return lines_.at(index); }
+  // Every line followed by CR LF.
+  QString Text() const;
+  // Splits at CR LF, CR or LF; a final line break adds no empty line.
+  void SetText(const QString& text);
+  // The value of the first NAME=VALUE line whose name matches without regard to case; "" when none.
+  QString Values(const QString& name) const;
+
+ private:
+  QStringList lines_;
+};
+
+}  // namespace db

@@ -1,0 +1,276 @@
+#include "platform/db/dialect/Rewriter.h"
+
+#include "platform/db/dialect/DialectError.h"
+#include "platform/db/dialect/Operators.h"
+#include "platform/db/dialect/OuterJoin.h"
+
+namespace db::dialect {
+namespace {
+
+// Oracle functions whose SQLite namesakes differ (empty results, 0 or negative positions,
+// padding, rounding): they run as our own functions.
+const QHash<QString, QString>& OwnFunctions() {
+  static const QHash<QString, QString> kMap = {
+      {"SUBSTR", "ORA_SUBSTR"},   {"INSTR", "ORA_INSTR"},     {"REPLACE", "ORA_REPLACE"}, {"CHR", "ORA_CHR"},
+      {"RTRIM", "ORA_RTRIM"},     {"LTRIM", "ORA_LTRIM"},     {"TRIM", "ORA_TRIM"},       {"LPAD", "ORA_LPAD"},
+      {"RPAD", "ORA_RPAD"},       {"UPPER", "ORA_UPPER"},     {"LOWER", "ORA_LOWER"},     {"LENGTH", "ORA_LENGTH"},
+      {"GREATEST", "ORA_GREATEST"}, {"LEAST", "ORA_LEAST"}, {"TRANSLATE", "ORA_TRANSLATE"},
+      {"TO_DATE", "ORA_TO_DATE"}, {"TO_NUMBER", "ORA_TO_NUMBER"}, {"TRUNC", "ORA_TRUNC"}, {"ROUND", "ORA_ROUND"},
+  };
+  return kMap;
+}
+
+Seq CallOf(const QString& name, const QVector<Seq>& args) {
+  return {Node::MakeName({name}), Node::MakeGroup(JoinSeqs(args, ","))};
+}
+
+Node Group(const Seq& s) { return Node::MakeGroup(s); }
+
+bool IsNumberModel(const QString& fmt) { return fmt.contains(u'9') || fmt.contains(u'0'); }
+
+DialectError Unsupported(const QString& construct, int line) {
+  return DialectError(QStringLiteral("unsupported construct at line %1: %2").arg(line).arg(construct));
+}
+
+bool Contains(const Seq& seq, bool (*pred)(const Node&)) {
+  for (const Node& n : seq) {
+    if (pred(n)) return true;
+    if ((n.kind == Node::Group && !n.IsSubquery()) || n.kind == Node::Case) {
+      if (Contains(n.kids, pred)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QString MapSchema(const QString& schema, const QString& table) {
+  if (schema.compare(QLatin1String("TALVO"), Qt::CaseInsensitive) == 0 &&
+      (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
+       table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0))
+    return QStringLiteral("temp");
+  return schema;
+}
+
+Rewriter::Rewriter(const Catalog* catalog, QSet<QString> loopVars) : scope_(catalog), loopVars_(std::move(loopVars)) {}
+
+Seq Rewriter::Statement(const Seq& s) {
+  dateColumns_.clear();
+  if (s.isEmpty()) return s;
+  // The target table of a DML statement is the scope of its unqualified columns.
+  QVector<FromItem> target;
+  int k = -1;
+  if (s[0].IsWord("UPDATE")) k = 1;
+  if (s[0].IsWord("DELETE")) k = (s.size() > 1 && s[1].IsWord("FROM")) ? 2 : 1;
+  if (s[0].IsWord("INSERT") && s.size() > 1 && s[1].IsWord("INTO")) k = 2;
+  Seq body = s;
+  if (s[0].IsWord("DELETE") && k == 1) body.insert(1, Node::Word(QStringLiteral("FROM")));  // DELETE table
+  if (k >= 0 && k < s.size() && s[k].IsName()) {
+    bool ansi = false;
+    target = ParseFromList(s.mid(k, s[0].IsWord("INSERT") ? 1 : 2), &ansi);
+  }
+  scope_.Push(target);
+  Seq out = Sequence(body, true);
+  scope_.Pop();
+  return out;
+}
+
+Seq Rewriter::Sequence(const Seq& s, bool topLevel) {
+  int select = -1;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i].IsWord("SELECT")) {
+      select = i;
+      break;
+    }
+  }
+  if (select < 0) return RewriteNullOrdering(RewriteConcatenation(Elements(s)));
+
+  Seq out = select > 0 ? RewriteConcatenation(Elements(s.mid(0, select))) : Seq{};
+  // Compound SELECT: each part has its own FROM list.
+  Seq part;
+  bool first = true;
+  auto flush = [&]() {
+    out += Select(part, topLevel && first);
+    first = false;
+    part.clear();
+  };
+  for (int i = select; i < s.size(); ++i) {
+    const Node& n = s[i];
+    if (n.IsWord("UNION") || n.IsWord("MINUS") || n.IsWord("INTERSECT") || n.IsWord("EXCEPT")) {
+      flush();
+      out.push_back(n.IsWord("MINUS") ? Node::Word(QStringLiteral("EXCEPT")) : n);
+      if (i + 1 < s.size() && s[i + 1].IsWord("ALL")) out.push_back(s[++i]);
+      continue;
+    }
+    part.push_back(n);
+  }
+  flush();
+  return RewriteNullOrdering(out);
+}
+
+Seq Rewriter::Select(const Seq& part, bool topLevel) {
+  const SelectShape shape = ShapeOf(part);
+  QVector<FromItem> items;
+  if (shape.from >= 0) {
+    bool ansi = false;
+    items = ParseFromList(part.mid(shape.from + 1, shape.fromEnd - shape.from - 1), &ansi);
+    if (shape.where >= 0 &&
+        Contains(part.mid(shape.where, shape.end - shape.where), [](const Node& n) { return n.IsNamed("ROWNUM"); }))
+      throw Unsupported(QStringLiteral("ROWNUM in a WHERE clause"), part[shape.where].tok.line);
+  }
+  scope_.Push(items);
+  const Seq joined = ApplyOuterJoins(part, scope_);
+  if (topLevel) NoteDateColumns(joined);
+  Seq out = RewriteConcatenation(Elements(joined));
+  scope_.Pop();
+  return out;
+}
+
+Seq Rewriter::Elements(const Seq& s) {
+  Seq out;
+  for (int i = 0; i < s.size(); ++i) {
+    const Node& n = s[i];
+    const bool tableContext = i > 0 && (s[i - 1].IsWord("INTO") || s[i - 1].IsWord("TABLE"));
+    if (IsCallAt(s, i) && !tableContext) {
+      out += Call(n, s[i + 1]);
+      ++i;
+    } else if (n.kind == Node::Name) {
+      out += Name(n);
+    } else if (n.kind == Node::Group || n.kind == Node::Case) {
+      Node copy = n;
+      copy.kids = Sequence(n.kids);
+      out.push_back(copy);
+    } else if (n.IsSymbol("/")) {
+      // Oracle divides decimals: 7/2 is 3.5, not SQLite's integer 3.
+      out << Node::Sym(QStringLiteral("*")) << Node::MakeLeaf(TokenKind::Number, QStringLiteral("1.0"))
+          << Node::Sym(QStringLiteral("/"));
+    } else if (n.IsOuterMark()) {
+      throw Unsupported(QStringLiteral("outer join (+) outside a WHERE condition"), n.tok.line);
+    } else {
+      out.push_back(n);
+    }
+  }
+  return out;
+}
+
+Seq Rewriter::Name(const Node& n) {
+  if (n.parts.size() == 1 && !n.quoted[0]) {
+    const QString& w = n.parts[0];
+    if (w == QLatin1String("SYSDATE")) return CallOf(QStringLiteral("ORA_SYSDATE"), {});
+    if (w == QLatin1String("USER")) return CallOf(QStringLiteral("ORA_USER"), {});
+    if (w == QLatin1String("ROWNUM")) return CallOf(QStringLiteral("ORA_ROWNUM"), {});
+    return {n};
+  }
+  if (n.parts.size() == 2 && loopVars_.contains(n.parts[0])) {
+    return {Node::MakeLeaf(TokenKind::Param, n.parts.join(u'.'), n.tok.line)};
+  }
+  Node mapped = n;
+  if (n.parts.size() == 3) {
+    const Catalog* catalog = scope_.catalog();
+    const bool column = (n.parts[0] == QLatin1String("TALVO") && MapSchema(n.parts[0], n.parts[1]) == QLatin1String("temp")) ||
+                        (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
+    if (!column) return RoutineCall(n.parts, {});
+  }
+  if (n.parts.size() >= 2) mapped.parts[0] = MapSchema(n.parts[0], n.parts[1]);
+  return {mapped};
+}
+
+Seq Rewriter::RoutineCall(const QStringList& parts, const Seq& args) {
+  QString name = parts.join(QStringLiteral("__")).toUpper();
+  return {Node::MakeName({name}), Group(args)};
+}
+
+Seq Rewriter::Call(const Node& name, const Node& group) {
+  QVector<Seq> raw = group.kids.isEmpty() ? QVector<Seq>{} : SplitTopLevel(group.kids, ",");
+  QVector<Seq> args;
+  for (const Seq& a : raw) args.push_back(Sequence(a));
+  if (name.parts.size() > 1) return RoutineCall(name.parts, JoinSeqs(args, ","));
+
+  const QString& f = name.parts[0];
+  const int line = name.tok.line;
+  auto need = [&](int min, int max) {
+    if (args.size() < min || args.size() > max)
+      throw Unsupported(QStringLiteral("%1 with %2 arguments").arg(f).arg(args.size()), line);
+  };
+  if (f == QLatin1String("NVL")) {
+    need(2, 2);
+    return CallOf(QStringLiteral("IFNULL"), args);
+  }
+  if (f == QLatin1String("NVL2")) {
+    need(3, 3);
+    Node c;
+    c.kind = Node::Case;
+    c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"))
+           << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("NULL")) << Node::Word(QStringLiteral("THEN"))
+           << Group(args[1]) << Node::Word(QStringLiteral("ELSE")) << Group(args[2]);
+    return {c};
+  }
+  if (f == QLatin1String("DECODE")) {
+    if (args.size() < 3) need(3, 255);
+    // DECODE matches NULL with NULL, as IS does.
+    Node c;
+    c.kind = Node::Case;
+    int k = 1;
+    for (; k + 1 < args.size(); k += 2) {
+      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS")) << Group(args[k])
+             << Node::Word(QStringLiteral("THEN")) << Group(args[k + 1]);
+    }
+    if (k < args.size()) c.kids << Node::Word(QStringLiteral("ELSE")) << Group(args[k]);
+    return {c};
+  }
+  if (f == QLatin1String("TO_CHAR")) {
+    need(1, 2);
+    bool date = IsDate(raw[0]);
+    if (args.size() == 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String)
+      date = !IsNumberModel(raw[1][0].tok.text);
+    return CallOf(date ? QStringLiteral("ORA_TO_CHAR_DATE") : QStringLiteral("ORA_TO_CHAR"), args);
+  }
+  if (f == QLatin1String("TRIM")) {
+    for (const Seq& a : raw) {
+      for (const Node& n : a) {
+        if (n.IsWord("FROM")) throw Unsupported(QStringLiteral("TRIM ... FROM"), line);
+      }
+    }
+  }
+  auto own = OwnFunctions().find(f);
+  if (own != OwnFunctions().end()) return CallOf(own.value(), args);
+  return CallOf(f, args);
+}
+
+bool Rewriter::IsDate(const Seq& e) const {
+  if (e.size() == 1 && e[0].kind == Node::Group) return IsDate(e[0].kids);
+  if (e.size() == 1 && e[0].IsName()) {
+    if (e[0].IsNamed("SYSDATE")) return true;
+    const QString type = scope_.TypeOf(e[0]);
+    return type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME"));
+  }
+  if (e.size() == 2 && IsCallAt(e, 0) && e[0].IsName(1)) {
+    const QString& f = e[0].parts[0];
+    if (f == QLatin1String("TO_DATE")) return true;
+    if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND") || f == QLatin1String("NVL") ||
+        f == QLatin1String("GREATEST") || f == QLatin1String("LEAST")) {
+      const QVector<Seq> args = SplitTopLevel(e[1].kids, ",");
+      return !args.isEmpty() && IsDate(args[0]);
+    }
+  }
+  return false;
+}
+
+void Rewriter::NoteDateColumns(const Seq& select) {
+  const SelectShape shape = ShapeOf(select);
+  int start = 1;
+  if (start < select.size() && (select[start].IsWord("DISTINCT") || select[start].IsWord("ALL"))) ++start;
+  const int end = shape.from >= 0 ? shape.from : select.size();
+  const QVector<Seq> items = SplitTopLevel(select.mid(start, end - start), ",");
+  for (int i = 0; i < items.size(); ++i) {
+    Seq expr = items[i];
+    if (expr.size() >= 2 && expr.last().IsName(1) && !(expr[expr.size() - 2].kind == Node::Leaf &&
+                                                         expr[expr.size() - 2].tok.kind == TokenKind::Symbol)) {
+      expr.removeLast();
+      if (!expr.isEmpty() && expr.last().IsWord("AS")) expr.removeLast();
+    }
+    if (IsDate(expr)) dateColumns_.push_back(i);
+  }
+}
+
+}  // namespace db::dialect

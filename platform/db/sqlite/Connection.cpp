@@ -1,0 +1,361 @@
+#include "platform/db/sqlite/Connection.h"
+
+#include <QDir>
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/dialect/DialectError.h"
+#include "platform/db/dialect/Rewriter.h"
+#include "platform/db/dialect/Translator.h"
+#include "platform/db/sqlite/PrivateTables.h"
+
+namespace db {
+namespace {
+
+constexpr int kStatementCacheSize = 256;
+
+QString Quote(const QString& s) { return u'\'' + QString(s).replace(u'\'', QLatin1String("''")) + u'\''; }
+
+// Resets a prepared statement and hands it back to the cache, also when a step throws.
+struct InUse {
+  std::function<void()> release;
+  ~InUse() { release(); }
+};
+
+std::function<void(sqlite3*)>& OpenHook() {
+  static std::function<void(sqlite3*)> hook;
+  return hook;
+}
+
+}  // namespace
+
+void Connection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = std::move(hook); }
+
+const QStringList& Connection::Schemas() {
+  // TALVO_PCP holds routines only; SQLite attaches at most ten databases.
+  static const QStringList kSchemas = {"TALVO",     "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+                                       "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
+  return kSchemas;
+}
+
+std::unique_ptr<Connection> Connection::Open(const QString& folder, const QString& user) {
+  const bool memory = folder.isEmpty();
+  if (!memory && !QDir().mkpath(folder))
+    throw EDatabaseError(QStringLiteral("cannot create the database folder %1").arg(folder));
+  auto path = [&](const QString& schema) {
+    return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(schema + QStringLiteral(".db"));
+  };
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(":memory:", &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
+    sqlite3_close(raw);
+    throw EDatabaseError(QStringLiteral("cannot open a database connection: %1").arg(message));
+  }
+  std::unique_ptr<Connection> c(new Connection(raw));
+  c->functions_.user = user.toUpper();
+  sqlite::RegisterFunctions(raw, &c->functions_);
+  for (int i = 0; i < Schemas().size(); ++i)
+    c->Exec(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Schemas()[i])), Schemas()[i]).toUtf8().constData());
+  if (!memory) {
+    // Readers never block the writer that holds the sequence lock.
+    for (int i = 0; i < Schemas().size(); ++i)
+      c->Exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(Schemas()[i]).toUtf8().constData());
+  }
+  c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
+  c->Exec(sqlite::kPrivateTables);
+  c->SetLockTimeout(c->lockTimeout_);
+  if (OpenHook()) OpenHook()(raw);
+  return c;
+}
+
+Connection::Connection(sqlite3* db) : db_(db) {}
+
+Connection::~Connection() {
+  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
+  sqlite3_close_v2(db_);
+}
+
+void Connection::SetLockTimeout(int milliseconds) {
+  lockTimeout_ = milliseconds;
+  sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void Connection::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+    sqlite3_free(error);
+    throw EDatabaseError::ForStatement(message, QString::fromUtf8(sql));
+  }
+}
+
+void Connection::Fail(const QString& source) const {
+  throw EDatabaseError::ForStatement(QString::fromUtf8(sqlite3_errmsg(db_)), source);
+}
+
+void Connection::SchemaChanged() {
+  translations_.clear();
+  columns_.clear();
+}
+
+QHash<QString, QString> Connection::Columns(const QString& schema, const QString& table) const {
+  const QString key = schema + u'.' + table;
+  auto it = columns_.find(key);
+  if (it != columns_.end()) return it.value();
+  QStringList dbs;
+  if (!schema.isEmpty()) {
+    dbs << dialect::MapSchema(schema, table);
+  } else {
+    dbs << QStringLiteral("temp") << QStringLiteral("main") << Schemas();
+  }
+  QHash<QString, QString> cols;
+  for (const QString& db : dbs) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &s, nullptr) != SQLITE_OK) break;
+    const QByteArray t = table.toUtf8(), d = db.toUtf8();
+    sqlite3_bind_text(s, 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, d.constData(), d.size(), SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      cols.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).toUpper(),
+                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))).toUpper());
+    }
+    sqlite3_finalize(s);
+    if (!cols.isEmpty()) break;
+  }
+  columns_.insert(key, cols);
+  return cols;
+}
+
+std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sql) {
+  auto it = translations_.find(sql);
+  if (it != translations_.end()) return it.value();
+  std::shared_ptr<const dialect::Program> program;
+  try {
+    program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
+  } catch (const dialect::DialectError& e) {
+    throw EDatabaseError::ForStatement(e.Message(), sql);
+  }
+  translations_.insert(sql, program);
+  return program;
+}
+
+bool Connection::ReturnsRows(const QString& sql) {
+  const std::shared_ptr<const dialect::Program> program = Translated(sql);
+  return !program->block && program->ops[0].kind == dialect::Op::Exec &&
+         (program->ops[0].text.sql.startsWith(QLatin1String("SELECT")) ||
+          program->ops[0].text.sql.startsWith(QLatin1String("WITH")));
+}
+
+ResultSet Connection::Run(const QString& sql, const Binder& bind) {
+  const std::shared_ptr<const dialect::Program> program = Translated(sql);
+  ResultSet rows;
+  if (program->block) {
+    RunBlock(*program, bind, sql);
+    return rows;
+  }
+  const dialect::Op& op = program->ops[0];
+  if (op.kind == dialect::Op::Exec) {
+    Step(op.text, bind, sql, &rows);
+  } else {
+    // COMMIT, ROLLBACK or LOCK TABLE on their own: a block of one step.
+    RunBlock(*program, bind, sql);
+  }
+  if (program->ddl) SchemaChanged();
+  return rows;
+}
+
+void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
+  // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
+  const bool own = !explicit_ && sqlite3_get_autocommit(db_);
+  if (own) Exec("BEGIN");
+  Exec("SAVEPOINT talvo_block");
+  try {
+    RunOps(program.ops, bind, source, nullptr);
+    Exec("RELEASE talvo_block");
+    if (own) Exec("COMMIT");
+  } catch (...) {
+    if (!sqlite3_get_autocommit(db_)) {
+      sqlite3_exec(db_, "ROLLBACK TO talvo_block; RELEASE talvo_block", nullptr, nullptr, nullptr);
+      if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    throw;
+  }
+}
+
+void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
+  for (const dialect::Op& op : ops) {
+    switch (op.kind) {
+      case dialect::Op::Exec:
+        Step(op.text, bind, source, rows);
+        break;
+      case dialect::Op::Commit:
+      case dialect::Op::Rollback:
+        // The work is ended; a transaction of the client goes on, as it does in Oracle.
+        Exec(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        Exec("BEGIN; SAVEPOINT talvo_block");
+        break;
+      case dialect::Op::Lock:
+        Lock(op, source);
+        break;
+      case dialect::Op::Loop: {
+        // The cursor is read first, so the loop's own updates never change what it visits.
+        ResultSet cursor;
+        Step(op.text, bind, source, &cursor);
+        const QString prefix = op.loopVar + u'.';
+        for (const QVector<QVariant>& row : std::as_const(cursor.rows)) {
+          const Binder rowBind = [&](const QString& name) -> QVariant {
+            if (!name.startsWith(prefix)) return bind(name);
+            const QString column = name.mid(prefix.size());
+            for (int i = 0; i < cursor.names.size(); ++i)
+              if (cursor.names[i].compare(column, Qt::CaseInsensitive) == 0) return row[i];
+            throw EDatabaseError::ForStatement(QStringLiteral("%1 is not a column of the loop's SELECT").arg(name), source);
+          };
+          RunOps(op.body, rowBind, source, nullptr);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void Connection::Lock(const dialect::Op& op, const QString& source) {
+  // A write that changes nothing takes the schema's write lock, held until the transaction ends.
+  // It must be the schema's first access in the transaction: a write lock is then waited for,
+  // never refused for a stale read.
+  const QByteArray write = QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
+                               .arg(op.lockSchema, op.lockTable)
+                               .toUtf8();
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, write.constData(), nullptr, nullptr, &error);
+  const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+  sqlite3_free(error);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+    throw EDatabaseError::ForStatement(
+        QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")
+            .arg(op.lockSchema, op.lockTable)
+            .arg(lockTimeout_ / 1000.0),
+        source);
+  }
+  if (rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + message, source);
+}
+
+sqlite3_stmt* Connection::Prepare(const dialect::SqlText& text, const QString& source) {
+  auto it = statements_.find(text.sql);
+  if (it != statements_.end()) {
+    sqlite3_stmt* s = it.value();
+    statements_.erase(it);
+    return s;
+  }
+  sqlite3_stmt* s = nullptr;
+  const QByteArray utf8 = text.sql.toUtf8();
+  if (sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    Fail(source);
+  }
+  return s;
+}
+
+void Connection::Release(const QString& sql, sqlite3_stmt* s) {
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (statements_.contains(sql) || statements_.size() >= kStatementCacheSize) {
+    sqlite3_finalize(s);
+  } else {
+    statements_.insert(sql, s);
+  }
+}
+
+namespace {
+
+void BindValue(sqlite3_stmt* s, int index, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    sqlite3_bind_null(s, index);
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      sqlite3_bind_double(s, index, v.toDouble());
+      return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+      sqlite3_bind_int64(s, index, v.toLongLong());
+      return;
+    default: {
+      const QString text = v.toString();
+      if (text.isEmpty()) {  // Oracle stores '' as NULL
+        sqlite3_bind_null(s, index);
+        return;
+      }
+      const QByteArray utf8 = text.toUtf8();
+      sqlite3_bind_text(s, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+QVariant Cell(sqlite3_stmt* s, int i) {
+  switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+      return QVariant(qint64(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL:
+      return QVariant();
+    default:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
+  }
+}
+
+}  // namespace
+
+void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
+                      const std::function<void(sqlite3_stmt*)>& perRow) {
+  sqlite3_stmt* s = Prepare(text, source);
+  InUse guard{[&] { Release(text.sql, s); }};
+  for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
+  functions_.rownum = 0;
+  const int columns = sqlite3_column_count(s);
+  if (rows && columns > 0) {
+    rows->names.clear();
+    rows->dates.clear();
+    for (int i = 0; i < columns; ++i) {
+      rows->names << QString::fromUtf8(sqlite3_column_name(s, i));
+      const char* decl = sqlite3_column_decltype(s, i);
+      const QString type = decl ? QString::fromUtf8(decl).toUpper() : QString();
+      rows->dates << (type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME")) ||
+                      text.dateColumns.contains(i));
+    }
+  }
+  for (;;) {
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) Fail(source);
+    if (perRow) perRow(s);
+    if (!rows || columns == 0) continue;
+    QVector<QVariant> row(columns);
+    for (int i = 0; i < columns; ++i) row[i] = Cell(s, i);
+    rows->rows.push_back(std::move(row));
+  }
+}
+
+void Connection::StartTransaction() {
+  if (explicit_) throw EDatabaseError(QStringLiteral("a transaction is already active"));
+  Exec("BEGIN");
+  explicit_ = true;
+}
+
+void Connection::Commit() {
+  explicit_ = false;
+  if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+}
+
+void Connection::Rollback() {
+  explicit_ = false;
+  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+}
+
+}  // namespace db

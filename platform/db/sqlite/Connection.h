@@ -1,0 +1,77 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/db/dialect/Catalog.h"
+#include "platform/db/dialect/Program.h"
+#include "platform/db/sqlite/Functions.h"
+#include "platform/db/sqlite/ResultSet.h"
+
+namespace db {
+
+// The value bound to a named parameter (upper-cased name); throws when the parameter has none.
+using Binder = std::function<QVariant(const QString& name)>;
+
+// One open connection to the stand-in database: each schema an attached database; DUAL, TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it.
+// Oracle texts run through the dialect translator, cached by their text.
+class Connection : private dialect::Catalog {
+ public:
+  // The schemas attached under their names.
+  static const QStringList& Schemas();
+
+  // `folder` holds one SQLite file per schema (TALVO.db, TALVO_MAT.db, ...), created when missing;
+  // an empty folder opens everything in memory. `user` is what USER returns.
+  static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
+  // Runs on every connection opened after it is set, before its first statement: the program
+  // that provides the database's stored routines registers them here.
+  static void SetOpenHook(std::function<void(sqlite3*)> hook);
+  ~Connection() override;
+
+  sqlite3* Native() const { return db_; }
+  const QString& User() const { return functions_.user; }
+  // How long a statement waits for another session's write lock before it fails.
+  void SetLockTimeout(int milliseconds);
+
+  // Runs an Oracle text with its parameters; returns the rows of a SELECT (empty for the rest).
+  ResultSet Run(const QString& oracleSql, const Binder& bind);
+  // True when the text is a SELECT (not a block, not DML).
+  bool ReturnsRows(const QString& oracleSql);
+
+  bool InTransaction() const { return explicit_; }
+  void StartTransaction();
+  // Commit and Rollback of a transaction that a block already ended are no-ops.
+  void Commit();
+  void Rollback();
+
+  // Forget cached column lists and translations after DDL run directly on Native().
+  void SchemaChanged();
+
+ private:
+  explicit Connection(sqlite3* db);
+  std::shared_ptr<const dialect::Program> Translated(const QString& oracleSql);
+  QHash<QString, QString> Columns(const QString& schema, const QString& table) const override;
+
+  void RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows);
+  void RunBlock(const dialect::Program& program, const Binder& bind, const QString& source);
+  void Step(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
+            const std::function<void(sqlite3_stmt*)>& perRow = {});
+  void Lock(const dialect::Op& op, const QString& source);
+  void Exec(const char* sql);
+  sqlite3_stmt* Prepare(const dialect::SqlText& text, const QString& source);
+  void Release(const QString& sql, sqlite3_stmt* stmt);
+  [[noreturn]] void Fail(const QString& source) const;
+
+  sqlite3* db_;
+  sqlite::FunctionContext functions_;
+  bool explicit_ = false;
+  int lockTimeout_ = 10000;
+  QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
+  QHash<QString, sqlite3_stmt*> statements_;
+  mutable QHash<QString, QHash<QString, QString>> columns_;
+};
+
+}  // namespace db

@@ -1,0 +1,52 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/sqlite/Connection.h"
+#include "standin/Standin.h"
+
+// An in-memory stand-in on our own connection, adopted by the database name "Data_Base".
+class DbFixture {
+ public:
+  explicit DbFixture(const QString& folder = {}, const QString& name = QStringLiteral("Data_Base"))
+      : connection(db::Connection::Open(folder, QStringLiteral("talvo_user"))) {
+    standin::Install(connection->Native());
+    if (folder.isEmpty()) standin::CreateSchema(connection->Native());
+    database.SetDatabaseName(name);
+    database.SetHandle(connection.get());
+  }
+
+  // Raw SQLite script for fixture rows.
+  void Script(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(connection->Native(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+      const std::string message = error ? error : "?";
+      sqlite3_free(error);
+      throw std::runtime_error(message);
+    }
+  }
+
+  // Opens an Oracle statement on "Data_Base" and returns the query (owned by the fixture).
+  db::TQuery& Open(const QString& sql) {
+    auto* q = new db::TQuery(&owner);
+    q->SetDatabaseName(database.DatabaseName().toLower());
+    q->SQL().SetText(sql);
+    q->Open();
+    return *q;
+  }
+  void Exec(const QString& sql) {
+    db::TQuery q;
+    q.SetDatabaseName(database.DatabaseName());
+    q.SQL().SetText(sql);
+    q.ExecSQL();
+  }
+  // The first column of the first row, as text.
+  QString Text(const QString& sql) { return Open(sql).Fields(0).AsString(); }
+
+  std::unique_ptr<db::Connection> connection;
+  rtl::TComponent owner;
+  db::TDatabase database;
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/db/DatabaseError.h"
+
+namespace {
+
+struct Case {
+  const char* expression;
+  const char* text;  // AsString of the value; "<null>" for NULL
+};
+
+}  // namespace
+
+TEST(OracleFunctions, GiveOracleResults) {
+  DbFixture f;
+  const Case cases[] = {
+      {"NVL('', 'x')", "x"},
+      {"'A' || NULL || 'B'", "AB"},
+      {"NULL || NULL", "<null>"},
+      {"LENGTH('')", "<null>"},
+      {"7 / 2", "3,5"},
+      {"TO_CHAR(5, '09')", " 05"},
+      {"TO_CHAR(12.5, '990.00')", "  12.50"},
+      {"TO_CHAR(0.5, '990.00')", "   0.50"},
+      {"TO_CHAR(-3, '9999')", "   -3"},
+      {"TO_CHAR(0, '9999')", "    0"},
+      {"TO_CHAR(1234567, '9999999')", " 1234567"},
+      {"TO_CHAR(12345, '999')", "####"},
+      {"TO_CHAR(1234.5, 'FM999G990D00')", "1.234,50"},
+      {"TO_CHAR(7, '9999.9')", "    7.0"},
+      {"TO_CHAR(123)", "123"},
+      {"TO_CHAR(0.5)", ",5"},
+      {"TO_CHAR(TO_DATE('15/03/2024 13:05:09', 'DD/MM/YYYY HH24:MI:SS'), 'HH24:MI:SS')", "13:05:09"},
+      {"TO_CHAR(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'DD')", "15"},
+      {"TO_CHAR(TO_DATE('15/03/2024'))", "15/03/2024"},
+      {"TO_CHAR(TRUNC(TO_DATE('15/03/2024 13:05:09'), 'MM'), 'DD/MM/YYYY')", "01/03/2024"},
+      {"TO_DATE('15/03/2024') - TO_DATE('10/03/2024')", "5"},
+      {"ROUND(2.675, 2)", "2,68"},
+      {"ROUND(-2.5)", "-3"},
+      {"ROUND(1234.5, -2)", "1200"},
+      {"TRUNC(2.79, 1)", "2,7"},
+      {"TRUNC(-2.79)", "-2"},
+      {"SUBSTR('abcdef', 0, 2)", "ab"},
+      {"SUBSTR('abcdef', -2)", "ef"},
+      {"SUBSTR('abc', 5)", "<null>"},
+      {"INSTR('a-b-c', '-', 1, 2)", "4"},
+      {"INSTR('abc', 'z')", "0"},
+      {"REPLACE('abc', 'b')", "ac"},
+      {"REPLACE('b', 'b', '')", "<null>"},
+      {"CHR(65)", "A"},
+      {"RTRIM('ab   ')", "ab"},
+      {"LTRIM('xxab', 'x')", "ab"},
+      {"LPAD('7', 3, '0')", "007"},
+      {"RPAD('abc', 2)", "ab"},
+      {"UPPER('ação')", "AÇÃO"},
+      {"LOWER('AB')", "ab"},
+      {"GREATEST(1, 3, 2)", "3"},
+      {"LEAST('b', 'a', 'c')", "a"},
+      {"GREATEST(1, NULL)", "<null>"},
+      {"TRANSLATE('12.345.678/0001-90', '0123456789.-/', '0123456789')", "12345678000190"},
+      {"DECODE(NULL, NULL, 'n', 'x')", "n"},
+      {"DECODE(2, 1, 'um', 2, 'dois')", "dois"},
+      {"DECODE(3, 1, 'um')", "<null>"},
+      {"NVL2('', 'a', 'b')", "b"},
+      {"TO_NUMBER('12,5') * 2", "25"},
+      {"TALVO.POS('12-3', '-')", "3"},
+  };
+  for (const Case& c : cases) {
+    db::TQuery& q = f.Open(QStringLiteral("select %1 v from dual").arg(QString::fromUtf8(c.expression)));
+    const QString got = q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
+    EXPECT_EQ(got.toStdString(), c.text) << c.expression;
+  }
+}
+
+TEST(OracleFunctions, UserAndSysdate) {
+  DbFixture f;
+  EXPECT_EQ(f.Text("select user \"USER\" from dual"), "TALVO_USER");
+  db::TQuery& q = f.Open("SELECT SYSDATE \"Data\" FROM DUAL");
+  EXPECT_TRUE(q.FieldByName("Data").IsDate());
+  EXPECT_NEAR(q.FieldByName("data").AsDateTime(), rtl::Now(), 1.0 / 86400 * 2);
+}
+
+TEST(OracleFunctions, BadInputFailsWithItsMessage) {
+  DbFixture f;
+  for (const char* sql : {"select to_number('abc') from dual", "select to_date('31/02/2024') from dual",
+                          "select to_char(1, 'XYZ') from dual", "select no_such_function(1) from dual"}) {
+    try {
+      f.Open(QString::fromUtf8(sql));
+      ADD_FAILURE() << sql;
+    } catch (const db::EDatabaseError& e) {
+      EXPECT_TRUE(e.Message().contains(QStringLiteral("SQL: ") + QString::fromUtf8(sql))) << e.Message().toStdString();
+    }
+  }
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/db/DatabaseError.h"
+
+TEST(Query, ParametersByNameTypedByHowTheyWereSet) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().Add("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER, DATA)");
+  q.SQL().Add("VALUES (:Chave, :numero, :caracter, :data)");
+  q.ParamByName("CHAVE").SetAsInteger(7);
+  q.ParamByName("Numero").SetAsFloat(12.5);
+  q.ParamByName("caracter").SetAsString("");  // '' is NULL
+  q.ParamByName("data").SetAsDateTime(rtl::EncodeDate(2024, 3, 15));
+  q.ExecSQL();
+  db::TQuery& r = f.Open("select chave, numero, caracter, data, typeof(numero) t from talvo.clausula_in");
+  EXPECT_EQ(r.FieldByName("chave").AsInteger(), 7);
+  EXPECT_EQ(r.FieldByName("numero").AsFloat(), 12.5);
+  EXPECT_EQ(r.FieldByName("NUMERO").AsString(), "12,5");
+  EXPECT_TRUE(r.FieldByName("caracter").IsNull());
+  EXPECT_TRUE(r.FieldByName("data").IsDate());
+  EXPECT_EQ(r.FieldByName("data").AsString(), "15/03/2024");
+  EXPECT_THROW(q.ParamByName("outro"), db::EDatabaseError);
+}
+
+TEST(Query, TextBoundToSelectionTableConvertsAsOracleDoes) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("INSERT INTO TALVO.CLAUSULA_IN ( CHAVE , \r\nNUMERO ) \r\nVALUES ( :CHAVE , :DADOS )");
+  q.ParamByName("CHAVE").SetAsInteger(1);
+  q.ParamByName("DADOS").SetAsString("123,5");
+  q.ExecSQL();
+  q.SQL().SetText("INSERT INTO TALVO.CLAUSULA_IN ( CHAVE , \r\nDATA )\r\nVALUES ( :CHAVE , :DADOS )");
+  q.ParamByName("DADOS").SetAsString("15/03/2024 10:30:00");  // the value of CHAVE survives the new text
+  q.ExecSQL();
+  EXPECT_EQ(f.Text("select sum(numero) from talvo.clausula_in where chave = 1"), "123,5");
+  EXPECT_EQ(f.Text("select to_char(data, 'DD/MM/YYYY HH24:MI') from talvo.clausula_in where data is not null"),
+            "15/03/2024 10:30");
+}
+
+TEST(Query, UnsetParameterAndMissingFieldFailClearly) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select :a x from dual");
+  EXPECT_THROW(q.Open(), db::EDatabaseError);
+  q.ParamByName("A").Clear();
+  q.Open();
+  EXPECT_TRUE(q.FieldByName("x").IsNull());
+  EXPECT_THROW(q.FieldByName("y"), db::EDatabaseError);
+}
+
+TEST(Query, NullsSortLastAscendingAndFirstDescending) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 2), (0, NULL), (0, 1)");
+  auto order = [&](const char* dir) {
+    db::TQuery& q = f.Open(QStringLiteral("select numero from talvo.clausula_in order by numero %1").arg(dir));
+    QStringList seen;
+    for (; !q.Eof(); q.Next()) seen << (q.Fields(0).IsNull() ? "null" : q.Fields(0).AsString());
+    return seen.join(' ');
+  };
+  EXPECT_EQ(order(""), "1 2 null");
+  EXPECT_EQ(order("desc"), "null 2 1");
+}
+
+TEST(Query, NavigationAndFieldsOfEmptyAndFinishedResults) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 10), (0, 20)");
+  db::TQuery& q = f.Open("select numero from talvo.clausula_in order by numero");
+  EXPECT_TRUE(q.Bof());
+  EXPECT_EQ(q.RecordCount(), 2);
+  q.Next();
+  q.Next();
+  EXPECT_TRUE(q.Eof());
+  EXPECT_EQ(q.FieldByName("numero").AsInteger(), 20);  // the last row stays readable
+  q.First();
+  EXPECT_EQ(q.FieldByName("numero").AsInteger(), 10);
+
+  db::TQuery& empty = f.Open("select numero, caracter from talvo.clausula_in where chave = 9");
+  EXPECT_TRUE(empty.IsEmpty());
+  EXPECT_TRUE(empty.Eof());
+  EXPECT_EQ(empty.FieldByName("numero").AsFloat(), 0.0);
+  EXPECT_EQ(empty.FieldByName("caracter").AsString(), "");
+}
+
+TEST(Query, FieldTextForms) {
+  DbFixture f;
+  db::TQuery& q = f.Open(
+      "select to_date('15/03/2024 08:05:00', 'DD/MM/YYYY HH24:MI:SS') d, trunc(sysdate) m, 1234.5 n, 3 i from dual");
+  EXPECT_EQ(q.FieldByName("d").AsString(), "15/03/2024 08:05:00");
+  EXPECT_EQ(q.FieldByName("m").AsString().size(), 10);
+  EXPECT_EQ(q.FieldByName("n").AsString(), "1234,5");
+  EXPECT_EQ(q.FieldByName("i").AsString(), "3");
+  EXPECT_EQ(q.FieldByName("i").AsVariant().Type(), rtl::varDouble);
+}
+
+TEST(Query, ErrorCarriesDatabaseMessageAndFirstLine) {
+  DbFixture f;
+  try {
+    f.Open("\n  select nada\n  from talvo.config_talvo");
+    FAIL();
+  } catch (const db::EDatabaseError& e) {
+    EXPECT_TRUE(e.Message().contains("no such column")) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().endsWith("SQL: select nada")) << e.Message().toStdString();
+  }
+}
+
+TEST(Database, NamesMatchWithoutCaseAndAreUnique) {
+  DbFixture f;
+  EXPECT_EQ(db::FindDatabase("DATA_BASE"), &f.database);
+  db::TDatabase other;
+  EXPECT_THROW(other.SetDatabaseName("data_base"), db::EDatabaseError);
+  db::TQuery q;
+  q.SetDatabaseName("nowhere");
+  q.SQL().Add("select 1 from dual");
+  EXPECT_THROW(q.Open(), db::EDatabaseError);
+}
+
+TEST(Database, AdoptedHandleIsReleasedNeverClosed) {
+  DbFixture f;
+  db::TQuery& q = f.Open("select 1 from dual");
+  f.database.SetHandle(nullptr);
+  EXPECT_FALSE(q.Active());  // its datasets are closed
+  EXPECT_FALSE(f.database.Connected());
+  // the host's connection still works
+  EXPECT_EQ(f.connection->Run("select 5 from dual", {}).rows.value(0).value(0).toInt(), 5);
+}
+
+TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
+  int calls = 0;
+  {
+    db::TDatabase own;
+    own.SetDatabaseName("Own_Base");
+    own.Params().SetText("SERVER NAME=\r\nUSER NAME=fulano");
+    own.AfterConnect = [&](db::TDatabase& d) {
+      ++calls;
+      EXPECT_EQ(d.Handle()->User(), "FULANO");
+    };
+    db::TQuery q;
+    q.SetDatabaseName("own_base");
+    q.SQL().Add("select 1 from dual");
+    q.Open();
+    q.Close();
+    q.Open();
+    EXPECT_EQ(calls, 1);
+  }
+  DbFixture f;  // adopting a handle runs nothing
+  f.database.AfterConnect = [&](db::TDatabase&) { ++calls; };
+  f.Open("select 1 from dual");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Database, PrivateTablesArePerConnection) {
+  DbFixture a;
+  auto other = db::Connection::Open({}, "outro");
+  a.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
+  EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
+  EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
+}
