@@ -12,6 +12,7 @@ namespace db {
 namespace {
 
 constexpr int kStatementCacheSize = 256;
+constexpr int kTranslationCacheSize = 4096;  // texts that splice values in would grow it without end
 
 QString Quote(const QString& s) { return u'\'' + QString(s).replace(u'\'', QLatin1String("''")) + u'\''; }
 
@@ -136,6 +137,7 @@ std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sq
   } catch (const dialect::DialectError& e) {
     throw EDatabaseError::ForStatement(e.Message(), sql);
   }
+  if (translations_.size() >= kTranslationCacheSize) translations_.clear();
   translations_.insert(sql, program);
   return program;
 }
@@ -230,6 +232,13 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   const int rc = sqlite3_exec(db_, write.constData(), nullptr, nullptr, &error);
   const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
   sqlite3_free(error);
+  if (sqlite3_extended_errcode(db_) == SQLITE_BUSY_SNAPSHOT) {
+    throw EDatabaseError::ForStatement(
+        QStringLiteral("LOCK TABLE %1.%2: another session wrote to it after this transaction read it; "
+                       "lock the table before reading it")
+            .arg(op.lockSchema, op.lockTable),
+        source);
+  }
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
     throw EDatabaseError::ForStatement(
         QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")

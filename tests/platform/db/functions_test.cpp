@@ -83,13 +83,20 @@ TEST(OracleFunctions, UserAndSysdate) {
 
 TEST(OracleFunctions, BadInputFailsWithItsMessage) {
   DbFixture f;
-  for (const char* sql : {"select to_number('abc') from dual", "select to_date('31/02/2024') from dual",
-                          "select to_char(1, 'XYZ') from dual", "select no_such_function(1) from dual"}) {
+  const Case cases[] = {
+      {"select to_number('abc') from dual", "invalid number: 'abc'"},
+      {"select to_date('31/02/2024') from dual", "not a valid date"},
+      {"select to_char(1, 'XYZ') from dual", "format model XYZ"},
+      {"select no_such_function(1) from dual", "no such function: NO_SUCH_FUNCTION"},
+      {"BEGIN x := 1; END;", "unsupported construct at line 1: block statement beginning with X"},
+  };
+  for (const Case& c : cases) {
     try {
-      f.Open(QString::fromUtf8(sql));
-      ADD_FAILURE() << sql;
+      f.Exec(QString::fromUtf8(c.expression));
+      ADD_FAILURE() << c.expression;
     } catch (const db::EDatabaseError& e) {
-      EXPECT_TRUE(e.Message().contains(QStringLiteral("SQL: ") + QString::fromUtf8(sql))) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.text))) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().endsWith(QStringLiteral("SQL: ") + QString::fromUtf8(c.expression))) << e.Message().toStdString();
     }
   }
 }

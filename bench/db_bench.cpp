@@ -1,0 +1,78 @@
+// The database layer against raw SQLite: the translation cache, and the outgoing-invoice header
+// query through TQuery against SQLite running the same statement translated by hand.
+// Goal: the warm TQuery loop costs at most 1.2 times the raw loop.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "platform/db/dialect/Translator.h"
+#include "tests/platform/db/DbFixture.h"
+#include "tests/platform/db/HeaderQuery.h"
+
+namespace {
+
+// The header query as a developer would write it for SQLite by hand.
+const char* const kHandTranslated =
+    "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,"
+    " NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.DATA_EMISSAO,"
+    " ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') HORA_SAIDA, CLIENTE.RAZAO_SOCIAL,"
+    " CASE WHEN CLIENTE.UF IS 'EX' THEN NULL ELSE CLIENTE.CGC END CGC_CLIENTE,"
+    " IFNULL(TRANSPORTADORA.RAZAO_SOCIAL, 'O MESMO') TRANSPORTADORA, PR.NOME NOME_PROPRIEDADE,"
+    " CIDADE.DESCRICAO CIDADE_PROPRIEDADE, ORA_CONCAT(CLIENTE.ENDERECO, ', ', CLIENTE.NUMERO) ENDERECO_CLIENTE,"
+    " C.CALCULO_FATURAMENTO"
+    " FROM TALVO_MAT.NOTA_SAIDA, TALVO_VEN.PEDIDO, TALVO_FIN.CLIENTE, TALVO.CONFIG_TALVO C"
+    " LEFT JOIN TALVO_VEN.TRANSPORTADORA ON NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA = TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"
+    " LEFT JOIN TALVO_PEC.PROPRIEDADE_RURAL PR ON NOTA_SAIDA.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL"
+    " LEFT JOIN TALVO_FIN.CEP ON PR.CEP = CEP.CEP"
+    " LEFT JOIN TALVO_FIN.CIDADE ON CEP.CODIGO_CIDADE = CIDADE.ID_CIDADE"
+    " WHERE NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO"
+    " AND PEDIDO.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE"
+    " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
+    " ORDER BY NOTA_SAIDA.NOTA_SAIDA NULLS LAST";
+
+void Translation(benchmark::State& state) {
+  const QString sql = HeaderQuery();
+  for (auto _ : state) benchmark::DoNotOptimize(db::dialect::Translate(sql, nullptr));
+}
+BENCHMARK(Translation);
+
+void WarmTranslationCache(benchmark::State& state) {
+  DbFixture f;
+  const QString sql = HeaderQuery();
+  f.connection->ReturnsRows(sql);
+  for (auto _ : state) benchmark::DoNotOptimize(f.connection->ReturnsRows(sql));
+}
+BENCHMARK(WarmTranslationCache);
+
+void HeaderQueryThroughTQuery(benchmark::State& state) {
+  DbFixture f;
+  f.Script(HeaderRows());
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText(HeaderQuery());
+  for (auto _ : state) {
+    q.Open();
+    for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(0).AsInteger());
+    q.Close();
+  }
+}
+BENCHMARK(HeaderQueryThroughTQuery);
+
+void HeaderQueryRawSqlite(benchmark::State& state) {
+  DbFixture f;
+  f.Script(HeaderRows());
+  sqlite3* db = f.connection->Native();
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, kHandTranslated, -1, &s, nullptr);
+    const int columns = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+    }
+    sqlite3_finalize(s);
+  }
+}
+BENCHMARK(HeaderQueryRawSqlite);
+
+}  // namespace
+
+BENCHMARK_MAIN();
