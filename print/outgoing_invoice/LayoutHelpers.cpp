@@ -1,6 +1,5 @@
 #include "print/outgoing_invoice/LayoutHelpers.h"
 
-#include "core/SharedDb.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
 
