@@ -14,6 +14,8 @@ struct Streams {
     QTextStream& err;
 };
 
+int RunDemoDb(const Arguments& args, Streams io);
+int RunSql(const Arguments& args, Streams io);
 int RunExports(const Arguments& args, Streams io);
 
 // Parses the arguments and runs the command; usage errors and failures end with ExitFailed.

@@ -11,6 +11,10 @@ using Command = int (*)(const Arguments&, Streams);
 
 Command CommandFor(const QString& name)
 {
+    if (name == u"demo-db")
+        return RunDemoDb;
+    if (name == u"sql")
+        return RunSql;
     if (name == u"exports")
         return RunExports;
     return nullptr;

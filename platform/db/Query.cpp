@@ -7,7 +7,9 @@
 
 namespace db {
 
-TQuery::TQuery(rtl::TComponent* owner) : rtl::TComponent(owner) {}
+TQuery::TQuery(rtl::TComponent* owner) : rtl::TComponent(owner) {
+  sql_.OnChange = [this] { Close(); };  // a new text needs a new Open, as with the original data access
+}
 
 TQuery::~TQuery() { Close(); }
 

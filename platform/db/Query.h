@@ -22,7 +22,7 @@ class TQuery : public rtl::TComponent {
   const QString& DatabaseName() const { return databaseName_; }
   void SetDatabaseName(const QString& name) { databaseName_ = name; }
 
-  // Editing the SQL of an open query is allowed; it takes effect at the next Open or ExecSQL.
+  // Changing the text closes the query.
   TStrings& SQL() { return sql_; }
   const TStrings& SQL() const { return sql_; }
 

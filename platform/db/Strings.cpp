@@ -14,6 +14,7 @@ void TStrings::SetText(const QString& text) {
   static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
   lines_ = text.split(kBreak);
   if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+  Changed();
 }
 
 QString TStrings::Values(const QString& name) const {

@@ -1,13 +1,20 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 
 namespace db {
 
 // Lines of text as the data-access classes hold them: a query's SQL, a database's NAME=VALUE parameters.
 class TStrings {
  public:
-  void Clear() { lines_.clear(); }
-  void Add(const QString& line) { lines_ << line; }
+  void Clear() {
+    lines_.clear();
+    Changed();
+  }
+  void Add(const QString& line) {
+    lines_ << line;
+    Changed();
+  }
   int Count() const { return int(lines_.size()); }
   const QString& Strings(int index) const { return lines_.at(index); }
   // Every line followed by CR LF.
@@ -17,7 +24,13 @@ class TStrings {
   // The value of the first NAME=VALUE line whose name matches without regard to case; "" when none.
   QString Values(const QString& name) const;
 
+  // Called after every change (a query closes itself when its text changes).
+  std::function<void()> OnChange;
+
  private:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
   QStringList lines_;
 };
 

@@ -60,6 +60,15 @@ QByteArray CellBytes(const Placement& cell) {
   return bytes + pitch.off;
 }
 
+// The form's length, so that a form feed moves to the top of the next form: in lines where the command
+// can say so, else in whole inches.
+QByteArray FormLength(const Document& document) {
+  const int lines = std::max(document.lines, 1);
+  if (lines <= 127) return Esc({'C', static_cast<char>(lines)});
+  const int inches = std::min(22, static_cast<int>(std::ceil(lines / LinesPerInch(document.lpp))));
+  return Esc({'C', 0, static_cast<char>(inches)});
+}
+
 }  // namespace
 
 QByteArray EscpBytes(const Document& document) {
@@ -67,6 +76,7 @@ QByteArray EscpBytes(const Document& document) {
   bytes += Esc({'(', 't', 3, 0, 1, 3, 0});  // table 1 := code page 850
   bytes += Esc({'t', 1});
   bytes += document.lpp == Oito ? Esc({'0'}) : Esc({'2'});
+  bytes += FormLength(document);
   for (const Page& page : document.pages) {
     std::map<int, QByteArray> lines;  // line -> its texts, in the order they were placed
     for (const Placement& cell : page) lines[cell.line] += CellBytes(cell);

@@ -96,8 +96,9 @@ void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& 
   painter.end();
 }
 
-void TReport::SavePdf(const QString& path) {
-  const std::vector<QPicture> pages = Prepare().pages;
+void TReport::SavePdf(const QString& path) { SavePages(Prepare().pages, path); }
+
+void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) {
   QPdfWriter writer(path);
   constexpr int kDpi = 300;
   writer.setResolution(kDpi);
@@ -122,6 +123,8 @@ void TReport::Preview(const QString& caption) {
   ui::PagePreview window(pages.size(), [&](std::size_t i) { return PageImage(pages[i], kUnitsPerInch); },
                          ui::PrintButton::Usable);
   window.setWindowTitle(caption);
+  window.SetFitToWindow(PreviewFitsWindow);
+  if (PreviewSavesPdf) window.OfferPdf([&](const QString& path) { SavePages(pages, path); });
   ui::DialogRequest request;
   request.kind = ui::DialogKind::Preview;
   request.caption = caption;

@@ -37,6 +37,8 @@ class TReport : public rtl::TComponent {
   QPageSize PageSize{QPageSize::A4};  // portrait
   QMarginsF MarginsMm;                // left, top, right, bottom
   QString PrinterName;                // empty: the system's default printer
+  bool PreviewFitsWindow = false;     // the preview scales the pages to its width
+  bool PreviewSavesPdf = false;       // the preview offers to save the pages as PDF
 
   std::vector<TBand*> Bands() const;  // in printing order
   // Lays the enabled bands out onto pages, each band on the next page when the rest of this one is too short.
@@ -54,6 +56,7 @@ class TReport : public rtl::TComponent {
 
  private:
   void PrintPages(const std::vector<QPicture>& pages);
+  void SavePages(const std::vector<QPicture>& pages, const QString& path);
   void PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                  const QString& failure) const;
 };

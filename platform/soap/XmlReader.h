@@ -10,7 +10,8 @@
 
 namespace soap {
 
-// What a reader accepts at most: nesting of elements and size of the input in characters.
+// What a reader accepts at most: nesting of elements, and size of the input (bytes of a document
+// given whole, characters read through a stream reader).
 struct TReadLimits {
     int MaxDepth = 64;
     qint64 MaxSize = 16 * 1024 * 1024;

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 
@@ -24,10 +25,22 @@ class PagePreview : public QDialog {
   void NextPage() { ShowPage(current_ + 1); }
   void PreviousPage() { ShowPage(current_ > 0 ? current_ - 1 : 0); }
 
+  // Pages scaled to the window's width instead of shown at their own size.
+  void SetFitToWindow(bool fit);
+  // A button that saves the pages as a PDF file through `save`, after asking for the file's name.
+  void OfferPdf(std::function<void(const QString& path)> save);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   std::size_t count_;
   Render render_;
   std::size_t current_ = 0;
+  bool fit_ = false;
+  QImage shown_;
+  QScrollArea* scroll_;
+  QPushButton* savePdf_;
   QLabel* page_;
   QLabel* position_;
   QPushButton* previous_;

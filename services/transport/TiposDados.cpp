@@ -12,6 +12,8 @@
 #include "services/transport/LinhasDeDados.h"
 #include "services/transport/Namespaces.h"
 
+#include <QSet>
+
 namespace talvo::services::transport {
 
 namespace {
@@ -83,6 +85,9 @@ void TCatalogo::LeTipos(const QString& texto, const QString& arquivo)
                 const QStringList nomes = partes.value(1).split(u'/');
                 if (partes.size() != 2 || nomes.size() > 2 || !ModuloConhecido(partes[0]))
                     ErroDeDados(linha.Origem, QStringLiteral("classes %1 are not \"Module Class/Alias\"").arg(c[i]));
+                for (const TClasses& c : FBindings[partes[0]].Classes)
+                    if (c.Mensagem->Type == tipo)
+                        ErroDeDados(linha.Origem, QStringLiteral("%1 declares %2 twice").arg(partes[0], tipo->Name));
                 TClasses classes;
                 soap::TClassInfo& mensagem = NovaClasse(partes[0], nomes[0], *tipo, linha.Origem);
                 classes.Mensagem = &mensagem;
@@ -137,6 +142,12 @@ void TCatalogo::Resolve()
     for (const TMembroPendente& p : FPendentes)
         ResolveMembro(p);
     FPendentes.clear();
+    QSet<const soap::TComplexType*> declarados;
+    for (const soap::TClassInfo& c : FClasses)
+        declarados.insert(c.Type);
+    for (const soap::TComplexType& t : FTipos)
+        if (!declarados.contains(&t))
+            ErroDeDados(t.Name, QStringLiteral("no binding declares a class of this type"));
 }
 
 void TCatalogo::ResolveMembro(const TMembroPendente& p)

@@ -56,41 +56,48 @@ TEST(Catalogo, ReadsTypesWithTheirMembersInTheGivenOrder)
 
 TEST(Catalogo, RefusesRowsThatDoNotFitTheFormat)
 {
+    const QString c = QStringLiteral("classes | WSCargas T2\n");  // a type every binding lacks is refused too
     const struct {
-        const char* enums;
-        const char* tipos;
+        QString enums;
+        QString tipos;
+        const char* erro;
     } casos[] = {
-        {"E | Dominio | 0 A, 2 B | WSCargas", ""},           // ordinal out of place
-        {"E | Dominio | 0 A, 1 A | WSCargas", ""},           // value repeats
-        {"E | Dominio | 0 A | WSOutro", ""},                 // unknown binding
-        {"E | Dominio | 0 A", ""},                           // missing column
-        {"E | Dominio | 0 A | WSCargas\nE | Dominio | 0 B | WSNFe", ""},
-        {"", "1 | A | string | optional"},                   // member before a type
-        {"", "type T | N\n2 | A | string | optional"},       // member number out of order
-        {"", "type T | N\n1 | A | string | optional\n2 | A | int | optional"},
-        {"", "type T | N\n1 | A | string | sometimes"},
-        {"", "type T | N\n1 | A | string | required, optional"},
-        {"", "type T | N\n1 | A | Outro | optional"},        // unknown type
-        {"", "type T | N\n1 | A | enumeration X | optional"},
-        {"", "type T | N\ntype T | N"},
-        {"", "type T | N\nclasses | WSCargas T2/T | WSCargas T2"},
-        {"", "type T | N\nclasses | WSOutro T2"},
-        {"", "type T | N\ntype T | M\ntype U | N\n1 | A | T | optional"},  // ambiguous name
-        {"", "type T | N\n1 | A | list of string | optional"},           // list without its columns
-        {"", "type T | N\n1 | A | list of dateTime | optional | ArrayOfdateTime | arrays | dateTime"},
-        {"", "type T | N\n1 | A | list of string | optional | ArrayOfX | arrays | -\n"
-             "2 | B | list of int | optional | ArrayOfX | arrays | -"},   // one list type, two item kinds
+        {"E | Dominio | 0 A, 2 B | WSCargas", "", "is not \"1 Name\""},
+        {"E | Dominio | 0 A, 1 A | WSCargas", "", "value A repeats"},
+        {"E | Dominio | 0 A | WSOutro", "", "unknown binding WSOutro"},
+        {"E | Dominio | 0 A", "", "four columns"},
+        {"E | Dominio | 0 A | WSCargas\nE | Dominio | 0 B | WSNFe", "", "enumeration E repeats"},
+        {"", "1 | A | string | optional", "before the first type"},
+        {"", "type T | N\n" + c + "2 | A | string | optional", "member 2 out of order"},
+        {"", "type T | N\n" + c + "1 | A | string | optional\n2 | A | int | optional", "member A repeats"},
+        {"", "type T | N\n" + c + "1 | A | string | sometimes", "unknown occurrence"},
+        {"", "type T | N\n" + c + "1 | A | string | required, optional", "unknown occurrence"},
+        {"", "type T | N\n" + c + "1 | A | Outro | optional", "unknown type Outro"},
+        {"", "type T | N\n" + c + "1 | A | enumeration X | optional", "unknown enumeration"},
+        {"", "type T | N\ntype T | N", "type T of N repeats"},
+        {"", "type T | N\nclasses | WSCargas T2/T2", "class T2 of WSCargas repeats"},
+        {"", "type T | N\nclasses | WSOutro T2", "are not \"Module Class/Alias\""},
+        {"", "type T | N\n" + c + "classes | WSCargas T3", "WSCargas declares T twice"},
+        {"", "type T | N\n" + c + "type U | N\n1 | A | string | optional", "no binding declares"},
+        {"", "type T | N\n" + c + "type T | M\nclasses | WSNFe T2\ntype U | N\nclasses | WSCTe U2\n"
+             "1 | A | T | optional", "stands in several namespaces"},
+        {"", "type T | N\n" + c + "1 | A | list of string | optional", "seven columns"},
+        {"", "type T | N\n" + c + "1 | A | list of dateTime | optional | ArrayOfdateTime | arrays | dateTime",
+         "no list holds"},
+        {"", "type T | N\n" + c + "1 | A | list of string | optional | ArrayOfX | arrays | -\n"
+             "2 | B | list of int | optional | ArrayOfX | arrays | -", "with other items elsewhere"},
     };
     for (const auto& caso : casos) {
-        TCatalogo c;
-        EXPECT_THROW(
-            {
-                c.LeEnumeracoes(QString::fromUtf8(caso.enums), "e.txt");
-                c.LeTipos(QString::fromUtf8(caso.tipos), "t.txt");
-                c.Resolve();
-            },
-            soap::ESOAPError)
-            << caso.enums << caso.tipos;
+        TCatalogo cat;
+        try {
+            cat.LeEnumeracoes(caso.enums, "e.txt");
+            cat.LeTipos(caso.tipos, "t.txt");
+            cat.Resolve();
+            ADD_FAILURE() << "accepted: " << caso.enums.toStdString() << caso.tipos.toStdString();
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(caso.erro)))
+                << e.Message().toStdString() << " for " << caso.enums.toStdString() << caso.tipos.toStdString();
+        }
     }
 }
 

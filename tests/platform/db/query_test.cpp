@@ -159,3 +159,28 @@ TEST(Database, PrivateTablesArePerConnection) {
   EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
   EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
 }
+
+TEST(Query, RownumCountsTheRowsBeforeGrouping) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
+  db::TQuery& q = f.Open("select chave, max(ROWNUM) num from talvo.clausula_in group by chave order by chave");
+  QStringList seen;
+  for (; !q.Eof(); q.Next()) seen << q.FieldByName("num").AsString();
+  EXPECT_EQ(seen.join(' '), "2 3");
+  db::TQuery& again = f.Open("select max(ROWNUM) num from talvo.clausula_in");
+  EXPECT_EQ(again.Fields(0).AsInteger(), 3);  // counted anew for each statement
+}
+
+TEST(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select :v * 2 x from dual");
+  q.ParamByName("v").SetAsInteger(4);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("x").AsInteger(), 8);
+  q.SQL().SetText("select :V * 3 y from dual");
+  EXPECT_FALSE(q.Active());
+  q.Open();
+  EXPECT_EQ(q.FieldByName("y").AsInteger(), 12);
+}

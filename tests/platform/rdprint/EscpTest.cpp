@@ -12,7 +12,8 @@ QByteArray Bytes(std::initializer_list<int> values) {
   return bytes;
 }
 
-const QByteArray kPrologue = Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '2'});
+// Reset, code page 850 as table 1 and current, 6 lines per inch, a form of 66 lines.
+const QByteArray kPrologue = Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '2', 0x1B, 'C', 66});
 
 TEST(CodePage850, PortugueseLettersByteByByte) {
   EXPECT_EQ(ToCodePage850("áàâãéêíóôõúüç"),
@@ -61,11 +62,23 @@ TEST(Escp, PitchAttributesAndLineSpacing) {
 TEST(Escp, EightLinesPerInchEmptyPagesAndFarColumns) {
   Document document;
   document.lpp = Oito;
+  document.lines = 88;
   document.pages.resize(2);
   document.pages[1].push_back(Placement{2, 101, "x", Normal, S10cpp});
-  const QByteArray expected = Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0'}) + "\f" +
+  const QByteArray expected = Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0', 0x1B, 'C', 88}) + "\f" +
                               "\n" + Bytes({0x1B, '$', 0x58, 0x02, 'x', '\r'}) + "\f";
   EXPECT_EQ(EscpBytes(document).toHex(' '), expected.toHex(' '));
+}
+
+TEST(Escp, FormLengthPastTheLineCommandGoesInInches) {
+  Document document;
+  document.lines = 200;  // at 8 lines per inch: 25 inches, the most the command takes is 22
+  document.lpp = Oito;
+  EXPECT_TRUE(EscpBytes(document).startsWith(Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0',
+                                                    0x1B, 'C', 0, 22})));
+  document.lines = 130;  // 21.7 inches at 6 lines per inch: rounded up
+  document.lpp = Seis;
+  EXPECT_TRUE(EscpBytes(document).endsWith(Bytes({0x1B, '2', 0x1B, 'C', 0, 22})));
 }
 
 }  // namespace

@@ -214,6 +214,16 @@ TEST_F(XmlMappingTest, EnforcesDepthAndSizeLimits)
     EXPECT_THROW(Read(xml, {2, 1 << 20}), ESOAPError);
     EXPECT_NO_THROW(Read(xml, {64, xml.size()}));
     EXPECT_THROW(Read(xml, {64, xml.size() - 1}), ESOAPError);
+
+    // Through a stream reader the limit counts the characters read so far.
+    QXmlStreamReader stream(xml);
+    stream.readNextStartElement();
+    try {
+        ReadMessage(stream, Registro, {64, xml.size() / 2}, Registry);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const ESOAPError& e) {
+        EXPECT_TRUE(e.Message().contains("exceeds")) << e.Message().toStdString();
+    }
 }
 
 TEST_F(XmlMappingTest, AReaderLeftAtTheEndOfTheObjectCanGoOn)

@@ -1,0 +1,31 @@
+#pragma once
+// The host's own connection to a stand-in database: a folder with one SQLite file per schema, the stored
+// routines registered on every connection the process opens.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <memory>
+
+namespace host {
+
+// The database user the host logs on as.
+QString HostUser();
+
+// Opens the database in `folder`; rtl::Exception when the folder holds none.
+std::unique_ptr<db::Connection> OpenDatabase(const QString& folder);
+// Creates the schemas and the demo data in `folder`, which must not hold a database yet.
+std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder);
+
+// The host's database name over a connection, as its forms' queries use it.
+class HostDatabase {
+public:
+    explicit HostDatabase(db::Connection& connection);
+    const QString& Name() const { return m_database.DatabaseName(); }
+    db::TDatabase& Database() { return m_database; }
+
+private:
+    db::TDatabase m_database;
+};
+
+}  // namespace host

@@ -1,0 +1,106 @@
+#include "host/Commands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int status;
+    QString out, err;
+};
+
+Result RunHost(const QStringList& args)
+{
+    Result r;
+    QTextStream out(&r.out), err(&r.err);
+    r.status = host::Run(args, {out, err});
+    return r;
+}
+
+// One demo database for the suite: making it is the slow part.
+class DatabaseCommands : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        folder = dir->filePath(QStringLiteral("demo"));
+        made = RunHost({QStringLiteral("demo-db"), folder});
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    static Result Sql(const QString& statement)
+    {
+        return RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, statement});
+    }
+
+    static QTemporaryDir* dir;
+    static QString folder;
+    static Result made;
+};
+QTemporaryDir* DatabaseCommands::dir = nullptr;
+QString DatabaseCommands::folder;
+Result DatabaseCommands::made;
+
+TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce)
+{
+    EXPECT_EQ(made.status, host::ExitDone) << made.err.toStdString();
+    EXPECT_EQ(made.out, QStringLiteral("Demo database: %1\n").arg(folder));
+    const Result again = RunHost({QStringLiteral("demo-db"), folder});
+    EXPECT_EQ(again.status, host::ExitFailed);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
+    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida")).out, QStringLiteral("N\n6\n"));
+}
+
+TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin)
+{
+    const Result r = Sql(QStringLiteral(
+        "select c.codigo_cliente, c.razao_social, s.suframa, e.nome\n"
+        "  from talvo_fin.cliente c, talvo_fin.cliente s, talvo_mat.estado e\n"
+        " where s.codigo_cliente(+) = c.codigo_cliente and s.valida_suframa(+) = 1 and e.uf = c.uf\n"
+        "   and c.codigo_cliente in (501, 504)\n"
+        " order by c.codigo_cliente"));
+    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("CODIGO_CLIENTE\tRAZAO_SOCIAL\tSUFRAMA\tNOME\n"
+                                    "501\tSupermercados Boa Mesa Ltda\t\tSão Paulo\n"
+                                    "504\tDistribuidora Amazônia Alimentos Ltda\t200123456\tAmazonas\n"));
+}
+
+TEST_F(DatabaseCommands, SqlRunsAFileOfStatementsInOrder)
+{
+    QFile file(dir->filePath(QStringLiteral("script.sql")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("insert into talvo.clausula_in (chave, numero) values (7, 1001);\n"
+               "begin\n  insert into talvo.clausula_in (chave, numero) values (7, 1002);\nend;\n/\n"
+               "select numero from talvo.clausula_in where chave = 7 order by numero;\n");
+    file.close();
+    const Result r = RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("--file"), file.fileName()});
+    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("NUMERO\n1001\n1002\n"));
+}
+
+TEST_F(DatabaseCommands, SqlFailuresGoToStderr)
+{
+    struct { QStringList args; const char* message; } cases[] = {
+        {{QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select x from nowhere")},
+         "talvoprint: no such table"},
+        {{QStringLiteral("sql"), QStringLiteral("select 1 from dual")}, "talvoprint: sql: --db PATH missing"},
+        {{QStringLiteral("sql"), QStringLiteral("--db"), folder}, "talvoprint: sql: give either a statement or --file"},
+        {{QStringLiteral("sql"), QStringLiteral("--db"), dir->filePath(QStringLiteral("none")),
+          QStringLiteral("select 1 from dual")},
+         "talvoprint: no database in"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunHost(c.args);
+        EXPECT_EQ(r.status, host::ExitFailed) << c.message;
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("none"))));
+}
+
+}  // namespace
