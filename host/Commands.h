@@ -17,6 +17,9 @@ struct Streams {
 int RunDemoDb(const Arguments& args, Streams io);
 int RunSql(const Arguments& args, Streams io);
 int RunExports(const Arguments& args, Streams io);
+int RunPrint(const Arguments& args, Streams io);
+// The print with another build of the library.
+int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io);
 
 // Parses the arguments and runs the command; usage errors and failures end with ExitFailed.
 int Run(const QStringList& args, Streams io);

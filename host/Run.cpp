@@ -17,6 +17,8 @@ Command CommandFor(const QString& name)
         return RunSql;
     if (name == u"exports")
         return RunExports;
+    if (name == u"print")
+        return RunPrint;
     return nullptr;
 }
 

@@ -263,11 +263,6 @@ QString DateToStr(TDateTime value)
     return FormatDateTime(FormatSettings().ShortDateFormat, value);
 }
 
-QString TimeToStr(TDateTime value)
-{
-    return FormatDateTime(FormatSettings().LongTimeFormat, value);
-}
-
 QString DateTimeToStr(TDateTime value)
 {
     return FormatDateTime(QStringLiteral("c"), value);

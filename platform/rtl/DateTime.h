@@ -25,7 +25,6 @@ TDateTime Date();
 // separators; text in '...' or "..." and other characters are copied. An empty format is "c".
 QString FormatDateTime(const QString& format, TDateTime value);
 QString DateToStr(TDateTime value);
-QString TimeToStr(TDateTime value);
 // Date and time; the date only at midnight.
 QString DateTimeToStr(TDateTime value);
 // A date in the order of the short date format, with the locale's date separator; the year may be

@@ -1,4 +1,4 @@
-#include "host/Commands.h"
+#include "HostRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,18 +6,7 @@
 
 namespace {
 
-struct Result {
-    int status;
-    QString out, err;
-};
-
-Result RunHost(const QStringList& args)
-{
-    Result r;
-    QTextStream out(&r.out), err(&r.err);
-    r.status = host::Run(args, {out, err});
-    return r;
-}
+using Result = HostResult;
 
 // One demo database for the suite: making it is the slow part.
 class DatabaseCommands : public testing::Test {

@@ -12,7 +12,9 @@ const QString Plugin = QStringLiteral(TEST_PLUGIN_PATH);
 TEST(ExportedFunctions, OnlyDefinedCFunctionsOfDefaultVisibility)
 {
     EXPECT_EQ(host::ExportedFunctions(Plugin),
-              (QStringList{QStringLiteral("DBSync"), QStringLiteral("ex_test_print"), QStringLiteral("test_weak")}));
+              (QStringList{QStringLiteral("DBSync"), QStringLiteral("LibExit"),
+                           QStringLiteral("ex_impressao_nota_avulsa_teste"), QStringLiteral("ex_test_print"),
+                           QStringLiteral("test_weak")}));
 }
 
 TEST(ExportedFunctions, RefusesWhatIsNotASharedLibrary)

@@ -102,7 +102,6 @@ TEST(DateToStr, ShortDateAndDateTimeWithoutMidnight)
     EXPECT_EQ(rtl::DateToStr(d + 0.5), S("02/01/2026"));
     EXPECT_EQ(rtl::DateTimeToStr(d), S("02/01/2026"));
     EXPECT_EQ(rtl::DateTimeToStr(d + 0.5), S("02/01/2026 12:00:00"));
-    EXPECT_EQ(rtl::TimeToStr(d + 0.75), S("18:00:00"));
 }
 
 TEST(DateToStr, TheLibraryMayChangeTheShortDateFormat)

@@ -1,0 +1,37 @@
+#include "standin/DbFixture.h"
+
+#include "standin/Sqlite.h"
+#include "standin/Standin.h"
+
+namespace standin {
+
+void InstallOnEveryConnection()
+{
+    db::Connection::SetOpenHook([](sqlite3* native) { Install(native); });
+}
+
+std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user)
+{
+    InstallOnEveryConnection();
+    auto connection = db::Connection::Open(folder, user);
+    sqlite3* native = connection->Native();
+    sqlite3_stmt* raw = nullptr;
+    Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM TALVO_MAT.sqlite_schema", -1, &raw, nullptr),
+          "reading the stand-in");
+    Statement count(raw);
+    Check(native, sqlite3_step(raw), "reading the stand-in");
+    if (sqlite3_column_int(raw, 0) == 0) {
+        CreateSchema(native);
+        connection->SchemaChanged();
+    }
+    return connection;
+}
+
+DbFixture::DbFixture(const QString& user) : connection_(OpenStandin(QString(), user)) {}
+
+void DbFixture::RunScript(const QString& sql)
+{
+    Exec(connection_->Native(), sql.toStdString(), "fixture script");
+}
+
+} // namespace standin

@@ -1,0 +1,94 @@
+#include "HostRun.h"
+#include "host/HostForms.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Result = HostResult;
+
+// The print flow end to end, with the stand-in plug-in in place of the library.
+Result PrintWithPlugin(const QStringList& args)
+{
+    Result r;
+    QTextStream out(&r.out), err(&r.err);
+    r.status = host::RunPrintWith(QStringLiteral(TEST_PLUGIN_PATH),
+                                  host::Parse(QStringList{QStringLiteral("print"),
+                                                          QStringLiteral("ex_impressao_nota_avulsa_teste")}
+                                              + args),
+                                  {out, err});
+    return r;
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(FormKind, ByTheExportsName)
+{
+    for (const char* name : {"ex_impressao_nota_avulsa_quelbra", "ex_ImpressaoNotaAvulsaFendris"})
+        EXPECT_NO_THROW(host::FormKindFor(QString::fromLatin1(name))) << name;
+    for (const char* name : {"ex_impressao_nota_devolucao_quelbra", "DBSync"}) {
+        try {
+            host::FormKindFor(QString::fromLatin1(name));
+            ADD_FAILURE() << name;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("talvoprint builds no host form for the export \"%1\"").arg(name));
+        }
+    }
+}
+
+TEST(Print, AnUnknownExportFailsBeforeAnythingIsWritten)
+{
+    QTemporaryDir dir;
+    const Result r = RunHost({QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_nenhuma"),
+                              QStringLiteral("--db"), dir.filePath(QStringLiteral("none")), QStringLiteral("--keys"),
+                              QStringLiteral("1")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("has no export named \"ex_impressao_nota_saida_nenhuma\"")))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none"))));
+}
+
+TEST(Print, SessionRowsKeysAndEveryReportOfTheCall)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("pages.txt"));
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1003,1001"), QStringLiteral("--lang"),
+                                      QStringLiteral("2"), QStringLiteral("--text"), text});
+    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+    const QString pages = ReadFile(text);
+    EXPECT_TRUE(pages.startsWith(QStringLiteral("Nota 1001\n"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("\fNota 1003\n"))) << pages.toStdString();
+    // the plug-in read the rows in order; a temporary demo database stands behind SERVER NAME
+    EXPECT_TRUE(pages.contains(QStringLiteral("USER NAME=TALVO;LANGUAGE=2;"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("SERVER NAME="))) << pages.toStdString();
+}
+
+TEST(Print, ARefusalExitsWithThreeAndItsMessageOnStderr)
+{
+    QTemporaryDir dir;
+    const QString cells = dir.filePath(QStringLiteral("cells.tsv"));
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("666"), QStringLiteral("--cells"), cells});
+    EXPECT_EQ(r.status, host::ExitRefused);
+    EXPECT_EQ(r.err, QStringLiteral("INFORMATION: A nota possui mais itens que o permitido!\n"));
+    EXPECT_TRUE(ReadFile(cells).contains(QStringLiteral("Nota 666")));  // the page closed before the refusal
+}
+
+TEST(Print, ACancelledPrinterDialogPrintsNothing)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("pages.txt"));
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--answer"),
+                                      QStringLiteral("cancel"), QStringLiteral("--text"), text});
+    EXPECT_EQ(r.status, host::ExitRefused);
+    EXPECT_EQ(ReadFile(text), QString());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "tests/standin/OracleStatement.h"
+
+#include <stdexcept>
+
+TEST_P(OracleStatement, Runs)
+{
+    standin::DbFixture db;
+    try {
+        db.Connection().Run(QString::fromUtf8(GetParam()), [](const QString&) { return QVariant(); });
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
