@@ -35,5 +35,27 @@ TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
   EXPECT_EQ(QString::fromUtf8(file.readAll()), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
 }
 
+QString Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
+}
+
+TEST(CellDump, FirstReportReplacesTheFileAndEachIsOnDiskAtOnce) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cells.txt");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("from an earlier run\n");
+  }
+  CellDumpSink sink(path);
+  Document one;
+  one.pages.push_back({Placement{1, 1, "um", Normal, S10cpp}});
+  sink.Write(one);
+  EXPECT_EQ(Contents(path), "1\t1\t1\t16\tum\n");
+  sink.Write(one);
+  EXPECT_EQ(Contents(path), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
+}
+
 }  // namespace
 }  // namespace rdprint
