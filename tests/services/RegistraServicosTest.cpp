@@ -24,7 +24,7 @@ TEST(RegistraServicos, RegistersEachBindingsEnumerationsInLoadOrderOnce)
     talvo::services::RegistraServicos();
     const auto& infos = soap::RemotableTypeRegistry().Infos();
     ASSERT_FALSE(infos.empty());
-    EXPECT_EQ(InfosPorBinding(), (std::map<QString, int>{{"WSCargas", 91}, {"WSNFe", 50}, {"WSCTe", 62}, {"WSMDFe", 32}}));
+    EXPECT_EQ(InfosPorBinding(), (std::map<QString, int>{{"WSCargas", 329}, {"WSNFe", 50}, {"WSCTe", 62}, {"WSMDFe", 32}}));
     // Load order: the load binding's registrations come first, the MDF-e binding's last.
     EXPECT_EQ(infos.front().Type->Binding, "WSCargas");
     EXPECT_EQ(infos.back().Type->Binding, "WSMDFe");

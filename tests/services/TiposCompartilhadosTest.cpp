@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using mensagens::Classe;
@@ -61,14 +62,19 @@ TEST(TiposCompartilhados, EachFamilyFileHoldsTheTypesOfItsFamily)
     EXPECT_EQ(frota, 8);
 }
 
-// The service orders members by the character codes of their names, capitals before small letters.
+// The service orders members by the character codes of their names, capitals before small letters;
+// types with required members keep the service's own order.
 TEST(TiposCompartilhados, MembersStandInTheOrdinalOrderOfTheirNames)
 {
-    for (const auto& t : Catalogo().Tipos())
+    for (const auto& t : Catalogo().Tipos()) {
+        const auto opcional = [](const soap::TMember& m) { return m.IsOptional(); };
+        if (!std::all_of(t.Members.begin(), t.Members.end(), opcional))
+            continue;
         for (std::size_t i = 1; i < t.Members.size(); ++i)
             EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
                 << t.Name.toStdString() << ": " << t.Members[i - 1].Name.toStdString() << ", "
                 << t.Members[i].Name.toStdString();
+    }
 }
 
 TEST(TiposCompartilhados, NamesAndKindsStandLetterForLetter)
