@@ -29,6 +29,12 @@ function(talvo_library_part name)
   _talvo_part(LIBRARY ${name} ${ARGN})
 endfunction()
 
+# talvo_library_main(name sources...): the load and unload of libtalvoprint.so; linked after every other
+# object of the library (and left out of talvoprint_static, whose tests run the load themselves).
+function(talvo_library_main name)
+  _talvo_part(LIBRARY_MAIN ${name} ${ARGN})
+endfunction()
+
 function(_talvo_objects out kind)
   get_property(parts GLOBAL PROPERTY TALVO_${kind}_PARTS)
   set(objs)
@@ -42,6 +48,7 @@ function(talvo_assemble)
   _talvo_objects(platform_objs PLATFORM)
   _talvo_objects(hostforms_objs HOSTFORMS)
   _talvo_objects(library_objs LIBRARY)
+  _talvo_objects(library_main_objs LIBRARY_MAIN)
   file(WRITE ${PROJECT_BINARY_DIR}/talvo_empty.cpp "// keeps empty assemblies linkable\n")
 
   add_library(talvoplatform SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${platform_objs})
@@ -54,7 +61,7 @@ function(talvo_assemble)
   add_library(talvoprint_static STATIC ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs})
   target_link_libraries(talvoprint_static PUBLIC talvohostforms talvoplatform)
 
-  add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs})
+  add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs} ${library_main_objs})
   target_link_libraries(talvoprint PUBLIC talvohostforms talvoplatform)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
 endfunction()

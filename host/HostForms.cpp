@@ -1,11 +1,84 @@
 #include "host/HostForms.h"
 
+#include "host/forms/TF_Nota_Faturada.h"
+
+#include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace host {
 
 namespace {
+
+[[noreturn]] void NoMember(const QString& form, const QString& name)
+{
+    throw UsageError(QStringLiteral("print: the form %1 has no member %2 that can be set").arg(form, name));
+}
+
+double Number(const QString& name, const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        throw UsageError(QStringLiteral("print: %1 takes a number, not \"%2\"").arg(name, text));
+    return value;
+}
+
+// Text fields by their member's name, numbers by theirs, edit controls by their component's name.
+void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value)
+{
+    if (name == u"SqlImprimeNota")
+        form.SqlImprimeNota = value;
+    else if (name == u"NotasSelecionadas")
+        form.NotasSelecionadas = value;
+    else if (name == u"ProximaNota")
+        form.ProximaNota = Number(name, value);
+    else if (name == u"NotaInformada")
+        form.NotaInformada = Number(name, value);
+    else if (auto* edit = dynamic_cast<TEdit*>(form.FindComponent(name)))
+        edit->Text = value;
+    else
+        NoMember(QStringLiteral("TF_Nota_Faturada"), name);
+}
+
+// The invoice list stands on the first invoice to print; the load counts are read for its load.
+void PositionInvoiceList(TF_Nota_Faturada& form, qint64 firstKey)
+{
+    db::TQuery& list = *form.Q_Nota_Fiscal;
+    list.Open();
+    while (!list.Eof() && qint64(list.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat()) != firstKey)
+        list.Next();
+    const double load = list.Eof() ? 0 : list.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
+    if (list.Eof())
+        list.First();
+    for (db::TQuery* count : {form.Q_VerificaMarchant, form.Q_VerificaMarchantNota}) {
+        count->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(load);
+        count->Open();
+    }
+}
+
+void CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&)
+{
+    TF_Nota_Faturada form;
+    QStringList keys;
+    for (qint64 k : request.keys)
+        keys << QString::number(k);
+    form.NotasSelecionadas = keys.join(QStringLiteral(", "));
+    for (const auto& [name, value] : request.formMembers)
+        SetMember(form, name, value);
+    PositionInvoiceList(form, request.keys.value(0));
+    // The export takes the host's variable that holds the form.
+    TF_Nota_Faturada* variable = &form;
+    reinterpret_cast<void (*)(TF_Nota_Faturada**)>(entry)(&variable);
+}
+
+bool TakesInvoiceForm(const QString& name)
+{
+    if (name.startsWith(u"ex_impressao_nota_saida_avulsa_servico_"))
+        return false;  // takes a form and a print component by value
+    return name.startsWith(u"ex_impressao_nota_saida_") || name.startsWith(u"ex_ImpressaoNotaSaida")
+           || name.startsWith(u"ex_impressao_duplicata_");
+}
 
 // A standalone-invoice export takes a component of the host that owns its queries, and the host's
 // print component, both by value.
@@ -30,6 +103,7 @@ bool TakesOwnerAndPrinter(const QString& name)
 const std::vector<HostFormKind>& HostFormKinds()
 {
     static const std::vector<HostFormKind> kinds = {
+        {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
         {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
     };
     return kinds;

@@ -55,6 +55,7 @@ ui::DialogAnswer HostResponder::Respond(const ui::DialogRequest& request)
     }
     case ui::DialogKind::Input:
     case ui::DialogKind::Preview:
+    case ui::DialogKind::Form:
         break;
     }
     return answer;

@@ -104,6 +104,11 @@ DialogAnswer RunInteractive(const DialogRequest& request) {
       answer.result = request.dialog && request.dialog->exec() == QDialog::Accepted ? mrOk : mrCancel;
       return answer;
     }
+    case DialogKind::Form: {
+      DialogAnswer answer;
+      answer.result = request.dialog ? request.dialog->exec() : mrCancel;
+      return answer;
+    }
   }
   return DefaultAnswer(request);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/InteractiveDialogs.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 
 namespace ui {
@@ -48,6 +49,7 @@ DialogAnswer DefaultAnswer(const DialogRequest& request) {
     case DialogKind::PrinterSetup: answer.preview = request.preview; break;
     case DialogKind::PrintDialog: break;
     case DialogKind::Preview: answer.result = mrCancel; break;  // closed without printing
+    case DialogKind::Form: answer.result = mrCancel; break;     // closed by its window's close box
   }
   return answer;
 }
@@ -82,6 +84,14 @@ DialogAnswer ScriptedResponder::Respond(const DialogRequest& request) {
   if (queue_.empty()) return DefaultAnswer(request);
   DialogAnswer answer = queue_.front();
   queue_.pop_front();
+  if (request.kind == DialogKind::Form && answer.act && request.dialog) {
+    request.dialog->setResult(-1);  // not closed yet
+    answer.act(request.dialog);
+    const int closed = request.dialog->result();
+    if (closed == QDialog::Accepted) answer.result = mrOk;
+    else if (closed == QDialog::Rejected) answer.result = mrCancel;
+    else if (closed > 0) answer.result = closed;  // a modal result of the form's own
+  }
   return answer;
 }
 

@@ -3,13 +3,14 @@
 // headless runs, so that nothing ever waits for a person who is not there.
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QDialog;
 
 namespace ui {
 
-enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview };
+enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview, Form };
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -31,7 +32,7 @@ struct DialogRequest {
   QString defaultText;                // input box
   bool preview = false;               // printer set-up: the preview check box as offered
   bool printButton = true;            // preview: whether its print button can be used
-  QDialog* dialog = nullptr;          // preview: the window the interactive responder runs modally
+  QDialog* dialog = nullptr;          // preview, form: the window the interactive responder runs modally
 };
 
 // How it was answered. `result` is a modal result; an accepted print dialog or preview print is mrOk.
@@ -41,6 +42,9 @@ struct DialogAnswer {
   bool preview = false;               // printer set-up: the preview check box as left
   int copies = 1;                     // print dialogs
   QString printer;                    // print dialogs: empty keeps the current printer
+  // Forms: what the scripted user does on the form (type, pick a row, click); a form it closes answers
+  // with how it was closed, one left open with `result`.
+  std::function<void(QDialog*)> act;
 };
 
 // The answer a dialog gets when nobody is there to answer it: its default button, its default text.

@@ -25,6 +25,7 @@ const char* const Localidade = "Dominio.ObjetosDeValor.Embarcador.Localidade";
 const char* const Frota = "Dominio.ObjetosDeValor.Embarcador.Frota";
 const char* const Carga = "Dominio.ObjetosDeValor.Embarcador.Carga";
 const char* const ObjetosDeValor = "Dominio.ObjetosDeValor";
+const char* const EncaixeRetira = "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira";
 
 TEST(TiposCompartilhados, MemberCountsAsPublished)
 {
@@ -39,6 +40,9 @@ TEST(TiposCompartilhados, MemberCountsAsPublished)
         {"Container", Carga, 15},  {"Motorista", Carga, 30},
         {"CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 2},
         {"CentroResultado", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", 2},
+        {"Funcionario", Carga, 10}, {"PerfilAcesso", "Dominio.ObjetosDeValor.Embarcador.Usuarios", 6},
+        {"Averbacao", Carga, 5},   {"CarregamentoPreCarga", Carga, 4}, {"Carregamento", EncaixeRetira, 9},
+        {"Pedido", EncaixeRetira, 4}, {"Produto", EncaixeRetira, 3},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tipo(c.tipo, c.ns).Members.size(), c.membros) << c.tipo << " " << c.ns;
@@ -50,7 +54,8 @@ TEST(TiposCompartilhados, EachFamilyFileHoldsTheTypesOfItsFamily)
     const struct {
         const char* arquivo;
         int tipos;
-    } familias[] = {{"Pessoas.txt", 17}, {"Frota.txt", 8}, {"CargasEContabilidade.txt", 25}};
+    } familias[] = {{"Pessoas.txt", 17}, {"Frota.txt", 8}, {"CargasEContabilidade.txt", 25},
+                    {"MotoristasEModelos.txt", 16}};
     for (const auto& f : familias) {
         QFile arquivo(QStringLiteral(":/talvo/servicos/tipos/") + QLatin1String(f.arquivo));
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << f.arquivo;
@@ -205,6 +210,47 @@ TEST(TiposCompartilhados, AVehiclesTrailersAreFreedDepthFirst)
     cavalo->Set("Proprietario", Anotada(log, "Proprietario", "Proprietario", Frota));
     cavalo.reset();
     EXPECT_EQ(log, (std::vector<QString>{"Cavalo", "Reboque 1", "Reboque 1.1", "Reboque 2", "Proprietario"}));
+}
+
+TEST(TiposCompartilhados, DestroyingALoadingPlanFreesItsOrdersThenItsSingleRecordsInMemberOrder)
+{
+    std::vector<QString> log;
+    auto plano = Anotada(log, "Carregamento", "Carregamento", EncaixeRetira);
+    auto pedido = Anotada(log, "Pedido", "Pedido", EncaixeRetira);
+    soap::TObjectList produtos;
+    produtos.push_back(Anotada(log, "Produto 1", "Produto", EncaixeRetira));
+    produtos.push_back(nullptr);
+    produtos.push_back(Anotada(log, "Produto 2", "Produto", EncaixeRetira));
+    pedido->Set("Produtos", std::move(produtos));
+    soap::TObjectList pedidos;
+    pedidos.push_back(std::move(pedido));
+    plano->Set("Pedidos", std::move(pedidos));
+    plano->Set("Filial", Anotada(log, "Filial", "Filial", "Dominio.ObjetosDeValor.Embarcador.Filial"));
+    auto modelo = Anotada(log, "ModeloVeicular", "ModeloVeicular", Carga);
+    auto divisao = Anotada(log, "Divisao", "DivisaoCapacidadeModeloVeicular", Carga);
+    divisao->Set("UnidadeDeMedida", Anotada(log, "Unidade", "UnidadeDeMedida", Carga));
+    soap::TObjectList divisoes;
+    divisoes.push_back(std::move(divisao));
+    modelo->Set("DivisaoCapacidade", std::move(divisoes));
+    plano->Set("ModeloVeicular", std::move(modelo));
+    auto motorista = Anotada(log, "Motorista", "Motorista", Carga);
+    soap::TObjectList contatos;
+    contatos.push_back(Anotada(log, "Contato", "MotoristaContato", Carga));
+    motorista->Set("ListaContatos", std::move(contatos));
+    motorista->Set("Endereco", Anotada(log, "Endereco", "Endereco", Localidade));
+    motorista->Set("Transportador", Anotada(log, "Primeiro transportador", "Empresa", Pessoas));
+    // Setting a member again hands back what it held; the record set last is the one the driver owns.
+    const auto devolvido = motorista->Set("Transportador", Anotada(log, "Transportador do motorista", "Empresa", Pessoas));
+    plano->Set("Motorista", std::move(motorista));
+    plano->Set("TipoCarga", Anotada(log, "TipoCarga", "TipoCargaEmbarcador", Carga));
+    plano->Set("TipoOperacao", Anotada(log, "TipoOperacao", "TipoOperacao", Carga));
+    plano->Set("Transportador", Anotada(log, "Transportador", "Empresa", Pessoas));
+    plano->Set("Veiculo", Anotada(log, "Veiculo", "Veiculo", Frota));
+    plano.reset();
+    EXPECT_EQ(log, (std::vector<QString>{"Carregamento", "Pedido", "Produto 1", "Produto 2",
+                                         "Filial", "ModeloVeicular", "Divisao", "Unidade", "Motorista", "Contato",
+                                         "Endereco", "Transportador do motorista", "TipoCarga", "TipoOperacao",
+                                         "Transportador", "Veiculo"}));
 }
 
 TEST(TiposCompartilhados, ATypeThatOwnsNothingDestroysOnlyItself)

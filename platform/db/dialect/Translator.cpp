@@ -180,6 +180,10 @@ Program Translate(const QString& oracleSql, const Catalog* catalog) {
     Op op;
     if (first.IsWord("LOCK")) {
       op = BlockParser::Lock(tree, first.line);
+    } else if (first.IsWord("SET") && tree.size() > 1 && tree[1].IsNamed("ROLE")) {
+      // The stand-in gives every session every privilege: enabling a role has nothing to do.
+      op.text.sql = QStringLiteral("SELECT NULL WHERE 0");
+      op.text.line = first.line;
     } else if ((first.IsWord("COMMIT") || first.IsWord("ROLLBACK")) && tree.size() == 1) {
       op.kind = first.IsWord("COMMIT") ? Op::Commit : Op::Rollback;
     } else {

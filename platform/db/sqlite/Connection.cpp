@@ -53,7 +53,11 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
     sqlite3_close(raw);
     throw EDatabaseError(QStringLiteral("cannot open a database connection: %1").arg(message));
   }
+  // In Oracle a double-quoted name is always a name: an unknown one must fail, not turn into a text.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
   std::unique_ptr<Connection> c(new Connection(raw));
+  // Before the first statement: another workstation may hold a schema's lock while this one opens.
+  c->SetLockTimeout(c->lockTimeout_);
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
   for (int i = 0; i < Schemas().size(); ++i)
@@ -65,7 +69,6 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
   c->Exec(sqlite::kPrivateTables);
-  c->SetLockTimeout(c->lockTimeout_);
   if (OpenHook()) OpenHook()(raw);
   return c;
 }

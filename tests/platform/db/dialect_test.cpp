@@ -32,6 +32,7 @@ TEST(DialectTranslation, RewritesOracleForms) {
       {"select decode(a, 1, 'x', 'y') from t", "SELECT CASE WHEN (A) IS (1) THEN ('x') ELSE ('y') END FROM T"},
       {"select nvl2(a, 1, 2) from t", "SELECT CASE WHEN (A) IS NOT NULL THEN (1) ELSE (2) END FROM T"},
       {"select user \"USER\" from dual", "SELECT ORA_USER() \"USER\" FROM DUAL"},
+      {"SET ROLE TALVO_USER IDENTIFIED BY R0LE2", "SELECT NULL WHERE 0"},
       {"select to_char(sysdate, 'HH24:MI:SS') from dual", "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL"},
       {"select to_char(n, '09') from t", "SELECT ORA_TO_CHAR(N, '09') FROM T"},
       {"select :P1, :p1, :2 from dual", "SELECT ?1, ?1, ?2 FROM DUAL"},

@@ -1,0 +1,147 @@
+// 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cell dump) against
+// reading the same rows with plain SQLite. Goal: the frame at most 3 times the plain reading.
+#include "StandinDatabase.h"
+
+#include "host/forms/TF_Nota_Faturada.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/CellDump.h"
+#include "platform/rdprint/Output.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/ui/Responder.h"
+#include "print/outgoing_invoice/Fendris.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Notas = 1000;
+constexpr int Itens = 20;
+
+void Preenche(StandinDatabase& db) {
+  db.Run("BEGIN;"
+         "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);"
+         "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO');"
+         "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 0);"
+         "INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1);"
+         "INSERT INTO TALVO.CONFIG_TALVO (TABELA_PAUTA) VALUES (1);"
+         "INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF)"
+         "  VALUES (1, 'CLIENTE', 'J', '12345678000195', 'SP');"
+         "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, 100, 'CARNE');");
+  for (int n = 1; n <= Notas; ++n) {
+    db.Run(QString("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (%1, 1);"
+                   "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA,"
+                   " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, VALOR_TOTAL)"
+                   " VALUES (%1, %1, 1, %1, 1, 'A', 46371, 1000);"
+                   "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1);")
+               .arg(n));
+    for (int i = 1; i <= Itens; ++i)
+      db.Run(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                     " SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM)"
+                     " VALUES (%1, %2, 1, 'CARNE BOVINA', 1, 10, 5, 50);")
+                 .arg(n * 100 + i)
+                 .arg(n));
+  }
+  db.Run("COMMIT;");
+}
+
+void Frame(benchmark::State& state) {
+  StandinDatabase db;
+  Preenche(db);
+  QTemporaryDir pasta;
+  rdprint::CellDumpSink sink(pasta.filePath("cells.txt"));
+  rdprint::OutputRedirect redirect(sink);
+  ui::ScriptedResponder responder;
+  auto* form = new host::TF_Nota_Faturada;
+  for (db::TQuery* conta : {form->Q_VerificaMarchant, form->Q_VerificaMarchantNota}) {
+    conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
+    conta->Open();
+  }
+  form->RDprint->OpcoesPreview.Preview = true;
+  for (auto _ : state) talvo::ImprimeNotaSaidaFendris(form);
+  delete form;
+  state.SetItemsProcessed(state.iterations() * Notas);
+}
+
+// The rows the frame reads, read with prepared statements: per invoice its header, its state and the
+// company's sequence, its titles, items, observations, parameters, freight, ICMS summary, the tax price
+// list price of each item and its NCM codes.
+class Leitura {
+ public:
+  Leitura(sqlite3* db, const char* sql) : db_(db) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+  ~Leitura() { sqlite3_finalize(s_); }
+  // Reads every column of every row for one key; the first column of the last row.
+  sqlite3_int64 Le(sqlite3_int64 chave = 0) {
+    if (sqlite3_bind_parameter_count(s_) > 0) sqlite3_bind_int64(s_, 1, chave);
+    sqlite3_int64 primeira = 0;
+    while (sqlite3_step(s_) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(s_); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s_, c));
+      primeira = sqlite3_column_int64(s_, 0);
+    }
+    sqlite3_reset(s_);
+    return primeira;
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* s_ = nullptr;
+};
+
+void PlainSqlite(benchmark::State& state) {
+  StandinDatabase db;
+  Preenche(db);
+  sqlite3* native = db.Connection().Native();
+  Leitura chaves(native, "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA N"
+                         " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
+                         " ORDER BY N.NOTA_SAIDA");
+  Leitura cabecalho(native, "SELECT N.*, C.*, P.NUMERO_PEDIDO FROM TALVO_MAT.NOTA_SAIDA N"
+                            " JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                            " LEFT JOIN TALVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+                            " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura situacao(native, "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura sequencia(native, "SELECT MAX(SEQUENCIA_NOTA) + 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  Leitura titulos(native, "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR FROM TALVO_FIN.TITULO_RECEBER T"
+                          " JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                          " WHERE R.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura itens(native, "SELECT I.*, P.CODIGO_PRODUTO, P.TIPO_FRETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                        " LEFT JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                        " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura observacoes(native, "SELECT DISTINCT G.OBSERVACAO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                              " JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                              " JOIN TALVO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                              " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura parametros(native, "SELECT * FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  Leitura frete(native, "SELECT N.FRETE, F.TIPO_FRETE FROM TALVO_MAT.NOTA_SAIDA N"
+                        " LEFT JOIN TALVO_VEN.TABELA_FRETE F ON F.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                        " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura resumo(native, "SELECT * FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Leitura pauta(native, "SELECT TABELA_PAUTA FROM TALVO.CONFIG_TALVO");
+  Leitura preco(native, "SELECT PRECO FROM TALVO_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = ?1 AND PRECO > 0");
+  Leitura ncm(native, "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF"
+                      " JOIN TALVO_VEN.PRODUTO P ON P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL"
+                      " JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                      " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+  sqlite3_stmt* lista = nullptr;
+  sqlite3_prepare_v2(native, "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO", -1, &lista, nullptr);
+  for (auto _ : state) {
+    chaves.Le();
+    while (sqlite3_step(lista) == SQLITE_ROW) {
+      const sqlite3_int64 nota = sqlite3_column_int64(lista, 0);
+      for (Leitura* l : {&cabecalho, &situacao, &sequencia, &titulos, &itens, &observacoes, &parametros, &frete,
+                         &resumo, &pauta, &ncm})
+        l->Le(nota);
+      for (int i = 0; i < Itens; ++i) preco.Le(1);
+    }
+    sqlite3_reset(lista);
+  }
+  sqlite3_finalize(lista);
+  state.SetItemsProcessed(state.iterations() * Notas);
+}
+
+BENCHMARK(Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSqlite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

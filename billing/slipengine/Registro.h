@@ -1,0 +1,27 @@
+#pragma once
+// The bank registry: rules found by the class name "TcbBanco" + three-digit code.
+
+#include "billing/slipengine/Regras.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace talvo::slip {
+
+// Registers every bank's rules once; later calls do nothing. Called by the library's load sequence.
+void RegistraBancos();
+
+// Adds rules under "TcbBanco" + their code; rules already there for that name are replaced.
+void RegisterClass(std::unique_ptr<const TcbBancoRegras> regras);
+// The rules registered under the class name, or nullptr.
+const TcbBancoRegras* FindClass(const QString& nomeClasse);
+// The registered codes in ascending order.
+QStringList BancosRegistrados();
+
+// A stored bank code as the engine speaks of it: three digits, 229 served as 237.
+QString CodigoDoBanco(const QString& codigoArmazenado);
+// The rules of that code for the operation, or its "not available" refusal naming the code.
+const TcbBancoRegras& RegrasDoBanco(const QString& codigoArmazenado, Operacao operacao);
+
+}  // namespace talvo::slip

@@ -1,0 +1,61 @@
+#pragma once
+// What a bank's rules answer about a title. One object per bank, without state, registered at load.
+
+#include "platform/rtl/StringList.h"
+
+#include <QString>
+#include <utility>
+
+namespace talvo::slip {
+
+class TcbTitulo;
+class TcbCobranca;
+
+// The engine's operations on a bank, each with its refusal when the bank has no rules or lacks it.
+enum class Operacao { Nome, DigitoNossoNumero, CodigoBarra, FormatarBoleto, GerarRemessa, LerRetorno };
+
+// What a bank does with remittance and return files.
+enum class Arquivos {
+    Recusa,                    // refuses both
+    RecusaRetornoComoRemessa,  // refuses both; the return refusal speaks of a remittance file
+    Nenhum,                    // returns False and touches nothing
+    Cnab,                      // writes and reads its CNAB files
+};
+
+class TcbBancoRegras {
+public:
+    TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos)
+        : m_codigo(std::move(codigo)), m_nome(std::move(nome)), m_arquivos(arquivos) {}
+    virtual ~TcbBancoRegras() = default;
+
+    const QString& Codigo() const { return m_codigo; }
+    QString GetNomeBanco() const { return m_nome; }
+
+    // Each of these refuses with its operation's message unless the bank gives it.
+    virtual QString CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const;
+    // The 25 digits of barcode positions 20 to 44.
+    virtual QString GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const;
+    // The texts of the slip's bank boxes; an output the bank leaves alone keeps the caller's value.
+    virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                                QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
+    virtual bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const;
+    virtual bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const;
+
+    // What GerarRemessa or LerRetorno do for a bank without files of its own: refuse with the bank's code
+    // and name, or return False; neither touches the collection or the lines. Banks with CNAB files
+    // override the two operations.
+    bool ArquivoIndisponivel(Operacao operacao) const;
+
+    // The operation's refusal for a bank code that has no rules.
+    [[noreturn]] static void RecusarBanco(Operacao operacao, const QString& codigo);
+
+protected:
+    [[noreturn]] void Indisponivel(Operacao operacao) const;
+
+private:
+    QString m_codigo;
+    QString m_nome;
+    Arquivos m_arquivos;
+};
+
+}  // namespace talvo::slip

@@ -1,0 +1,72 @@
+#pragma once
+// One title: a bank slip to issue, register or report on.
+
+#include "billing/slipengine/Pessoa.h"
+#include "billing/slipengine/Tipos.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/StringList.h"
+
+#include <QDate>
+#include <QString>
+
+namespace talvo::slip {
+
+class TcbCobCodBar;
+
+// Everything a copy of a title carries (see TcbTitulo::Assign). Dates are calendar dates; a null date is
+// "not set".
+struct TcbTituloDados {
+    TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
+    QString OcorrenciaOriginal;
+    QString MotivoRejeicaoComando;
+    QString LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+    TcbCedente Cedente;
+    TcbPessoa Sacado;
+    TcbPessoa SacadoAvalista;
+    QString SeuNumero;
+    QString NossoNumero;  // without its check digit
+    QString NumeroDocumento;
+    QString Carteira;
+    TAceiteDocumento AceiteDocumento = adNao;
+    TImprimeComprovanteEntrega ImprimeComprovanteEntrega = aNao;
+    TImprimeFichaRegistro ImprimeFichaRegistro = tNao;
+    TEspecieDocumento EspecieDocumento = edRecibo;
+    QDate DataProcessamento, DataDocumento, DataVencimento, DataOcorrencia, DataCredito, DataAbatimento,
+        DataDesconto, DataMoraJuros, DataProtesto, DataBaixa;
+    rtl::Currency ValorDocumento, ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorMoraJuros, ValorIOF,
+        ValorOutrasDespesas, ValorOutrosCreditos;
+    rtl::TStringList Instrucoes;
+    TEmissaoBoleto EmissaoBoleto = ebClienteEmite;
+    rtl::Currency DescontoAbatimento;
+    rtl::Currency ValorCobrado;
+    QString Parcela;
+    int TipoIdentificadorBoleto = 4;
+    int CobrancaRegistrada = 1;  // 1 registered collection; banks and forms branch on it
+    int GeraObsevacaoPadraoVariaveis = 0;
+};
+
+class TcbTitulo : public rtl::TComponent, public TcbTituloDados {
+public:
+    explicit TcbTitulo(rtl::TComponent* owner = nullptr) : rtl::TComponent(owner) {}
+
+    // The working values DataJuliana and ChaveASBACE stay the receiver's own.
+    void Assign(const TcbTitulo& other) { static_cast<TcbTituloDados&>(*this) = other; }
+
+    // The nosso número's check digit, from the rules of the payee's bank.
+    QString CalcularDigitoNossoNumero() const;
+    QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
+
+    // A new barcode on every call. Leaves the free field in ChaveASBACE for bank 021 and empties it
+    // otherwise. Refuses, naming the bank, a title without a due date, one due before the factor's base,
+    // an amount beyond ten digits of cents, or a bank free field that is not 25 digits.
+    TcbCobCodBar CodigoBarra();
+
+    // The three texts read as numbers and added, in the shortest form (12, 34 and 5 give 51).
+    static QString ModuloHsbc(const QString& valor1, const QString& valor2, const QString& valor3);
+
+    QString DataJuliana;  // the due date as a Julian text, filled by the caller where a bank needs it
+    QString ChaveASBACE;
+};
+
+}  // namespace talvo::slip

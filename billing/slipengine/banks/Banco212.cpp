@@ -1,0 +1,33 @@
+#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/banks/TextosOriginalABC.h"
+
+namespace talvo::slip {
+namespace {
+
+using namespace campos;
+
+QString AgenciaCodigoCedente(const TcbTitulo& t)
+{
+    return Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + t.Cedente.DigitoCodigoCedente;
+}
+
+QString NossoNumeroImpresso(const TcbTitulo& t)
+{
+    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
+           DigitoDoTitulo(t);
+}
+
+}  // namespace
+
+TextosAgenciaCarteira TextosOriginalABC()
+{
+    return {AgenciaCodigoCedente, NossoNumeroImpresso, true};
+}
+
+std::unique_ptr<const TcbBancoRegras> TcbBanco212()
+{
+    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"),
+                                                    Arquivos::Recusa, TextosOriginalABC());
+}
+
+}  // namespace talvo::slip

@@ -1,0 +1,43 @@
+#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/banks/Campos.h"
+
+namespace talvo::slip {
+namespace {
+
+using namespace campos;
+
+// The account number enters the digit and the free field; the payee code only the printed box.
+class TcbBanco341Regras : public TcbBancoRegras {
+public:
+    TcbBanco341Regras() : TcbBancoRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab) {}
+
+    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override
+    {
+        return Modulo10(Agencia(t, 4) + NumeroConta(t, 5) + Carteira(t, 3) + NossoNumero(t, 8));
+    }
+
+    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
+    {
+        return Carteira(t, 3) + NossoNumero(t, 8) + CalcularDigitoNossoNumero(t) + Agencia(t, 4) + NumeroConta(t, 5) +
+               Modulo10(Agencia(t, 4) + NumeroConta(t, 5)) + QStringLiteral("000");
+    }
+
+    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                        QString& AEspecieDocumento, QString& AUsoBanco) const override
+    {
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 5) + u'-' + t.Cedente.DigitoCodigoCedente;
+        ANossoNumero = Carteira(t, 3) + u'/' + NossoNumero(t, 8) + u'-' + DigitoDoTitulo(t);
+        ACarteira = Carteira(t, 3);
+        AEspecieDocumento = QStringLiteral("DM");
+        AUsoBanco = UsoBancoAparado(t);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<const TcbBancoRegras> TcbBanco341()
+{
+    return std::make_unique<TcbBanco341Regras>();
+}
+
+}  // namespace talvo::slip

@@ -1,0 +1,30 @@
+#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
+
+namespace talvo::slip {
+namespace {
+
+using namespace campos;
+
+QString AgenciaCodigoCedente(const TcbTitulo& t)
+{
+    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + CodigoCedente(t, 8) +
+           F(t.Cedente.DigitoCodigoCedente, 1);
+}
+
+QString NossoNumeroImpresso(const TcbTitulo& t)
+{
+    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
+           DigitoDoTitulo(t);
+}
+
+}  // namespace
+
+std::unique_ptr<const TcbBancoRegras> TcbBanco604()
+{
+    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("604"), QStringLiteral("BANCO INDUSTRIAL DO BRASIL"),
+                                                    Arquivos::RecusaRetornoComoRemessa,
+                                                    TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true});
+}
+
+}  // namespace talvo::slip

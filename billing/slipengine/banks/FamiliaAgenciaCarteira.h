@@ -1,0 +1,30 @@
+#pragma once
+// Banks whose digit and free field run over agency, wallet and nosso número (Modulo 10); each bank
+// prints its own agency and nosso-número boxes.
+
+#include "billing/slipengine/Regras.h"
+#include "billing/slipengine/banks/Campos.h"
+
+namespace talvo::slip {
+
+struct TextosAgenciaCarteira {
+    QString (*agenciaCodigoCedente)(const TcbTitulo&);
+    QString (*nossoNumero)(const TcbTitulo&);
+    bool usoBancoAparado;  // otherwise UsoBanco as it stands
+};
+
+class FamiliaAgenciaCarteira : public TcbBancoRegras {
+public:
+    FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos)
+        : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), m_textos(textos) {}
+
+    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
+    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override;
+    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                        QString& AEspecieDocumento, QString& AUsoBanco) const override;
+
+private:
+    TextosAgenciaCarteira m_textos;
+};
+
+}  // namespace talvo::slip

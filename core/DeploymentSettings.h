@@ -1,0 +1,18 @@
+#pragma once
+// Settings of the deployment that the code never holds: the data module's own log-on. Read from the
+// environment; never logged or shown.
+
+#include <QString>
+
+namespace talvo {
+
+struct DeploymentSettings {
+    QString serverName;    // TALVO_SERVER_NAME: the database's folder; empty opens one in memory
+    QString userName;      // TALVO_USER_NAME
+    QString password;      // TALVO_PASSWORD
+    QString rolePassword;  // TALVO_ROLE_PASSWORD: enables the role TALVO_USER
+};
+
+DeploymentSettings ReadDeploymentSettings();
+
+}  // namespace talvo

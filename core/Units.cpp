@@ -1,0 +1,23 @@
+#include "core/Units.h"
+
+#include "billing/slipengine/Registro.h"
+#include "forms/FormsUnit.h"
+#include "services/Servicos.h"
+
+namespace talvo {
+
+// An area whose units register something at load adds its call here, in link order, and its
+// finalization below in reverse order.
+void InicializaUnidades()
+{
+    slip::RegistraBancos();
+    services::RegistraServicos();
+    forms::InicializaFormularios();
+}
+
+void FinalizaUnidades()
+{
+    services::FinalizaServicos();
+}
+
+}  // namespace talvo

@@ -1,0 +1,41 @@
+#include "forms/FormsUnit.h"
+
+#include "core/GlobalForms.h"
+#include "forms/PesquisaGlobal.h"
+#include "forms/PesquisaGlobal2.h"
+#include "forms/PesquisaGlobal5.h"
+#include "forms/PesquisaGlobal5Report.h"
+
+namespace talvo::forms {
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+namespace {
+
+template <typename Form>
+void Libera(Form*& global) {
+  Form* form = global;
+  global = nullptr;
+  delete form;
+}
+
+}  // namespace
+
+void InicializaFormularios() {
+  Formularios().CriaPesquisas = [](rtl::TComponent* owner) {
+    F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
+  };
+  Formularios().LiberaPesquisas = [] {
+    Libera(F_PesquisaGlobal);
+    Libera(F_PesquisaGlobal2);
+    Libera(F_PesquisaGlobal5);
+  };
+}
+
+}  // namespace talvo::forms

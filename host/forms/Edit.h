@@ -1,0 +1,15 @@
+#pragma once
+// A text field of a host form: the library reads and writes its text.
+#include "platform/rtl/Component.h"
+
+#include <QString>
+
+namespace host {
+
+class TEdit : public rtl::TComponent {
+ public:
+  using rtl::TComponent::TComponent;
+  QString Text;
+};
+
+}  // namespace host

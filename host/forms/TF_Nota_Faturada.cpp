@@ -1,0 +1,238 @@
+#include "host/forms/TF_Nota_Faturada.h"
+
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/ui/Dialogs.h"
+
+namespace host {
+
+namespace {
+
+// The invoice header: invoice, order, customer, carrier, category and company, one row per invoice.
+const char* const CabecalhoNota =
+    "SELECT /*PRG#4492*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,\n"
+    "       NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.CODIGO_EMPRESA,\n"
+    "       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA,\n"
+    "       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS,\n"
+    "       NOTA_SAIDA.TIPO_FRETE, NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.QUANTIDADE_VOLUMES,\n"
+    "       NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
+    "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
+    "       PEDIDO.NUMERO_PEDIDO,\n"
+    "       TALVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+    "       TALVO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
+    "       TALVO_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
+    "       TALVO_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,\n"
+    "       TALVO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI,\n"
+    "       TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,\n"
+    "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO,\n"
+    "       CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
+    "       CLIENTE.CGC CGC_CLIENTE, CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE,\n"
+    "       CLIENTE.ENDERECO ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CEP CEP_CLIENTE,\n"
+    "       CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CODIGO_CIDADE, CLIENTE.FONE FONE_CLIENTE,\n"
+    "       CLIENTE.UF UF_CLIENTE, CLIENTE.SUFRAMA, CLIENTE.VALIDA_SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA,\n"
+    "       TRANSPORTADORA.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA,\n"
+    "       TRANSPORTADORA.ENDERECO ENDERECO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+    "       TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+    "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF\n"
+    "  FROM TALVO_MAT.NOTA_SAIDA NOTA_SAIDA, TALVO_VEN.PEDIDO PEDIDO, TALVO_FIN.CLIENTE CLIENTE,\n"
+    "       TALVO_VEN.TRANSPORTADORA TRANSPORTADORA, TALVO_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO,\n"
+    "       TALVO_FIS.EMPRESA EMPRESA\n"
+    " WHERE PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+    "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+    "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
+    "   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND EMPRESA.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA";
+
+const QStringList NotaFiscal = {
+    "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO, NS.SITUACAO,",
+    "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF",
+    "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA E",
+    " WHERE E.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
+    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA"};
+
+// Product rows, then description rows (no product) and body observations, in the order keyed.
+const QStringList ItemNota = {
+    "SELECT /*PRG#4492*/ I.SEQUENCIAL_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,",
+    "       NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) DESCRICAO, I.QUANTIDADE,",
+    "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
+    "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, I.OBSERVACAO_CORPO, NS.TIPO_FRETE",
+    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA NS",
+    " WHERE P.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO",
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+    "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+    " ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO"};
+
+// The titles of the invoice's order that are unbound or bound to this invoice; the due date the billing
+// settings ask for.
+const QStringList Fatura = {
+    "select /*PRG#4492*/ titulo_receber.numero_titulo,",
+    "       decode(config.impressao_vencimento_fat, 'O', titulo_receber.data_vencimento_original,",
+    "              titulo_receber.data_vencimento) data_vencimento,",
+    "       titulo_receber.valor",
+    "  from talvo_fin.titulo_receber titulo_receber, talvo_fin.relacionamento_titulo_receber rel,",
+    "       talvo_mat.nota_saida ns, talvo.config_talvo config",
+    " where ns.sequencial_nota_saida = :Sequencial_Nota_Saida",
+    "   and rel.sequencial_pedido = ns.sequencial_pedido",
+    "   and nvl(rel.sequencial_nota_saida, ns.sequencial_nota_saida) = ns.sequencial_nota_saida",
+    "   and titulo_receber.sequencial_titulo_receber = rel.sequencial_titulo_receber"};
+
+// The observations of the ICMS groups of the invoice's items, for the customer's region and the
+// order's category.
+QStringList ObservacaoIcms(int largura) {
+  return {
+      "SELECT /*PRG#4492*/ DISTINCT",
+      QStringLiteral("       SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, %1) OBSERVACAO").arg(largura),
+      "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,",
+      "       TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E",
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+      "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+      "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+      "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+      "   AND E.UF = C.UF",
+      "   AND IG.DESTINO = E.CODIGO_REGIAO_UF",
+      "   AND IG.OBSERVACAO IS NOT NULL"};
+}
+
+// Orders of the load whose representative works on commission type 3 (a merchant load).
+const QStringList VerificaMarchant = {
+    "SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE",
+    "  FROM TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R",
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+    "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
+    "   AND R.TIPO_COMISSAO = 3"};
+
+// Invoices of the load billed for such an order.
+const QStringList VerificaMarchantNota = {
+    "SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE",
+    "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R",
+    " WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+    "   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+    "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
+    "   AND R.TIPO_COMISSAO = 3"};
+
+const QStringList Resumo = {
+    "SELECT /*PRG#4492*/ DISTINCT T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,",
+    "       T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO,",
+    "       (SELECT COUNT(*) FROM TALVO_FIS.TRIBUTACAO_SAIDA X",
+    "         WHERE X.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA",
+    "           AND X.CODIGO_TIPO_IMPOSTO = 1 AND X.CODIGO_TIPO_TRIBUTACAO = 1) QUANTIDADE",
+    "  FROM TALVO_FIS.TRIBUTACAO_SAIDA T",
+    " WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida",
+    "   AND T.CODIGO_TIPO_IMPOSTO = 1",
+    "   AND T.CODIGO_TIPO_TRIBUTACAO = 1"};
+
+const QStringList VerificaPauta = {
+    "SELECT /*PRG#4492*/ I.preco",
+    "  FROM TALVO_VEN.ITEM_PRECO I",
+    " WHERE I.sequencial_produto = :Sequencial_Produto",
+    "   AND I.sequencial_tabela_preco = :Sequencial_Tabela_Preco",
+    "   AND I.preco > 0"};
+
+const QStringList Parametros = {
+    "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie",
+    "  FROM TALVO_VEN.PARAMETROS p",
+    " WHERE p.codigo_empresa = :CODIGO_EMPRESA"};
+
+// The freight price table of the customer's city and the invoice's company for the freight mode asked
+// (the invoice's); freight type 1 when the table has none.
+const QStringList Frete = {
+    "SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS_FRETE,",
+    "       NVL(TF.TIPO_FRETE, 1) TIPO_FRETE",
+    "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.TABELA_FRETE TF",
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+    "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+    "   AND TF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE",
+    "   AND TF.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
+    "   AND TF.MODALIDADE(+) = :TIPO_FRETE"};
+
+const QStringList PesoNota = {
+    "SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO",
+    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_MAT.NOTA_SAIDA NS",
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"};
+
+// The order's titles, unbound or bound to this invoice, take the invoice number before their "-".
+const QStringList RenumeraTitulos = {
+    "  UPDATE TALVO_FIN.TITULO_RECEBER",
+    "     SET NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(NUMERO_TITULO, TALVO.POS(NUMERO_TITULO, '-'))",
+    "   WHERE SEQUENCIAL_TITULO_RECEBER IN",
+    "         (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R",
+    "           WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
+    "             AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida);"};
+
+QStringList AtualizaTitulo() {
+  return QStringList{"BEGIN"} + RenumeraTitulos + QStringList{"  COMMIT;", "END;"};
+}
+
+// The printed state. The company's last number is only ever raised: a reprint under an older number
+// never lowers it.
+QStringList AtualizaNotaC() {
+  return QStringList{
+             "BEGIN",
+             "  UPDATE TALVO_MAT.NOTA_SAIDA",
+             "     SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
+             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
+             "  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE",
+             "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"} +
+         RenumeraTitulos +
+         QStringList{
+             "  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA",
+             "     SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)",
+             "   WHERE CODIGO_EMPRESA = :empresa;",
+             "  UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
+             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+             "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);",
+             "  COMMIT;",
+             "END;"};
+}
+
+}  // namespace
+
+TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
+  SetName(QStringLiteral("F_Nota_Faturada"));
+  RDprint = Member<rdprint::TRDprint>("RDprint");
+  RDprint1 = Member<rdprint::TRDprint>("RDprint1");
+  RDprint2 = Member<rdprint::TRDprint>("RDprint2");
+  RDprint3 = Member<rdprint::TRDprint>("RDprint3");
+  RDprint4 = Member<rdprint::TRDprint>("RDprint4");
+  RDprint4->TamanhoQteLPP = rdprint::Seis;
+  RDprint4->UsaGerenciadorImpr = true;
+  RDprint4->OpcoesPreview.Preview = false;
+  PrintDialog1 = Member<ui::TPrintDialog>("PrintDialog1");
+
+  Q_Nota_Fiscal = Query("Q_Nota_Fiscal", NotaFiscal);
+  SqlImprimeNota = QString::fromUtf8(CabecalhoNota);
+  Q_Imprime_Nota = Query("Q_Imprime_Nota", {SqlImprimeNota});
+  Q_Item_Nota = Query("Q_Item_Nota", ItemNota);
+  Q_Item_Nota_Frig = Query("Q_Item_Nota_Frig", ItemNota);
+  Q_Item_Nota_MetodoC = Query("Q_Item_Nota_MetodoC");
+  Q_Item_Nota_Marvosk = Query("Q_Item_Nota_Marvosk");
+  Q_Item_Nota_Geral = Query("Q_Item_Nota_Geral");
+  Q_Item_Nota_Virtonel = Query("Q_Item_Nota_Virtonel");
+  Q_Item_Pedido = Query("Q_Item_Pedido");
+  Q_Fatura = Query("Q_Fatura", Fatura);
+  Q_TituloNota = Query("Q_TituloNota");
+  Q_Observacao = Query("Q_Observacao", ObservacaoIcms(450));
+  Q_Observacao_MetodoC = Query("Q_Observacao_MetodoC", ObservacaoIcms(450));
+  Q_ObservacaoMarchant = Query("Q_ObservacaoMarchant", ObservacaoIcms(145));
+  Q_Obs_Palquena = Query("Q_Obs_Palquena");
+  Q_VerificaMarchant = Query("Q_VerificaMarchant", VerificaMarchant);
+  Q_VerificaMarchantNota = Query("Q_VerificaMarchantNota", VerificaMarchantNota);
+  Q_Resumo = Query("Q_Resumo", Resumo);
+  Q_VerificaPauta = Query("Q_VerificaPauta", VerificaPauta);
+  Q_VerificaReducao = Query("Q_VerificaReducao");
+  Q_Parametros = Query("Q_Parametros", Parametros);
+  Q_Frete = Query("Q_Frete", Frete);
+  Q_PesoNota = Query("Q_PesoNota", PesoNota);
+  Q_PesquisaEmpresa = Query("Q_PesquisaEmpresa");
+  Q_Atualiza_Titulo = Query("Q_Atualiza_Titulo", AtualizaTitulo());
+  Q_Atualiza_NotaC = Query("Q_Atualiza_NotaC", AtualizaNotaC());
+  Q_Atualiza_Nota = Query("Q_Atualiza_Nota");
+
+  EditExtenso1 = Member<TEdit>("EditExtenso1");
+  EditExtenso2 = Member<TEdit>("EditExtenso2");
+}
+
+}  // namespace host

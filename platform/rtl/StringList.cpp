@@ -1,0 +1,96 @@
+#include "platform/rtl/StringList.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace rtl {
+namespace {
+
+// Bytes 0x80-0x9F of Windows-1252; 0 where the code page leaves the byte undefined (read as Latin-1).
+constexpr char16_t kAlto[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+}  // namespace
+
+QByteArray ToAnsi(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        char byte = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            byte = char(u);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (kAlto[i] == u) {
+                    byte = char(0x80 + i);
+                    break;
+                }
+        }
+        out += byte;
+    }
+    return out;
+}
+
+QString FromAnsi(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out += (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80]) ? QChar(kAlto[u - 0x80]) : QChar(u);
+    }
+    return out;
+}
+
+QString TStringList::Text() const
+{
+    QString out;
+    for (const QString& line : m_lines)
+        out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+void TStringList::SetText(const QString& text)
+{
+    m_lines.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        m_lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        m_lines.append(text.mid(start));
+}
+
+void TStringList::SaveToFile(const QString& fileName) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToAnsi(Text())) < 0 || !file.flush())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+}
+
+void TStringList::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    const auto bom = QStringConverter::encodingForData(bytes);
+    if (bom) {
+        QStringDecoder decoder(*bom);  // drops the byte-order mark itself
+        SetText(decoder(bytes));
+    } else {
+        SetText(FromAnsi(bytes));
+    }
+}
+
+}  // namespace rtl

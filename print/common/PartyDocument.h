@@ -1,0 +1,13 @@
+#pragma once
+// A party's document (CNPJ or CPF) cut into its printed form from the characters as stored.
+#include <QString>
+
+namespace talvo {
+
+// Legal entity: characters 1-2 "." 3-5 "." 6-8 "/" 9-12 "-" 13-14. A document without any digit
+// prints as stored: there is nothing to cut.
+QString CortaCNPJ(const QString& documento);
+// Natural person: characters 1-3 "." 4-6 "." 7-9 "-" 10-11; without any digit, as stored.
+QString CortaCPF(const QString& documento);
+
+}  // namespace talvo

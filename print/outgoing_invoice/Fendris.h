@@ -1,0 +1,19 @@
+#pragma once
+// Edition fendris, whose tables editions zendolo and vostrin take with cells moved.
+#include "print/outgoing_invoice/FendrisFamily.h"
+
+namespace talvo::saida {
+
+// The fendris form: its tables, without the family's blocks.
+TEdicaoNotaSaida TabelasFendris();
+TBlocosFendris BlocosFendris();
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaFendris(host::TF_Nota_Faturada*& F_Nota_Faturada);
+void ImprimeNotaSaidaZendolo(host::TF_Nota_Faturada*& F_Nota_Faturada);
+void ImprimeNotaSaidaVostrin(host::TF_Nota_Faturada*& F_Nota_Faturada);
+
+}  // namespace talvo

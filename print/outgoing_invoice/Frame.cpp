@@ -1,0 +1,228 @@
+#include "print/outgoing_invoice/Frame.h"
+
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "print/common/Numbering.h"
+#include "print/common/OwnQuery.h"
+
+namespace talvo::saida {
+
+namespace {
+
+void CopiaSql(db::TQuery& destino, db::TQuery& origem) {
+  destino.Close();
+  destino.SQL().SetText(origem.SQL().Text());
+}
+
+double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
+
+void ImprimeParcelas(TNotaImpressa& nota) {
+  const TParcelas& parcelas = nota.Edicao.Parcelas;
+  db::TQuery& fatura = *nota.Form.Q_Fatura;
+  fatura.Close();
+  fatura.ParamByName("Sequencial_Nota_Saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  fatura.Open();
+  fatura.First();
+  for (int coluna : parcelas.Colunas) {
+    if (fatura.Eof()) break;
+    ImprimeTabela(parcelas.Celulas, {fatura, nota}, 0, coluna);
+    fatura.Next();
+  }
+}
+
+void ImprimeItens(TNotaImpressa& nota) {
+  nota.Edicao.ConsultaItens(nota);
+  db::TQuery& itens = *nota.Form.Q_Item_Nota;
+  nota.Linha = nota.Edicao.BaseItens;
+  for (; !itens.Eof(); itens.Next()) {
+    ++nota.Linha;
+    ++nota.LinhasItens;
+    nota.Edicao.ImprimeItem(nota);
+  }
+}
+
+// The merchant loads take the shorter observations.
+void ImprimeObservacoes(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  ++nota.Linha;
+  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
+                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
+  db::TQuery& observacao = *form.Q_Observacao;
+  CopiaSql(observacao, marchant ? *form.Q_ObservacaoMarchant : *form.Q_Observacao_MetodoC);
+  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  observacao.Open();
+  for (observacao.First(); !observacao.Eof(); observacao.Next())
+    ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, nota.Edicao.Observacao);
+}
+
+// The connection's current company: the session's, not the invoice's.
+int EmpresaDaSessao() {
+  auto empresa = ConsultaPropria({"select TALVO.PKG_TALVO.Get_Empresa EMPRESA from dual"});
+  empresa->Open();
+  return empresa->FieldByName("EMPRESA").AsInteger();
+}
+
+void AbreParametrosFrete(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  form.Q_Parametros->Close();
+  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaDaSessao());
+  form.Q_Parametros->Open();
+  form.Q_Frete->Close();
+  form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  form.Q_Frete->ParamByName("TIPO_FRETE").SetAsString(form.Q_Item_Nota->FieldByName("tipo_frete").AsString());
+  form.Q_Frete->Open();
+}
+
+// One invoice, the report already open and set up.
+void ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
+  db::TQuery& cabecalho = *form.Q_Imprime_Nota;
+  TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
+  edicao.Numeracao(nota);
+  ImprimeTabela(edicao.Numero, {cabecalho, nota});
+  ImprimeTabela(edicao.Cabecalho, {cabecalho, nota});
+  // The installments show title numbers made of the number printed on this invoice.
+  edicao.RenumeraTitulos(nota);
+  ImprimeParcelas(nota);
+  ImprimeItens(nota);
+  ImprimeObservacoes(nota);
+  edicao.LimiteItens(nota);
+  AbreParametrosFrete(nota);
+  ImprimeTabela(edicao.Rodape, {cabecalho, nota});
+  if (edicao.BlocosInferiores) edicao.BlocosInferiores(nota);
+  edicao.GravaEstado(nota);
+}
+
+// Opens a report and takes the printer set-up; a cancelled set-up has closed it and ends the call.
+void AbreRelatorio(const TEdicaoNotaSaida& edicao, rdprint::TRDprint& rd) {
+  rd.Abrir();
+  if (!edicao.DialogoDoForm && !rd.Setup()) rtl::Abort();
+  rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? rdprint::Inativo : rdprint::Ativo;
+}
+
+}  // namespace
+
+rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form) { return *form.RDprint; }
+
+void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
+  db::TQuery& q = *form.Q_Imprime_Nota;
+  q.Close();
+  q.SQL().Clear();
+  // Always from the stored base text, so that a repeated print never stacks the filter.
+  q.SQL().Add(form.SqlImprimeNota);
+  q.SQL().Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
+  q.SQL().Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  q.Open();
+  q.First();
+}
+
+void NumeraPelaSequencia(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  if (nota.Impressa) {
+    // A reprint shows the invoice's own number, also when the host gave one: a number of the host's
+    // running sequence would not be this invoice's.
+    nota.Numero = Campo(nota.Cabecalho, "NOTA_SAIDA");
+    if (form.NotaInformada == 0) form.ProximaNota = nota.Numero;
+    return;
+  }
+  if (form.NotaInformada != 0) {
+    ExigeNumeroValido(form.ProximaNota);
+    nota.Numero = form.ProximaNota;
+    return;
+  }
+  const TNumeroImpressao numero =
+      NumeroNaImpressao(NotaSaidaNumerada(), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"),
+                        int(Campo(nota.Cabecalho, "Codigo_Empresa")), !nota.RD.OpcoesPreview.Preview);
+  nota.Numero = numero.Numero;
+  nota.Impressa = numero.Proprio;
+  form.ProximaNota = numero.Numero;
+}
+
+void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota) {
+  db::TQuery& q = *nota.Form.Q_Atualiza_Titulo;
+  q.Close();
+  q.ParamByName("nota").SetAsFloat(nota.Numero);
+  q.ParamByName("sequencial_pedido").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO"));
+  q.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  q.ExecSQL();
+}
+
+void ItensDoModelo(TNotaImpressa& nota) {
+  db::TQuery& itens = *nota.Form.Q_Item_Nota;
+  CopiaSql(itens, *nota.Form.Q_Item_Nota_Frig);
+  itens.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  itens.Open();
+  itens.First();
+}
+
+void RecusaAcimaDoLimite(TNotaImpressa& nota) {
+  if (nota.LinhasItens <= nota.Edicao.MaximoLinhasItens) return;
+  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
+  rtl::Abort();
+}
+
+void GravaEstadoNotaC(TNotaImpressa& nota) {
+  if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return;
+  host::TF_Nota_Faturada& form = nota.Form;
+  db::TQuery& q = *form.Q_Atualiza_NotaC;
+  q.Close();
+  q.ParamByName("nota").SetAsFloat(nota.Numero);
+  q.ParamByName("empresa").SetAsFloat(Campo(nota.Cabecalho, "codigo_empresa"));
+  q.ParamByName("sequencial_pedido").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO"));
+  q.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  q.ParamByName("serie").SetAsString(nota.Cabecalho.FieldByName("serie_categoria").AsString());
+  q.ParamByName("especie").SetAsString(nota.Cabecalho.FieldByName("especie_categoria").AsString());
+  q.ExecSQL();
+  if (form.NotaInformada > 0) form.ProximaNota += 1;
+}
+
+TFonte FreteDaNota(const QString& mascara) {
+  return [mascara](const TLinhaFonte& l) {
+    const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
+    if (form.Q_Parametros->FieldByName("imprime_frete_nota").AsFloat() == 0 &&
+        form.Q_Frete->FieldByName("tipo_frete").AsFloat() != 1)
+      return QStringLiteral("0,00");
+    return Valor("frete", mascara)(l);
+  };
+}
+
+void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
+  if (edicao.Despacho && edicao.Despacho(form)) rtl::Abort();
+  if (edicao.DialogoDoForm && !form->PrintDialog1->Execute()) return;
+  rdprint::TRDprint& rd = edicao.Componente(*form);
+  if (const auto& g = edicao.Geometria) {
+    rd.TamanhoQteLinhas = g->Linhas;
+    rd.TamanhoQteColunas = g->Colunas;
+    rd.TamanhoQteLPP = g->LPP;
+    rd.FonteTamanhoPadrao = g->Fonte;
+    rd.UsaGerenciadorImpr = g->Gerenciador;
+  }
+  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
+  edicao.Selecao(*form);
+  db::TQuery& cabecalho = *form->Q_Imprime_Nota;
+
+  const bool porChamada = edicao.UmRelatorioPorChamada;
+  if (porChamada && !cabecalho.Eof()) AbreRelatorio(edicao, rd);
+  bool primeira = true;
+  while (!cabecalho.Eof()) {
+    if (!porChamada)
+      AbreRelatorio(edicao, rd);
+    else if (!primeira)
+      rd.NovaPagina();
+    primeira = false;
+    try {
+      ImprimeNota(edicao, *form, rd);
+      cabecalho.Next();
+    } catch (...) {
+      // What the report holds comes out; the invoices written back before stay so.
+      if (rd.RelatorioAberto()) rd.Fechar();
+      throw;
+    }
+    if (!porChamada) rd.Fechar();
+  }
+  if (porChamada && rd.RelatorioAberto()) rd.Fechar();
+  cabecalho.Close();
+}
+
+}  // namespace talvo::saida

@@ -1,0 +1,44 @@
+#include "print/outgoing_invoice/LayoutHelpers.h"
+
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Strings.h"
+
+namespace talvo {
+
+TFatiasObservacao FatiasIguais(int largura, int coluna) {
+  return {{largura, 2 * largura, 3 * largura}, {coluna, coluna, coluna}, true};
+}
+
+void ImprimeObservacao(const QString& texto, TDocumentoImpresso& documento, const TFatiasObservacao& fatias) {
+  const QString junto = JuntaLinhas(texto);
+  int inicio = 0;
+  for (int k = 0; k < 3; ++k) {
+    const QString pedaco = rtl::Copy(junto, inicio + 1, fatias.Limites[k] - inicio);
+    inicio = fatias.Limites[k];
+    if (pedaco.isEmpty()) continue;
+    if (fatias.Estilo == 0)
+      documento.RD.Imp(documento.Linha, fatias.Colunas[k], pedaco);
+    else
+      documento.RD.ImpF(documento.Linha, fatias.Colunas[k], pedaco, fatias.Estilo);
+    ++documento.Linha;
+    if (fatias.Conta) ++documento.LinhasItens;
+  }
+}
+
+void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento, const TMultilinha& multilinha) {
+  QString resto = RemoveAcentosSimbolos(texto);
+  if (resto.contains(QChar(13))) resto.remove(QChar(10));
+  while (!resto.isEmpty()) {
+    const int cr = resto.indexOf(QChar(13));
+    if (cr < 0) {
+      documento.RD.Imp(documento.Linha, multilinha.Coluna, resto);
+      return;
+    }
+    documento.RD.Imp(documento.Linha, multilinha.Coluna, resto.left(cr));
+    resto = resto.mid(cr + 1);
+    ++documento.Linha;
+    if (multilinha.Conta) ++documento.LinhasItens;
+  }
+}
+
+}  // namespace talvo

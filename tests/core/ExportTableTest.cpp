@@ -1,0 +1,33 @@
+#include "core/ExportTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(ExportTable, HoldsTheHostProtocolWithItsOrdinals)
+{
+    struct { const char* name; int ordinal; } rows[] = {{"DBSync", 116}, {"LibExit", 117}};
+    for (const auto& r : rows) {
+        const talvo::ExportRow* row = talvo::FindExport(r.name);
+        ASSERT_NE(row, nullptr) << r.name;
+        EXPECT_EQ(row->ordinal, r.ordinal) << r.name;
+        EXPECT_NE(row->entry, nullptr) << r.name;
+    }
+    EXPECT_EQ(talvo::FindExport("dbsync"), nullptr);
+    EXPECT_EQ(talvo::FindExport("Ex_F_ManutencaoEspecieCobrancaPedidos"), nullptr);
+}
+
+TEST(ExportTable, NamesAndOrdinalsAreUnique)
+{
+    std::set<std::string> names;
+    std::set<int> ordinals;
+    for (const talvo::ExportRow* row : talvo::ExportTable()) {
+        EXPECT_TRUE(names.insert(row->name).second) << row->name;
+        EXPECT_TRUE(ordinals.insert(row->ordinal).second) << row->name;
+    }
+}
+
+}  // namespace

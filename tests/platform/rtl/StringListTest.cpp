@@ -1,0 +1,72 @@
+#include "platform/rtl/StringList.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace rtl {
+namespace {
+
+class StringListFile : public testing::Test {
+protected:
+    QByteArray Bytes() const
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void Write(const QByteArray& bytes) const
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("lista.txt");
+};
+
+TEST_F(StringListFile, SavesOneBytePerCharacterWithCrLfAfterEveryLine)
+{
+    TStringList list;
+    list.Add("Ação €");
+    list.Add("");
+    list.Add("ok \u4E2D");  // not in the code page
+    list.SaveToFile(path);
+    EXPECT_EQ(Bytes(), QByteArray("A\xE7\xE3o \x80\r\n\r\nok ?\r\n"));
+}
+
+TEST_F(StringListFile, ReadsAnyLineBreakAndDetectsTheByteOrderMark)
+{
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"", {}},
+        {"A\xE7\xE3o \x80", {"Ação €"}},
+        {"\xEF\xBB\xBF" "A\xC3\xA7\xC3\xA3o\r\n", {"Ação"}},
+        {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        Write(c.bytes);
+        TStringList list;
+        list.Add("old");
+        list.LoadFromFile(path);
+        EXPECT_EQ(list.Lines(), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(StringListFile, FailsClearlyOnAFileItCannotOpen)
+{
+    TStringList list;
+    EXPECT_THROW(list.LoadFromFile(dir.filePath("none.txt")), Exception);
+    EXPECT_THROW(list.SaveToFile(dir.filePath("no/such/dir.txt")), Exception);
+}
+
+}  // namespace
+}  // namespace rtl

@@ -1,0 +1,126 @@
+// Print-time numbering: drawn under the lock, reserved only when printing, never twice the same number.
+#include "../outgoing_invoice/StandinDatabase.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Responder.h"
+#include "print/common/Numbering.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace talvo;
+
+namespace {
+
+const char* const Empresa =
+    "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);"
+    "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+    "  VALUES (101, NULL, 1, 'A'), (105, 7, 1, 'I');";
+
+class Numbering : public ::testing::Test {
+ protected:
+  Numbering() { db.Run(Empresa); }
+  int Sequencia() { return db.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(); }
+
+  StandinDatabase db;
+  ui::ScriptedResponder responder;
+};
+
+TEST_F(Numbering, PrintingReservesTheNextNumber) {
+  const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true);
+  EXPECT_EQ(numero.Numero, 42);
+  EXPECT_FALSE(numero.Proprio);
+  EXPECT_EQ(Sequencia(), 42);
+  EXPECT_FALSE(db.Connection().InTransaction());
+}
+
+TEST_F(Numbering, PreviewDrawsTheSameNumberAndKeepsNothing) {
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
+  EXPECT_EQ(Sequencia(), 41);
+  EXPECT_FALSE(db.Connection().InTransaction());
+}
+
+// The header row the print holds may be older than the invoice: another workstation printed it since.
+TEST_F(Numbering, DocumentPrintedMeanwhileKeepsItsOwnNumber) {
+  const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), 105, 1, true);
+  EXPECT_EQ(numero.Numero, 7);
+  EXPECT_TRUE(numero.Proprio);
+  EXPECT_EQ(Sequencia(), 41);
+}
+
+TEST_F(Numbering, CompanyWithoutSequenceIsRefusedAndNothingIsHeld) {
+  EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 2, true), rtl::EAbort);
+  ASSERT_EQ(responder.Shown().size(), 1u);
+  EXPECT_EQ(responder.Shown()[0].text, "A empresa 2 não possui sequência de notas fiscais cadastrada!");
+  EXPECT_FALSE(db.Connection().InTransaction());
+  EXPECT_EQ(Sequencia(), 41);
+}
+
+TEST_F(Numbering, DrawnNumberZeroIsRefusedAndNotReserved) {
+  db.Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = -1");
+  EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true), rtl::EAbort);
+  EXPECT_EQ(Sequencia(), -1);
+  EXPECT_FALSE(db.Connection().InTransaction());
+}
+
+TEST(NumberValidity, NoneZeroOrNegativeIsRefused) {
+  ui::ScriptedResponder responder;
+  for (double numero : {0.0, -1.0, std::nan("")}) EXPECT_THROW(ExigeNumeroValido(numero), rtl::EAbort) << numero;
+  EXPECT_NO_THROW(ExigeNumeroValido(1));
+}
+
+// Two workstations draw at the same time on one database: every number once, the sequence at the highest.
+TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  { StandinDatabase(pasta.path()).Run(Empresa); }
+
+  constexpr int porProcesso = 30;
+  int canais[2][2];
+  pid_t filhos[2];
+  for (int p = 0; p < 2; ++p) {
+    ASSERT_EQ(pipe(canais[p]), 0);
+    filhos[p] = fork();
+    ASSERT_GE(filhos[p], 0);
+    if (filhos[p] == 0) {
+      close(canais[p][0]);
+      int falhas = 0;
+      try {
+        StandinDatabase estacao(pasta.path(), false);
+        ui::ScriptedResponder responder;
+        for (int i = 0; i < porProcesso; ++i) {
+          const int numero = int(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero);
+          if (write(canais[p][1], &numero, sizeof numero) != sizeof numero) ++falhas;
+        }
+      } catch (...) {
+        ++falhas;
+      }
+      close(canais[p][1]);
+      _exit(falhas == 0 ? 0 : 1);
+    }
+    close(canais[p][1]);
+  }
+
+  std::multiset<int> numeros;
+  for (int p = 0; p < 2; ++p) {
+    int numero;
+    while (read(canais[p][0], &numero, sizeof numero) == sizeof numero) numeros.insert(numero);
+    close(canais[p][0]);
+    int estado = 0;
+    waitpid(filhos[p], &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "workstation " << p;
+  }
+  ASSERT_EQ(numeros.size(), 2u * porProcesso);
+  EXPECT_EQ(std::set<int>(numeros.begin(), numeros.end()).size(), numeros.size());
+  EXPECT_EQ(*numeros.begin(), 42);
+  EXPECT_EQ(*numeros.rbegin(), 41 + 2 * porProcesso);
+  StandinDatabase leitura(pasta.path(), false);
+  EXPECT_EQ(leitura.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The outgoing-invoice exports called by the reference host on its demo database, as the application
+// calls them: numbers, states, refusals, and two workstations at once.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Saida {
+  int codigo = -1;
+  QString out;
+  QString err;
+};
+
+QProcess* Inicia(const QStringList& argumentos) {
+  auto* processo = new QProcess;
+  processo->start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
+  return processo;
+}
+
+Saida Termina(QProcess* processo) {
+  processo->waitForFinished(120000);
+  Saida saida{processo->exitCode(), QString::fromUtf8(processo->readAllStandardOutput()),
+              QString::fromUtf8(processo->readAllStandardError())};
+  delete processo;
+  return saida;
+}
+
+Saida Executa(const QStringList& argumentos) { return Termina(Inicia(argumentos)); }
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  EndToEnd() {
+    const Saida demo = Executa({"demo-db", Banco()});
+    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
+  }
+  QString Banco() const { return pasta.filePath("demo.db"); }
+  QString Celulas(const QString& nome) const { return pasta.filePath(nome); }
+
+  QStringList Imprime(const QString& chaves, const QStringList& extra = {}, const QString& celulas = "cells.txt") {
+    return QStringList{"print", "ex_ImpressaoNotaSaidaFendris", "--db", Banco(), "--keys", chaves,
+                       "--cells", Celulas(celulas)} +
+           extra;
+  }
+  // One value of a statement run through the host.
+  QString Sql(const QString& sql) {
+    const Saida saida = Executa({"sql", "--db", Banco(), sql});
+    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
+  }
+  // The texts of every report at a line and column, in the order the reports were closed.
+  QStringList Textos(const QString& celulas, int linha, int coluna) {
+    QFile arquivo(Celulas(celulas));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList textos;
+    for (const QString& registro : QString::fromUtf8(arquivo.readAll()).split('\n')) {
+      const QStringList campos = registro.split('\t');
+      if (campos.size() >= 5 && campos[1].toInt() == linha && campos[2].toInt() == coluna) textos << campos[4];
+    }
+    return textos;
+  }
+
+  QTemporaryDir pasta;
+};
+
+TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
+  const QStringList numero = {"--form", "NotaInformada=500", "--form", "ProximaNota=500"};
+  Saida previa = Executa(Imprime("1001,1003,1004", numero + QStringList{"--preview"}, "previa.txt"));
+  ASSERT_EQ(previa.codigo, 0) << previa.err.toStdString();
+  EXPECT_EQ(Textos("previa.txt", 1, 127), (QStringList{"000500", "000500", "000500"}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"), "1");
+
+  Saida impressa = Executa(Imprime("1001,1003,1004", numero));
+  ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();
+  EXPECT_EQ(Textos("cells.txt", 1, 127), (QStringList{"000500", "000501", "000502"}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"), "3");
+}
+
+TEST_F(EndToEnd, TwoWorkstationsNeverPrintTheSameNumber) {
+  QProcess* primeira = Inicia(Imprime("1001,1003", {}, "a.txt"));
+  QProcess* segunda = Inicia(Imprime("1004", {}, "b.txt"));
+  const Saida a = Termina(primeira);
+  const Saida b = Termina(segunda);
+  ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
+  ASSERT_EQ(b.codigo, 0) << b.err.toStdString();
+  const QStringList numeros = Textos("a.txt", 1, 127) + Textos("b.txt", 1, 127);
+  ASSERT_EQ(numeros.size(), 3);
+  EXPECT_EQ(std::set<QString>(numeros.begin(), numeros.end()), (std::set<QString>{"001235", "001236", "001237"}));
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
+}
+
+TEST_F(EndToEnd, InvoiceBeyondTheItemLinesIsRefusedAndTheEarlierOneStaysPrinted) {
+  // Provisional numbers put invoice 1001 first.
+  ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                     "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA - 1000 "
+                     "WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1005)"})
+                .codigo,
+            0);
+  const Saida saida = Executa(Imprime("1001,1005"));
+  EXPECT_EQ(saida.codigo, 3);
+  EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << saida.err.toStdString();
+  EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001"), "I");
+  EXPECT_NE(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"), "I");
+}
+
+TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
+  for (const char* exportacao :
+       {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin"}) {
+    const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells",
+                                 Celulas(QString(exportacao) + ".txt")});
+    EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();
+    QFile arquivo(Celulas(QString(exportacao) + ".txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << exportacao;
+    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains("001235")) << exportacao;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "FrameFixture.h"
+
+#include "platform/rdprint/RDprint.h"
+
+FrameFixture::FrameFixture(const QString& script) {
+  db.RunFile(script);
+  form = new host::TF_Nota_Faturada;
+  // The host leaves the load's counts open on its current invoice.
+  for (db::TQuery* conta : {form->Q_VerificaMarchant, form->Q_VerificaMarchantNota}) {
+    conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
+    conta->Open();
+  }
+}
+
+FrameFixture::~FrameFixture() { delete form; }
+
+void FrameFixture::Seleciona(std::initializer_list<int> chaves) {
+  db::TQuery limpa;
+  limpa.SetDatabaseName("Data_Base");
+  limpa.SQL().Add("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
+  limpa.ExecSQL();
+  for (int chave : chaves) {
+    db::TQuery insere;
+    insere.SetDatabaseName("Data_Base");
+    insere.SQL().Add("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :numero)");
+    insere.ParamByName("numero").SetAsInteger(chave);
+    insere.ExecSQL();
+  }
+}
+
+namespace {
+
+const rdprint::Placement* Celula(const rdprint::RecordingSink& sink, std::size_t documento, int linha, int coluna,
+                                 std::size_t pagina) {
+  if (documento >= sink.documents.size() || pagina >= sink.documents[documento].pages.size()) return nullptr;
+  const rdprint::Page& page = sink.documents[documento].pages[pagina];
+  for (auto it = page.rbegin(); it != page.rend(); ++it)
+    if (it->line == linha && it->column == coluna) return &*it;
+  return nullptr;
+}
+
+}  // namespace
+
+QString FrameFixture::Texto(std::size_t documento, int linha, int coluna, std::size_t pagina) const {
+  const rdprint::Placement* celula = Celula(sink, documento, linha, coluna, pagina);
+  return celula ? celula->text : QString();
+}
+
+int FrameFixture::Estilos(std::size_t documento, int linha, int coluna) const {
+  const rdprint::Placement* celula = Celula(sink, documento, linha, coluna, 0);
+  return celula ? celula->styles : -1;
+}
