@@ -1,6 +1,7 @@
 #include "services/Servicos.h"
 
 #include "services/OrdemDeCarga.h"
+#include "services/transport/RegistroEndpoint.h"
 #include "services/transport/RegistroTipos.h"
 
 namespace talvo::services {
@@ -15,8 +16,11 @@ std::array<int, OrdemDeCarga.size()> Guardas{};
 void RegistraServicos()
 {
     for (std::size_t i = 0; i < OrdemDeCarga.size(); ++i)
-        if (Guardas[i]-- == 0)
-            transport::RegistraTipos(QString::fromLatin1(OrdemDeCarga[i]));
+        if (Guardas[i]-- == 0) {
+            const QString modulo = QString::fromLatin1(OrdemDeCarga[i]);
+            transport::RegistraEndpoint(modulo);
+            transport::RegistraTipos(modulo);
+        }
 }
 
 void FinalizaServicos()

@@ -12,6 +12,8 @@ void RegistraTipos(const QString& modulo)
     const TTiposDoBinding& tipos = catalogo.Binding(modulo);
     for (const soap::TTypeInfo* e : tipos.Enumeracoes)
         registro.RegisterXSInfo(*e, e->Enum->Namespace, e->Name, e->Name == e->Enum->Name ? QString() : e->Enum->Name);
+    for (const soap::TTypeInfo* l : tipos.Listas)
+        registro.RegisterXSInfo(*l, l->List->Namespace, l->Name, l->Name == l->List->Name ? QString() : l->List->Name);
     for (const TClasses& c : tipos.Classes) {
         const soap::TComplexType& tipo = *c.Mensagem->Type;
         registro.RegisterXSClass(*c.Mensagem, tipo.Namespace, c.Mensagem->Name, tipo.Name);

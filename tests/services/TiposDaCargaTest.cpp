@@ -1,69 +1,154 @@
 #include "MensagensDeTeste.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include "platform/soap/XmlWriter.h"
+#include "services/transport/Namespaces.h"
+
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+using mensagens::Anotada;
+using mensagens::Classe;
 using mensagens::Tipo;
 using talvo::services::transport::Catalogo;
 
 namespace {
 
 const char* const WsCarga = "Dominio.ObjetosDeValor.WebService.Carga";
-const char* const WsPedido = "Dominio.ObjetosDeValor.WebService.Pedido";
-const char* const WsCancelamento = "Dominio.ObjetosDeValor.WebService.CargaCancelamento";
-const char* const WsResumo = "Dominio.ObjetosDeValor.WebService.Carga.Resumo";
-const char* const Carga = "Dominio.ObjetosDeValor.Embarcador.Carga";
 
-TEST(TiposDaCarga, MemberCountsAsPublished)
+// "DOV" stands for the CLR namespace root Dominio.ObjetosDeValor.
+std::string Clr(const char* ns)
+{
+    const std::string s(ns);
+    return s.rfind("DOV", 0) == 0 ? "Dominio.ObjetosDeValor" + s.substr(3) : s;
+}
+
+// The types only the load binding carries, with the classes it declares for them.
+TEST(TiposDaCarga, EachLoadOnlyTypeHasItsMembersAndClasses)
 {
     const struct {
         const char* tipo;
         const char* ns;
+        const char* classe;
+        const char* alias;
         std::size_t membros;
     } casos[] = {
-        {"Cliente", "Dominio.ObjetosDeValor", 46},
-        {"DadosTransporteMaritimo", WsCarga, 32},
-        {"BookingPortageFreight", WsCarga, 18},
-        {"AlteracaoPedido", WsPedido, 17},
-        {"DocumentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest", 18},
-        {"EnvioCancelamentoCarga", WsCancelamento, 16},
-        {"FreteRota", "Dominio.ObjetosDeValor.Embarcador.Frete", 16},
-        {"Carregamento", Carga, 14},
-        {"Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", 13},
-        {"CargaAtualizacaoRolagem", WsCarga, 12},
-        {"CargaCancelamento", WsCarga, 6},
-        {"CargaCancelamento", WsCancelamento, 5},
-        {"Carga", WsResumo, 4},
-        {"BlocoCarregamento", Carga, 2},
-        {"BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", 2},
-        {"Filial", "Dominio.ObjetosDeValor", 4},
-        {"Pedido", WsResumo, 4},
-        {"Pedido", "Dominio.ObjetosDeValor.WebService.Rest.Unilever", 3},
-        {"Motorista", "Dominio.ObjetosDeValor.WebService.Rest", 2},
-        {"RetornoOfAgrupamentoCargaYCIsJlsP", "ZEV.WebService", 5},
-        {"PaginacaoOfProtocolosoGuvdyq5", "ZEV.WebService", 2},
+        {"Agrupador", "DOV.WebService.Carga.Agrupamento", "Agrupador2", "Agrupador", 7},
+        {"AjusteDatasPedido", "DOV.WebService.Carga", "AjusteDatasPedido2", "AjusteDatasPedido", 3},
+        {"AlteracaoPedido", "DOV.WebService.Pedido", "AlteracaoPedido2", "AlteracaoPedido", 17},
+        {"AtualizacaoStatusEtapa", "DOV.WebService.GestaoPatio", "AtualizacaoStatusEtapa2", "AtualizacaoStatusEtapa", 3},
+        {"BlocoCarregamento", "DOV.Embarcador.Carga", "BlocoCarregamento4", "BlocoCarregamento2", 2},
+        {"BlocoCarregamento", "DOV.Embarcador.Carga.MontagemCarga", "BlocoCarregamento3", "BlocoCarregamento", 2},
+        {"BlocosPedidosCarregamento", "DOV.Embarcador.Pedido", "BlocosPedidosCarregamento2", "BlocosPedidosCarregamento", 2},
+        {"Booking", "DOV.WebService.Carga", "Booking2", "Booking", 8},
+        {"BookingContainer", "DOV.WebService.Carga", "BookingContainer2", "BookingContainer", 1},
+        {"BookingContainerDetails", "DOV.WebService.Carga", "BookingContainerDetails2", "BookingContainerDetails", 6},
+        {"BookingPortage", "DOV.WebService.Carga", "BookingPortage2", "BookingPortage", 3},
+        {"BookingPortageCargoDetails", "DOV.WebService.Carga", "BookingPortageCargoDetails2", "BookingPortageCargoDetails", 1},
+        {"BookingPortageFreight", "DOV.WebService.Carga", "BookingPortageFreight2", "BookingPortageFreight", 18},
+        {"BookingPortageRoutingInformation", "DOV.WebService.Carga", "BookingPortageRoutingInformation2", "BookingPortageRoutingInformation", 7},
+        {"BookingStatus", "DOV.WebService.Carga", "BookingStatus2", "BookingStatus", 3},
+        {"BookingStatusAir", "DOV.WebService.Carga", "BookingStatusAir2", "BookingStatusAir", 4},
+        {"BookingStatusMaritme", "DOV.WebService.Carga", "BookingStatusMaritme2", "BookingStatusMaritme", 5},
+        {"CanalEntrega", "DOV.Embarcador.Pedido", "CanalEntrega2", "CanalEntrega", 3},
+        {"CanalVenda", "DOV.Embarcador.Pedido", "CanalVenda2", "CanalVenda", 3},
+        {"Carga", "DOV.WebService.Carga", "Carga4", "Carga2", 13},
+        {"Carga", "DOV.WebService.Carga.Resumo", "Carga3", "Carga", 4},
+        {"CargaAgrupadaAguardandoIntegracao", "DOV.WebService.Carga", "CargaAgrupadaAguardandoIntegracao2", "CargaAgrupadaAguardandoIntegracao", 2},
+        {"CargaAtualizacaoRolagem", "DOV.WebService.Carga", "CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem", 12},
+        {"CargaCancelamento", "DOV.WebService.Carga", "CargaCancelamento4", "CargaCancelamento2", 6},
+        {"CargaCancelamento", "DOV.WebService.CargaCancelamento", "CargaCancelamento3", "CargaCancelamento", 5},
+        {"CargaDocumentos", "DOV.WebService.Carga", "CargaDocumentos2", "CargaDocumentos", 9},
+        {"CargaFilhaAguardandoIntegracao", "DOV.WebService.Carga", "CargaFilhaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao", 1},
+        {"CargaIntegracaoCompleta", "DOV.WebService.Carga", "CargaIntegracaoCompleta2", "CargaIntegracaoCompleta", 6},
+        {"CargaPreCalculoFrete", "DOV.WebService.Carga", "CargaPreCalculoFrete2", "CargaPreCalculoFrete", 3},
+        {"CargaPreCalculoFreteDadosPedido", "DOV.WebService.Carga", "CargaPreCalculoFreteDadosPedido2", "CargaPreCalculoFreteDadosPedido", 2},
+        {"CargaRotaFrete", "DOV.WebService.Carga", "CargaRotaFrete2", "CargaRotaFrete", 4},
+        {"CargaSituacao", "DOV.WebService.Carga", "CargaSituacao2", "CargaSituacao", 4},
+        {"Carregamento", "DOV.Embarcador.Carga", "Carregamento3", "Carregamento2", 14},
+        {"Cliente", "DOV", "Cliente2", "Cliente", 46},
+        {"CodigosIntegracao", "DOV.WebService.Carga", "CodigosIntegracao2", "CodigosIntegracao", 3},
+        {"DadosTransporte", "DOV.WebService.Carga", "DadosTransporte2", "DadosTransporte", 7},
+        {"DadosTransporteMaritimo", "DOV.WebService.Carga", "DadosTransporteMaritimo2", "DadosTransporteMaritimo", 32},
+        {"Despachante", "DOV.WebService.Carga", "Despachante2", "Despachante", 2},
+        {"Distribuicao", "DOV.Embarcador.Carga", "Distribuicao2", "Distribuicao", 3},
+        {"Doca", "DOV.Embarcador.Carga", "Doca2", "Doca", 1},
+        {"Documentacao", "DOV.Embarcador.Documentos", "Documentacao2", "Documentacao", 13},
+        {"Documento", "DOV.WebService.Carga.Resumo", "Documento2", "Documento", 4},
+        {"DocumentoTransporte", "DOV.WebService.Rest", "DocumentoTransporte2", "DocumentoTransporte", 18},
+        {"EmbarqueContainer", "DOV.WebService.Carga", "EmbarqueContainer2", "EmbarqueContainer", 3},
+        {"EmpresaResponsavel", "DOV.Embarcador.Carga", "EmpresaResponsavel2", "EmpresaResponsavel", 2},
+        {"EnvioCancelamentoAverbacaoCTe", "DOV.WebService.CargaCancelamento", "EnvioCancelamentoAverbacaoCTe2", "EnvioCancelamentoAverbacaoCTe", 8},
+        {"EnvioCancelamentoCarga", "DOV.WebService.CargaCancelamento", "EnvioCancelamentoCarga2", "EnvioCancelamentoCarga", 16},
+        {"EnvioCancelamentoCTe", "DOV.WebService.CargaCancelamento", "EnvioCancelamentoCTe2", "EnvioCancelamentoCTe", 9},
+        {"Especie", "DOV.WebService.Carga", "Especie2", "Especie", 2},
+        {"FaixaTemperatura", "DOV.Embarcador.Carga", "FaixaTemperatura2", "FaixaTemperatura", 2},
+        {"Filial", "DOV", "Filial3", "Filial", 4},
+        {"FreteRota", "DOV.Embarcador.Frete", "FreteRota2", "FreteRota", 16},
+        {"Fronteira", "DOV.Embarcador.Logistica", "Fronteira2", "Fronteira", 5},
+        {"InformacoesAdicionais", "DOV.WebService", "InformacoesAdicionais2", "InformacoesAdicionais", 1},
+        {"InLand", "DOV.WebService.Carga", "InLand2", "InLand", 2},
+        {"Justificativa", "DOV.Embarcador.Financeiro", "Justificativa2", "Justificativa", 3},
+        {"JustificativaCancelamento", "DOV.WebService.CargaCancelamento", "JustificativaCancelamento2", "JustificativaCancelamento", 3},
+        {"Motorista", "DOV.WebService.Rest", "Motorista4", "Motorista", 2},
+        {"NavioViagem", "DOV.WebService.Carga", "NavioViagem2", "NavioViagem", 4},
+        {"PaginacaoOfModeloVeicularYCIsJlsP", "ZEV.WebService", "PaginacaoOfModeloVeicularYCIsJlsP2", "PaginacaoOfModeloVeicularYCIsJlsP", 2},
+        {"PaginacaoOfProtocolosoGuvdyq5", "ZEV.WebService", "PaginacaoOfProtocolosoGuvdyq52", "PaginacaoOfProtocolosoGuvdyq5", 2},
+        {"PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", "ZEV.WebService", "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2", "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", 2},
+        {"PaginacaoOfTipoOperacaoYCIsJlsP", "ZEV.WebService", "PaginacaoOfTipoOperacaoYCIsJlsP2", "PaginacaoOfTipoOperacaoYCIsJlsP", 2},
+        {"PaginacaoOfValePedagioVQbIXuKl", "ZEV.WebService", "PaginacaoOfValePedagioVQbIXuKl2", "PaginacaoOfValePedagioVQbIXuKl", 2},
+        {"Pedido", "DOV.WebService.Carga.Resumo", "Pedido6", "Pedido2", 4},
+        {"Pedido", "DOV.WebService.Rest.Unilever", "Pedido5", "Pedido", 3},
+        {"PedidoAgrupamento", "DOV.WebService.Carga.Agrupamento", "PedidoAgrupamento2", "PedidoAgrupamento", 10},
+        {"PortoViagem", "DOV.WebService.Carga", "PortoViagem2", "PortoViagem", 4},
+        {"PostagemCorreios", "DOV.WebService.Carga", "PostagemCorreios2", "PostagemCorreios", 3},
+        {"PracaValePedagio", "DOV.WebService.Carga", "PracaValePedagio2", "PracaValePedagio", 6},
+        {"Protocolos", "DOV.Embarcador.Documentos", "Protocolos3", "Protocolos", 1},
+        {"RetornoAlteracaoPedido", "DOV.WebService.Pedido", "RetornoAlteracaoPedido2", "RetornoAlteracaoPedido", 3},
+        {"RetornoBooking", "DOV.WebService.Carga", "RetornoBooking2", "RetornoBooking", 4},
+        {"RetornoOfAgrupamentoCargaYCIsJlsP", "ZEV.WebService", "RetornoOfAgrupamentoCargaYCIsJlsP2", "RetornoOfAgrupamentoCargaYCIsJlsP", 5},
+        {"RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl", "ZEV.WebService", "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl", 5},
+        {"RetornoOfArrayOfCargaCancelamentog6I2ue_Sm", "ZEV.WebService", "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm", 5},
+        {"RetornoOfArrayOfCargaIntegracaoVQbIXuKl", "ZEV.WebService", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl", 5},
+        {"RetornoOfArrayOfCargaSituacaoVQbIXuKl", "ZEV.WebService", "RetornoOfArrayOfCargaSituacaoVQbIXuKl2", "RetornoOfArrayOfCargaSituacaoVQbIXuKl", 5},
+        {"RetornoOfArrayOfCargaVQbIXuKl", "ZEV.WebService", "RetornoOfArrayOfCargaVQbIXuKl2", "RetornoOfArrayOfCargaVQbIXuKl", 5},
+        {"RetornoOfArrayOfDocumentacaooGuvdyq5", "ZEV.WebService", "RetornoOfArrayOfDocumentacaooGuvdyq52", "RetornoOfArrayOfDocumentacaooGuvdyq5", 5},
+        {"RetornoOfArrayOfProtocolosVQbIXuKl", "ZEV.WebService", "RetornoOfArrayOfProtocolosVQbIXuKl2", "RetornoOfArrayOfProtocolosVQbIXuKl", 5},
+        {"RetornoOfArrayOfstringuHEDJ7Dj", "ZEV.WebService", "RetornoOfArrayOfstringuHEDJ7Dj2", "RetornoOfArrayOfstringuHEDJ7Dj", 5},
+        {"RetornoOfCargaCancelamentoVQbIXuKl", "ZEV.WebService", "RetornoOfCargaCancelamentoVQbIXuKl2", "RetornoOfCargaCancelamentoVQbIXuKl", 5},
+        {"RetornoOfCargapqvO6z3K", "ZEV.WebService", "RetornoOfCargapqvO6z3K2", "RetornoOfCargapqvO6z3K", 5},
+        {"RetornoOfCargaVQbIXuKl", "ZEV.WebService", "RetornoOfCargaVQbIXuKl2", "RetornoOfCargaVQbIXuKl", 5},
+        {"RetornoOfCarregamentoPreCargaYCIsJlsP", "ZEV.WebService", "RetornoOfCarregamentoPreCargaYCIsJlsP2", "RetornoOfCarregamentoPreCargaYCIsJlsP", 5},
+        {"RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", 5},
+        {"RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", 5},
+        {"RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", 5},
+        {"RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", 5},
+        {"RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU", 5},
+        {"RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU", 5},
+        {"RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", "ZEV.WebService", "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", 5},
+        {"RetornoOfProtocolosVQbIXuKl", "ZEV.WebService", "RetornoOfProtocolosVQbIXuKl2", "RetornoOfProtocolosVQbIXuKl", 5},
+        {"Roteirizacao", "DOV.WebService.Carga.Agrupamento", "Roteirizacao2", "Roteirizacao", 7},
+        {"Stage", "DOV.WebService.Rest.Unilever", "Stage2", "Stage", 14},
+        {"SubareaCliente", "DOV.Embarcador.Logistica", "SubareaCliente2", "SubareaCliente", 5},
+        {"TipoDetalhe", "DOV.Embarcador.Carga", "TipoDetalhe2", "TipoDetalhe", 2},
+        {"TipoDT", "DOV.WebService", "TipoDT2", "TipoDT", 2},
+        {"TipoPercurso", "DOV.WebService", "TipoPercurso2", "TipoPercurso", 2},
+        {"UnidadeNegocio", "DOV.WebService", "UnidadeNegocio2", "UnidadeNegocio", 2},
+        {"ValePedagio", "DOV.WebService.Carga", "ValePedagio2", "ValePedagio", 8},
+        {"Veiculo", "DOV.WebService.Rest", "Veiculo3", "Veiculo", 2},
+        {"ViaTransporte", "DOV.WebService.Carga", "ViaTransporte2", "ViaTransporte", 2},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(Tipo(c.tipo, c.ns).Members.size(), c.membros) << c.tipo << " " << c.ns;
-}
-
-TEST(TiposDaCarga, EachFileHoldsTheTypesOfItsGroup)
-{
-    Catalogo();  // makes the embedded files available
-    const struct {
-        const char* arquivo;
-        int tipos;
-    } grupos[] = {{"CargaMensagens.txt", 34},
-                  {"CargaIntegracao.txt", 33},
-                  {"CargaDocumentos.txt", 21},
-                  {"CargaPedidosEPortos.txt", 31}};
-    for (const auto& g : grupos) {
-        QFile arquivo(QStringLiteral(":/talvo/servicos/tipos/") + QLatin1String(g.arquivo));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << g.arquivo;
-        EXPECT_EQ(QString::fromUtf8(arquivo.readAll()).count(QRegularExpression("(^|\\n)type ")), g.tipos)
-            << g.arquivo;
+    const auto& catalogo = Catalogo();
+    for (const auto& c : casos) {
+        const soap::TComplexType& tipo = Tipo(c.tipo, Clr(c.ns).c_str());
+        EXPECT_EQ(tipo.Members.size(), c.membros) << c.tipo << " " << c.ns;
+        const soap::TClassInfo* classe = catalogo.Classe("WSCargas", c.classe);
+        const soap::TClassInfo* alias = catalogo.Classe("WSCargas", c.alias);
+        ASSERT_TRUE(classe && alias) << c.classe << "/" << c.alias;
+        EXPECT_EQ(classe->Type, &tipo) << c.classe;
+        EXPECT_EQ(alias->AliasOf, classe) << c.alias;
     }
 }
 
@@ -106,45 +191,143 @@ TEST(TiposDaCarga, BookingTypesHaveRequiredMembersInTheServiceOrder)
     }
 }
 
-TEST(TiposDaCarga, OtherTypesOfTheEndpointHaveOptionalMembersOnly)
+TEST(TiposDaCarga, OutsideTheBookingTypesEveryMemberIsOptional)
 {
-    int tipos = 0;
-    for (const auto& t : Catalogo().Tipos()) {
+    for (const soap::TComplexType& t : Catalogo().Tipos()) {
         if (t.Name.startsWith(QLatin1String("Booking")))
             continue;
-        ++tipos;
         for (const soap::TMember& m : t.Members)
             EXPECT_TRUE(m.IsOptional()) << t.Name.toStdString() << "." << m.Name.toStdString();
     }
-    EXPECT_GT(tipos, 0);
 }
 
-TEST(TiposDaCarga, ClassesAndAliasesAsTheBindingNamesThem)
+// Nothing set, every member present: a new booking message writes all its elements, nil where it
+// holds no record or text.
+TEST(TiposDaCarga, ANewBookingMessageWritesEveryMember)
 {
-    const auto& c = Catalogo();
-    const struct {
-        const char* classe;
-        const char* alias;
-        const char* tipo;
-        const char* ns;
-    } casos[] = {
-        {"Cliente2", "Cliente", "Cliente", "Dominio.ObjetosDeValor"},
-        {"Filial3", "Filial", "Filial", "Dominio.ObjetosDeValor"},
-        {"BlocoCarregamento4", "BlocoCarregamento2", "BlocoCarregamento", Carga},
-        {"BlocoCarregamento3", "BlocoCarregamento", "BlocoCarregamento",
-         "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"},
-        {"CargaCancelamento4", "CargaCancelamento2", "CargaCancelamento", WsCarga},
-        {"CargaCancelamento3", "CargaCancelamento", "CargaCancelamento", WsCancelamento},
-        {"Pedido6", "Pedido2", "Pedido", WsResumo},
-        {"Motorista4", "Motorista", "Motorista", "Dominio.ObjetosDeValor.WebService.Rest"},
-    };
-    for (const auto& k : casos) {
-        const soap::TClassInfo* classe = c.Classe("WSCargas", k.classe);
-        ASSERT_NE(classe, nullptr) << k.classe;
-        EXPECT_EQ(classe->Type, &Tipo(k.tipo, k.ns)) << k.classe;
-        ASSERT_NE(c.Classe("WSCargas", k.alias), nullptr) << k.alias;
-        EXPECT_EQ(c.Classe("WSCargas", k.alias)->AliasOf, classe) << k.alias;
+    for (const char* nome : {"BookingPortage", "BookingStatus", "BookingPortageFreight"}) {
+        const soap::TComplexType& tipo = Tipo(nome, WsCarga);
+        const soap::TMessage m(Classe(tipo));
+        QStringList escritos;
+        QXmlStreamReader xml(soap::ToXml(m));
+        int nivel = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && ++nivel == 2)
+                escritos.append(xml.name().toString());
+            else if (xml.isEndElement())
+                --nivel;
+        QStringList membros;
+        for (const soap::TMember& membro : tipo.Members) {
+            EXPECT_TRUE(m.IsStored(membro.Name)) << nome << "." << membro.Name.toStdString();
+            membros.append(membro.Name);
+        }
+        EXPECT_EQ(escritos, membros) << nome;
     }
+}
+
+// Outside the booking types the members stand in the ordinal order of their names, except in the
+// one load type the service publishes otherwise.
+TEST(TiposDaCarga, MembersKeepThePublishedOrder)
+{
+    const soap::TComplexType& cancelamento = Tipo("CargaCancelamento", WsCarga);
+    QStringList nomes;
+    for (const soap::TMember& m : cancelamento.Members)
+        nomes.append(m.Name);
+    EXPECT_EQ(nomes, (QStringList{"DataCancelamento", "MotivoCancelamento", "MotivoRejeicaoCancelamento",
+                                  "SituacaoCancelamento", "UsuarioERP", "UsuarioDevovizeduzuv"}));
+    for (const soap::TComplexType& t : Catalogo().Tipos()) {
+        if (t.Name.startsWith(QLatin1String("Booking")) || &t == &cancelamento)
+            continue;
+        for (std::size_t i = 1; i < t.Members.size(); ++i)
+            EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
+                << t.Name.toStdString() << "." << t.Members[i].Name.toStdString();
+    }
+}
+
+TEST(TiposDaCarga, CargaIntegracaoHasItsMembersWithTheirPresenceRules)
+{
+    const soap::TComplexType& carga = Tipo("CargaIntegracao", WsCarga);
+    ASSERT_EQ(carga.Members.size(), 269u);
+    int nillable = 0;
+    std::map<soap::TKind, int> porTipo;
+    for (const soap::TMember& m : carga.Members) {
+        EXPECT_TRUE(m.IsOptional()) << m.Name.toStdString();
+        nillable += m.IsNillable();
+        ++porTipo[m.Kind];
+    }
+    EXPECT_EQ(nillable, 190);
+    using soap::TKind;
+    EXPECT_EQ(porTipo, (std::map<TKind, int>{{TKind::Text, 106}, {TKind::Boolean, 29}, {TKind::Int32, 21},
+                                             {TKind::Int64, 1}, {TKind::Decimal, 24}, {TKind::Enumeration, 16},
+                                             {TKind::Object, 61}, {TKind::List, 11}}));
+    EXPECT_TRUE(carga.Members[carga.IndexOf("ExecaoCab")].IsNillable());
+    EXPECT_FALSE(carga.Members[carga.IndexOf("TipoTomador")].IsNillable());
+    EXPECT_EQ(carga.Members[carga.IndexOf("ProtocoloCotacao")].Kind, TKind::Int64);
+}
+
+TEST(TiposDaCarga, CargaIntegracaoRegistersTheItemNamesOfItsElevenLists)
+{
+    const soap::TClassInfo& classe = Classe(Tipo("CargaIntegracao", WsCarga));
+    EXPECT_EQ(classe.Name, "CargaIntegracao2");
+    const struct {
+        const char* membro;
+        const char* item;
+        const char* lista;
+        const char* ns;
+    } listas[] = {
+        {"BlocosCarregamento", "BlocoCarregamento", "ArrayOfBlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {"CNPJsDestinatariosNaoAutorizados", "string", "ArrayOfstring", nullptr},
+        {"CTes", "CTe", "ArrayOfCTe", "Dominio.ObjetosDeValor.Embarcador.CTe"},
+        {"ChavesCTes", "string", "ArrayOfstring", nullptr},
+        {"DiasRestricaoEntrega", "DiaSemana", "ArrayOfDiaSemana", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {"Distribuicoes", "Distribuicao", "ArrayOfDistribuicao", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {"Lacres", "string", "ArrayOfstring", nullptr},
+        {"Motoristas", "Motorista", "ArrayOfMotorista", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {"NotasFiscais", "NotaFiscal", "ArrayOfNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe"},
+        {"Produtos", "Produto", "ArrayOfProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido"},
+        {"Transbordo", "Transbordo", "ArrayOfTransbordo", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+    };
+    int membrosLista = 0;
+    for (const soap::TMember& m : classe.Type->Members)
+        membrosLista += m.Kind == soap::TKind::List;
+    EXPECT_EQ(membrosLista, 11);
+    for (const auto& l : listas) {
+        EXPECT_EQ(soap::RemotableTypeRegistry().ArrayItemName(classe, l.membro), l.item) << l.membro;
+        const soap::TListType* lista = classe.Type->Members[classe.Type->IndexOf(l.membro)].List;
+        ASSERT_NE(lista, nullptr) << l.membro;
+        EXPECT_EQ(lista->Name, l.lista);
+        EXPECT_EQ(lista->Namespace, l.ns ? talvo::services::transport::NamespaceDataContract(l.ns)
+                                         : talvo::services::transport::NamespaceArrays())
+            << l.membro;
+    }
+}
+
+TEST(TiposDaCarga, DestroyingACargaIntegracaoFreesItsListsThenItsObjectsInMemberOrder)
+{
+    std::vector<QString> log;
+    const char* const Carga = "Dominio.ObjetosDeValor.Embarcador.Carga";
+    const char* const Pessoas = "Dominio.ObjetosDeValor.Embarcador.Pessoas";
+    auto carga = Anotada(log, "CargaIntegracao", "CargaIntegracao", WsCarga);
+    // Set out of member order, so only the destructor's own order shows in the log.
+    carga->Set("Remetente", Anotada(log, "Remetente", "Pessoa", Pessoas));
+    soap::TObjectList transbordos;
+    transbordos.push_back(Anotada(log, "Transbordo 1", "Transbordo", Carga));
+    carga->Set("Transbordo", std::move(transbordos));
+    carga->Set("Averbacao", Anotada(log, "Averbacao", "Averbacao", Carga));
+    carga->Set("Lacres", QStringList{"L1", "L2"});
+    soap::TObjectList blocos;
+    blocos.push_back(Anotada(log, "Bloco 1", "BlocoCarregamento", Carga));
+    blocos.push_back(nullptr);
+    blocos.push_back(Anotada(log, "Bloco 2", "BlocoCarregamento", Carga));
+    carga->Set("BlocosCarregamento", std::move(blocos));
+    carga->Set("CubagemTotal", std::make_unique<soap::TXSDecimal>(QStringLiteral("1.5")));
+    carga->Set("ZonaTransporte", Anotada(log, "ZonaTransporte", "TipoDetalhe", Carga));
+    // Setting a member again hands back what it held: the message frees only the second record.
+    carga->Set("Expedidor", Anotada(log, "Primeiro expedidor", "Pessoa", Pessoas));
+    const auto devolvido = carga->Set("Expedidor", Anotada(log, "Expedidor", "Pessoa", Pessoas));
+    carga.reset();
+    EXPECT_EQ(log, (std::vector<QString>{"CargaIntegracao", "Bloco 1", "Bloco 2", "Transbordo 1", "Averbacao",
+                                         "Expedidor", "Remetente", "ZonaTransporte"}));
 }
 
 }  // namespace
