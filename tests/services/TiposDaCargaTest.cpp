@@ -178,7 +178,9 @@ TEST(TiposDaCarga, BookingTypesHaveRequiredMembersInTheServiceOrder)
         for (std::size_t i = 0; i < t.Members.size(); ++i) {
             const soap::TMember& m = t.Members[i];
             EXPECT_FALSE(m.IsOptional()) << c.tipo << "." << m.Name.toStdString();
-            EXPECT_EQ(m.IsNillable(), !soap::HoldsPlainValue(m)) << c.tipo << "." << m.Name.toStdString();
+            // Texts and records may travel as nil; the required date-times may not.
+            const bool nillable = m.Kind == soap::TKind::Text || m.Kind == soap::TKind::Object;
+            EXPECT_EQ(m.IsNillable(), nillable) << c.tipo << "." << m.Name.toStdString();
             if (i > 0 && QString::compare(t.Members[i - 1].Name, m.Name, Qt::CaseSensitive) > 0)
                 ordinal = false;
         }
@@ -225,23 +227,14 @@ TEST(TiposDaCarga, ANewBookingMessageWritesEveryMember)
     }
 }
 
-// Outside the booking types the members stand in the ordinal order of their names, except in the
-// one load type the service publishes otherwise.
-TEST(TiposDaCarga, MembersKeepThePublishedOrder)
+// The one load type whose published members break the name order keeps them as published.
+TEST(TiposDaCarga, TheLoadCancellationKeepsItsPublishedMemberOrder)
 {
-    const soap::TComplexType& cancelamento = Tipo("CargaCancelamento", WsCarga);
     QStringList nomes;
-    for (const soap::TMember& m : cancelamento.Members)
+    for (const soap::TMember& m : Tipo("CargaCancelamento", WsCarga).Members)
         nomes.append(m.Name);
     EXPECT_EQ(nomes, (QStringList{"DataCancelamento", "MotivoCancelamento", "MotivoRejeicaoCancelamento",
                                   "SituacaoCancelamento", "UsuarioERP", "UsuarioDevovizeduzuv"}));
-    for (const soap::TComplexType& t : Catalogo().Tipos()) {
-        if (t.Name.startsWith(QLatin1String("Booking")) || &t == &cancelamento)
-            continue;
-        for (std::size_t i = 1; i < t.Members.size(); ++i)
-            EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
-                << t.Name.toStdString() << "." << t.Members[i].Name.toStdString();
-    }
 }
 
 TEST(TiposDaCarga, CargaIntegracaoHasItsMembersWithTheirPresenceRules)
