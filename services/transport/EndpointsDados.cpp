@@ -158,11 +158,16 @@ void TCatalogo::ResolveListasDosBindings()
         for (const soap::TListType* l : listas) {
             soap::TTypeInfo& info = FTypeInfos.emplace_back();
             info.Binding = it.key();
-            info.Name = FNomesDeListas.value(it.key() + u'\n' + l->Namespace + u'\n' + l->Name, l->Name);
+            info.Name = FNomesDeListas.take(it.key() + u'\n' + l->Namespace + u'\n' + l->Name);
+            if (info.Name.isEmpty())
+                info.Name = l->Name;
             info.List = l;
             it->Listas.push_back(&info);
         }
     }
+    // A declared name left over names a list type that its binding does not have.
+    if (!FNomesDeListas.isEmpty())
+        ErroDeDados(FNomesDeListas.cbegin().value(), QStringLiteral("no list type of the binding bears this name"));
 }
 
 }  // namespace talvo::services::transport
