@@ -2,6 +2,7 @@
 
 #include "platform/soap/TypeInfo.h"
 #include "services/transport/Endpoint.h"
+#include "services/transport/LinhasDeDados.h"
 
 #include <QHash>
 #include <QString>
@@ -81,6 +82,7 @@ private:
     void ResolveMembro(const TMembroPendente& p);
     void ResolveParametro(const TParametroPendente& p);
     void ResolveListasDosBindings();
+    void ResolveOrdemDosTipos();
     const soap::TListType& Lista(const QString& nome, const QString& namespaceUri, soap::TKind kind,
                                  const soap::TComplexType* item, const soap::TEnumType* enumItem,
                                  const QString& origem);
@@ -98,6 +100,7 @@ private:
     std::vector<TMembroPendente> FPendentes;
     std::deque<TEndpoint> FEndpoints;
     std::vector<TParametroPendente> FParametrosPendentes;
+    std::vector<std::pair<TEndpoint*, TLinhaDeDados>> FOrdensPendentes;  // "types in order" rows
     QHash<QString, QString> FNomesDeListas;  // module + '\n' + namespace URI + '\n' + XML name -> declared name
 };
 

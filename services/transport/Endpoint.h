@@ -26,11 +26,19 @@ struct TOperacao {
     const soap::TComplexType* Resultado = nullptr;  // the result envelope
 };
 
+// One registration of a binding's types where its binding fixes their sequence: an enumeration or list
+// type, a message class (followed by the item names of its lists) or an element alias class.
+struct TRegistroDeTipo {
+    const soap::TTypeInfo* Info = nullptr;
+    const soap::TClassInfo* Classe = nullptr;
+};
+
 // A document-style service interface of the transport-management service, as its binding declares it.
 struct TEndpoint {
     QString Modulo;
     soap::TInterfaceInfo Interface;
     std::vector<TOperacao> Operacoes;
+    std::vector<TRegistroDeTipo> OrdemDosTipos;  // empty where the sequence is free
 };
 
 }  // namespace talvo::services::transport

@@ -1,6 +1,8 @@
 // An endpoint file describes one service interface of the transport-management service:
 //   interface Name | module | GUID
 //   list names | ArrayOfX (CLR namespace)=DeclaredName | ...
+//   types in order | list DeclaredName | enumeration Name | class MessageClass | alias AliasClass | ...
+//     (where the binding fixes the sequence of its type registrations; rows follow one another)
 //   Operation | parameters, "name: type" separated by ";", or "-" | result envelope
 // A parameter type is int, string, boolean, decimal or dateTime (the last three followed by "nullable"
 // where the service declares them so), "enumeration Name", "stream", "list of" int, string or a
@@ -12,6 +14,7 @@
 #include "services/transport/Namespaces.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -54,6 +57,10 @@ void TCatalogo::LeEndpoint(const QString& texto, const QString& arquivo)
                                           + m.captured(1),
                                       m.captured(3));
             }
+            continue;
+        }
+        if (c[0] == u"types in order") {
+            FOrdensPendentes.emplace_back(endpoint, linha);
             continue;
         }
         if (c.size() != 3)
@@ -113,6 +120,9 @@ void TCatalogo::ResolveParametro(const TParametroPendente& p)
             ErroDeDados(p.Origem, QStringLiteral("unknown enumeration %1").arg(t));
         parametro.Atributos = u'[' + Atributo(QStringLiteral("Namespace"), e->Namespace) + u']';
     } else if (t == u"stream") {
+        // The byte stream is declared with the binding's list types.
+        parametro.Lista = &Lista(QStringLiteral("StreamBody"), NamespaceCorpoMensagem(), soap::TKind::UInt8, nullptr,
+                                 nullptr, p.Origem);
         parametro.Atributos = u'[' + Atributo(QStringLiteral("Namespace"), NamespaceCorpoMensagem()) + u']';
     } else if (t.startsWith(QStringLiteral("list of "))) {
         // A list type is named after its items and stands in their namespace.
@@ -168,6 +178,53 @@ void TCatalogo::ResolveListasDosBindings()
     // A declared name left over names a list type that its binding does not have.
     if (!FNomesDeListas.isEmpty())
         ErroDeDados(FNomesDeListas.cbegin().value(), QStringLiteral("no list type of the binding bears this name"));
+}
+
+// A fixed sequence names every enumeration, list type and class of its binding exactly once.
+void TCatalogo::ResolveOrdemDosTipos()
+{
+    QHash<TEndpoint*, QSet<const void*>> vistos;
+    for (const auto& [endpoint, linha] : FOrdensPendentes) {
+        const TTiposDoBinding& tipos = Binding(endpoint->Modulo);
+        for (int i = 1; i < linha.Celulas.size(); ++i) {
+            const QString& celula = linha.Celulas[i];
+            const QString palavra = celula.section(u' ', 0, 0);
+            const QString nome = celula.section(u' ', 1);
+            TRegistroDeTipo r;
+            const auto procura = [&](const std::vector<const soap::TTypeInfo*>& infos) {
+                for (const soap::TTypeInfo* t : infos)
+                    if (t->Name == nome)
+                        r.Info = t;
+            };
+            if (palavra == u"list")
+                procura(tipos.Listas);
+            else if (palavra == u"enumeration")
+                procura(tipos.Enumeracoes);
+            else if (palavra == u"class" || palavra == u"alias") {
+                r.Classe = Classe(endpoint->Modulo, nome);
+                if (r.Classe && (r.Classe->AliasOf != nullptr) != (palavra == u"alias"))
+                    r.Classe = nullptr;
+            }
+            const void* chave = r.Info ? static_cast<const void*>(r.Info) : r.Classe;
+            if (!chave)
+                ErroDeDados(linha.Origem, QStringLiteral("%1 is none of the binding's types").arg(celula));
+            if (vistos[endpoint].contains(chave))
+                ErroDeDados(linha.Origem, QStringLiteral("%1 stands twice in the sequence").arg(celula));
+            vistos[endpoint].insert(chave);
+            endpoint->OrdemDosTipos.push_back(r);
+        }
+    }
+    for (auto it = vistos.cbegin(); it != vistos.cend(); ++it) {
+        const TTiposDoBinding& tipos = Binding(it.key()->Modulo);
+        const std::size_t todos = tipos.Enumeracoes.size() + tipos.Listas.size() + tipos.Classes.size()
+                                  + std::count_if(tipos.Classes.begin(), tipos.Classes.end(),
+                                                  [](const TClasses& c) { return c.Alias != nullptr; });
+        const std::size_t nomeados = std::size_t(it.value().size());
+        if (nomeados != todos)
+            ErroDeDados(it.key()->Interface.Name,
+                        QStringLiteral("the sequence of types leaves out %1 of them").arg(todos - nomeados));
+    }
+    FOrdensPendentes.clear();
 }
 
 }  // namespace talvo::services::transport

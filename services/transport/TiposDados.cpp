@@ -59,11 +59,16 @@ bool TipoSimples(const QString& palavra, TKind& kind)
     return true;
 }
 
-// The item element of a list of plain values, as the serialization-arrays namespace names it.
+// The item element of a list of plain values, as the serialization-arrays namespace names it; bytes
+// are those of a byte stream.
 QString SimplesDaLista(TKind kind)
 {
-    return kind == TKind::Text ? QStringLiteral("string") : kind == TKind::Int32 ? QStringLiteral("int")
-                                                                                 : QStringLiteral("anyType");
+    switch (kind) {
+    case TKind::Text: return QStringLiteral("string");
+    case TKind::Int32: return QStringLiteral("int");
+    case TKind::UInt8: return QStringLiteral("unsignedByte");
+    default: return QStringLiteral("anyType");
+    }
 }
 
 }  // namespace
@@ -154,6 +159,7 @@ void TCatalogo::Resolve()
         ResolveParametro(p);
     FParametrosPendentes.clear();
     ResolveListasDosBindings();
+    ResolveOrdemDosTipos();
     QSet<const soap::TComplexType*> declarados;
     for (const soap::TClassInfo& c : FClasses)
         declarados.insert(c.Type);

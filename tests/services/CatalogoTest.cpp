@@ -148,11 +148,12 @@ TEST(Catalogo, ReadsAnEndpointWithWhatEachParameterRegisters)
                                         "Enviar.pessoa [Namespace=\"" + dc + "Dominio.Pessoas\"] 4",
                                         "Enviar.pessoas [Namespace=\"" + dc + "Dominio.Pessoas\", ArrayItemName=\"Pessoa\"] 4",
                                         "Enviar.codigos [Namespace=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\", ArrayItemName=\"int\"] 4"}));
-    // The binding declares the list types of its members and parameters, under their declared names.
+    // The binding declares the list types of its members and parameters, the byte stream among them,
+    // under their declared names.
     QStringList listas;
     for (const soap::TTypeInfo* l : c.Binding("WSCargas").Listas)
         listas.append(l->Name + "/" + l->List->Name);
-    EXPECT_EQ(listas, (QStringList{"ArrayOfPessoa2/ArrayOfPessoa", "ArrayOfint/ArrayOfint"}));
+    EXPECT_EQ(listas, (QStringList{"ArrayOfPessoa2/ArrayOfPessoa", "ArrayOfint/ArrayOfint", "StreamBody/StreamBody"}));
 }
 
 TEST(Catalogo, RefusesEndpointRowsThatDoNotFit)

@@ -26,9 +26,12 @@ TEST(RegistraServicos, RegistersEachBindingsEnumerationsInLoadOrderOnce)
     const auto& infos = soap::RemotableTypeRegistry().Infos();
     ASSERT_FALSE(infos.empty());
     EXPECT_EQ(EnumeracoesPorBinding(), (std::map<QString, int>{{"WSCargas", 91}, {"WSNFe", 50}, {"WSCTe", 62}, {"WSMDFe", 32}}));
-    // Load order: the load binding's registrations come first, the MDF-e binding's last.
-    EXPECT_EQ(infos.front().Type->Binding, "WSCargas");
-    EXPECT_EQ(infos.back().Type->Binding, "WSMDFe");
+    // Load order: of the transport bindings the load binding's enumerations come first, the MDF-e binding's last.
+    QStringList ordem;
+    for (const auto& e : infos)
+        if (e.Type->Enum && !ordem.contains(e.Type->Binding))
+            ordem.append(e.Type->Binding);
+    EXPECT_EQ(ordem, (QStringList{"WSCargas", "WSNFe", "WSCTe", "WSMDFe"}));
 
     const std::size_t antes = infos.size();
     talvo::services::RegistraServicos();

@@ -1,12 +1,12 @@
-#include "platform/soap/InvokableRegistry.h"
-#include "platform/soap/RemotableTypeRegistry.h"
-#include "services/Servicos.h"
+#include "RegistrosDeTeste.h"
+
 #include "services/transport/Namespaces.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
+using registros::Atributos;
 using talvo::services::transport::NamespaceArrays;
 using talvo::services::transport::NamespaceDataContract;
 
@@ -14,27 +14,7 @@ namespace {
 
 const soap::TInterfaceEntry& Cargas()
 {
-    talvo::services::RegistraServicos();
-    for (const soap::TInterfaceEntry& e : soap::InvocationRegistry().Interfaces())
-        if (e.Interface.Name == u"ICargas")
-            return e;
-    throw std::runtime_error("ICargas is not registered");
-}
-
-const soap::TMethodEntry& Operacao(const char* nome)
-{
-    for (const soap::TMethodEntry& m : Cargas().Methods)
-        if (m.Name == QLatin1String(nome))
-            return m;
-    throw std::runtime_error(std::string("no operation ") + nome);
-}
-
-QString Atributos(const soap::TAttributes& a)
-{
-    QStringList partes;
-    for (const auto& [chave, valor] : a)
-        partes.append(chave + "=" + valor);
-    return partes.join(", ");
+    return registros::Interface("ICargas");
 }
 
 TEST(RegistroCargas, TheInterfaceIsDocumentStyleInTheDotNetNamespace)
@@ -53,49 +33,23 @@ TEST(RegistroCargas, TheInterfaceIsDocumentStyleInTheDotNetNamespace)
 TEST(RegistroCargas, RegistrationTotalAndItsSplitByKind)
 {
     const soap::TInterfaceEntry& e = Cargas();
-    std::size_t parametros = 0;
     std::map<QString, int> porForma;  // parameters other than results, by attribute keys and flags
-    for (const soap::TMethodEntry& m : e.Methods) {
-        parametros += m.Params.size();
+    for (const soap::TMethodEntry& m : e.Methods)
         for (std::size_t i = 0; i + 1 < m.Params.size(); ++i) {
             QStringList chaves;
             for (const auto& a : m.Params[i].Attributes)
                 chaves.append(a.first);
             ++porForma[chaves.join(' ') + "/" + QString::number(m.Params[i].Flags)];
         }
-    }
     EXPECT_EQ(e.Methods.size(), 101u);
-    EXPECT_EQ(parametros, 187u);
+    EXPECT_EQ(registros::ParametrosRegistrados(e), 187u);
     EXPECT_EQ(porForma, (std::map<QString, int>{{"/4", 36}, {"Namespace/4", 42}, {"Namespace ArrayItemName/4", 7},
                                                  {"Namespace/0", 1}}));
-    const soap::TRemotableTypeRegistry& tipos = soap::RemotableTypeRegistry();
-    int enumeracoes = 0, listas = 0, classes = 0, itens = 0;
-    for (const auto& i : tipos.Infos())
-        if (i.Type->Binding == u"WSCargas")
-            ++(i.Type->Enum ? enumeracoes : listas);
-    for (const auto& c : tipos.Classes())
-        classes += c.Class->Binding == u"WSCargas";
-    for (const auto& p : tipos.ExternalProps())
-        itens += p.Class->Binding == u"WSCargas";
-    EXPECT_EQ(enumeracoes, 91);
-    EXPECT_EQ(listas, 89);
-    EXPECT_EQ(classes, 468);
-    EXPECT_EQ(itens, 117);
-    EXPECT_EQ(3 + e.Methods.size() + parametros + enumeracoes + listas + classes + itens, 1056u);
-}
-
-TEST(RegistroCargas, EveryOperationNamesItsResultInTheResultsNamespace)
-{
-    for (const soap::TMethodEntry& m : Cargas().Methods) {
-        EXPECT_TRUE(m.ExternalName.isEmpty());
-        EXPECT_EQ(Atributos(m.Attributes), "ReturnName=" + m.Name + "Result") << m.Name.toStdString();
-        EXPECT_EQ(m.Flags, soap::ofOptional | soap::ofNillable);
-        ASSERT_FALSE(m.Params.empty());
-        const soap::TParamEntry& r = m.Params.back();
-        EXPECT_EQ(r.Name, m.Name + "Result");
-        EXPECT_EQ(Atributos(r.Attributes), "Namespace=" + NamespaceDataContract("ZEV.WebService"));
-        EXPECT_EQ(r.Flags, soap::ofNillable);
-    }
+    const registros::TContagem tipos = registros::TiposRegistrados("WSCargas");
+    EXPECT_EQ(tipos, (registros::TContagem{91, 89, 468, 117}));
+    EXPECT_EQ(3 + e.Methods.size() + registros::ParametrosRegistrados(e) + tipos.Enumeracoes + tipos.Listas
+                  + tipos.Classes + tipos.Itens,
+              1056u);
 }
 
 // Which parameters an operation registers, and with what, by the transport operation rule.
@@ -128,14 +82,7 @@ TEST(RegistroCargas, ParametersFollowTheTransportOperationRule)
         {"AtualizarPedido", {"dadosIntegracao | Namespace=" + dc + "Dominio.ObjetosDeValor.WebService.Carga | 4"}},
     };
     for (const auto& c : casos) {
-        const soap::TMethodEntry& m = Operacao(c.operacao);
-        QStringList registrados;
-        for (std::size_t i = 0; i + 1 < m.Params.size(); ++i) {
-            const soap::TParamEntry& p = m.Params[i];
-            EXPECT_TRUE(p.ExternalName.isEmpty());
-            registrados.append(p.Name + " | " + Atributos(p.Attributes) + " | " + QString::number(p.Flags));
-        }
-        EXPECT_EQ(registrados, c.parametros) << c.operacao;
+        EXPECT_EQ(registros::Parametros(registros::Operacao(Cargas(), c.operacao)), c.parametros) << c.operacao;
     }
 }
 
