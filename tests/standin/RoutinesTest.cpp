@@ -176,8 +176,8 @@ TEST(SqlRoutine, PreparedBodiesFollowTheDataAndCloseWithTheConnection)
         sqlite3_finalize(s);
         return out;
     };
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO)"
-                               " VALUES (10, '5101'), (11, '5102')", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_NATUREZA_OPERACAO)"
+                               " VALUES (10, 1, '5101'), (11, 1, '5102')", nullptr, nullptr, nullptr), SQLITE_OK);
     const char* const both = "SELECT TALVO_VEN__CODIGO_NATUREZA(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"
                              " ORDER BY SEQUENCIAL_NOTA_SAIDA";
     EXPECT_EQ(text(both), "5101;5102;");
