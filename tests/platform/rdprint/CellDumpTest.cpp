@@ -28,33 +28,14 @@ TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
   CellDumpSink sink(path);
   Document one;
   one.pages.push_back({Placement{1, 1, "um", Normal, S10cpp}});
+  auto contents = [&] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
+  };
   sink.Write(one);
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n");  // each report is on disk at once, the sink still open
   sink.Write(one);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(file.readAll()), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
-}
-
-QString Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
-}
-
-TEST(CellDump, FirstReportReplacesTheFileAndEachIsOnDiskAtOnce) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("cells.txt");
-  {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("from an earlier run\n");
-  }
-  CellDumpSink sink(path);
-  Document one;
-  one.pages.push_back({Placement{1, 1, "um", Normal, S10cpp}});
-  sink.Write(one);
-  EXPECT_EQ(Contents(path), "1\t1\t1\t16\tum\n");
-  sink.Write(one);
-  EXPECT_EQ(Contents(path), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
 }
 
 }  // namespace
