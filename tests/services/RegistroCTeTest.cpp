@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using registros::Em;
 using registros::Interface;
 using talvo::services::transport::Catalogo;
 using talvo::services::transport::NamespaceArrays;
@@ -12,11 +13,6 @@ using talvo::services::transport::NamespaceCorpoMensagem;
 using talvo::services::transport::NamespaceDataContract;
 
 namespace {
-
-QString Em(const char* clr)
-{
-    return "Namespace=" + NamespaceDataContract(clr);
-}
 
 TEST(RegistroCTe, RegistrationTotalAndItsSplitByKind)
 {
