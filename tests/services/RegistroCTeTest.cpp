@@ -33,6 +33,10 @@ TEST(RegistroCTe, RegistrationTotalAndItsSplitByKind)
     const registros::TContagem tipos = registros::TiposRegistrados("WSCTe");
     EXPECT_EQ(tipos, (registros::TContagem{62, 49, 238, 53}));  // the 49 lists with the byte stream
     EXPECT_EQ(tipos.Enumeracoes + tipos.Listas + tipos.Classes + tipos.Itens, 402);
+    EXPECT_EQ(registros::ParametrosRegistrados(e), 110u);  // 68 parameters and the 42 results
+    EXPECT_EQ(3 + e.Methods.size() + registros::ParametrosRegistrados(e) + tipos.Enumeracoes + tipos.Listas
+                  + tipos.Classes + tipos.Itens,
+              557u);
     talvo::services::RegistraServicos();
     EXPECT_EQ(registros::TiposRegistrados("WSCTe"), tipos);
     EXPECT_EQ(Interface("ICTe").Methods.size(), 42u);

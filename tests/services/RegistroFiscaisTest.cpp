@@ -149,7 +149,8 @@ TEST(RegistroMDFe, TypesRegisterInTheBindingsSequence)
     EXPECT_EQ(nomes.back(), "alias GrupoPessoa");
     for (const auto& c : r.Classes()) {
         if (c.Class->Binding == u"WSMDFe" && c.Class->AliasOf) {
-            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name)) << c.Name.toStdString();
+            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name))
+                << c.Name.toStdString();
         }
     }
 }
