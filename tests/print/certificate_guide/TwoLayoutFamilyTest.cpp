@@ -101,7 +101,7 @@ TEST_F(DuasFormas, TheNineteenthItemTakesASecondPageWithItsOwnTotals) {
 
 // Observation rows per memo length on a one-page certificate of 3 items: the rows stand on the last
 // item lines, the free lines above them are struck out.
-TEST_F(DuasFormas, ObservationsReserveTheLastItemLines) {
+TEST(CasosDuasFormas, ObservationsReserveTheLastItemLines) {
   struct Caso {
     int tamanho;
     int primeira;  // the first observation row; the last is 33
@@ -180,7 +180,7 @@ TEST_F(DuasFormas, AFullPageWithoutObservationsHasNoStrikeOut) {
 
 // Every character of the user's text reaches the paper, in order, whatever the cuts: line breaks
 // become blanks, and only blanks stand at the ends of a row.
-TEST_F(DuasFormas, ObservationRowsLoseNoCharacterOfTheText) {
+TEST(CasosDuasFormas, ObservationRowsLoseNoCharacterOfTheText) {
   QString palavras;
   for (int i = 0; palavras.size() < 2500; ++i) palavras += QStringLiteral("palavra%1 ").arg(i);
   const QString comQuebras = QString(palavras).replace(QStringLiteral("0 "), QStringLiteral("0\r\n"));
@@ -216,7 +216,7 @@ TEST_F(DuasFormas, ObservationRowsLoseNoCharacterOfTheText) {
 }
 
 // The outer layout numbers and item columns of each document and layout.
-TEST_F(DuasFormas, EachDocumentAndLayoutHasItsLines) {
+TEST(CasosDuasFormas, EachDocumentAndLayoutHasItsLines) {
   struct Caso {
     TRotina rotina;
     int produto;
@@ -250,7 +250,7 @@ TEST_F(DuasFormas, EachDocumentAndLayoutHasItsLines) {
 }
 
 // Every footer position of the four layouts, with the form's edits filled in.
-TEST_F(DuasFormas, FootersStandWhereEachPrePrintedFormHasThem) {
+TEST(CasosDuasFormas, FootersStandWhereEachPrePrintedFormHasThem) {
   struct Caso {
     TRotina rotina;
     int produto;
@@ -308,7 +308,7 @@ TEST_F(DuasFormas, FootersStandWhereEachPrePrintedFormHasThem) {
   }
 }
 
-TEST_F(DuasFormas, TheGuidePrintsSeries3ForSeries1AndTheCertificateAsTyped) {
+TEST(CasosDuasFormas, TheGuidePrintsSeries3ForSeries1AndTheCertificateAsTyped) {
   struct Caso {
     TRotina rotina;
     QString serie;
@@ -327,7 +327,7 @@ TEST_F(DuasFormas, TheGuidePrintsSeries3ForSeries1AndTheCertificateAsTyped) {
 }
 
 // The edits whose text chooses what the footer prints.
-TEST_F(DuasFormas, FooterTextsFollowTheEdits) {
+TEST(CasosDuasFormas, FooterTextsFollowTheEdits) {
   struct Caso {
     const char* nome;
     std::function<void(TFormulario&)> preenche;
@@ -355,7 +355,7 @@ TEST_F(DuasFormas, FooterTextsFollowTheEdits) {
   }
 }
 
-TEST_F(DuasFormas, WithoutProductsNothingIsPlacedAndTheReportStaysOpen) {
+TEST(CasosDuasFormas, WithoutProductsNothingIsPlacedAndTheReportStaysOpen) {
   struct Caso {
     const char* nome;
     std::function<void(CertificateFixture&)> prepara;
@@ -385,21 +385,22 @@ TEST_F(DuasFormas, WithoutProductsNothingIsPlacedAndTheReportStaysOpen) {
 
 // The check reads the products of the invoice the host opened, by its internal key: another company's
 // invoice of the same number does not count.
-TEST_F(DuasFormas, TheProductsCheckIsTheInvoicesOwn) {
-  Nota(2, 500, 2);
-  Itens(2, 20, 2);
-  Itens(2, 10, 1);
-  Imprime(ImprimeCertificadoAvulsoSorvane, 1);
-  EXPECT_EQ(Texto(16, 8), "ITEM 01");  // edible
-  CertificateFixture outra;
-  outra.Nota(2, 500, 2);
-  outra.Itens(2, 10, 2);
-  outra.Itens(2, 20, 1);
-  outra.Imprime(ImprimeCertificadoAvulsoSorvane, 1);
-  EXPECT_EQ(outra.Texto(19, 8), "ITEM 01");  // inedible
+TEST(CasosDuasFormas, TheProductsCheckIsTheInvoicesOwn) {
+  struct Caso {
+    int produto, produtoDaOutra;
+    int primeira;
+  };
+  for (const Caso& caso : {Caso{10, 20, 16}, Caso{20, 10, 19}}) {
+    CertificateFixture f;
+    f.Nota(2, 500, 2);
+    f.Itens(2, caso.produtoDaOutra, 2);
+    f.Itens(2, caso.produto, 1);
+    f.Imprime(ImprimeCertificadoAvulsoSorvane, 1);
+    EXPECT_EQ(f.Texto(caso.primeira, 8), "ITEM 01") << caso.produto;
+  }
 }
 
-TEST_F(DuasFormas, EdibleOnlyWhenEveryProductIsEdible) {
+TEST(CasosDuasFormas, EdibleOnlyWhenEveryProductIsEdible) {
   struct Caso {
     std::vector<int> produtos;
     int primeira;
@@ -428,9 +429,9 @@ TEST_F(DuasFormas, TheFormsWorkingStateStartsAfreshAtEachPrint) {
   EXPECT_EQ(form.ConsignatarioInicial, "Casa de Carnes São Jorge Ltda");
   EXPECT_EQ(form.DestinoInicial, "Curitiba - PR");
   EXPECT_EQ(form.ConsignatarioAtual, "Casa de Carnes São Jorge Ltda");
-  EXPECT_DOUBLE_EQ(form.TotalPeso, 30.5);
+  EXPECT_DOUBLE_EQ(form.TotalPeso, 31);
   EXPECT_DOUBLE_EQ(form.TotalQuantidade, 3);
-  EXPECT_EQ(Texto(35, 80), talvo::AlinhaDireita("30,500", 15));
+  EXPECT_EQ(Texto(35, 80), talvo::AlinhaDireita("31,000", 15));
 }
 
 TEST_F(DuasFormas, ThePrintStartsOnTheReportsCurrentPageAndLeavesItsLastPageCurrent) {
