@@ -82,6 +82,9 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
     if (request.keys.size() != 1)
         throw UsageError(QStringLiteral("print: a certificate or guide is printed for one invoice; --keys takes one key"));
     TForm form;
+    // An S.I.F. edit left as the resource has it would print its own name; the plant's number stands
+    // unless one is given.
+    form.EdtSif->Text.clear();
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
     OpenQueries(form, request.keys.first());

@@ -66,7 +66,7 @@ TEST_F(EndToEnd, TheCertificateOfTheDemoInvoicePrintsItsProductsOnePerRow) {
   EXPECT_EQ(Texto(35, 122), "4 GRAUS");
   EXPECT_EQ(Texto(39, 37), "SORVANE");
   EXPECT_EQ(Texto(39, 106), "Casa de Carnes São Jorge Ltda");
-  EXPECT_EQ(Texto(41, 49), "SIF - EdtSif");
+  EXPECT_EQ(Texto(41, 49), "SIF - 1234");
   EXPECT_EQ(Texto(43, 106), "Curitiba - PR");
   EXPECT_EQ(Texto(45, 49), "14:30:00");
   EXPECT_EQ(Texto(47, 99), "03");
