@@ -1,9 +1,8 @@
 // The host's certificate form: its members by name and defaults, and its item query on the stand-in.
-#include "../../print/outgoing_invoice/StandinDatabase.h"
-
 #include "host/forms/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
+#include "standin/DbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,8 @@ namespace {
 class Certificado : public ::testing::Test {
  protected:
   Certificado() {
-    db.Run(
+    db.LendAs("Data_Base");
+    db.RunScript(
         "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, ENDERECO, CIDADE, UF, ESTABELECIMENTO_ORIGEM)"
         "  VALUES (1, 'FRIGORIFICO', '77', 'RODOVIA 1', 'DOURADOS', 'MS', 'UNIDADE 1');"
         "INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO) VALUES (1, 1);"
@@ -33,7 +33,7 @@ class Certificado : public ::testing::Test {
     return *form.Q_Relatorio;
   }
 
-  StandinDatabase db;
+  standin::DbFixture db;
   host::TF_Rel_Nota_Avulsa_Certificado_Inspecao form;
 };
 

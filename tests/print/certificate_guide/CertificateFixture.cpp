@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 CertificateFixture::CertificateFixture() {
-  db.RunFile(TALVO_SOURCE_DIR "/tests/print/certificate_guide/certificate.sql");
+  db.LendAs("Data_Base");
+  db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/certificate_guide/certificate.sql");
   Nota(1, 500);
   // Wide and long enough for every position of the forms.
   form.RDprint1->TamanhoQteColunas = 160;
@@ -14,15 +15,15 @@ CertificateFixture::CertificateFixture() {
 }
 
 void CertificateFixture::Nota(int chave, int numero, int empresa, const char* situacao) {
-  db.Run(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+  db.RunScript(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
                         "CODIGO_CLIENTE, SITUACAO, MARCA, DATA_EMISSAO) VALUES (%1, %2, %3, 501, '%4', 'TALVO', 46000)")
              .arg(chave).arg(numero).arg(empresa).arg(situacao));
 }
 
 void CertificateFixture::Itens(int quantidade, int produto, int chave) {
-  db.Run(QStringLiteral("UPDATE TALVO_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = NULL WHERE CODIGO_PRODUTO = %1")
+  db.RunScript(QStringLiteral("UPDATE TALVO_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = NULL WHERE CODIGO_PRODUTO = %1")
              .arg(produto));
-  db.Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+  db.RunScript(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                         "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                         "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO) "
                         "SELECT %4 + i, %3, %2, 'ITEM ' || substr('0' || i, -2), 'KG', i, i * 10 + 0.5 FROM n")

@@ -2,11 +2,10 @@
 // A certificate form over a small stand-in database, as the host hands it over: Q_Relatorio open for
 // one printed invoice and the report open on RDprint1; the report is closed into a recording after
 // the print, as the host closes it.
-#include "../outgoing_invoice/StandinDatabase.h"
-
 #include "host/forms/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
+#include "standin/DbFixture.h"
 
 #include <QString>
 #include <ostream>
@@ -40,7 +39,7 @@ class CertificateFixture {
   std::size_t Paginas() const;
   std::size_t Colocacoes() const;  // the texts placed on every page
 
-  StandinDatabase db;
+  standin::DbFixture db;
   TFormulario form;
   TFormulario* variavel = &form;
   rdprint::RecordingSink sink;

@@ -365,7 +365,7 @@ TEST(CasosDuasFormas, WithoutProductsNothingIsPlacedAndTheReportStaysOpen) {
       {"no item rows", [](CertificateFixture&) {}},
       {"not printed yet", [](CertificateFixture& f) {
          f.Itens(2);
-         f.db.Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'N'");
+         f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'N'");
        }},
   };
   for (const Caso& caso : casos) {
