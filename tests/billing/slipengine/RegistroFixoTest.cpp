@@ -2,6 +2,7 @@
 
 #include "Mensagem.h"
 #include "billing/slipengine/Cobranca.h"
+#include "billing/slipengine/banks/Caixa.h"
 #include "billing/slipengine/banks/Cnab400.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,17 @@ const Registro* const kTabelas[] = {
     &cnab400::itau::DetalheRemessa,
     &cnab400::itau::HeaderRetorno,
     &cnab400::itau::DetalheRetorno,
+    &caixa::cnab400::Header,
+    &caixa::cnab400::DetalheRemessa,
+    &caixa::cnab400::DetalheRetorno,
+    &caixa::cnab240::HeaderArquivo,
+    &caixa::cnab240::HeaderLote,
+    &caixa::cnab240::SegmentoP,
+    &caixa::cnab240::SegmentoQ,
+    &caixa::cnab240::TrailerLote,
+    &caixa::cnab240::TrailerArquivo,
+    &caixa::cnab240::SegmentoT,
+    &caixa::cnab240::SegmentoU,
 };
 
 class TabelaDeRegistro : public testing::TestWithParam<const Registro*> {};
