@@ -28,6 +28,13 @@ qint64 Digitos(QStringView texto, int maximo)
     return n;
 }
 
+// The decimals a picture gives: 2 for 9(11)V99, none without a V.
+int DecimaisDaPicture(const QString& picture)
+{
+    const qsizetype v = picture.indexOf(u'V');
+    return v < 0 ? 0 : int(picture.size() - v - 1);
+}
+
 // The width a picture gives: 9(04) is 4, X(30) 30, 9(11)V99 13, DDMMAA 6, a literal its length.
 int LarguraDaPicture(const QString& picture)
 {
@@ -150,6 +157,11 @@ QString Registro::Falhas() const
             falhas << QStringLiteral("%1 termina antes de começar").arg(onde);
         if (LarguraDaPicture(QString::fromUtf8(campo.picture)) != campo.Largura())
             falhas << QStringLiteral("%1 tem a picture %2").arg(onde, QString::fromUtf8(campo.picture));
+        if (campo.tipo == Tipo::Valor && DecimaisDaPicture(QString::fromUtf8(campo.picture)) != campo.decimais)
+            falhas << QStringLiteral("%1 tem %2 decimais e a picture %3")
+                          .arg(onde)
+                          .arg(campo.decimais)
+                          .arg(QString::fromUtf8(campo.picture));
         if (campo.tipo == Tipo::Fixo && int(QString::fromUtf8(campo.fixo).size()) != campo.Largura())
             falhas << QStringLiteral("%1 tem o literal \"%2\"").arg(onde, QString::fromUtf8(campo.fixo));
         if ((campo.tipo == Tipo::Data || campo.tipo == Tipo::Hora) &&

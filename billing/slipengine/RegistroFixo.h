@@ -55,7 +55,7 @@ struct Campo {
     const char* picture = "";  // as the manual writes it: 9(04), X(30), 9(11)V99, DDMMAA
     bool esquerda = true;
     char16_t preenchimento = u' ';
-    int decimais = 0;
+    int decimais = 0;  // Valor: as many as the picture's V gives; the files carry cents
     const char* fixo = nullptr;  // Fixo: the literal; Data and Hora: the picture of the value
     Ligacao ligacao;
     bool aparar = false;  // a text read is trimmed

@@ -12,30 +12,37 @@ namespace {
 
 using teste::Mensagem;
 
-const Registro* const kTabelas[] = {
-    &cnab400::Trailer,
-    &cnab400::itau::HeaderRemessa,
-    &cnab400::itau::DetalheRemessa,
-    &cnab400::itau::HeaderRetorno,
-    &cnab400::itau::DetalheRetorno,
-    &caixa::cnab400::Header,
-    &caixa::cnab400::DetalheRemessa,
-    &caixa::cnab400::DetalheRetorno,
-    &caixa::cnab240::HeaderArquivo,
-    &caixa::cnab240::HeaderLote,
-    &caixa::cnab240::SegmentoP,
-    &caixa::cnab240::SegmentoQ,
-    &caixa::cnab240::TrailerLote,
-    &caixa::cnab240::TrailerArquivo,
-    &caixa::cnab240::SegmentoT,
-    &caixa::cnab240::SegmentoU,
+struct Tabela {
+    const Registro* registro;
 };
 
-class TabelaDeRegistro : public testing::TestWithParam<const Registro*> {};
+// The table's name in the test's name, without blanks.
+void PrintTo(const Tabela& t, std::ostream* os) { *os << QString::fromUtf8(t.registro->nome).replace(u' ', u'_').toStdString(); }
+
+const Tabela kTabelas[] = {
+    {&cnab400::Trailer},
+    {&cnab400::itau::HeaderRemessa},
+    {&cnab400::itau::DetalheRemessa},
+    {&cnab400::itau::HeaderRetorno},
+    {&cnab400::itau::DetalheRetorno},
+    {&caixa::cnab400::Header},
+    {&caixa::cnab400::DetalheRemessa},
+    {&caixa::cnab400::DetalheRetorno},
+    {&caixa::cnab240::HeaderArquivo},
+    {&caixa::cnab240::HeaderLote},
+    {&caixa::cnab240::SegmentoP},
+    {&caixa::cnab240::SegmentoQ},
+    {&caixa::cnab240::TrailerLote},
+    {&caixa::cnab240::TrailerArquivo},
+    {&caixa::cnab240::SegmentoT},
+    {&caixa::cnab240::SegmentoU},
+};
+
+class TabelaDeRegistro : public testing::TestWithParam<Tabela> {};
 
 TEST_P(TabelaDeRegistro, CamposCobremALarguraExatamente)
 {
-    EXPECT_EQ(GetParam()->Falhas(), "") << GetParam()->nome;
+    EXPECT_EQ(GetParam().registro->Falhas(), "") << GetParam().registro->nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, TabelaDeRegistro, testing::ValuesIn(kTabelas),
@@ -43,14 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Todas, TabelaDeRegistro, testing::ValuesIn(kTabelas),
 
 TEST(Registro, FalhasDeUmaTabelaQueNaoCobreALargura)
 {
-    const Registro furado{"furado", 10, {
+    const Registro furado{"furado", 11, {
         N(1, 3, "9(03)"),
         A(5, 6, "X(02)"),     // 4 is missing
         N(7, 8, "9(03)"),     // a picture of another width
         Fixo(9, 9, "X(01)", "AB"),
+        V(10, 10, "9(01)", {}),  // a value without its decimals
     }};
     EXPECT_EQ(furado.Falhas(), "5-6 começa em vez de 4; 7-8 tem a picture 9(03); 9-9 tem o literal \"AB\"; "
-                               "termina em 9 em vez de 10");
+                               "10-10 tem 2 decimais e a picture 9(01); termina em 10 em vez de 11");
 }
 
 TEST(Registro, EscreveEmCadaTipoEPreenchimento)
