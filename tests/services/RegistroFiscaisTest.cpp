@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using mensagens::Anotada;
+using registros::Em;
 using registros::Interface;
 using talvo::services::transport::NamespaceArrays;
 using talvo::services::transport::NamespaceCorpoMensagem;
@@ -17,11 +18,6 @@ using talvo::services::transport::NamespaceDataContract;
 namespace {
 
 const char* const WsMDFe = "Dominio.ObjetosDeValor.WebService.MDFe";
-
-QString Em(const char* clr)
-{
-    return "Namespace=" + NamespaceDataContract(clr);
-}
 
 TEST(RegistroNFe, RegistrationTotalAndItsSplitByKind)
 {
@@ -152,8 +148,10 @@ TEST(RegistroMDFe, TypesRegisterInTheBindingsSequence)
     EXPECT_EQ(nomes.mid(nomes.indexOf("Empresa4"), 2), (QStringList{"Empresa4", "alias Empresa2"}));
     EXPECT_EQ(nomes.back(), "alias GrupoPessoa");
     for (const auto& c : r.Classes()) {
-        if (c.Class->Binding == u"WSMDFe" && c.Class->AliasOf)
-            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name)) << c.Name.toStdString();
+        if (c.Class->Binding == u"WSMDFe" && c.Class->AliasOf) {
+            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name))
+                << c.Name.toStdString();
+        }
     }
 }
 

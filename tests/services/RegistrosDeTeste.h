@@ -3,6 +3,7 @@
 #include "platform/soap/InvokableRegistry.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "services/Servicos.h"
+#include "services/transport/Namespaces.h"
 
 #include <QStringList>
 
@@ -38,6 +39,12 @@ inline QString Atributos(const soap::TAttributes& a)
     return partes.join(", ");
 }
 
+// The attribute entry of a data-contract namespace, as Atributos writes it.
+inline QString Em(const char* clr)
+{
+    return "Namespace=" + talvo::services::transport::NamespaceDataContract(QString::fromLatin1(clr));
+}
+
 // "name | attributes | flags" of each parameter registration of an operation but its result element.
 inline QStringList Parametros(const soap::TMethodEntry& m)
 {
@@ -55,9 +62,9 @@ struct TContagem {
     bool operator==(const TContagem&) const = default;
 };
 
-inline TContagem TiposRegistrados(const char* modulo)
+// What is registered so far, without loading.
+inline TContagem TiposJaRegistrados(const char* modulo)
 {
-    talvo::services::RegistraServicos();
     const soap::TRemotableTypeRegistry& r = soap::RemotableTypeRegistry();
     TContagem n;
     for (const auto& i : r.Infos())
@@ -68,6 +75,12 @@ inline TContagem TiposRegistrados(const char* modulo)
     for (const auto& p : r.ExternalProps())
         n.Itens += p.Class->Binding == QLatin1String(modulo);
     return n;
+}
+
+inline TContagem TiposRegistrados(const char* modulo)
+{
+    talvo::services::RegistraServicos();
+    return TiposJaRegistrados(modulo);
 }
 
 inline std::size_t ParametrosRegistrados(const soap::TInterfaceEntry& e)
