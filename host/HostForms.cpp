@@ -1,5 +1,6 @@
 #include "host/HostForms.h"
 
+#include "host/ReturnForm.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
 #include "platform/db/Query.h"
@@ -8,9 +9,7 @@
 
 namespace host {
 
-namespace {
-
-[[noreturn]] void NoMember(const QString& form, const QString& name)
+void NoMember(const QString& form, const QString& name)
 {
     throw UsageError(QStringLiteral("print: the form %1 has no member %2 that can be set").arg(form, name));
 }
@@ -23,6 +22,8 @@ double Number(const QString& name, const QString& text)
         throw UsageError(QStringLiteral("print: %1 takes a number, not \"%2\"").arg(name, text));
     return value;
 }
+
+namespace {
 
 // Text fields by their member's name, numbers by theirs, edit controls by their component's name.
 void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value)
@@ -105,6 +106,7 @@ const std::vector<HostFormKind>& HostFormKinds()
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
         {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
+        {QStringLiteral("TF_Devolucao_Nota_Saida"), TakesReturnForm, CallWithReturnForm},
     };
     return kinds;
 }
