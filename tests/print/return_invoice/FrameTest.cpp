@@ -24,14 +24,14 @@ class Frame : public ::testing::Test {
   // A new return 6 of invoice 201 with entry invoice 127, `itens` rows of product 1001 and the entry
   // invoice's observations.
   void DevolucaoComItens(int itens, const QString& observacoes = {}) {
-    f.db.Run(QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
+    f.db.RunScript(QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
                      "CODIGO_CLIENTE, OBSERVACOES) VALUES (306, 127, 1, 10, '%1')")
                  .arg(observacoes));
-    f.db.Run("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
              "VALUES (6, 306, 'A')");
-    f.db.Run("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (61, 6, 201)");
+    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (61, 6, 201)");
     for (int i = 0; i < itens; ++i)
-      f.db.Run(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+      f.db.RunScript(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
                        "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (%1, 61, 101, 1)")
                    .arg(600 + i));
   }
@@ -56,7 +56,7 @@ TEST_F(Frame, OnlyTheNewReturnIsWrittenBackOfThreeInEachState) {
   EXPECT_EQ(Situacao(2), "I");
   EXPECT_EQ(NumeroGravado(2).toInt(), 124);
   EXPECT_EQ(Situacao(3), "C");
-  EXPECT_FALSE(NumeroGravado(3).isValid());
+  EXPECT_TRUE(NumeroGravado(3).isNull());
   EXPECT_EQ(Sequencia(), 123);
   EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
 }
@@ -66,8 +66,8 @@ TEST_F(Frame, TheCompanysLastNumberIsOnlyEverRaised) {
     int antes, depois;
   } casos[] = {{100, 123}, {123, 123}, {500, 500}};
   for (const auto& caso : casos) {
-    f.db.Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.antes));
-    f.db.Run("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    f.db.RunScript(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.antes));
+    f.db.RunScript("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
     f.Seleciona({1});
     f.Imprime();
     EXPECT_EQ(Situacao(1), "I") << caso.antes;
@@ -145,13 +145,13 @@ TEST_F(Frame, ReturnWhoseEntryInvoiceHasNoNumberIsRefusedAndNeverWritesZero) {
   EXPECT_THROW(f.Imprime(), rtl::EAbort);
   EXPECT_TRUE(Mostrou("Número de nota fiscal inválido: 0"));
   EXPECT_EQ(Situacao(4), "A");
-  EXPECT_FALSE(NumeroGravado(4).isValid());
+  EXPECT_TRUE(NumeroGravado(4).isNull());
   EXPECT_EQ(Sequencia(), 100);
   EXPECT_TRUE(f.sink.documents.empty());
 }
 
 TEST_F(Frame, PrintedOrCancelledReturnWithoutNumberStillPrints) {
-  f.db.Run("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA IN (302, 303)");
+  f.db.RunScript("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA IN (302, 303)");
   f.Seleciona({2, 3});
   f.Imprime();
   EXPECT_EQ(f.Paginas(), 2u);
@@ -160,7 +160,7 @@ TEST_F(Frame, PrintedOrCancelledReturnWithoutNumberStillPrints) {
 }
 
 TEST_F(Frame, DatabaseErrorPassesOnAndLeavesNoReportOpen) {
-  f.db.Run("DROP TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM");
+  f.db.RunScript("DROP TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM");
   f.Seleciona({1});
   EXPECT_THROW(f.Imprime(), rtl::Exception);
   EXPECT_TRUE(f.sink.documents.empty());

@@ -4,11 +4,14 @@
 #include "platform/rdprint/RDprint.h"
 #include "print/return_invoice/SorvaneTossin.h"
 
-ReturnFixture::ReturnFixture() { db.RunFile(TALVO_SOURCE_DIR "/tests/print/return_invoice/returns.sql"); }
+ReturnFixture::ReturnFixture() {
+  db.LendAs("Data_Base");
+  db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/return_invoice/returns.sql");
+}
 
 void ReturnFixture::Seleciona(std::initializer_list<int> devolucoes) {
-  db.Run("DELETE FROM temp.CLAUSULA_IN");
-  for (int id : devolucoes) db.Run(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
+  db.RunScript("DELETE FROM temp.CLAUSULA_IN");
+  for (int id : devolucoes) db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
 }
 
 void ReturnFixture::Imprime() { talvo::ImprimeNotaDevolucaoSorvaneTossin(&form, form.RDprint1); }

@@ -1,7 +1,7 @@
 #pragma once
 // The return form on a small stand-in database, its prints recorded instead of printed and its dialogs
 // answered by script.
-#include "tests/print/outgoing_invoice/StandinDatabase.h"
+#include "standin/DbFixture.h"
 
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 #include "platform/rdprint/Output.h"
@@ -29,7 +29,7 @@ class ReturnFixture {
 
   QVariant Valor(const QString& sql) { return db.Value(sql); }
 
-  StandinDatabase db;
+  standin::DbFixture db;
   host::TF_Devolucao_Nota_Saida form;
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};

@@ -23,7 +23,7 @@ class SorvaneTossin : public ::testing::Test {
     f.Imprime();
     ASSERT_EQ(f.Paginas(), 1u);
   }
-  void Executa(const QString& sql) { f.db.Run(sql); }
+  void Executa(const QString& sql) { f.db.RunScript(sql); }
 
   ReturnFixture f;
 };
