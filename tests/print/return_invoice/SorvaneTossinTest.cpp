@@ -221,6 +221,12 @@ TEST_F(SorvaneTossin, NaturalPersonWithoutCarrier) {
   });
 }
 
+TEST_F(SorvaneTossin, CarrierDocumentWithoutDigitsIsPrintedAsStored) {
+  Executa("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = 'ISENTO'");
+  ImprimeDevolucao(1);
+  EXPECT_EQ(f.Texto(48, 120), "ISENTO");
+}
+
 // The property's texts are bound, so a quote in them is printed as stored; a missing value reads "0".
 TEST_F(SorvaneTossin, PropertyChosenOnTheFormReplacesTheCustomersAddress) {
   Executa("INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, "
