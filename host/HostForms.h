@@ -16,10 +16,6 @@ struct HostFormKind {
 };
 
 const std::vector<HostFormKind>& HostFormKinds();
-
-// For the kinds' call functions: a member the form does not have, a member that takes a number.
-[[noreturn]] void NoMember(const QString& form, const QString& name);
-double Number(const QString& name, const QString& text);
 // rtl::Exception when the host builds no form for that export.
 const HostFormKind& FormKindFor(const QString& exportName);
 

@@ -1,6 +1,6 @@
 #include "host/ReturnForm.h"
 
-#include "host/HostForms.h"
+#include "host/FormMembers.h"
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 
 #include "platform/db/Query.h"
