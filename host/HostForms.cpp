@@ -1,5 +1,6 @@
 #include "host/HostForms.h"
 
+#include "host/forms/TF_Nota_Avulsa.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
 #include "platform/db/Query.h"
@@ -80,17 +81,15 @@ bool TakesInvoiceForm(const QString& name)
            || name.startsWith(u"ex_impressao_duplicata_");
 }
 
-// A standalone-invoice export takes a component of the host that owns its queries, and the host's
-// print component, both by value.
-void CallWithOwnerAndPrinter(void* entry, const PrintRequest& request, HostDatabase&)
+// A standalone-invoice export takes the host's standalone-invoice form, which owns its queries, and
+// that form's print component, both by value.
+void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (!request.formMembers.isEmpty())
-        throw UsageError(QStringLiteral("print: the owner of a standalone invoice has no member %1 that can be set")
+        throw UsageError(QStringLiteral("print: the form TF_Nota_Avulsa has no member %1 that can be set")
                              .arg(request.formMembers.first().first));
-    rtl::TComponent owner;
-    auto* printer = new rdprint::TRDprint(&owner);
-    printer->SetName(QStringLiteral("RDprint"));
-    reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&owner, printer);
+    TF_Nota_Avulsa form;
+    reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }
 
 bool TakesOwnerAndPrinter(const QString& name)
@@ -104,7 +103,7 @@ const std::vector<HostFormKind>& HostFormKinds()
 {
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
-        {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
+        {QStringLiteral("TF_Nota_Avulsa"), TakesOwnerAndPrinter, CallWithStandaloneForm},
     };
     return kinds;
 }
