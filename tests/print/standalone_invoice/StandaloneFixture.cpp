@@ -3,7 +3,10 @@
 #include "platform/db/Query.h"
 #include "../common/RecordedCell.h"
 
-StandaloneFixture::StandaloneFixture() { db.RunFile(TALVO_SOURCE_DIR "/tests/print/standalone_invoice/standalone.sql"); }
+StandaloneFixture::StandaloneFixture() {
+  db.LendAs("Data_Base");
+  db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/standalone_invoice/standalone.sql");
+}
 
 QString StandaloneFixture::Situacao(int chave) {
   return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(chave)).toString();

@@ -1,11 +1,10 @@
 #pragma once
 // The standalone prints on a small stand-in database, through the host's standalone-invoice form, their
 // reports recorded instead of printed and their dialogs answered by script.
-#include "../outgoing_invoice/StandinDatabase.h"
-
 #include "host/forms/TF_Nota_Avulsa.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
+#include "standin/DbFixture.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,7 +18,7 @@ class StandaloneFixture : public ::testing::Test {
  protected:
   StandaloneFixture();
 
-  void Run(const QString& sql) { db.Run(sql); }
+  void Run(const QString& sql) { db.RunScript(sql); }
   QVariant Valor(const QString& sql) { return db.Value(sql); }
   QString Situacao(int chave);
   QVariant Sequencia(int empresa);
@@ -35,7 +34,7 @@ class StandaloneFixture : public ::testing::Test {
   QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
   int Estilos(int linha, int coluna) const;
 
-  StandinDatabase db;
+  standin::DbFixture db;
   host::TF_Nota_Avulsa form;
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};
