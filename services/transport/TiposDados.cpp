@@ -5,10 +5,11 @@
 //   # | Name | type | occurrence words [| list type | list namespace or "arrays" | item name or "-"]
 // A type column is a simple type (string, int, long, short, unsignedByte, double, boolean, dateTime,
 // decimal, anyType), "enumeration Name", a complex type "Name" or "Name (CLR namespace)", or
-// "list of" one of those.
+// "list of" one of those. Envelope rows stand for a type of their family (Envelopes.h).
 #include "services/transport/Catalogo.h"
 
 #include "services/OrdemDeCarga.h"
+#include "services/transport/Envelopes.h"
 #include "services/transport/LinhasDeDados.h"
 #include "services/transport/Namespaces.h"
 
@@ -63,7 +64,7 @@ bool TipoSimples(const QString& palavra, TKind& kind)
 void TCatalogo::LeTipos(const QString& texto, const QString& arquivo)
 {
     soap::TComplexType* tipo = nullptr;
-    for (const TLinhaDeDados& linha : LinhasDeDados(texto, arquivo)) {
+    for (const TLinhaDeDados& linha : ExpandeEnvelopes(LinhasDeDados(texto, arquivo))) {
         const QStringList& c = linha.Celulas;
         if (c[0].startsWith(QStringLiteral("type "))) {
             if (c.size() != 2)

@@ -11,6 +11,7 @@
 
 #include <map>
 
+using mensagens::Anotada;
 using mensagens::Classe;
 using mensagens::Forma;
 using mensagens::Monta;
@@ -141,18 +142,6 @@ TEST(TiposCompartilhados, EachBindingRegistersItsMessageClassBeforeItsAlias)
     });
     ASSERT_NE(grupo, props.end());
     EXPECT_EQ(soap::AttributeValue(grupo->Attributes, "ArrayItemName"), "TipoOperacao");
-}
-
-// A message of this type notes its destruction in the log.
-std::unique_ptr<soap::TMessage> Anotada(std::vector<QString>& log, const char* tag, const char* tipo, const char* ns)
-{
-    struct Anotada : soap::TMessage {
-        Anotada(std::vector<QString>& l, QString t, const soap::TClassInfo& c) : TMessage(c), Log(l), Tag(std::move(t)) {}
-        ~Anotada() override { Log.push_back(Tag); }
-        std::vector<QString>& Log;
-        QString Tag;
-    };
-    return std::make_unique<Anotada>(log, QString::fromLatin1(tag), Classe(Tipo(tipo, ns)));
 }
 
 TEST(TiposCompartilhados, DestroyingAFullPessoaFreesItsObjectsInMemberOrderOnce)
