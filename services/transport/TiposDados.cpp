@@ -59,6 +59,18 @@ bool TipoSimples(const QString& palavra, TKind& kind)
     return true;
 }
 
+// The item element of a list of plain values, as the serialization-arrays namespace names it; bytes
+// are those of a byte stream.
+QString SimplesDaLista(TKind kind)
+{
+    switch (kind) {
+    case TKind::Text: return QStringLiteral("string");
+    case TKind::Int32: return QStringLiteral("int");
+    case TKind::UInt8: return QStringLiteral("unsignedByte");
+    default: return QStringLiteral("anyType");
+    }
+}
+
 }  // namespace
 
 void TCatalogo::LeTipos(const QString& texto, const QString& arquivo)
@@ -143,6 +155,11 @@ void TCatalogo::Resolve()
     for (const TMembroPendente& p : FPendentes)
         ResolveMembro(p);
     FPendentes.clear();
+    for (const TParametroPendente& p : FParametrosPendentes)
+        ResolveParametro(p);
+    FParametrosPendentes.clear();
+    ResolveListasDosBindings();
+    ResolveOrdemDosTipos();
     QSet<const soap::TComplexType*> declarados;
     for (const soap::TClassInfo& c : FClasses)
         declarados.insert(c.Type);
@@ -176,7 +193,8 @@ void TCatalogo::ResolveMembro(const TMembroPendente& p)
         && kind != TKind::Any)
         ErroDeDados(p.Origem, QStringLiteral("no list holds %1").arg(p.Texto));
     m.Kind = TKind::List;
-    m.List = &Lista(p, kind, complexo, enumeracao);
+    const QString ns = p.ListaNamespace == u"arrays" ? NamespaceArrays() : NamespaceDataContract(p.ListaNamespace);
+    m.List = &Lista(p.Lista, ns, kind, complexo, enumeracao, p.Origem);
 }
 
 const soap::TComplexType& TCatalogo::TipoReferido(const QString& texto, const QString& origem) const
@@ -203,24 +221,24 @@ const soap::TComplexType& TCatalogo::TipoReferido(const QString& texto, const QS
     return *achado;
 }
 
-const soap::TListType& TCatalogo::Lista(const TMembroPendente& p, TKind kind, const soap::TComplexType* item,
-                                         const soap::TEnumType* enumItem)
+const soap::TListType& TCatalogo::Lista(const QString& nome, const QString& ns, TKind kind,
+                                         const soap::TComplexType* item, const soap::TEnumType* enumItem,
+                                         const QString& origem)
 {
-    const QString ns = p.ListaNamespace == u"arrays" ? NamespaceArrays() : NamespaceDataContract(p.ListaNamespace);
     for (const soap::TListType& l : FListas) {
-        if (l.Name != p.Lista || l.Namespace != ns)
+        if (l.Name != nome || l.Namespace != ns)
             continue;
         if (l.ItemKind != kind || l.ItemType != item || l.ItemEnum != enumItem)
-            ErroDeDados(p.Origem, QStringLiteral("list type %1 with other items elsewhere").arg(p.Lista));
+            ErroDeDados(origem, QStringLiteral("list type %1 with other items elsewhere").arg(nome));
         return l;
     }
     soap::TListType& l = FListas.emplace_back();
-    l.Name = p.Lista;
+    l.Name = nome;
     l.Namespace = ns;
     l.ItemKind = kind;
     l.ItemType = item;
     l.ItemEnum = enumItem;
-    l.ItemName = item ? item->Name : enumItem ? enumItem->Name : p.Texto;
+    l.ItemName = item ? item->Name : enumItem ? enumItem->Name : SimplesDaLista(kind);
     return l;
 }
 

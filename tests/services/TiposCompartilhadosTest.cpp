@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using mensagens::Anotada;
@@ -67,14 +68,21 @@ TEST(TiposCompartilhados, EachFamilyFileHoldsTheTypesOfItsFamily)
     EXPECT_EQ(frota, 8);
 }
 
-// The service orders members by the character codes of their names, capitals before small letters.
+// The service orders members by the character codes of their names, capitals before small letters;
+// types with required members keep the service's own order, and so does the one load type that the
+// service publishes out of order.
 TEST(TiposCompartilhados, MembersStandInTheOrdinalOrderOfTheirNames)
 {
-    for (const auto& t : Catalogo().Tipos())
+    const soap::TComplexType* foraDeOrdem = &Tipo("CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga");
+    for (const auto& t : Catalogo().Tipos()) {
+        const auto opcional = [](const soap::TMember& m) { return m.IsOptional(); };
+        if (!std::all_of(t.Members.begin(), t.Members.end(), opcional) || &t == foraDeOrdem)
+            continue;
         for (std::size_t i = 1; i < t.Members.size(); ++i)
             EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
                 << t.Name.toStdString() << ": " << t.Members[i - 1].Name.toStdString() << ", "
                 << t.Members[i].Name.toStdString();
+    }
 }
 
 TEST(TiposCompartilhados, NamesAndKindsStandLetterForLetter)
@@ -269,10 +277,11 @@ TEST(TiposCompartilhados, EveryTypeRoundTripsThroughXml)
                     << tipo.Name.toStdString() << "." << tipo.Members[i].Name.toStdString();
             }
         }
+        // Read back, a new message stores its required members only.
         const auto novo = std::make_unique<soap::TMessage>(Classe(tipo));
         const auto lido = soap::FromXml(soap::ToXml(*novo), tipo);
         for (int i = 0; i < int(tipo.Members.size()); ++i)
-            EXPECT_FALSE(lido->IsStored(i)) << tipo.Name.toStdString();
+            EXPECT_EQ(lido->IsStored(i), !tipo.Members[i].IsOptional()) << tipo.Name.toStdString();
     }
 }
 
