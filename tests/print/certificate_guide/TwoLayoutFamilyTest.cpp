@@ -434,6 +434,22 @@ TEST_F(DuasFormas, TheFormsWorkingStateStartsAfreshAtEachPrint) {
   EXPECT_EQ(Texto(35, 80), talvo::AlinhaDireita("31,000", 15));
 }
 
+// A failure is the host's to handle: what was placed stays, and the report stays open.
+TEST_F(DuasFormas, AFailureLeavesTheReportOpenWithWhatWasPlaced) {
+  Itens(2);
+  AbreRelatorio();
+  db::TQuery& itens = *form.Q_Relatorio;
+  const QString sql = itens.SQL().Text();
+  itens.Close();
+  itens.SQL().SetText("SELECT DESCRICAO, CONSIGNATARIO, EMBARCADOR, DESTINO FROM (" + sql + ")");
+  itens.Open();
+  EXPECT_ANY_THROW(ImprimeCertificadoAvulsoSorvane(variavel));
+  EXPECT_TRUE(form.RDprint1->RelatorioAberto());
+  form.RDprint1->Fechar();
+  EXPECT_EQ(Texto(16, 8), "ITEM 01");
+  EXPECT_EQ(Colocacoes(), 1u);
+}
+
 TEST_F(DuasFormas, ThePrintStartsOnTheReportsCurrentPageAndLeavesItsLastPageCurrent) {
   Itens(1);
   AbreRelatorio();
