@@ -1,6 +1,6 @@
 #pragma once
-// Settings of the deployment that the code never holds: the data module's own log-on. Read from the
-// environment; never logged or shown.
+// Settings of the deployment that the code never holds: the data module's own log-on and where the
+// editions' customer texts are. Read from the environment; the log-on is never logged or shown.
 
 #include <QString>
 
@@ -11,6 +11,7 @@ struct DeploymentSettings {
     QString userName;      // TALVO_USER_NAME
     QString password;      // TALVO_PASSWORD
     QString rolePassword;  // TALVO_ROLE_PASSWORD: enables the role TALVO_USER
+    QString editionSettings;  // TALVO_EDITION_SETTINGS: the INI file of the editions' customer texts
 };
 
 DeploymentSettings ReadDeploymentSettings();

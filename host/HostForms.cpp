@@ -3,6 +3,7 @@
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
 #include "host/ReturnForm.h"
+#include "host/forms/TF_Nota_Avulsa.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
 #include "platform/db/Query.h"
@@ -69,17 +70,15 @@ bool TakesInvoiceForm(const QString& name)
            || name.startsWith(u"ex_impressao_duplicata_");
 }
 
-// A standalone-invoice export takes a component of the host that owns its queries, and the host's
-// print component, both by value.
-void CallWithOwnerAndPrinter(void* entry, const PrintRequest& request, HostDatabase&)
+// A standalone-invoice export takes the host's standalone-invoice form, which owns its queries, and
+// that form's print component, both by value.
+void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (!request.formMembers.isEmpty())
-        throw UsageError(QStringLiteral("print: the owner of a standalone invoice has no member %1 that can be set")
+        throw UsageError(QStringLiteral("print: the form TF_Nota_Avulsa has no member %1 that can be set")
                              .arg(request.formMembers.first().first));
-    rtl::TComponent owner;
-    auto* printer = new rdprint::TRDprint(&owner);
-    printer->SetName(QStringLiteral("RDprint"));
-    reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&owner, printer);
+    TF_Nota_Avulsa form;
+    reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }
 
 bool TakesOwnerAndPrinter(const QString& name)
@@ -93,7 +92,7 @@ const std::vector<HostFormKind>& HostFormKinds()
 {
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
-        {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
+        {QStringLiteral("TF_Nota_Avulsa"), TakesOwnerAndPrinter, CallWithStandaloneForm},
         {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), TakesCertificateForm, CallWithCertificateForm},
         {QStringLiteral("TF_Devolucao_Nota_Saida"), TakesReturnForm, CallWithReturnForm},
     };

@@ -90,6 +90,9 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     WriteSessionRows(database, folder, request.language);
     dbSync(nullptr, connection.get(), nullptr);
     WriteKeys(database, request.keySet, request.keys);
+    // Without a deployment's own file, the editions print the demo's sample customer texts.
+    if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
+        qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");
 
     int status = ExitDone;
     {

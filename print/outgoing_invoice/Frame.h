@@ -9,7 +9,7 @@
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
-#include "print/outgoing_invoice/LayoutHelpers.h"
+#include "print/common/LayoutHelpers.h"
 
 #include <functional>
 #include <optional>

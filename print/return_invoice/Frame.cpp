@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
-#include "print/outgoing_invoice/LayoutHelpers.h"
+#include "print/common/LayoutHelpers.h"
 #include "print/return_invoice/Queries.h"
 
 namespace talvo::devolucao {

@@ -1,70 +1,18 @@
 // The outgoing-invoice exports called by the reference host on its demo database, as the application
 // calls them: numbers, states, refusals, and two workstations at once.
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/print/common/DemoHost.h"
+
 #include <set>
 
 namespace {
 
-struct Saida {
-  int codigo = -1;
-  QString out;
-  QString err;
-};
-
-QProcess* Inicia(const QStringList& argumentos) {
-  auto* processo = new QProcess;
-  processo->start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
-  return processo;
-}
-
-Saida Termina(QProcess* processo) {
-  processo->waitForFinished(120000);
-  Saida saida{processo->exitCode(), QString::fromUtf8(processo->readAllStandardOutput()),
-              QString::fromUtf8(processo->readAllStandardError())};
-  delete processo;
-  return saida;
-}
-
-Saida Executa(const QStringList& argumentos) { return Termina(Inicia(argumentos)); }
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public DemoHost {
  protected:
-  EndToEnd() {
-    const Saida demo = Executa({"demo-db", Banco()});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
-  }
-  QString Banco() const { return pasta.filePath("demo.db"); }
-  QString Celulas(const QString& nome) const { return pasta.filePath(nome); }
-
   QStringList Imprime(const QString& chaves, const QStringList& extra = {}, const QString& celulas = "cells.txt") {
     return QStringList{"print", "ex_ImpressaoNotaSaidaFendris", "--db", Banco(), "--keys", chaves,
                        "--cells", Celulas(celulas)} +
            extra;
   }
-  // One value of a statement run through the host.
-  QString Sql(const QString& sql) {
-    const Saida saida = Executa({"sql", "--db", Banco(), sql});
-    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
-  }
-  // The texts of every report at a line and column, in the order the reports were closed.
-  QStringList Textos(const QString& celulas, int linha, int coluna) {
-    QFile arquivo(Celulas(celulas));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    QStringList textos;
-    for (const QString& registro : QString::fromUtf8(arquivo.readAll()).split('\n')) {
-      const QStringList campos = registro.split('\t');
-      if (campos.size() >= 5 && campos[1].toInt() == linha && campos[2].toInt() == coluna) textos << campos[4];
-    }
-    return textos;
-  }
-
-  QTemporaryDir pasta;
 };
 
 TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "platform/rdprint/RDprint.h"
+#include "../common/RecordedCell.h"
 
 FrameFixture::FrameFixture(const QString& script) {
   db.LendAs("Data_Base");
@@ -29,25 +30,12 @@ void FrameFixture::Seleciona(std::initializer_list<int> chaves) {
   }
 }
 
-namespace {
-
-const rdprint::Placement* Celula(const rdprint::RecordingSink& sink, std::size_t documento, int linha, int coluna,
-                                 std::size_t pagina) {
-  if (documento >= sink.documents.size() || pagina >= sink.documents[documento].pages.size()) return nullptr;
-  const rdprint::Page& page = sink.documents[documento].pages[pagina];
-  for (auto it = page.rbegin(); it != page.rend(); ++it)
-    if (it->line == linha && it->column == coluna) return &*it;
-  return nullptr;
-}
-
-}  // namespace
-
 QString FrameFixture::Texto(std::size_t documento, int linha, int coluna, std::size_t pagina) const {
-  const rdprint::Placement* celula = Celula(sink, documento, linha, coluna, pagina);
+  const rdprint::Placement* celula = CelulaGravada(sink, documento, linha, coluna, pagina);
   return celula ? celula->text : QString();
 }
 
 int FrameFixture::Estilos(std::size_t documento, int linha, int coluna) const {
-  const rdprint::Placement* celula = Celula(sink, documento, linha, coluna, 0);
+  const rdprint::Placement* celula = CelulaGravada(sink, documento, linha, coluna, 0);
   return celula ? celula->styles : -1;
 }

@@ -2,7 +2,7 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
-#include "print/outgoing_invoice/LayoutHelpers.h"
+#include "print/common/LayoutHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/outgoing_invoice/LayoutHelpers.h"
+#include "print/common/LayoutHelpers.h"
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"

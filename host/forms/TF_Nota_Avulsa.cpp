@@ -1,0 +1,16 @@
+#include "host/forms/TF_Nota_Avulsa.h"
+
+#include "platform/rdprint/RDprint.h"
+#include "platform/ui/Dialogs.h"
+
+namespace host {
+
+const QString TF_Nota_Avulsa::Caption = QStringLiteral("Nota Fiscal de Saída Manual");
+
+TF_Nota_Avulsa::TF_Nota_Avulsa(rtl::TComponent* owner) : THostForm(owner) {
+  SetName(QStringLiteral("F_Nota_Avulsa"));
+  RDprint = Member<rdprint::TRDprint>("RDprint");
+  PrintDialog1 = Member<ui::TPrintDialog>("PrintDialog1");
+}
+
+}  // namespace host

@@ -1,0 +1,210 @@
+#include "print/standalone_invoice/Frame.h"
+
+#include "core/TextRoutines.h"
+#include "host/forms/TF_Nota_Avulsa.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "platform/ui/Dialogs.h"
+#include "print/common/Numbering.h"
+#include "print/common/OwnQuery.h"
+#include "print/common/PartyDocument.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+namespace talvo::avulsa {
+
+namespace {
+
+double Chave(db::TQuery& cabecalho) { return cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(); }
+
+std::unique_ptr<db::TQuery> Abre(const QStringList& sql, const QString& parametro, double valor) {
+  auto q = ConsultaPropria(sql);
+  q->ParamByName(parametro).SetAsFloat(valor);
+  q->Open();
+  q->First();
+  return q;
+}
+
+// True when the selection went to another edition's layout.
+bool Despacha(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd) {
+  if (edicao.Despacho.empty()) return false;
+  auto empresas = ConsultaPropria(EmpresaNotas());
+  empresas->Open();
+  const double empresa = empresas->FieldByName("codigo_empresa").AsFloat();
+  empresas.reset();
+  for (const auto& [codigo, principal] : edicao.Despacho) {
+    if (codigo != empresa) continue;
+    principal(owner, rd);
+    return true;
+  }
+  return false;
+}
+
+// The host form's own dialog when the owner is that form; otherwise a print dialog of the same kind.
+bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
+  if (auto* form = dynamic_cast<host::TF_Nota_Avulsa*>(owner)) return form->PrintDialog1->Execute();
+  return ui::TPrintDialog().Execute();
+}
+
+QString CortaDocumento(db::TQuery& cabecalho) {
+  const QString documento = cabecalho.FieldByName("CGC_CLIENTE").AsString();
+  return cabecalho.FieldByName("TIPO_PESSOA").AsString() == "J" ? CortaCNPJ(documento) : CortaCPF(documento);
+}
+
+void ImprimeFaturas(TNotaAvulsa& nota) {
+  if (nota.Edicao.Faturas.empty()) return;
+  auto faturas = Abre(Faturas(), "SEQUENCIAL_NOTA_SAIDA", Chave(nota.Cabecalho));
+  for (const TTabela& slot : nota.Edicao.Faturas) {
+    if (faturas->Eof()) break;
+    ImprimeTabela(slot, {*faturas, nota});
+    faturas->Next();
+  }
+}
+
+void GravaEstado(TNotaAvulsa& nota) {
+  auto q = ConsultaPropria(AtualizaNota());
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(nota.Cabecalho));
+  q->ParamByName("nota").SetAsFloat(nota.Numero);
+  q->ParamByName("empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+  q->ExecSQL();
+}
+
+// One invoice on the open report; true when its printed state was written back.
+bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
+                 db::TQuery& cabecalho) {
+  const bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
+  const double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
+  // An invoice without a number would record 0 as the company's last number and in its titles.
+  if (!impressa) ExigeNumeroValido(numero);
+  auto itens = Abre(edicao.Itens.Linhas(), "SEQ_NOTA", Chave(cabecalho));
+  TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho)};
+  ImprimeTabela(edicao.Topo, {cabecalho, nota});
+  ImprimeFaturas(nota);
+  (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
+  ImprimeTabela(edicao.Rodape, {cabecalho, nota});
+  if (edicao.Inferiores) edicao.Inferiores(nota);
+  if (impressa) return false;
+  GravaEstado(nota);
+  return true;
+}
+
+}  // namespace
+
+void RecusaItens() {
+  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
+  rtl::Abort();
+}
+
+void ImprimeAreaItens(TNotaAvulsa& nota) {
+  const TAreaItens& area = nota.Edicao.Area;
+  rdprint::TRDprint& rd = nota.RD;
+  db::TQuery& itens = nota.Itens;
+  nota.Linha = area.LinhaAntes;
+  nota.LinhasItens = 0;
+  const int largura = area.LarguraDescricao;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++nota.Linha;
+    ++nota.LinhasItens;
+    ImprimeTabela(area.Celulas, {itens, nota}, nota.Linha);
+    const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
+    rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
+    for (int k = 1; k < 4 && descricao.length() > k * largura; ++k) {
+      ++nota.Linha;
+      ++nota.LinhasItens;
+      rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, k * largura + 1, largura));
+    }
+  }
+  ++nota.Linha;
+
+  const int obs = area.LarguraObservacao;
+  ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
+                    {{obs, 2 * obs, 2 * obs}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+  auto icms = Abre(ObservacaoICMS(), "sequencial_nota", Chave(nota.Cabecalho));
+  for (; !icms->Eof(); icms->Next())
+    ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota,
+                      {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
+
+  if (area.FreteCIF) {
+    if (nota.LinhasItens < 19) ++nota.Linha;
+    const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
+    if (nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
+      ++nota.LinhasItens;
+      rd.Imp(nota.Linha, area.ColunaObservacao,
+             "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                 rtl::FormatFloat("#,###,##0.00", frete));
+    }
+  }
+  if (nota.LinhasItens > area.Limite) RecusaItens();
+}
+
+TEdicaoNotaAvulsa PerfilCanonico() {
+  TEdicaoNotaAvulsa edicao;
+  edicao.Cabecalho = Cabecalho();
+  edicao.Itens = ItensNota();
+  edicao.Area.LarguraDescricao = 45;
+  edicao.Area.LarguraObservacao = 133;
+  edicao.Area.FreteCIF = false;
+  return edicao;
+}
+
+// The first form reads the company's name and inspection number, the time of the print and the ICMS
+// withheld by substitution, and the product's weight unit; its narrower rows close with the CIF
+// freight line.
+TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
+  TEdicaoNotaAvulsa edicao = PerfilCanonico();
+  TTextoSql& c = edicao.Cabecalho;
+  c = ComColuna(c, {"HORA_SAIDA", "TO_CHAR(SYSDATE,'HH24:MI:SS')"}, "DATA_SAIDA");
+  c = ComColuna(c, {"RAZAO_SOCIAL_EMPRESA", "E.RAZAO_SOCIAL"}, "CODIGO_EMPRESA");
+  c = ComColuna(c, {"SIF", "E.SIF"}, "RAZAO_SOCIAL_EMPRESA");
+  c = ComColuna(c, {"BASE_ICMS_SUBSTITUICAO", "TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
+                "IMPOSTO_ICMS");
+  c = ComColuna(c, {"IMPOSTO_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
+                "BASE_ICMS_SUBSTITUICAO");
+  c = ComTabela(c, "TALVO_FIS.EMPRESA E");
+  c = ComCondicao(c, "NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
+                  "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
+  edicao.Itens = ComColuna(edicao.Itens, {"CODIGO_UNIDADE_MEDIDA", "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)"});
+  edicao.Area.LarguraDescricao = 50;
+  edicao.Area.LarguraObservacao = 122;
+  edicao.Area.FreteCIF = true;
+  return edicao;
+}
+
+void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
+  if (Despacha(edicao, owner, printer)) rtl::Abort();
+  if (edicao.Dialogo == TDialogo::DoFormulario && !ConfirmaDialogoDoFormulario(owner)) return;
+  rdprint::TRDprint& rd = *printer;
+  auto cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
+  cabecalho->Open();
+  cabecalho->First();
+  rd.TamanhoQteLinhas = edicao.Geometria.Linhas;
+  rd.TamanhoQteColunas = edicao.Geometria.Colunas;
+  rd.TamanhoQteLPP = edicao.Geometria.LPP;
+  rd.FonteTamanhoPadrao = edicao.Geometria.Fonte;
+  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
+  rd.Abrir();
+  // A cancelled set-up has discarded the report: nothing is printed or written back.
+  if (edicao.Dialogo == TDialogo::Setup && !rd.Setup()) rtl::Abort();
+  bool gravada = false;
+  try {
+    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+      if (!primeira) rd.NovaPagina();
+      gravada = ImprimeNota(edicao, owner, rd, *cabecalho) || gravada;
+    }
+  } catch (...) {
+    // The invoices written back are printed: their report comes out; otherwise nothing does.
+    if (rd.RelatorioAberto()) {
+      if (gravada)
+        rd.Fechar();
+      else
+        rd.Descartar();
+    }
+    throw;
+  }
+  cabecalho->Close();
+  rd.Fechar();
+}
+
+}  // namespace talvo::avulsa

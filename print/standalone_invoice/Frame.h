@@ -1,0 +1,95 @@
+#pragma once
+// The frame every standalone-invoice edition prints through. One call is one report: the company
+// dispatch, the printer dialog, then per selected standalone invoice one page (or more, for an edition
+// whose items run on) laid out from the edition's tables, and its printed state written back as soon as
+// it is laid out. After a refusal or a failure no report stays open: it is closed when invoices of it
+// were already written back, otherwise discarded.
+//
+// Two profiles of the same skeleton: the first form (the sorvane layouts) and the canonical one (the
+// zendolo family). They differ in a few columns of the header and item statements and in the rules of
+// the item area; an edition takes a profile and sets its geometry, tables and variant points.
+#include "platform/rdprint/Geometry.h"
+#include "print/common/CellTable.h"
+#include "print/common/LayoutHelpers.h"
+#include "print/standalone_invoice/SqlText.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rtl {
+class TComponent;
+}
+
+namespace talvo::avulsa {
+
+struct TEdicaoNotaAvulsa;
+
+// The invoice being laid out.
+struct TNotaAvulsa : TDocumentoImpresso {
+  rtl::TComponent* Owner;
+  const TEdicaoNotaAvulsa& Edicao;
+  db::TQuery& Itens;
+  QString DocumentoCliente;  // the customer's tax id, cut by TIPO_PESSOA
+};
+
+using TBloco = std::function<void(TNotaAvulsa&)>;
+using TPrincipal = void (*)(rtl::TComponent*, rdprint::TRDprint*);
+
+struct TGeometria {
+  int Linhas;
+  int Colunas;
+  rdprint::TTamanhoQteLPP LPP;
+  rdprint::TFonteTamanhoPadrao Fonte;
+};
+
+// The rules of the item area: items from the line after `LinhaAntes`, their descriptions in rows of
+// `LarguraDescricao` (at most four), the body observation in two pieces and each ICMS observation in
+// three of `LarguraObservacao`, every row counted against `Limite`.
+struct TAreaItens {
+  int LinhaAntes;
+  TTabela Celulas;  // one item row, at line 0
+  int ColunaDescricao;
+  int LarguraDescricao;
+  int LarguraObservacao;
+  int ColunaObservacao;
+  int ColunaContinuacao;  // the second and third pieces of an ICMS observation
+  bool FreteCIF;          // the CIF freight line closes the area, counted
+  int Limite = 20;
+};
+
+enum class TDialogo {
+  Setup,       // the component's printer set-up after Abrir; a cancel ends the call with the silent abort
+  DoFormulario,  // the host form's PrintDialog1 before anything; a cancel ends the call quietly
+};
+
+struct TEdicaoNotaAvulsa {
+  TGeometria Geometria;
+  TTextoSql Cabecalho;  // the header statement
+  TTextoSql Itens;      // the item statement
+  TAreaItens Area;
+  TTabela Topo;                        // head and customer, from the header row
+  std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
+  TTabela Rodape;                      // totals, carrier and volumes, from the header row
+  TBloco Inferiores;                   // the lower blocks a table cannot say
+
+  // Variant points.
+  std::vector<std::pair<int, TPrincipal>> Despacho;  // highest company code of the selection -> layout
+  TDialogo Dialogo = TDialogo::Setup;
+  bool PreviewForcado = false;
+  TBloco Corpo;  // the item area; empty: the profile's rules above
+};
+
+// The two profiles: statements and item-area rules, without positions.
+TEdicaoNotaAvulsa PerfilPrimeiroFormulario();
+TEdicaoNotaAvulsa PerfilCanonico();
+
+// The item area by the rules of the edition's `Area`.
+void ImprimeAreaItens(TNotaAvulsa& nota);
+// The refusal of an invoice whose item area holds more rows than its form.
+[[noreturn]] void RecusaItens();
+
+// Prints the host's selection with an edition.
+void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd);
+
+}  // namespace talvo::avulsa

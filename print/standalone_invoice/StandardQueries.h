@@ -1,0 +1,28 @@
+#pragma once
+// The standard statements of the standalone prints, in their canonical form; an edition takes them as
+// they stand or through the variants of SqlText.h.
+#include "print/standalone_invoice/SqlText.h"
+
+namespace talvo::avulsa {
+
+// The highest company code of the selection, whatever the invoices' origin.
+QStringList EmpresaNotas();
+// One row per selected standalone invoice: the invoice, its customer (or rural property), carrier,
+// category, natures and taxes.
+TTextoSql Cabecalho();
+// The invoice's items (parameter SEQ_NOTA).
+TTextoSql ItensNota();
+// The invoice's receivable titles by due date (parameter SEQUENCIAL_NOTA_SAIDA).
+QStringList Faturas();
+// The observations of the ICMS groups that apply to the invoice (parameter sequencial_nota).
+QStringList ObservacaoICMS();
+// The ICMS rows of the invoice (parameter SEQUENCIAL_NOTA_SAIDA).
+QStringList ResumoICMS();
+// The fiscal classifications of the invoice's products (parameter SEQ_NOTA).
+QStringList Classificacao();
+// The printed state: the mark, the titles renumbered with the invoice number and the company's last
+// number, committed (parameters sequencial_nota_saida, nota, empresa). The last number is only ever
+// raised: a reprint of an older invoice must not send the sequence back.
+QStringList AtualizaNota();
+
+}  // namespace talvo::avulsa

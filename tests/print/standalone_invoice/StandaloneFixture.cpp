@@ -1,0 +1,50 @@
+#include "StandaloneFixture.h"
+
+#include "platform/db/Query.h"
+#include "../common/RecordedCell.h"
+
+StandaloneFixture::StandaloneFixture() {
+  db.LendAs("Data_Base");
+  db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/standalone_invoice/standalone.sql");
+}
+
+QString StandaloneFixture::Situacao(int chave) {
+  return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(chave)).toString();
+}
+
+QVariant StandaloneFixture::Sequencia(int empresa) {
+  return Valor(QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
+}
+
+void StandaloneFixture::Seleciona(std::initializer_list<int> chaves) {
+  Run("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
+  for (int chave : chaves) Run(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
+}
+
+void StandaloneFixture::Nota(int chave, int numero) {
+  Run(QString("CREATE TEMP TABLE copia AS SELECT * FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
+              "UPDATE copia SET SEQUENCIAL_NOTA_SAIDA = %1, NOTA_SAIDA = %2;"
+              "INSERT INTO TALVO_MAT.NOTA_SAIDA SELECT * FROM copia; DROP TABLE copia;")
+          .arg(chave)
+          .arg(numero));
+}
+
+void StandaloneFixture::Itens(int chave, int quantos, int tamanho) {
+  Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+              "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
+              "CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) "
+              "SELECT %1 * 1000 + i, %1, substr(replace(hex(zeroblob(%3)), '0', 'X'), 1, %3), 'KG', 1 FROM n")
+          .arg(chave)
+          .arg(quantos)
+          .arg(tamanho));
+}
+
+QString StandaloneFixture::Texto(int linha, int coluna, std::size_t pagina, std::size_t documento) const {
+  const rdprint::Placement* celula = CelulaGravada(sink, documento, linha, coluna, pagina);
+  return celula ? celula->text : QString();
+}
+
+int StandaloneFixture::Estilos(int linha, int coluna) const {
+  const rdprint::Placement* celula = CelulaGravada(sink, 0, linha, coluna, 0);
+  return celula ? celula->styles : -1;
+}

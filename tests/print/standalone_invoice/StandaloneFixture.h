@@ -1,0 +1,42 @@
+#pragma once
+// The standalone prints on a small stand-in database, through the host's standalone-invoice form, their
+// reports recorded instead of printed and their dialogs answered by script.
+#include "host/forms/TF_Nota_Avulsa.h"
+#include "platform/rdprint/Output.h"
+#include "platform/ui/Responder.h"
+#include "standin/DbFixture.h"
+
+#include <QString>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+class StandaloneFixture : public ::testing::Test {
+ protected:
+  StandaloneFixture();
+
+  void Run(const QString& sql) { db.RunScript(sql); }
+  QVariant Valor(const QString& sql) { return db.Value(sql); }
+  QString Situacao(int chave);
+  QVariant Sequencia(int empresa);
+
+  // The host's selection under CHAVE 0.
+  void Seleciona(std::initializer_list<int> chaves);
+  // Invoice 101 copied under another key and number, without its items and titles.
+  void Nota(int chave, int numero);
+  // `quantos` items of `tamanho`-character descriptions.
+  void Itens(int chave, int quantos, int tamanho = 10);
+
+  // The text placed at a line and column of a page of a recorded report, or "" when none.
+  QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
+  int Estilos(int linha, int coluna) const;
+
+  standin::DbFixture db;
+  host::TF_Nota_Avulsa form;
+  rdprint::RecordingSink sink;
+  rdprint::OutputRedirect redirect{sink};
+  ui::ScriptedResponder responder;
+};
