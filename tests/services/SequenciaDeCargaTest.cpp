@@ -67,12 +67,12 @@ TEST(SequenciaDeCarga, EveryBindingRegistersOnceInLoadOrderAndUnloadingWithdraws
                                          "SiviraFullWebServiceHttpPost", "LeitorCarnesWS", "ICargas", "INFe", "IMDFe",
                                          "InvoiceCareServicesSoap", "VisiLog_Rotas_PRO_WSSoap", "WSTransacional",
                                          "ATMWebSvrPortType", "IJQX"}));
-    // IJQXCep 4, the fleet-logistics port types 7, LeitorCarnesWS 3, ICargas 1,056, INFe 405, IMDFe 206,
+    // IJQXCep 4, the fleet-logistics binding 64, LeitorCarnesWS 3, ICargas 1,056, INFe 405, IMDFe 206,
     // InvoiceCareServicesSoap 5, VisiLog_Rotas_PRO_WSSoap 3, WSTransacional 10, ATMWebSvrPortType 2, IJQX 4,
     // and the types of the CT-e binding, whose interface is not registered yet.
     const registros::TContagem cte = registros::TiposJaRegistrados("WSCTe");
     const std::size_t carregados = Registros();
-    EXPECT_EQ(carregados, 1705u + cte.Enumeracoes + cte.Listas + cte.Classes + cte.Itens);
+    EXPECT_EQ(carregados, 1762u + cte.Enumeracoes + cte.Listas + cte.Classes + cte.Itens);
     ExpectTypesResolveToTheFirstBinding();
     EXPECT_EQ(Guardas(), std::vector<int>(talvo::services::OrdemDeCarga.size(), -1));
 
