@@ -2,7 +2,6 @@
 
 #include "platform/soap/SoapError.h"
 
-#include <QXmlStreamReader>
 
 namespace soap {
 
@@ -22,6 +21,23 @@ TXMLDocument::TXMLDocument(const QByteArray& xml) : FXml(xml)
     }
     if (r.hasError())
         throw ESOAPError(QStringLiteral("XML document, line %1: %2").arg(r.lineNumber()).arg(r.errorString()));
+}
+
+void WriteToken(QXmlStreamWriter& writer, const QXmlStreamReader& reader)
+{
+    if (!reader.isStartElement()) {
+        writer.writeCurrentToken(reader);
+        return;
+    }
+    // Declared before the element, so that the element and its attributes take these prefixes.
+    for (const QXmlStreamNamespaceDeclaration& d : reader.namespaceDeclarations()) {
+        if (d.prefix().isEmpty())
+            writer.writeDefaultNamespace(d.namespaceUri().toString());
+        else
+            writer.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+    }
+    writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+    writer.writeAttributes(reader.attributes());
 }
 
 }  // namespace soap

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -26,5 +28,9 @@ private:
 };
 
 using IXMLDocument = std::shared_ptr<TXMLDocument>;
+
+// Writes the reader's current token; a start element keeps the prefixes it declares, so a copied
+// document reads as the original did.
+void WriteToken(QXmlStreamWriter& writer, const QXmlStreamReader& reader);
 
 }  // namespace soap

@@ -4,8 +4,6 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/XmlText.h"
 
-#include <QXmlStreamWriter>
-
 #include <map>
 
 namespace soap {
@@ -159,11 +157,11 @@ private:
     {
         QByteArray xml;
         QXmlStreamWriter w(&xml);
-        w.writeCurrentToken(R);
+        WriteToken(w, R);
         for (int open = 1; open > 0;) {
             Next();
             open += R.isStartElement() ? 1 : R.isEndElement() ? -1 : 0;
-            w.writeCurrentToken(R);
+            WriteToken(w, R);
         }
         return std::make_shared<TXMLDocument>(xml);
     }

@@ -3,8 +3,6 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/XmlText.h"
 
-#include <QXmlStreamReader>
-
 namespace soap {
 
 namespace {
@@ -100,7 +98,7 @@ private:
             r.readNext();
             if (r.isStartElement() || r.isEndElement() || r.isCharacters() || r.isComment()
                 || r.isProcessingInstruction())
-                W.writeCurrentToken(r);
+                WriteToken(W, r);
         }
     }
 

@@ -77,7 +77,8 @@ TEST(FrotaLogistica, RequiredMembersAreAlwaysWrittenOptionalOnesOnlyOnceSet)
     transportadora->Set("Nome", QStringLiteral("Frigo Sul"));
     EXPECT_EQ(Elementos(soap::ToXml(*transportadora)),
               (QStringList{ns + "Nome=Frigo Sul", ns + "Unidade=false", ns + "Cooperativa=false"}));
-    EXPECT_EQ(Elementos(soap::ToXml(*Novo("Produto"))), (QStringList{ns + "Status=0"}));
+    EXPECT_EQ(Elementos(soap::ToXml(*Novo("Produto"))),
+              (QStringList{ns + "Peso=", ns + "Cubagem=", ns + "Valor=", ns + "Status=0"}));
     // Required objects that hold none: nillable ones go as nil, the others as empty elements.
     const QByteArray coordenada = soap::ToXml(*Novo("CoordenadaRoteiro"));
     EXPECT_EQ(Elementos(coordenada), (QStringList{ns + "Latitude=", ns + "Longitude=", ns + "Orderm=0"}));

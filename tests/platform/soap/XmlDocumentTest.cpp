@@ -67,7 +67,7 @@ TEST_F(Conjunto, TheDocumentIsWrittenAsTheElementItRefersToAndReadBack)
     ASSERT_TRUE(documento);
     EXPECT_EQ(documento->RootName(), "schema");
     EXPECT_EQ(documento->RootNamespace(), "http://www.w3.org/2001/XMLSchema");
-    EXPECT_EQ(ToXml(*lido, Registry), xml);
+    EXPECT_EQ(ToXml(*lido, Registry).toStdString(), xml.toStdString());
 }
 
 TEST_F(Conjunto, WithoutADocumentNothingIsReferredTo)
@@ -87,7 +87,7 @@ TEST_F(Conjunto, ADocumentNamedOtherwiseThanTheMemberIsRefused)
 
 TEST(XmlDocument, TextsThatAreNoSingleDocumentAreRefused)
 {
-    for (const QByteArray xml : {QByteArray(""), QByteArray("<a>"), QByteArray("<a/><b/>"), QByteArray("texto"),
+    for (const QByteArray& xml : {QByteArray(""), QByteArray("<a>"), QByteArray("<a/><b/>"), QByteArray("texto"),
                                  QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>")})
         EXPECT_THROW(TXMLDocument{xml}, ESOAPError) << xml.toStdString();
 }
