@@ -48,6 +48,7 @@ std::size_t ValueAlternative(const TMember& member)
     case TKind::Object: return Alt<std::unique_ptr<TMessage>>();
     case TKind::Any: return Alt<QVariant>();
     case TKind::List: return ListAlternative(*member.List);
+    case TKind::XmlDocument: return Alt<IXMLDocument>();
     }
     return 0;
 }

@@ -12,7 +12,8 @@ namespace soap {
 
 // How a member holds its value.
 enum class TKind : quint8 {
-    Text, Int32, Int64, Int16, UInt8, Double, Boolean, Enumeration, DateTime, Decimal, Object, Any, List
+    Text, Int32, Int64, Int16, UInt8, Double, Boolean, Enumeration, DateTime, Decimal, Object, Any, List,
+    XmlDocument  // a counted reference to an XML document
 };
 
 // Occurrence bits, as the registrations pass them.

@@ -34,7 +34,9 @@ public:
             if (index < 0)
                 Fail(QStringLiteral("Type %1 has no member %2").arg(type.Name, R.name().toString()));
             const TMember& m = type.Members[index];
-            Expect((m.Flags & ofUnqualified) ? QString() : type.Namespace, m.Name);
+            // A member that refers to a global element takes that element's namespace.
+            if (!(m.Flags & ofReference))
+                Expect((m.Flags & ofUnqualified) ? QString() : type.Namespace, m.Name);
             if (m.Kind == TKind::List && (m.Flags & ofRepeatedInline)) {
                 TValue& list = inlineLists[index];
                 if (std::holds_alternative<std::monostate>(list))
@@ -125,6 +127,8 @@ private:
     {
         if (m.Kind == TKind::Object)
             return Object(*m.Type);
+        if (m.Kind == TKind::XmlDocument)
+            return Document();
         if (IsNil()) {
             Text();
             return {};
@@ -145,6 +149,21 @@ private:
         if (text.isEmpty() && EmptyMeansNone(m.Kind))
             return {};
         return Parse(m.Kind, m.Enum, text, m.Name);
+    }
+
+    // The element at which the reader stands, whole, as a document of its own; the reader ends at its
+    // end element.
+    IXMLDocument Document()
+    {
+        QByteArray xml;
+        QXmlStreamWriter w(&xml);
+        WriteToken(w, R);
+        for (int open = 1; open > 0;) {
+            Next();
+            open += R.isStartElement() ? 1 : R.isEndElement() ? -1 : 0;
+            WriteToken(w, R);
+        }
+        return std::make_shared<TXMLDocument>(xml);
     }
 
     static TValue EmptyList(const TListType& list)

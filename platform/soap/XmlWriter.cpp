@@ -57,6 +57,11 @@ private:
             Items(m, value, ns, m.Name);
             return;
         }
+        if (m.Kind == TKind::XmlDocument) {
+            if (const auto* document = std::get_if<IXMLDocument>(&value))
+                Document(**document, m.Name);
+            return;
+        }
         W.writeStartElement(ns, m.Name);
         if (std::holds_alternative<std::monostate>(value)) {
             if (m.IsNillable())
@@ -79,6 +84,22 @@ private:
         for (int i = 0; i < int(message.Type().Members.size()); ++i)
             if (message.IsStored(i))
                 Member(message, i);
+    }
+
+    // The document's root element stands in place of the member: the member refers to a global element
+    // of that name. With no document held there is nothing to refer to, and nothing is written.
+    void Document(const TXMLDocument& document, const QString& member)
+    {
+        if (document.RootName() != member)
+            throw ESOAPError(QStringLiteral("Member %1 holds a document whose root is %2")
+                                 .arg(member, document.RootName()));
+        QXmlStreamReader r(document.XML());
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() || r.isEndElement() || r.isCharacters() || r.isComment()
+                || r.isProcessingInstruction())
+                WriteToken(W, r);
+        }
     }
 
     void Any(const QVariant& value)

@@ -117,6 +117,7 @@ inline std::unique_ptr<soap::TMessage> Monta(const soap::TComplexType& tipo, For
                 m->Set(nome, Monta(*membro.Type, forma, profundidade - 1));
             break;
         case TKind::Any: m->Set(nome, QVariant(cheio ? QStringLiteral("a") : QString(""))); break;
+        case TKind::XmlDocument: break;  // the transport-management types hold no documents
         case TKind::List:
             switch (membro.List->ItemKind) {
             case TKind::Object: {

@@ -1,35 +1,15 @@
+#include "ElementosDeTeste.h"
 #include "RegistrosDeTeste.h"
 
 #include "platform/soap/Message.h"
 #include "platform/soap/XmlWriter.h"
 #include "services/other/Registros.h"
 
-#include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
 
 namespace other = talvo::services::other;
 
 namespace {
-
-// The elements below the root, each "namespace name=text" at its depth (1 for the root's children).
-QStringList Elementos(const QByteArray& xml, int profundidade = 1)
-{
-    QStringList nomes;
-    QXmlStreamReader r(xml);
-    int nivel = -1;
-    QString atual;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && ++nivel == profundidade)
-            atual = r.namespaceUri().toString() + " " + r.name().toString() + "=";
-        else if (r.isCharacters() && nivel == profundidade)
-            atual += r.text();
-        else if (r.isEndElement() && nivel-- == profundidade)
-            nomes.append(atual);
-    }
-    return nomes;
-}
 
 TEST(OutrosServicos, InterfacesWithTheirNamespacesEncodingsAndActions)
 {

@@ -67,11 +67,11 @@ TEST(SequenciaDeCarga, EveryBindingRegistersOnceInLoadOrderAndUnloadingWithdraws
                                          "SiviraFullWebServiceHttpPost", "LeitorCarnesWS", "ICargas", "INFe", "ICTe", "IMDFe",
                                          "InvoiceCareServicesSoap", "VisiLog_Rotas_PRO_WSSoap", "WSTransacional",
                                          "ATMWebSvrPortType", "IJQX"}));
-    // IJQXCep 4, the fleet-logistics port types 7, LeitorCarnesWS 3, ICargas 1,056, INFe 405, ICTe 557,
+    // IJQXCep 4, the fleet-logistics binding 64, LeitorCarnesWS 3, ICargas 1,056, INFe 405, ICTe 557,
     // IMDFe 206, InvoiceCareServicesSoap 5, VisiLog_Rotas_PRO_WSSoap 3, WSTransacional 10,
     // ATMWebSvrPortType 2, IJQX 4.
     const std::size_t carregados = Registros();
-    EXPECT_EQ(carregados, 2262u);
+    EXPECT_EQ(carregados, 2319u);
     ExpectTypesResolveToTheFirstBinding();
     EXPECT_EQ(Guardas(), std::vector<int>(talvo::services::OrdemDeCarga.size(), -1));
 
