@@ -1,6 +1,6 @@
 #pragma once
-// Settings of the deployment that the code never holds: the data module's own log-on. Read from the
-// environment; never logged or shown.
+// Settings of the deployment that the code never holds: the data module's own log-on and the printer of
+// the plain-text prints. Read from the environment; the log-on is never logged or shown.
 
 #include <QString>
 
@@ -11,6 +11,10 @@ struct DeploymentSettings {
     QString userName;      // TALVO_USER_NAME
     QString password;      // TALVO_PASSWORD
     QString rolePassword;  // TALVO_ROLE_PASSWORD: enables the role TALVO_USER
+    // The plain-text prints go to a printer queue as raw bytes.
+    QString textPrinterCommand;   // TALVO_TEXT_PRINTER_COMMAND: program and arguments; default "lp -o raw"
+    QString textPrinterQueue;     // TALVO_TEXT_PRINTER_QUEUE: the queue; empty: the system's default queue
+    QString textPrinterCodePage;  // TALVO_TEXT_PRINTER_CODEPAGE: the 8-bit code page; default "CP1252"
 };
 
 DeploymentSettings ReadDeploymentSettings();

@@ -1,5 +1,6 @@
 #include "host/HostForms.h"
 
+#include "host/SlipForm.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
 #include "platform/db/Query.h"
@@ -105,6 +106,7 @@ const std::vector<HostFormKind>& HostFormKinds()
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
         {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
+        SlipFormKind(),
     };
     return kinds;
 }
