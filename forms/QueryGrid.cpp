@@ -1,11 +1,28 @@
 #include "forms/QueryGrid.h"
 
 #include "platform/db/Query.h"
+#include "platform/rtl/FormatFloat.h"
 
 #include <QColor>
 #include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
 
 namespace talvo::forms {
+
+namespace {
+
+bool Numero(const rtl::Variant& v) {
+  switch (v.Type()) {
+    case rtl::varSmallint: case rtl::varInteger: case rtl::varSingle: case rtl::varDouble:
+    case rtl::varCurrency: case rtl::varByte: case rtl::varInt64:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void QueryModel::Carrega(db::TQuery& query) {
   beginResetModel();
@@ -40,6 +57,33 @@ void QueryModel::DefineValor(int linha, int coluna, const rtl::Variant& valor) {
   emit dataChanged(index(linha, coluna), index(linha, coluna));
 }
 
+void QueryModel::DefineMascara(const QString& coluna, const QString& mascara) {
+  beginResetModel();
+  mascaras_.insert(coluna.toUpper(), mascara);
+  endResetModel();
+}
+
+void QueryModel::DefineRodape(const QString& coluna, const Rodape& rodape) {
+  beginResetModel();
+  rodapes_.insert(coluna.toUpper(), rodape);
+  endResetModel();
+}
+
+QString QueryModel::TextoRodape(int coluna) const {
+  const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
+  if (rodape == rodapes_.constEnd()) return {};
+  if (rodape->tipo == Rodape::Texto) return rodape->texto;
+  double soma = 0;
+  for (const QVector<rtl::Variant>& linha : linhas_) soma += linha.at(coluna).AsDouble(rtl::OnNull::Default);
+  return rtl::FormatFloat(rodape->texto, soma);
+}
+
+Qt::Alignment QueryModel::AlinhamentoRodape(int coluna) const {
+  const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
+  const bool soma = rodape != rodapes_.constEnd() && rodape->tipo == Rodape::Soma;
+  return (soma ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const rtl::Variant& valor = Valor(index.row(), index.column());
@@ -47,11 +91,31 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::CheckStateRole) return valor.AsInt(rtl::OnNull::Default) == 1 ? Qt::Checked : Qt::Unchecked;
     return {};
   }
-  if (role == Qt::DisplayRole) return valor.AsString(rtl::OnNull::Default);
+  if (role == Qt::DisplayRole) {
+    const auto mascara = mascaras_.constFind(colunas_.at(index.column()).toUpper());
+    if (mascara != mascaras_.constEnd() && Numero(valor))
+      return rtl::FormatFloat(*mascara, valor.AsDouble());
+    return valor.AsString(rtl::OnNull::Default);
+  }
   if (role == Qt::ForegroundRole && colunaAtivo_ >= 0)
     return Valor(index.row(), colunaAtivo_).AsString(rtl::OnNull::Default) == QLatin1String("1") ? QColor(Qt::black)
                                                                                                  : QColor(Qt::red);
   return {};
+}
+
+bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || index.column() != colunaMarca_ || role != Qt::CheckStateRole) return false;
+  const bool marcada = value.toInt() == Qt::Checked;
+  const rtl::Variant& atual = Valor(index.row(), index.column());
+  DefineValor(index.row(), index.column(),
+              atual.Type() == rtl::varUString ? rtl::Variant(QString(marcada ? "1" : "0")) : rtl::Variant(qint32(marcada)));
+  return true;
+}
+
+Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.column() == colunaMarca_) f |= Qt::ItemIsUserCheckable;
+  return f;
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -59,8 +123,36 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QueryGrid::QueryGrid(QWidget* parent) : QTableView(parent), modelo_(new QueryModel(this)) {
+// The footer line: each visible column's footer under it, following the columns' widths and scrolling.
+class RodapeGrade : public QWidget {
+ public:
+  explicit RodapeGrade(QueryGrid* grade) : QWidget(grade), grade_(grade) { setObjectName(QStringLiteral("Rodape")); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    const QueryModel* modelo = grade_->Modelo();
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+      if (grade_->isColumnHidden(c)) continue;
+      const QRect celula(grade_->columnViewportPosition(c) + 2, 0, grade_->columnWidth(c) - 4, height());
+      p.drawText(celula, int(modelo->AlinhamentoRodape(c)), modelo->TextoRodape(c));
+    }
+  }
+
+ private:
+  QueryGrid* grade_;
+};
+
+QueryGrid::QueryGrid(QWidget* parent)
+    : QTableView(parent), modelo_(new QueryModel(this)), rodape_(new RodapeGrade(this)) {
   setModel(modelo_);
+  rodape_->hide();
+  auto repinta = [this] { rodape_->update(); };
+  connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { updateGeometries(); });
+  connect(modelo_, &QAbstractItemModel::dataChanged, rodape_, repinta);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, rodape_, repinta);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, rodape_, repinta);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   horizontalHeader()->setSectionsClickable(true);
@@ -76,6 +168,18 @@ void QueryGrid::Mostra(db::TQuery& query, const QStringList& ocultas) {
   for (int i = 0; i < modelo_->columnCount(); ++i)
     setColumnHidden(i, ocultas.contains(modelo_->Colunas().at(i).toUpper()));
   if (modelo_->rowCount() > 0) VaiPara(0);
+}
+
+QWidget* QueryGrid::Rodape() const { return rodape_; }
+
+void QueryGrid::updateGeometries() {
+  const int altura = modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0;
+  setViewportMargins(0, 0, 0, altura);
+  QTableView::updateGeometries();
+  const QRect vista = viewport()->geometry();
+  rodape_->setGeometry(vista.left(), vista.bottom() + 1, vista.width(), altura);
+  rodape_->setVisible(altura > 0);
+  rodape_->update();
 }
 
 int QueryGrid::LinhaAtual() const {

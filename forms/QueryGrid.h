@@ -5,6 +5,7 @@
 #include "platform/rtl/Variant.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QTableView>
 #include <QVector>
 
@@ -27,14 +28,30 @@ class QueryModel : public QAbstractTableModel {
   const rtl::Variant& Valor(int linha, int coluna) const { return linhas_.at(linha).at(coluna); }
   void DefineValor(int linha, int coluna, const rtl::Variant& valor);
 
-  // A column shown as a check box (1 ticked, 0 not); -1 for none.
+  // A column shown as a check box (1 ticked, 0 not), the one column the user may change; -1 for none.
+  // A tick is written to the cache at once, as a text when the column holds texts ('1' / '0').
   void DefineColunaMarca(int coluna) { colunaMarca_ = coluna; }
   // Rows whose column `coluna` does not show "1" are painted red; -1 for none.
   void DefineColunaAtivo(int coluna) { colunaAtivo_ = coluna; }
+  // Numbers of a column shown with a number picture (FormatFloat), e.g. "#,###,###,##0.00".
+  void DefineMascara(const QString& coluna, const QString& mascara);
+
+  // The footer of a column: a fixed text, or the sum of the column's values with a number picture.
+  struct Rodape {
+    enum Tipo { Texto, Soma } tipo;
+    QString texto;  // Texto: the text; Soma: the picture, e.g. ",0.00"
+  };
+  void DefineRodape(const QString& coluna, const Rodape& rodape);
+  bool TemRodape() const { return !rodapes_.isEmpty(); }
+  // What the footer of a column shows; "" for a column without one.
+  QString TextoRodape(int coluna) const;
+  Qt::Alignment AlinhamentoRodape(int coluna) const;
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(linhas_.size()); }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(colunas_.size()); }
   QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
@@ -42,9 +59,14 @@ class QueryModel : public QAbstractTableModel {
   QVector<QVector<rtl::Variant>> linhas_;
   int colunaMarca_ = -1;
   int colunaAtivo_ = -1;
+  QHash<QString, QString> mascaras_;  // by upper-cased column name, so that they outlive a reload
+  QHash<QString, Rodape> rodapes_;
 };
 
-// The grid: titles are the column names; columns can be hidden by name.
+class RodapeGrade;
+
+// The grid: titles are the column names; columns can be hidden by name; a footer line under the
+// columns shows the model's footers when it has any.
 class QueryGrid : public QTableView {
   Q_OBJECT
  public:
@@ -54,9 +76,14 @@ class QueryGrid : public QTableView {
   void Mostra(db::TQuery& query, const QStringList& ocultas = {});
   int LinhaAtual() const;
   void VaiPara(int linha);
+  QWidget* Rodape() const;
+
+ protected:
+  void updateGeometries() override;
 
  private:
   QueryModel* modelo_;
+  RodapeGrade* rodape_;
 };
 
 }  // namespace talvo::forms

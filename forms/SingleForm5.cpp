@@ -6,6 +6,7 @@
 #include "platform/ui/ModalForm.h"
 #include "platform/ui/Responder.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -109,11 +110,25 @@ void TF_Single_Form5::showEvent(QShowEvent* event) {
   TF_Global_Form5::showEvent(event);
 }
 
+void TF_Single_Form5::LigaPesquisa(QWidget* edicao, QAbstractButton* botao) {
+  pesquisas_.emplace_back(edicao, botao);
+}
+
 bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+  if (event->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(event)->key();
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this && widget == QApplication::focusWidget())
-      return FormKeyPress(widget);
+    if (widget && widget->window() == this && widget == QApplication::focusWidget()) {
+      if (tecla == Qt::Key_Return) return FormKeyPress(widget);
+      if (tecla == Qt::Key_F3) {
+        for (const auto& [edicao, botao] : pesquisas_) {
+          if (edicao == widget && botao) {
+            botao->click();
+            return true;
+          }
+        }
+      }
+    }
   }
   return TF_Global_Form5::eventFilter(watched, event);
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The base of the library's own forms: a tool bar with a close button, Escape to close, Enter moving on as
-// Tab does, and the name of the form on screen kept in the shared globals.
+// Tab does, F3 in a code edit opening its lookup, and the name of the form on screen kept in the shared
+// globals.
 
 #include "platform/rtl/Component.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -61,6 +66,9 @@ class TF_Single_Form5 : public TF_Global_Form5 {
   QMenu* PopupMenu3;
   QAction* Sair1;
 
+  // A code edit with its lookup button: F3 in the edit does what the button does.
+  void LigaPesquisa(QWidget* edicao, QAbstractButton* botao);
+
  protected:
   virtual void FormCreate();
   void showEvent(QShowEvent* event) override;
@@ -68,6 +76,10 @@ class TF_Single_Form5 : public TF_Global_Form5 {
   // Enter as Tab; true when the key was swallowed.
   bool FormKeyPress(QWidget* ativo);
   virtual void B_SairClick();
+
+ private:
+  // Pointers that clear themselves, so that an edit or button freed before the form leaves nothing behind.
+  std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> pesquisas_;
 };
 
 }  // namespace talvo::forms

@@ -1,5 +1,6 @@
 #include "standin/DbFixture.h"
 
+#include "standin/FixtureSql.h"
 #include "standin/Sqlite.h"
 #include "standin/Standin.h"
 
@@ -27,11 +28,34 @@ std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString
     return connection;
 }
 
-DbFixture::DbFixture(const QString& user) : connection_(OpenStandin(QString(), user)) {}
+DbFixture::DbFixture(const QString& user, const QString& folder) : connection_(OpenStandin(folder, user)) {}
+
+DbFixture::~DbFixture()
+{
+    if (database_)
+        database_->SetHandle(nullptr);
+}
+
+void DbFixture::LendAs(const QString& databaseName)
+{
+    database_ = std::make_unique<db::TDatabase>();
+    database_->SetDatabaseName(databaseName);
+    database_->SetHandle(connection_.get());
+}
 
 void DbFixture::RunScript(const QString& sql)
 {
     Exec(connection_->Native(), sql.toStdString(), "fixture script");
+}
+
+void DbFixture::RunScriptFile(const QString& path)
+{
+    standin::RunScriptFile(connection_->Native(), path);
+}
+
+QVariant DbFixture::Value(const QString& sql)
+{
+    return FirstValue(connection_->Native(), sql);
 }
 
 } // namespace standin

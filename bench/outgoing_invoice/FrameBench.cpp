@@ -1,7 +1,5 @@
 // 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cell dump) against
 // reading the same rows with plain SQLite. Goal: the frame at most 3 times the plain reading.
-#include "StandinDatabase.h"
-
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/CellDump.h"
@@ -9,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Responder.h"
 #include "print/outgoing_invoice/Fendris.h"
+#include "standin/DbFixture.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,8 +18,8 @@ namespace {
 constexpr int Notas = 1000;
 constexpr int Itens = 20;
 
-void Preenche(StandinDatabase& db) {
-  db.Run("BEGIN;"
+void Preenche(standin::DbFixture& db) {
+  db.RunScript("BEGIN;"
          "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);"
          "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO');"
          "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 0);"
@@ -30,24 +29,25 @@ void Preenche(StandinDatabase& db) {
          "  VALUES (1, 'CLIENTE', 'J', '12345678000195', 'SP');"
          "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, 100, 'CARNE');");
   for (int n = 1; n <= Notas; ++n) {
-    db.Run(QString("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (%1, 1);"
+    db.RunScript(QString("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (%1, 1);"
                    "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA,"
                    " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, VALOR_TOTAL)"
                    " VALUES (%1, %1, 1, %1, 1, 'A', 46371, 1000);"
                    "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1);")
                .arg(n));
     for (int i = 1; i <= Itens; ++i)
-      db.Run(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+      db.RunScript(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
                      " SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM)"
                      " VALUES (%1, %2, 1, 'CARNE BOVINA', 1, 10, 5, 50);")
                  .arg(n * 100 + i)
                  .arg(n));
   }
-  db.Run("COMMIT;");
+  db.RunScript("COMMIT;");
 }
 
 void Frame(benchmark::State& state) {
-  StandinDatabase db;
+  standin::DbFixture db;
+  db.LendAs("Data_Base");
   Preenche(db);
   QTemporaryDir pasta;
   rdprint::CellDumpSink sink(pasta.filePath("cells.txt"));
@@ -89,7 +89,7 @@ class Leitura {
 };
 
 void PlainSqlite(benchmark::State& state) {
-  StandinDatabase db;
+  standin::DbFixture db;
   Preenche(db);
   sqlite3* native = db.Connection().Native();
   Leitura chaves(native, "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA N"

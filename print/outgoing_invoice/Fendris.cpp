@@ -1,6 +1,7 @@
 // Edition fendris: 100 lines of 165 columns at 8 lines per inch and 20 characters per inch.
 #include "print/outgoing_invoice/Fendris.h"
 
+#include "core/ExportTable.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/PartyDocument.h"
@@ -135,6 +136,4 @@ void ImprimeNotaSaidaFendris(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-extern "C" void ex_ImpressaoNotaSaidaFendris(host::TF_Nota_Faturada** F_Nota_Faturada) {
-  talvo::ImprimeNotaSaidaFendris(*F_Nota_Faturada);
-}
+TALVO_EXPORT_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris);

@@ -1,11 +1,11 @@
 #include "print/outgoing_invoice/Frame.h"
 
+#include "core/SharedDb.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
-#include "print/common/OwnQuery.h"
 
 namespace talvo::saida {
 
@@ -57,17 +57,11 @@ void ImprimeObservacoes(TNotaImpressa& nota) {
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, nota.Edicao.Observacao);
 }
 
-// The connection's current company: the session's, not the invoice's.
-int EmpresaDaSessao() {
-  auto empresa = ConsultaPropria({"select TALVO.PKG_TALVO.Get_Empresa EMPRESA from dual"});
-  empresa->Open();
-  return empresa->FieldByName("EMPRESA").AsInteger();
-}
-
 void AbreParametrosFrete(TNotaImpressa& nota) {
   host::TF_Nota_Faturada& form = nota.Form;
   form.Q_Parametros->Close();
-  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaDaSessao());
+  // The session's company, not the invoice's.
+  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
   form.Q_Parametros->Open();
   form.Q_Frete->Close();
   form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));

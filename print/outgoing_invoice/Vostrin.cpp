@@ -2,6 +2,7 @@
 // load's driver instead of the carrier, and neither ICMS summary nor NCM list.
 #include "print/outgoing_invoice/Fendris.h"
 
+#include "core/ExportTable.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "print/common/OwnQuery.h"
@@ -91,6 +92,4 @@ void ImprimeNotaSaidaVostrin(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-extern "C" void ex_impressao_nota_saida_vostrin(host::TF_Nota_Faturada** F_Nota_Faturada) {
-  talvo::ImprimeNotaSaidaVostrin(*F_Nota_Faturada);
-}
+TALVO_EXPORT_1(16, ex_impressao_nota_saida_vostrin, talvo::ImprimeNotaSaidaVostrin);

@@ -1,6 +1,8 @@
 // Edition zendolo: the fendris form with its blocks lower on the page and an "XX" beside the number.
 #include "print/outgoing_invoice/Fendris.h"
 
+#include "core/ExportTable.h"
+
 namespace talvo::saida {
 
 namespace {
@@ -51,6 +53,4 @@ void ImprimeNotaSaidaZendolo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-extern "C" void ex_impressao_nota_saida_zendolo(host::TF_Nota_Faturada** F_Nota_Faturada) {
-  talvo::ImprimeNotaSaidaZendolo(*F_Nota_Faturada);
-}
+TALVO_EXPORT_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo);

@@ -53,7 +53,7 @@ TEST_F(SlipTest, BancoDoBrasilLaysOutTheFirstTitle) {
 }
 
 TEST_F(SlipTest, RightAlignedAmountGrowsToTheLeftUncut) {
-  fx.db.Run("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1234567.89 WHERE SEQUENCIAL_TITULO_RECEBER = 10011");
+  fx.db.RunScript("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1234567.89 WHERE SEQUENCIAL_TITULO_RECEBER = 10011");
   Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil, {10011});
   EXPECT_EQ(Texto(Relatorio(), 0, 6, 69), "1.234.567,89");
 }
@@ -76,7 +76,7 @@ TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberAndCommittedBeforeTheDia
 }
 
 TEST_F(SlipTest, TitlesNumberedBeforeAFailureStayCommittedAndTheirSlipsAreClosed) {
-  fx.db.Run("CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
+  fx.db.RunScript("CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
             " WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 10013 BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END;");
   EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::Exception);
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0);
@@ -128,7 +128,7 @@ TEST_F(SlipTest, BradescoPrintsTheFeeOnlyBelowTheLeastAmount) {
 }
 
 TEST_F(SlipTest, BradescoFeeBelowTheLeastAmount) {
-  fx.db.Run("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET VALOR_MINIMO_BOLETO = 1000.01");
+  fx.db.RunScript("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET VALOR_MINIMO_BOLETO = 1000.01");
   Imprime(talvo::ImprimeBoletosNotaSaidaBradesco, {10012});
   EXPECT_EQ(Texto(Relatorio(), 0, 13, 1), "Taxa Adicional: 3,50");
 }
@@ -161,7 +161,7 @@ TEST_F(SlipTest, CredinospTakesEightLinesPerInch) {
 TEST_F(SlipTest, NoCooperativeNoInvoiceNumbers) {
   for (const char* codigo : {"0", "NULL"}) {
     fx.sink.documents.clear();
-    fx.db.Run(QString("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = %1").arg(codigo));
+    fx.db.RunScript(QString("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = %1").arg(codigo));
     Imprime(talvo::ImprimeBoletosNotaSaidaReal, {10012});
     EXPECT_TRUE(LinhaVazia(Relatorio(), 0, 12)) << codigo;
   }

@@ -1,6 +1,7 @@
 #include "core/SharedDb.h"
 #include "forms/QueryGrid.h"
 #include "forms/SingleForm5.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/forms/SearchFixture.h"
 
 #include <QApplication>
@@ -83,4 +84,28 @@ TEST(SingleForm5, TheActiveFormNameIsKeptAndClearedOnDestruction) {
   EXPECT_EQ(talvo::FormularioAtivo, "F_Segundo");
   delete first;
   EXPECT_TRUE(talvo::FormularioAtivo.isEmpty());
+}
+
+TEST(SingleForm5, F3InACodeEditDoesWhatItsLookupButtonDoes) {
+  ui::ScriptedResponder responder;
+  Form form;
+  auto* lookup = new QPushButton("...", form.Corpo);
+  int clicks = 0;
+  // A lookup that the user cancels ends its handler with the silent abort: nothing is shown.
+  QObject::connect(lookup, &QPushButton::clicked, [&] {
+    TF_Single_Form5::Evento([&] {
+      ++clicks;
+      rtl::Abort();
+    });
+  });
+  form.LigaPesquisa(form.first, lookup);
+  ShowActive(form);
+  form.first->setFocus();
+  QTest::keyClick(form.first, Qt::Key_F3);
+  EXPECT_EQ(clicks, 1);
+  form.second->setFocus();
+  QTest::keyClick(form.second, Qt::Key_F3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(responder.Shown().empty());
+  EXPECT_TRUE(form.isVisible());
 }

@@ -57,8 +57,8 @@ TEST(PesquisaGlobal5, OneRowFoundClosesWithItsValue) {
   SearchFixture f;
   TF_PesquisaGlobal5 dialog(nullptr);
   f.OnForm<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& d) {
-    d.ComboBox2->setCurrentText("Contendo");
-    d.Word_Search->setText("'bri");  // a quote is data, never SQL
+    d.ComboBox2->setCurrentText("=");
+    d.Word_Search->setText("O'Brien");  // a quote is data, never SQL
     d.B_Localiza->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
   });

@@ -42,6 +42,32 @@ bool Contains(const Seq& seq, bool (*pred)(const Node&)) {
   return false;
 }
 
+// SQLite takes an UPDATE alias only after AS and its SET targets only as bare column names:
+// `UPDATE t tr SET tr.x = tr.x + 1` becomes `UPDATE t AS tr SET x = tr.x + 1`. The alias stays, so that
+// the values and the WHERE clause (correlated subqueries too) keep naming the row being updated.
+Seq UnqualifyUpdate(Seq s) {
+  if (s.size() > 3 && s[1].IsName() && s[2].IsName(1) && s[3].IsWord("SET")) s.insert(2, Node::Word(QStringLiteral("AS")));
+  int set = 0;
+  while (set < s.size() && !s[set].IsWord("SET")) ++set;
+  auto bare = [](Node& n) {
+    if (n.IsName() && n.parts.size() > 1) {
+      n.parts = QStringList{n.parts.last()};
+      n.quoted = QVector<bool>{n.quoted.last()};
+    }
+  };
+  bool target = true;
+  for (int i = set + 1; i < s.size() && !s[i].IsWord("WHERE"); ++i) {
+    if (target) {
+      bare(s[i]);
+      if (s[i].kind == Node::Group && !s[i].IsSubquery()) {
+        for (Node& column : s[i].kids) bare(column);  // SET (a, b) = (SELECT ...)
+      }
+    }
+    target = s[i].IsSymbol(",");
+  }
+  return s;
+}
+
 }  // namespace
 
 QString MapSchema(const QString& schema, const QString& table) {
@@ -65,6 +91,7 @@ Seq Rewriter::Statement(const Seq& s) {
   if (s[0].IsWord("INSERT") && s.size() > 1 && s[1].IsWord("INTO")) k = 2;
   Seq body = s;
   if (s[0].IsWord("DELETE") && k == 1) body.insert(1, Node::Word(QStringLiteral("FROM")));  // DELETE table
+  if (s[0].IsWord("UPDATE")) body = UnqualifyUpdate(body);
   if (k >= 0 && k < s.size() && s[k].IsName()) {
     bool ansi = false;
     target = ParseFromList(s.mid(k, s[0].IsWord("INSERT") ? 1 : 2), &ansi);

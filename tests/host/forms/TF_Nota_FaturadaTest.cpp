@@ -1,10 +1,9 @@
 // The host's invoice form: its members by name, and its own statements on the stand-in database.
-#include "../../print/outgoing_invoice/StandinDatabase.h"
-
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Dialogs.h"
+#include "standin/DbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,13 @@ namespace {
 
 class NotaFaturada : public ::testing::Test {
  protected:
-  NotaFaturada() { db.RunFile(TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"); }
+  NotaFaturada() {
+    db.LendAs("Data_Base");
+    db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql");
+  }
   QVariant Valor(const QString& sql) { return db.Value(sql); }
 
-  StandinDatabase db;
+  standin::DbFixture db;
   host::TF_Nota_Faturada form;
 };
 
@@ -65,7 +67,7 @@ TEST_F(NotaFaturada, ItsQueriesOpen) {
 }
 
 TEST_F(NotaFaturada, FreightTypeIsOneWithoutAPriceTableRow) {
-  db.Run("INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'F', 2, 7)");
+  db.RunScript("INSERT INTO TALVO_VEN.TABELA_FRETE VALUES (1, 100, 'F', 2, 7)");
   for (auto [pedido, tipo] : std::initializer_list<std::pair<const char*, double>>{{"", 1}, {"C", 1}, {"F", 2}}) {
     form.Q_Frete->Close();
     form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(501);
@@ -78,7 +80,7 @@ TEST_F(NotaFaturada, FreightTypeIsOneWithoutAPriceTableRow) {
 }
 
 TEST_F(NotaFaturada, MerchantLoadIsCounted) {
-  db.Run("INSERT INTO TALVO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, TIPO_COMISSAO) VALUES (3, 3);"
+  db.RunScript("INSERT INTO TALVO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, TIPO_COMISSAO) VALUES (3, 3);"
          "UPDATE TALVO_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3;");
   for (db::TQuery* conta : {form.Q_VerificaMarchant, form.Q_VerificaMarchantNota}) {
     conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(1);
@@ -95,7 +97,7 @@ void Executa(db::TQuery& q, double nota) {
 }
 
 TEST_F(NotaFaturada, TitlesTakeTheInvoiceNumberBeforeTheirSuffix) {
-  db.Run("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (310, '123'), (311, '9-2');"
+  db.RunScript("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (310, '123'), (311, '9-2');"
          "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
          "  VALUES (310, 201, 501), (311, 201, 999);");
   Executa(*form.Q_Atualiza_Titulo, 4567);
@@ -106,7 +108,7 @@ TEST_F(NotaFaturada, TitlesTakeTheInvoiceNumberBeforeTheirSuffix) {
 }
 
 TEST_F(NotaFaturada, PrintedStateIsWrittenAndTheSequenceOnlyRaised) {
-  db.Run("INSERT INTO TALVO_FIN.CONTA_CORRENTE_ENTIDADE VALUES (1, 1, 501, NULL, 10), (2, 1, 501, '150', 1);");
+  db.RunScript("INSERT INTO TALVO_FIN.CONTA_CORRENTE_ENTIDADE VALUES (1, 1, 501, NULL, 10), (2, 1, 501, '150', 1);");
   for (double nota : {150.0, 120.0}) {
     db::TQuery& q = *form.Q_Atualiza_NotaC;
     q.ParamByName("empresa").SetAsFloat(1);
@@ -117,7 +119,7 @@ TEST_F(NotaFaturada, PrintedStateIsWrittenAndTheSequenceOnlyRaised) {
   }
   EXPECT_EQ(Valor("SELECT SITUACAO || SERIE || ESPECIE FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "I1NF");
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 150);
-  EXPECT_TRUE(Valor("SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 201").isValid());
+  EXPECT_FALSE(Valor("SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 201").isNull());
   EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(), "120-1");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.CONTA_CORRENTE_ENTIDADE WHERE DOCUMENTO = '120'").toInt(), 2);
 }

@@ -51,6 +51,22 @@ TEST(DialectTranslation, RewritesOracleForms) {
   for (const Case& c : cases) EXPECT_EQ(One(c.oracle), c.sqlite) << c.oracle;
 }
 
+TEST(DialectTranslation, UpdateTargetsAreBareColumnsAndTheAliasTakesAs) {
+  const Case cases[] = {
+      {"UPDATE talvo_fin.titulo_receber tr SET tr.situacao_duplicata = 'I' WHERE tr.sequencial_titulo_receber = :p",
+       "UPDATE TALVO_FIN.TITULO_RECEBER AS TR SET SITUACAO_DUPLICATA = 'I' WHERE TR.SEQUENCIAL_TITULO_RECEBER = ?1"},
+      {"update t a set a.x = a.x + 1, a.y = nvl(a.y, 0) where a.k = 1",
+       "UPDATE T AS A SET X = A.X + 1, Y = IFNULL(A.Y, 0) WHERE A.K = 1"},
+      // a table-qualified target and a value qualified by another table
+      {"update s.t set t.x = (select max(u.x) from u where u.k = t.k)",
+       "UPDATE S.T SET X = (SELECT MAX(U.X) FROM U WHERE U.K = T.K)"},
+      {"update t a set (a.x, a.y) = (select b.x, b.y from b where b.k = a.k)",
+       "UPDATE T AS A SET (X, Y) = (SELECT B.X, B.Y FROM B WHERE B.K = A.K)"},
+      {"update t set x = 1 where y = 2", "UPDATE T SET X = 1 WHERE Y = 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(One(c.oracle), c.sqlite) << c.oracle;
+}
+
 TEST(DialectTranslation, BlocksBecomeSteps) {
   const Program p = Translate(QStringLiteral("Begin \nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \nEnd; "), nullptr);
   ASSERT_TRUE(p.block);

@@ -121,3 +121,34 @@ TEST(PrintStatements, TextKeyBoundAgainstNumericColumn) {
   q.Open();
   EXPECT_EQ(q.Fields(0).AsString(), "DM");
 }
+
+TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
+  DbFixture f;
+  f.Script(
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SITUACAO_DUPLICATA, VALOR)"
+      " VALUES (7, '1-1', 'G', 10), (8, '1-2', 'G', 20), (9, '1-3', 'X', 30);");
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  for (const char* line : {"UPDATE talvo_fin.titulo_receber tr", "   SET tr.situacao_duplicata = 'I'",
+                           " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber",
+                           "   AND tr.situacao_duplicata = 'G'"})
+    q.SQL().Add(QString::fromUtf8(line));
+  for (int title : {7, 9}) {
+    q.ParamByName("p_sequencial_titulo_receber").SetAsInteger(title);
+    q.ExecSQL();
+  }
+  EXPECT_EQ(f.Text("select group_concat(s, ',') from (select sequencial_titulo_receber || situacao_duplicata s"
+                   " from talvo_fin.titulo_receber order by 1)"),
+            "7I,8G,9X");
+}
+
+TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
+  DbFixture f;
+  f.Script(
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR)"
+      " VALUES (7, 'A', 10), (8, 'B', 20);");
+  // Stripping the alias inside the subquery would bind VALOR to T2's row and change every title alike.
+  f.Exec("update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
+         " where t2.valor <= tr.valor)");
+  EXPECT_EQ(f.Text("select group_concat(valor, ',') from (select valor from talvo_fin.titulo_receber order by 1)"), "1,2");
+}

@@ -1,9 +1,8 @@
 // Print-time numbering: drawn under the lock, reserved only when printing, never twice the same number.
-#include "../outgoing_invoice/StandinDatabase.h"
-
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
 #include "print/common/Numbering.h"
+#include "standin/DbFixture.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -23,10 +22,13 @@ const char* const Empresa =
 
 class Numbering : public ::testing::Test {
  protected:
-  Numbering() { db.Run(Empresa); }
+  Numbering() {
+    db.LendAs("Data_Base");
+    db.RunScript(Empresa);
+  }
   int Sequencia() { return db.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(); }
 
-  StandinDatabase db;
+  standin::DbFixture db;
   ui::ScriptedResponder responder;
 };
 
@@ -62,7 +64,7 @@ TEST_F(Numbering, CompanyWithoutSequenceIsRefusedAndNothingIsHeld) {
 }
 
 TEST_F(Numbering, DrawnNumberZeroIsRefusedAndNotReserved) {
-  db.Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = -1");
+  db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = -1");
   EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true), rtl::EAbort);
   EXPECT_EQ(Sequencia(), -1);
   EXPECT_FALSE(db.Connection().InTransaction());
@@ -78,7 +80,7 @@ TEST(NumberValidity, NoneZeroOrNegativeIsRefused) {
 TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
-  { StandinDatabase(pasta.path()).Run(Empresa); }
+  standin::DbFixture("TALVO", pasta.path()).RunScript(Empresa);
 
   constexpr int porProcesso = 30;
   int canais[2][2];
@@ -91,7 +93,8 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
       close(canais[p][0]);
       int falhas = 0;
       try {
-        StandinDatabase estacao(pasta.path(), false);
+        standin::DbFixture estacao("TALVO", pasta.path());
+        estacao.LendAs("Data_Base");
         ui::ScriptedResponder responder;
         for (int i = 0; i < porProcesso; ++i) {
           const int numero = int(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero);
@@ -119,7 +122,7 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
   EXPECT_EQ(std::set<int>(numeros.begin(), numeros.end()).size(), numeros.size());
   EXPECT_EQ(*numeros.begin(), 42);
   EXPECT_EQ(*numeros.rbegin(), 41 + 2 * porProcesso);
-  StandinDatabase leitura(pasta.path(), false);
+  standin::DbFixture leitura("TALVO", pasta.path());
   EXPECT_EQ(leitura.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
 }
 

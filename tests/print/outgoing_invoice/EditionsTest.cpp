@@ -1,6 +1,7 @@
 // Editions fendris, zendolo and vostrin on one invoice: every block at its positions.
 #include "FrameFixture.h"
 
+#include "core/ExportTable.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
@@ -158,7 +159,7 @@ TEST(EditionCases, CustomerDocumentByPersonType) {
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
-    g.db.Run(QString("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = '%1', CGC = '%2'").arg(caso.tipo, caso.cgc));
+    g.db.RunScript(QString("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = '%1', CGC = '%2'").arg(caso.tipo, caso.cgc));
     g.Seleciona({501});
     ImprimeNotaSaidaFendris(g.form);
     EXPECT_EQ(g.Texto(0, 15, 110), caso.documento) << caso.tipo << caso.cgc;
@@ -167,14 +168,14 @@ TEST(EditionCases, CustomerDocumentByPersonType) {
 }
 
 TEST_F(Editions, SuframaCustomerWithinItsValidity) {
-  f.db.Run("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1");
+  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1");
   Imprime(ImprimeNotaSaidaFendris);
   Confere({{32, 157, ""}, {76, 12, "CADASTRO SUFRAMA Nº 200400500"}, {75, 97, ""}, {75, 12, ""}, {77, 12, ""}});
   EXPECT_EQ(CelulasNaLinha(82, 97) + CelulasNaLinha(83, 97), 8);
 }
 
 TEST_F(Editions, SuframaOutOfItsValidityIsIgnored) {
-  f.db.Run("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = 46023");
+  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = 46023");
   Imprime(ImprimeNotaSaidaFendris);
   Confere({{32, 157, "12,0"}, {76, 12, "Produto   Valor Pauta"}});
 }
@@ -192,7 +193,7 @@ TEST(EditionCases, LowerBlockByBaseAndState) {
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
-    g.db.Run(caso.ajuste);
+    g.db.RunScript(caso.ajuste);
     g.Seleciona({501});
     ImprimeNotaSaidaFendris(g.form);
     EXPECT_EQ(g.Texto(0, 75, 97), caso.resumo) << caso.ajuste;
@@ -202,12 +203,30 @@ TEST(EditionCases, LowerBlockByBaseAndState) {
 
 TEST_F(Editions, MoreThanTwentyItemLinesAreRefused) {
   for (int i = 0; i < 7; ++i)
-    f.db.Run(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+    f.db.RunScript(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
                      " DESCRICAO) VALUES (%1, 501, 'LINHA')").arg(100 + i));
   f.Seleciona({501});
   EXPECT_THROW(ImprimeNotaSaidaFendris(f.form), rtl::EAbort);
   EXPECT_EQ(f.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "A");
   EXPECT_EQ(f.sink.documents.size(), 1u);
+}
+
+TEST_F(Editions, ExportsAreRowsOfTheTableWithTheirOrdinals) {
+  struct {
+    const char* nome;
+    int ordinal;
+  } linhas[] = {{"ex_ImpressaoNotaSaidaFendris", 21}, {"ex_impressao_nota_saida_zendolo", 23},
+                {"ex_impressao_nota_saida_vostrin", 16}};
+  for (const auto& l : linhas) {
+    const ExportRow* linha = FindExport(l.nome);
+    ASSERT_NE(linha, nullptr) << l.nome;
+    EXPECT_EQ(linha->ordinal, l.ordinal) << l.nome;
+  }
+  // The row's entry is the export the host binds: it prints.
+  f.Seleciona({501});
+  reinterpret_cast<Rotina>(FindExport("ex_ImpressaoNotaSaidaFendris")->entry)(f.form);
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(0, 1, 127), "000100");
 }
 
 }  // namespace

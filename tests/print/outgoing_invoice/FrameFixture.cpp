@@ -3,7 +3,8 @@
 #include "platform/rdprint/RDprint.h"
 
 FrameFixture::FrameFixture(const QString& script) {
-  db.RunFile(script);
+  db.LendAs("Data_Base");
+  db.RunScriptFile(script);
   form = new host::TF_Nota_Faturada;
   // The host leaves the load's counts open on its current invoice.
   for (db::TQuery* conta : {form->Q_VerificaMarchant, form->Q_VerificaMarchantNota}) {

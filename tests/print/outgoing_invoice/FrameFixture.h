@@ -1,12 +1,11 @@
 #pragma once
 // A host form on a small stand-in database, its prints recorded instead of printed and its dialogs
 // answered by script.
-#include "StandinDatabase.h"
-
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
+#include "standin/DbFixture.h"
 
 #include <QString>
 #include <initializer_list>
@@ -27,7 +26,7 @@ class FrameFixture {
   QString Texto(std::size_t documento, int linha, int coluna, std::size_t pagina = 0) const;
   int Estilos(std::size_t documento, int linha, int coluna) const;
 
-  StandinDatabase db;
+  standin::DbFixture db;
   host::TF_Nota_Faturada* form;
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};

@@ -162,7 +162,7 @@ TEST_F(Frame, TooManyItemLinesAreRefusedAfterTheyArePlaced) {
 
 TEST_F(Frame, ObservationSlicesCountAsItemLines) {
   // Three item lines: one item and a 15-character observation in two slices.
-  f.db.Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
+  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
            "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (1, 11, 1);"
            "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
            "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS VALUES (1, 3, 1, '000', 12, 'ICMS DIFERIDO1');");
@@ -172,7 +172,7 @@ TEST_F(Frame, ObservationSlicesCountAsItemLines) {
   EXPECT_EQ(f.Texto(0, 8, 1), "IDO1");
   EXPECT_EQ(Situacao(101), "I");
 
-  f.db.Run("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO PARCIAL 1';"
+  f.db.RunScript("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO PARCIAL 1';"
            "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 101;");
   EXPECT_THROW(Imprime(), rtl::EAbort);
 }
@@ -200,7 +200,7 @@ TEST_F(Frame, RepeatedCallsNeverStackTheFilter) {
 }
 
 TEST_F(Frame, CompanyWithoutSequenceIsRefused) {
-  f.db.Run("DELETE FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA");
+  f.db.RunScript("DELETE FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA");
   f.Seleciona({101});
   EXPECT_THROW(Imprime(), rtl::EAbort);
   ASSERT_FALSE(f.responder.Shown().empty());
@@ -247,7 +247,7 @@ TEST(FrameCases, FreightShowsZeroOnlyWhenNeitherCompanyNorPriceTablePrintsIt) {
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/frame.sql"};
-    g.db.Run(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;").arg(caso.imprimeFrete) + caso.tabela);
+    g.db.RunScript(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;").arg(caso.imprimeFrete) + caso.tabela);
     g.form->RDprint->OpcoesPreview.Preview = true;
     g.Seleciona({101});
     ImprimeNotaSaida(Pequena(), g.form);
