@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace talvo::services {
 
 // The initializations of the outside-service bindings, in load order: each registers its interfaces
@@ -10,5 +12,8 @@ void RegistraServicos();
 // The finalizations, in reverse load order, for the library's unload sequence. They withdraw nothing:
 // the registrations last as long as the process.
 void FinalizaServicos();
+
+// A module's guard counter: 0 before the load and after the unload, negative in between.
+int Guarda(const QString& modulo);
 
 }  // namespace talvo::services

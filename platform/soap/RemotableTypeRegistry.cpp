@@ -16,7 +16,7 @@ QString ClassKey(const QString& ns, const QString& xmlName)
 void TRemotableTypeRegistry::RegisterXSClass(const TClassInfo& cls, const QString& ns, const QString& name,
                                              const QString& externalName, bool scalar, TObjMultiOptions multiRef)
 {
-    FClasses.push_back({&cls, ns, name, externalName, scalar, multiRef});
+    FClasses.push_back({&cls, ns, name, externalName, scalar, multiRef, FRegistrations++});
     const QString key = ClassKey(ns, FClasses.back().XmlName());
     if (!FFirstClass.contains(key))
         FFirstClass.insert(key, &cls);
@@ -25,7 +25,7 @@ void TRemotableTypeRegistry::RegisterXSClass(const TClassInfo& cls, const QStrin
 void TRemotableTypeRegistry::RegisterXSInfo(const TTypeInfo& type, const QString& ns, const QString& name,
                                             const QString& externalName)
 {
-    FInfos.push_back({&type, ns, name, externalName});
+    FInfos.push_back({&type, ns, name, externalName, FRegistrations++});
 }
 
 void TRemotableTypeRegistry::RegisterExternalPropName(const TClassInfo& cls, const QString& member,
@@ -33,7 +33,7 @@ void TRemotableTypeRegistry::RegisterExternalPropName(const TClassInfo& cls, con
 {
     if (cls.Type->IndexOf(member) < 0)
         throw ESOAPError(QStringLiteral("Class %1 has no member %2").arg(cls.Name, member));
-    FProps.push_back({&cls, member, ParseAttributeText(attributes)});
+    FProps.push_back({&cls, member, ParseAttributeText(attributes), FRegistrations++});
 }
 
 const TClassInfo* TRemotableTypeRegistry::ClassFor(const QString& ns, const QString& xmlName) const

@@ -19,6 +19,7 @@ struct TXSClassEntry {
     QString ExternalName;
     bool Scalar = false;
     TObjMultiOptions MultiRef = ocDefault;
+    std::size_t Order = 0;  // place in the registry's one sequence of registrations
     // The name it is written under: its external name where one is given, else its name.
     const QString& XmlName() const { return ExternalName.isEmpty() ? Name : ExternalName; }
 };
@@ -28,6 +29,7 @@ struct TXSInfoEntry {
     QString Namespace;
     QString Name;
     QString ExternalName;
+    std::size_t Order = 0;
     const QString& XmlName() const { return ExternalName.isEmpty() ? Name : ExternalName; }
 };
 
@@ -35,11 +37,13 @@ struct TExternalPropEntry {
     const TClassInfo* Class = nullptr;
     QString Member;
     TAttributes Attributes;
+    std::size_t Order = 0;
 };
 
 // The process-wide remotable type registry: per class or type its namespace, name and external name,
 // per class the item names of its list members. Entries stay in registration order; a type read from
-// XML resolves to the first class registered under its namespace and name.
+// XML resolves to the first class registered under its namespace and name. Every entry carries its
+// place in the one sequence of all three kinds of registration.
 class TRemotableTypeRegistry {
 public:
     void RegisterXSClass(const TClassInfo& cls, const QString& ns, const QString& name,
@@ -64,6 +68,7 @@ private:
     QHash<QString, const TClassInfo*> FFirstClass;  // namespace + '\n' + XML name
     std::vector<TXSInfoEntry> FInfos;
     std::vector<TExternalPropEntry> FProps;
+    std::size_t FRegistrations = 0;
 };
 
 TRemotableTypeRegistry& RemotableTypeRegistry();

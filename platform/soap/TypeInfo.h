@@ -37,7 +37,7 @@ struct TComplexType;
 struct TListType {
     QString Name;       // XML name, "ArrayOf" + item name
     QString Namespace;  // URI; the items stand in it
-    TKind ItemKind = TKind::Object;                  // Object, Text, Int32, Enumeration or Any
+    TKind ItemKind = TKind::Object;                  // Object, Text, Int32, Enumeration, Any; UInt8 for a byte stream
     const TComplexType* ItemType = nullptr;          // ItemKind Object
     const TEnumType* ItemEnum = nullptr;             // ItemKind Enumeration
     QString ItemName;   // item element name when the class registers none for the member

@@ -64,6 +64,9 @@ const TCatalogo& Catalogo()
         const QDir tipos(PastaDosDados + QStringLiteral("tipos"));
         for (const QString& nome : tipos.entryList(QDir::Files, QDir::Name))
             c->LeTipos(LeRecurso(tipos.filePath(nome)), nome);
+        const QDir endpoints(PastaDosDados + QStringLiteral("endpoints"));
+        for (const QString& nome : endpoints.entryList(QDir::Files, QDir::Name))
+            c->LeEndpoint(LeRecurso(endpoints.filePath(nome)), nome);
         c->Resolve();
         return c;
     }();

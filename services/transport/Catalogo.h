@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/soap/TypeInfo.h"
+#include "services/transport/Endpoint.h"
+#include "services/transport/LinhasDeDados.h"
 
 #include <QHash>
 #include <QString>
@@ -25,6 +27,7 @@ struct TNomeItem {
 
 struct TTiposDoBinding {
     std::vector<const soap::TTypeInfo*> Enumeracoes;
+    std::vector<const soap::TTypeInfo*> Listas;  // by XML name, then namespace
     std::vector<TClasses> Classes;
 };
 
@@ -40,6 +43,7 @@ public:
     // Each raises soap::ESOAPError naming the file and line of what does not fit the format.
     void LeEnumeracoes(const QString& texto, const QString& arquivo);
     void LeTipos(const QString& texto, const QString& arquivo);
+    void LeEndpoint(const QString& texto, const QString& arquivo);
     // Resolves the member types once every file is read.
     void Resolve();
 
@@ -52,6 +56,10 @@ public:
     // What a module declares; empty for a module that declares no types.
     const TTiposDoBinding& Binding(const QString& modulo) const;
     const std::vector<TNomeItem>& NomesDeItens(const soap::TComplexType& tipo) const;
+    // The service interface a module declares, or null.
+    const TEndpoint* Endpoint(const QString& modulo) const;
+    // A complex type named in a data file: "Name (CLR namespace)", or "Name" when only one type bears it.
+    const soap::TComplexType& TipoReferido(const QString& texto, const QString& origem) const;
 
 private:
     struct TMembroPendente {
@@ -64,10 +72,20 @@ private:
 
     soap::TClassInfo& NovaClasse(const QString& modulo, const QString& nome, const soap::TComplexType& tipo,
                                  const QString& origem);
+    struct TParametroPendente {
+        TEndpoint* Endpoint;
+        std::size_t Operacao, Parametro;
+        QString Texto;   // the type as written
+        QString Origem;
+    };
+
     void ResolveMembro(const TMembroPendente& p);
-    const soap::TComplexType& TipoReferido(const QString& texto, const QString& origem) const;
-    const soap::TListType& Lista(const TMembroPendente& p, soap::TKind kind, const soap::TComplexType* item,
-                                 const soap::TEnumType* enumItem);
+    void ResolveParametro(const TParametroPendente& p);
+    void ResolveListasDosBindings();
+    void ResolveOrdemDosTipos();
+    const soap::TListType& Lista(const QString& nome, const QString& namespaceUri, soap::TKind kind,
+                                 const soap::TComplexType* item, const soap::TEnumType* enumItem,
+                                 const QString& origem);
 
     std::deque<soap::TEnumType> FEnumeracoes;
     std::deque<soap::TComplexType> FTipos;
@@ -80,6 +98,10 @@ private:
     QHash<QString, TTiposDoBinding> FBindings;
     QHash<const soap::TComplexType*, std::vector<TNomeItem>> FNomesDeItens;
     std::vector<TMembroPendente> FPendentes;
+    std::deque<TEndpoint> FEndpoints;
+    std::vector<TParametroPendente> FParametrosPendentes;
+    std::vector<std::pair<TEndpoint*, TLinhaDeDados>> FOrdensPendentes;  // "types in order" rows
+    QHash<QString, QString> FNomesDeListas;  // module + '\n' + namespace URI + '\n' + XML name -> declared name
 };
 
 // The catalogue of the embedded data files, read on first use and kept for the life of the process.

@@ -12,4 +12,14 @@ QString NamespaceArrays()
     return QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
 }
 
+QString NamespaceDotNet()
+{
+    return QStringLiteral("http://tempuri.org/");
+}
+
+QString NamespaceCorpoMensagem()
+{
+    return QStringLiteral("http://schemas.microsoft.com/Message");
+}
+
 }  // namespace talvo::services::transport

@@ -12,4 +12,10 @@ QString NamespaceDataContract(const QString& clrNamespace);
 // name it "arrays".
 QString NamespaceArrays();
 
+// The .NET default target namespace: that of the four transport-management endpoints.
+QString NamespaceDotNet();
+
+// The WCF message-body namespace of the byte-stream parameters.
+QString NamespaceCorpoMensagem();
+
 }  // namespace talvo::services::transport

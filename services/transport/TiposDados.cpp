@@ -5,10 +5,11 @@
 //   # | Name | type | occurrence words [| list type | list namespace or "arrays" | item name or "-"]
 // A type column is a simple type (string, int, long, short, unsignedByte, double, boolean, dateTime,
 // decimal, anyType), "enumeration Name", a complex type "Name" or "Name (CLR namespace)", or
-// "list of" one of those.
+// "list of" one of those. Envelope rows stand for a type of their family (Envelopes.h).
 #include "services/transport/Catalogo.h"
 
 #include "services/OrdemDeCarga.h"
+#include "services/transport/Envelopes.h"
 #include "services/transport/LinhasDeDados.h"
 #include "services/transport/Namespaces.h"
 
@@ -58,12 +59,24 @@ bool TipoSimples(const QString& palavra, TKind& kind)
     return true;
 }
 
+// The item element of a list of plain values, as the serialization-arrays namespace names it; bytes
+// are those of a byte stream.
+QString SimplesDaLista(TKind kind)
+{
+    switch (kind) {
+    case TKind::Text: return QStringLiteral("string");
+    case TKind::Int32: return QStringLiteral("int");
+    case TKind::UInt8: return QStringLiteral("unsignedByte");
+    default: return QStringLiteral("anyType");
+    }
+}
+
 }  // namespace
 
 void TCatalogo::LeTipos(const QString& texto, const QString& arquivo)
 {
     soap::TComplexType* tipo = nullptr;
-    for (const TLinhaDeDados& linha : LinhasDeDados(texto, arquivo)) {
+    for (const TLinhaDeDados& linha : ExpandeEnvelopes(LinhasDeDados(texto, arquivo))) {
         const QStringList& c = linha.Celulas;
         if (c[0].startsWith(QStringLiteral("type "))) {
             if (c.size() != 2)
@@ -142,6 +155,11 @@ void TCatalogo::Resolve()
     for (const TMembroPendente& p : FPendentes)
         ResolveMembro(p);
     FPendentes.clear();
+    for (const TParametroPendente& p : FParametrosPendentes)
+        ResolveParametro(p);
+    FParametrosPendentes.clear();
+    ResolveListasDosBindings();
+    ResolveOrdemDosTipos();
     QSet<const soap::TComplexType*> declarados;
     for (const soap::TClassInfo& c : FClasses)
         declarados.insert(c.Type);
@@ -175,7 +193,8 @@ void TCatalogo::ResolveMembro(const TMembroPendente& p)
         && kind != TKind::Any)
         ErroDeDados(p.Origem, QStringLiteral("no list holds %1").arg(p.Texto));
     m.Kind = TKind::List;
-    m.List = &Lista(p, kind, complexo, enumeracao);
+    const QString ns = p.ListaNamespace == u"arrays" ? NamespaceArrays() : NamespaceDataContract(p.ListaNamespace);
+    m.List = &Lista(p.Lista, ns, kind, complexo, enumeracao, p.Origem);
 }
 
 const soap::TComplexType& TCatalogo::TipoReferido(const QString& texto, const QString& origem) const
@@ -202,24 +221,24 @@ const soap::TComplexType& TCatalogo::TipoReferido(const QString& texto, const QS
     return *achado;
 }
 
-const soap::TListType& TCatalogo::Lista(const TMembroPendente& p, TKind kind, const soap::TComplexType* item,
-                                         const soap::TEnumType* enumItem)
+const soap::TListType& TCatalogo::Lista(const QString& nome, const QString& ns, TKind kind,
+                                         const soap::TComplexType* item, const soap::TEnumType* enumItem,
+                                         const QString& origem)
 {
-    const QString ns = p.ListaNamespace == u"arrays" ? NamespaceArrays() : NamespaceDataContract(p.ListaNamespace);
     for (const soap::TListType& l : FListas) {
-        if (l.Name != p.Lista || l.Namespace != ns)
+        if (l.Name != nome || l.Namespace != ns)
             continue;
         if (l.ItemKind != kind || l.ItemType != item || l.ItemEnum != enumItem)
-            ErroDeDados(p.Origem, QStringLiteral("list type %1 with other items elsewhere").arg(p.Lista));
+            ErroDeDados(origem, QStringLiteral("list type %1 with other items elsewhere").arg(nome));
         return l;
     }
     soap::TListType& l = FListas.emplace_back();
-    l.Name = p.Lista;
+    l.Name = nome;
     l.Namespace = ns;
     l.ItemKind = kind;
     l.ItemType = item;
     l.ItemEnum = enumItem;
-    l.ItemName = item ? item->Name : enumItem ? enumItem->Name : p.Texto;
+    l.ItemName = item ? item->Name : enumItem ? enumItem->Name : SimplesDaLista(kind);
     return l;
 }
 

@@ -113,3 +113,81 @@ TEST(Catalogo, ErrorsNameTheFileAndLine)
 }
 
 }  // namespace
+
+namespace {
+
+const QString Endpoint = QStringLiteral(R"(interface IPessoas | WSCargas | {84AE44A1-D31A-3469-0250-07F89224BC94}
+list names | ArrayOfPessoa (Dominio.Pessoas)=ArrayOfPessoa2
+Buscar | codigo: int; ativo: boolean; nome: string; desde: dateTime nullable; conta: enumeration TipoContaBanco | R
+Enviar | arquivo: stream; pessoa: Pessoa; pessoas: list of Pessoa (Dominio.Pessoas); codigos: list of int | R
+Listar | - | R
+)");
+
+const QString Resultado = QStringLiteral("type R | ZEV.WebService\nclasses | WSCargas R2/R\n");
+
+TEST(Catalogo, ReadsAnEndpointWithWhatEachParameterRegisters)
+{
+    TCatalogo c;
+    c.LeEnumeracoes(Enums, "e.txt");
+    c.LeTipos(Tipos + Resultado, "t.txt");
+    c.LeEndpoint(Endpoint, "i.txt");
+    c.Resolve();
+    const auto* e = c.Endpoint("WSCargas");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Interface.Name, "IPessoas");
+    QStringList registrados;
+    for (const auto& o : e->Operacoes) {
+        EXPECT_EQ(o.Resultado, c.Tipo("R", "ZEV.WebService"));
+        for (const auto& p : o.Parametros)
+            registrados.append(o.Nome + "." + p.Nome + (p.Registrado ? " " + p.Atributos + " " + QString::number(p.Flags) : ""));
+    }
+    const QString dc = "http://schemas.datacontract.org/2004/07/";
+    EXPECT_EQ(registrados, (QStringList{"Buscar.codigo", "Buscar.ativo", "Buscar.nome  4", "Buscar.desde  4",
+                                        "Buscar.conta [Namespace=\"" + dc + "Dominio.Enumeradores\"] 0",
+                                        "Enviar.arquivo [Namespace=\"http://schemas.microsoft.com/Message\"] 0",
+                                        "Enviar.pessoa [Namespace=\"" + dc + "Dominio.Pessoas\"] 4",
+                                        "Enviar.pessoas [Namespace=\"" + dc + "Dominio.Pessoas\", ArrayItemName=\"Pessoa\"] 4",
+                                        "Enviar.codigos [Namespace=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\", ArrayItemName=\"int\"] 4"}));
+    // The binding declares the list types of its members and parameters, the byte stream among them,
+    // under their declared names.
+    QStringList listas;
+    for (const soap::TTypeInfo* l : c.Binding("WSCargas").Listas)
+        listas.append(l->Name + "/" + l->List->Name);
+    EXPECT_EQ(listas, (QStringList{"ArrayOfPessoa2/ArrayOfPessoa", "ArrayOfint/ArrayOfint", "StreamBody/StreamBody"}));
+}
+
+TEST(Catalogo, RefusesEndpointRowsThatDoNotFit)
+{
+    const QString i = QStringLiteral("interface I | WSCargas | {84AE44A1-D31A-3469-0250-07F89224BC94}\n");
+    const struct {
+        QString endpoint;
+        const char* erro;
+    } casos[] = {
+        {"Op | - | R", "before the interface"},
+        {"interface I | WSCargas | not a guid", "one interface"},
+        {"interface I | WSOutro | {84AE44A1-D31A-3469-0250-07F89224BC94}", "one interface"},
+        {i + i, "one interface"},
+        {i + "Op | - | R\nOp | - | R", "operation Op repeats"},
+        {i + "Op | - ", "three columns"},
+        {i + "Op | codigo int | R", "is not \"name: type\""},
+        {i + "Op | c: enumeration X | R", "unknown enumeration"},
+        {i + "Op | p: Outra | R", "unknown type Outra"},
+        {i + "Op | - | Outro", "unknown type Outro"},
+        {i + "list names | ArrayOfPessoa=ArrayOfPessoa2", "is not \"ArrayOfX (namespace)=Name\""},
+        {i + "list names | ArrayOfX (Dominio.Pessoas)=ArrayOfX2", "no list type of the binding bears this name"},
+    };
+    for (const auto& k : casos) {
+        TCatalogo c;
+        try {
+            c.LeEnumeracoes(Enums, "e.txt");
+            c.LeTipos(Tipos + Resultado, "t.txt");
+            c.LeEndpoint(k.endpoint, "i.txt");
+            c.Resolve();
+            ADD_FAILURE() << "accepted: " << k.endpoint.toStdString();
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(k.erro))) << e.Message().toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -8,7 +8,10 @@
 
 #include <QDateTime>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <vector>
 
 // Messages of the catalogue's types built for tests, through the classes the bindings register.
 namespace mensagens {
@@ -26,6 +29,50 @@ inline const soap::TClassInfo& Classe(const soap::TComplexType& tipo)
 {
     talvo::services::RegistraServicos();
     return *soap::RemotableTypeRegistry().ClassFor(tipo.Namespace, tipo.Name);
+}
+
+// The member of a type; raises where the type lacks it.
+inline const soap::TMember& Membro(const char* tipo, const char* ns, const char* nome)
+{
+    const soap::TComplexType& t = Tipo(tipo, ns);
+    const int i = t.IndexOf(QString::fromLatin1(nome));
+    if (i < 0)
+        throw std::runtime_error(std::string(tipo) + " has no " + nome);
+    return t.Members[i];
+}
+
+// The message class and element alias class that a binding declares for a type.
+struct TParDeClasses {
+    const char* Modulo;
+    const char* Mensagem;
+    const char* Alias;
+    const char* Tipo;
+    const char* Ns;
+};
+
+inline void ConferePar(const TParDeClasses& k)
+{
+    const auto& c = talvo::services::transport::Catalogo();
+    const soap::TClassInfo* mensagem = c.Classe(k.Modulo, k.Mensagem);
+    const soap::TClassInfo* alias = c.Classe(k.Modulo, k.Alias);
+    ASSERT_NE(mensagem, nullptr) << k.Modulo << " " << k.Mensagem;
+    ASSERT_NE(alias, nullptr) << k.Modulo << " " << k.Alias;
+    EXPECT_EQ(mensagem->Type, &Tipo(k.Tipo, k.Ns)) << k.Modulo << " " << k.Mensagem;
+    EXPECT_EQ(alias->AliasOf, mensagem) << k.Modulo << " " << k.Alias;
+}
+
+// A message of this type that notes its tag in the log as its destruction begins, so an owner
+// stands in the log before what it owns.
+inline std::unique_ptr<soap::TMessage> Anotada(std::vector<QString>& log, const char* tag, const char* tipo,
+                                               const char* ns)
+{
+    struct TAnotada : soap::TMessage {
+        TAnotada(std::vector<QString>& l, QString t, const soap::TClassInfo& c) : TMessage(c), Log(l), Tag(std::move(t)) {}
+        ~TAnotada() override { Log.push_back(Tag); }
+        std::vector<QString>& Log;
+        QString Tag;
+    };
+    return std::make_unique<TAnotada>(log, QString::fromLatin1(tag), Classe(Tipo(tipo, ns)));
 }
 
 // Nil: every member that can hold no value holds none; Vazio: empty texts, lists and records, zeros;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using mensagens::Classe;
+using mensagens::Membro;
 using mensagens::Tipo;
 using talvo::services::transport::Catalogo;
 
@@ -27,16 +28,6 @@ std::vector<const soap::TComplexType*> TiposDe(const char* clrNamespace)
         if (t.Namespace == talvo::services::transport::NamespaceDataContract(QString::fromLatin1(clrNamespace)))
             tipos.push_back(&t);
     return tipos;
-}
-
-// The member, failing the test where the type lacks it.
-const soap::TMember& Membro(const char* tipo, const char* ns, const char* nome)
-{
-    const soap::TComplexType& t = Tipo(tipo, ns);
-    const int i = t.IndexOf(QString::fromLatin1(nome));
-    if (i < 0)
-        throw std::runtime_error(std::string(tipo) + " has no " + nome);
-    return t.Members[i];
 }
 
 TEST(TiposCTe, CountsAsPublished)
@@ -76,13 +67,7 @@ TEST(TiposCTe, EveryMemberIsOptional)
 // Same-named types of the two namespaces keep apart by a digit, differently in each binding.
 TEST(TiposCTe, ClassPairsOfEachBinding)
 {
-    const struct {
-        const char* modulo;
-        const char* mensagem;
-        const char* alias;
-        const char* tipo;
-        const char* ns;
-    } casos[] = {
+    const mensagens::TParDeClasses casos[] = {
         {"WSCTe", "CTe3", "CTe", "CTe", EmbarcadorCTe},
         {"WSCTe", "CTe4", "CTe2", "CTe", WebServiceCTe},
         {"WSCTe", "CTeComplementar4", "CTeComplementar2", "CTeComplementar", EmbarcadorCTe},
@@ -98,15 +83,9 @@ TEST(TiposCTe, ClassPairsOfEachBinding)
         {"WSCargas", "Observacao4", "Observacao", "Observacao", "Dominio.ObjetosDeValor.CTe"},
         {"WSCargas", "CTeAnterior2", "CTeAnterior", "CTeAnterior", WebServiceCTe},
     };
+    for (const auto& k : casos)
+        mensagens::ConferePar(k);
     const auto& c = Catalogo();
-    for (const auto& k : casos) {
-        const soap::TClassInfo* mensagem = c.Classe(k.modulo, k.mensagem);
-        const soap::TClassInfo* alias = c.Classe(k.modulo, k.alias);
-        ASSERT_NE(mensagem, nullptr) << k.modulo << " " << k.mensagem;
-        ASSERT_NE(alias, nullptr) << k.modulo << " " << k.alias;
-        EXPECT_EQ(mensagem->Type, &Tipo(k.tipo, k.ns)) << k.modulo << " " << k.mensagem;
-        EXPECT_EQ(alias->AliasOf, mensagem) << k.modulo << " " << k.alias;
-    }
     // Types the load binding does not carry.
     for (const char* tipo : {"TokenCte", "ApoliceSeguro", "Seguradora", "DadosAverbacao"})
         for (const talvo::services::transport::TClasses& k : c.Binding("WSCargas").Classes)

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+using mensagens::Anotada;
 using mensagens::Classe;
 using mensagens::Forma;
 using mensagens::Monta;
@@ -66,14 +68,21 @@ TEST(TiposCompartilhados, EachFamilyFileHoldsTheTypesOfItsFamily)
     EXPECT_EQ(frota, 8);
 }
 
-// The service orders members by the character codes of their names, capitals before small letters.
+// The service orders members by the character codes of their names, capitals before small letters;
+// types with required members keep the service's own order, and so does the one load type that the
+// service publishes out of order.
 TEST(TiposCompartilhados, MembersStandInTheOrdinalOrderOfTheirNames)
 {
-    for (const auto& t : Catalogo().Tipos())
+    const soap::TComplexType* foraDeOrdem = &Tipo("CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga");
+    for (const auto& t : Catalogo().Tipos()) {
+        const auto opcional = [](const soap::TMember& m) { return m.IsOptional(); };
+        if (!std::all_of(t.Members.begin(), t.Members.end(), opcional) || &t == foraDeOrdem)
+            continue;
         for (std::size_t i = 1; i < t.Members.size(); ++i)
             EXPECT_LT(QString::compare(t.Members[i - 1].Name, t.Members[i].Name, Qt::CaseSensitive), 0)
                 << t.Name.toStdString() << ": " << t.Members[i - 1].Name.toStdString() << ", "
                 << t.Members[i].Name.toStdString();
+    }
 }
 
 TEST(TiposCompartilhados, NamesAndKindsStandLetterForLetter)
@@ -141,18 +150,6 @@ TEST(TiposCompartilhados, EachBindingRegistersItsMessageClassBeforeItsAlias)
     });
     ASSERT_NE(grupo, props.end());
     EXPECT_EQ(soap::AttributeValue(grupo->Attributes, "ArrayItemName"), "TipoOperacao");
-}
-
-// A message of this type notes its destruction in the log.
-std::unique_ptr<soap::TMessage> Anotada(std::vector<QString>& log, const char* tag, const char* tipo, const char* ns)
-{
-    struct Anotada : soap::TMessage {
-        Anotada(std::vector<QString>& l, QString t, const soap::TClassInfo& c) : TMessage(c), Log(l), Tag(std::move(t)) {}
-        ~Anotada() override { Log.push_back(Tag); }
-        std::vector<QString>& Log;
-        QString Tag;
-    };
-    return std::make_unique<Anotada>(log, QString::fromLatin1(tag), Classe(Tipo(tipo, ns)));
 }
 
 TEST(TiposCompartilhados, DestroyingAFullPessoaFreesItsObjectsInMemberOrderOnce)
@@ -280,10 +277,11 @@ TEST(TiposCompartilhados, EveryTypeRoundTripsThroughXml)
                     << tipo.Name.toStdString() << "." << tipo.Members[i].Name.toStdString();
             }
         }
+        // Read back, a new message stores its required members only.
         const auto novo = std::make_unique<soap::TMessage>(Classe(tipo));
         const auto lido = soap::FromXml(soap::ToXml(*novo), tipo);
         for (int i = 0; i < int(tipo.Members.size()); ++i)
-            EXPECT_FALSE(lido->IsStored(i)) << tipo.Name.toStdString();
+            EXPECT_EQ(lido->IsStored(i), !tipo.Members[i].IsOptional()) << tipo.Name.toStdString();
     }
 }
 
