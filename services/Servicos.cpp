@@ -19,7 +19,7 @@ void Transporte(const QString& modulo)
 // What each module's initialization registers, in load order.
 const std::array<void (*)(const QString&), OrdemDeCarga.size()> Inicializacoes{
     [](const QString&) { other::RegistraConsultaCep(); },
-    [](const QString&) {},  // the fleet-logistics binding registers nothing yet
+    [](const QString&) { other::RegistraFrotaLogistica(); },
     [](const QString&) { other::RegistraLeitorCarnes(); },
     Transporte,
     Transporte,

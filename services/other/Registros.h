@@ -7,6 +7,7 @@
 namespace talvo::services::other {
 
 void RegistraConsultaCep();         // WS_CEP: IJQXCep
+void RegistraFrotaLogistica();      // WSIntegracaoRavex: the three Sivira port types
 void RegistraLeitorCarnes();        // WSIntegracaoSafeTrace: LeitorCarnesWS
 void RegistraInvoiceCare();         // InvoiceCareServices1: InvoiceCareServicesSoap
 void RegistraRoteirizacao();        // U_RoterizacaoVisilogWS: VisiLog_Rotas_PRO_WSSoap

@@ -152,8 +152,10 @@ TEST(RegistroMDFe, TypesRegisterInTheBindingsSequence)
     EXPECT_EQ(nomes.mid(nomes.indexOf("Empresa4"), 2), (QStringList{"Empresa4", "alias Empresa2"}));
     EXPECT_EQ(nomes.back(), "alias GrupoPessoa");
     for (const auto& c : r.Classes()) {
-        if (c.Class->Binding == u"WSMDFe" && c.Class->AliasOf)
-            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name)) << c.Name.toStdString();
+        if (c.Class->Binding == u"WSMDFe" && c.Class->AliasOf) {
+            EXPECT_LT(nomes.indexOf(c.Class->AliasOf->Name), nomes.indexOf("alias " + c.Class->Name))
+                << c.Name.toStdString();
+        }
     }
 }
 

@@ -55,9 +55,9 @@ struct TContagem {
     bool operator==(const TContagem&) const = default;
 };
 
-inline TContagem TiposRegistrados(const char* modulo)
+// What is registered so far, without loading.
+inline TContagem TiposJaRegistrados(const char* modulo)
 {
-    talvo::services::RegistraServicos();
     const soap::TRemotableTypeRegistry& r = soap::RemotableTypeRegistry();
     TContagem n;
     for (const auto& i : r.Infos())
@@ -68,6 +68,12 @@ inline TContagem TiposRegistrados(const char* modulo)
     for (const auto& p : r.ExternalProps())
         n.Itens += p.Class->Binding == QLatin1String(modulo);
     return n;
+}
+
+inline TContagem TiposRegistrados(const char* modulo)
+{
+    talvo::services::RegistraServicos();
+    return TiposJaRegistrados(modulo);
 }
 
 inline std::size_t ParametrosRegistrados(const soap::TInterfaceEntry& e)
