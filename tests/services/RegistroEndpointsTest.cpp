@@ -12,7 +12,7 @@ namespace {
 // whatever the operation's own types.
 TEST(RegistroEndpoints, EveryOperationNamesItsResultInTheResultsNamespace)
 {
-    for (const char* nome : {"ICargas", "INFe", "IMDFe"}) {
+    for (const char* nome : {"ICargas", "INFe", "ICTe", "IMDFe"}) {
         const soap::TInterfaceEntry& e = registros::Interface(nome);
         EXPECT_EQ(e.Namespace, talvo::services::transport::NamespaceDotNet()) << nome;
         EXPECT_EQ(e.Encoding, "utf-8") << nome;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using mensagens::Anotada;
+using registros::Em;
 using registros::Interface;
 using talvo::services::transport::NamespaceArrays;
 using talvo::services::transport::NamespaceCorpoMensagem;
@@ -17,11 +18,6 @@ using talvo::services::transport::NamespaceDataContract;
 namespace {
 
 const char* const WsMDFe = "Dominio.ObjetosDeValor.WebService.MDFe";
-
-QString Em(const char* clr)
-{
-    return "Namespace=" + NamespaceDataContract(clr);
-}
 
 TEST(RegistroNFe, RegistrationTotalAndItsSplitByKind)
 {

@@ -3,6 +3,7 @@
 #include "platform/soap/InvokableRegistry.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "services/Servicos.h"
+#include "services/transport/Namespaces.h"
 
 #include <QStringList>
 
@@ -36,6 +37,12 @@ inline QString Atributos(const soap::TAttributes& a)
     for (const auto& [chave, valor] : a)
         partes.append(chave + "=" + valor);
     return partes.join(", ");
+}
+
+// The attribute entry of a data-contract namespace, as Atributos writes it.
+inline QString Em(const char* clr)
+{
+    return "Namespace=" + talvo::services::transport::NamespaceDataContract(QString::fromLatin1(clr));
 }
 
 // "name | attributes | flags" of each parameter registration of an operation but its result element.

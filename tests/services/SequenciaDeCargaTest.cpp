@@ -64,15 +64,14 @@ TEST(SequenciaDeCarga, EveryBindingRegistersOnceInLoadOrderAndUnloadingWithdraws
     ASSERT_EQ(Registros(), 0u);
     talvo::services::RegistraServicos();
     EXPECT_EQ(Interfaces(), (QStringList{"IJQXCep", "SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
-                                         "SiviraFullWebServiceHttpPost", "LeitorCarnesWS", "ICargas", "INFe", "IMDFe",
+                                         "SiviraFullWebServiceHttpPost", "LeitorCarnesWS", "ICargas", "INFe", "ICTe", "IMDFe",
                                          "InvoiceCareServicesSoap", "VisiLog_Rotas_PRO_WSSoap", "WSTransacional",
                                          "ATMWebSvrPortType", "IJQX"}));
-    // IJQXCep 4, the fleet-logistics port types 7, LeitorCarnesWS 3, ICargas 1,056, INFe 405, IMDFe 206,
-    // InvoiceCareServicesSoap 5, VisiLog_Rotas_PRO_WSSoap 3, WSTransacional 10, ATMWebSvrPortType 2, IJQX 4,
-    // and the types of the CT-e binding, whose interface is not registered yet.
-    const registros::TContagem cte = registros::TiposJaRegistrados("WSCTe");
+    // IJQXCep 4, the fleet-logistics port types 7, LeitorCarnesWS 3, ICargas 1,056, INFe 405, ICTe 557,
+    // IMDFe 206, InvoiceCareServicesSoap 5, VisiLog_Rotas_PRO_WSSoap 3, WSTransacional 10,
+    // ATMWebSvrPortType 2, IJQX 4.
     const std::size_t carregados = Registros();
-    EXPECT_EQ(carregados, 1705u + cte.Enumeracoes + cte.Listas + cte.Classes + cte.Itens);
+    EXPECT_EQ(carregados, 2262u);
     ExpectTypesResolveToTheFirstBinding();
     EXPECT_EQ(Guardas(), std::vector<int>(talvo::services::OrdemDeCarga.size(), -1));
 
@@ -82,7 +81,7 @@ TEST(SequenciaDeCarga, EveryBindingRegistersOnceInLoadOrderAndUnloadingWithdraws
     talvo::services::FinalizaServicos();
     EXPECT_EQ(Guardas(), std::vector<int>(talvo::services::OrdemDeCarga.size(), 0));
     EXPECT_EQ(Registros(), carregados);
-    EXPECT_EQ(Interfaces().size(), 13);
+    EXPECT_EQ(Interfaces().size(), 14);
 }
 
 }  // namespace
