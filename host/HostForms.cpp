@@ -1,5 +1,7 @@
 #include "host/HostForms.h"
 
+#include "host/CertificateForm.h"
+#include "host/FormMembers.h"
 #include "host/SlipForm.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
@@ -10,20 +12,6 @@
 namespace host {
 
 namespace {
-
-[[noreturn]] void NoMember(const QString& form, const QString& name)
-{
-    throw UsageError(QStringLiteral("print: the form %1 has no member %2 that can be set").arg(form, name));
-}
-
-double Number(const QString& name, const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        throw UsageError(QStringLiteral("print: %1 takes a number, not \"%2\"").arg(name, text));
-    return value;
-}
 
 // Text fields by their member's name, numbers by theirs, edit controls by their component's name.
 void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value)
@@ -106,6 +94,7 @@ const std::vector<HostFormKind>& HostFormKinds()
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
         {QStringLiteral("the owner and the print component"), TakesOwnerAndPrinter, CallWithOwnerAndPrinter},
+        {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), TakesCertificateForm, CallWithCertificateForm},
         SlipFormKind(),
     };
     return kinds;

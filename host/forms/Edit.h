@@ -12,4 +12,10 @@ class TEdit : public rtl::TComponent {
   QString Text;
 };
 
+// A memo: its text holds its lines separated by CR LF.
+class TMemo : public TEdit {
+ public:
+  using TEdit::TEdit;
+};
+
 }  // namespace host

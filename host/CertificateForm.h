@@ -1,0 +1,14 @@
+#pragma once
+// The certificate parameter form's kind: the sanitary certificate and animal transit guide exports.
+#include "host/HostDatabase.h"
+#include "host/PrintRequest.h"
+
+namespace host {
+
+bool TakesCertificateForm(const QString& exportName);
+// The form for the one invoice of --keys (its internal key), its queries open and the report open on
+// RDprint1; the export is called with the host's variable, then the report is closed, or discarded
+// when the export failed or refused.
+void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase& database);
+
+}  // namespace host

@@ -1,0 +1,93 @@
+#include "print/certificate_guide/CertificateCells.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
+
+namespace talvo::certificado {
+
+namespace {
+
+TFormulario& Form(const TLinhaFonte& l) { return static_cast<const TCertificadoImpresso&>(l.Documento).Form(); }
+const TCertificadoImpresso& Documento(const TLinhaFonte& l) {
+  return static_cast<const TCertificadoImpresso&>(l.Documento);
+}
+
+}  // namespace
+
+TFonte TextoDe(host::TEdit* TFormulario::*edit) {
+  return [edit](const TLinhaFonte& l) { return (Form(l).*edit)->Text; };
+}
+
+TFonte SerieDaGuia() {
+  return [](const TLinhaFonte& l) {
+    const QString serie = Form(l).edSerie->Text;
+    return serie == u"1" ? QStringLiteral("3") : serie;
+  };
+}
+
+TFonte TotalPesoPagina() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat(",0.000", Form(l).TotalPeso); };
+}
+
+TFonte TotalQuantidadePagina() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat(",0.00", Form(l).TotalQuantidade); };
+}
+
+TFonte Temperatura() {
+  return [](const TLinhaFonte& l) {
+    const TFormulario& form = Form(l);
+    return form.edGrau1->Text == u"0" ? QString() : form.edGrau1->Text + u' ' + form.edGrau2->Text;
+  };
+}
+
+TFonte ConsignatarioInicial() {
+  return [](const TLinhaFonte& l) { return Documento(l).Consignatario; };
+}
+
+TFonte EmbarcadorInicial() {
+  return [](const TLinhaFonte& l) { return Documento(l).Embarcador; };
+}
+
+TFonte SifDigitadoOuDaConsulta() {
+  return [](const TLinhaFonte& l) {
+    const QString digitado = Form(l).EdtSif->Text;
+    return QStringLiteral("SIF - ") +
+           (rtl::Trim(digitado).isEmpty() ? l.Registro.FieldByName("SIF").AsString() : digitado);
+  };
+}
+
+TFonte MeioTransporte() {
+  return [](const TLinhaFonte& l) {
+    const TFormulario& form = Form(l);
+    return form.edMeioTransporte->Text.isEmpty() ? QStringLiteral("ROD: ") + form.edPlaca->Text
+                                                 : form.edMeioTransporte->Text;
+  };
+}
+
+TFonte HoraLacre() {
+  return [](const TLinhaFonte& l) {
+    const rtl::TDateTime hora = Form(l).AdrockDateTimeEdit3->Time;
+    return hora == 0 ? QString() : rtl::FormatDateTime(rtl::FormatSettings().LongTimeFormat, hora);
+  };
+}
+
+TFonte Vias() {
+  return [](const TLinhaFonte& l) {
+    const host::TEdit& vias = *Form(l).edVias;
+    return rtl::FormatFloat("00", ValorNumerico(vias.Text, vias.Name()));
+  };
+}
+
+TFonte Hoje(const QString& formato) {
+  return [formato](const TLinhaFonte&) { return rtl::FormatDateTime(formato, rtl::Date()); };
+}
+
+TFonte MesDeHoje() {
+  return [](const TLinhaFonte&) { return NomeMes(quint8(DecompoeDataHora(rtl::Date()).Mes)); };
+}
+
+}  // namespace talvo::certificado

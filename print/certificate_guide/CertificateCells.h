@@ -1,0 +1,38 @@
+#pragma once
+// The document a certificate or guide print lays out, and the sources its cells read: the form's edits,
+// the page totals the form keeps, the first row's consignee and shipper, today's date.
+#include "host/forms/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "print/common/CellTable.h"
+
+#include <QString>
+
+namespace talvo::certificado {
+
+using TFormulario = host::TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// Cabecalho is Q_Relatorio; the form is followed through the host's variable at each use.
+struct TCertificadoImpresso : TDocumentoImpresso {
+  TFormulario*& Formulario;
+  QString Consignatario;  // CONSIGNATARIO of the first row
+  QString Embarcador;     // EMBARCADOR of the first row
+  TFormulario& Form() const { return *Formulario; }
+};
+
+// Every text of these forms is printed in 17 characters per inch.
+constexpr int Estilo17cpp = 64;
+
+TFonte TextoDe(host::TEdit* TFormulario::*edit);                // the edit's text as typed
+TFonte SerieDaGuia();                                       // "3" for the series "1", else as typed
+TFonte TotalPesoPagina();                                   // ",0.000"
+TFonte TotalQuantidadePagina();                             // ",0.00"
+TFonte Temperatura();                                       // value, blank, unit; nothing for "0"
+TFonte ConsignatarioInicial();
+TFonte EmbarcadorInicial();
+TFonte SifDigitadoOuDaConsulta();                           // "SIF - " and EdtSif, or the SIF column
+TFonte MeioTransporte();                                    // or "ROD: " and the plate
+TFonte HoraLacre();                                         // long time format; nothing when zero
+TFonte Vias();                                              // "00"
+TFonte Hoje(const QString& formato);                        // today's date through a date format
+TFonte MesDeHoje();                                         // the month's name
+
+}  // namespace talvo::certificado

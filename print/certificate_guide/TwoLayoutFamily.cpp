@@ -1,0 +1,155 @@
+#include "print/certificate_guide/TwoLayoutFamily.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
+#include "platform/ui/Dialogs.h"
+#include "print/certificate_guide/FormOperations.h"
+#include "print/common/OwnQuery.h"
+
+namespace talvo::certificado {
+
+const char* const ConsultaComestivel = "SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ";
+
+const TTabela& TRodapes::De(TCopiaRodape copia) const {
+  switch (copia) {
+    case TCopiaRodape::Quebra: return Quebra;
+    case TCopiaRodape::Continuacao: return Continuacao;
+    case TCopiaRodape::Final: break;
+  }
+  return Final;
+}
+
+TRodapes MesmoRodape(const TTabela& rodape) { return {rodape, rodape, rodape}; }
+
+int LinhasReservadas(int n, int largura) {
+  if (n <= 0 || n > 8 * largura) return 0;
+  return (n + largura - 1) / largura;
+}
+
+namespace {
+
+[[noreturn]] void RecusaSemProdutos() {
+  ui::MessageDlg(QStringLiteral("Não há produtos para imprimir!"), ui::mtError, ui::mbOK);
+  rtl::Abort();
+}
+
+// The invoice is the one the host opened Q_Relatorio for, by its internal key: its number is unique
+// per company only. Edible products come last, so that an invoice holding both kinds is never
+// printed on the edible form.
+bool Comestivel(const TEdicaoDuasFormas& edicao, TFormulario& form) {
+  db::TQuery& itens = *form.Q_Relatorio;
+  if (itens.IsEmpty()) RecusaSemProdutos();
+  auto consulta = ConsultaPropria({edicao.PrimeiraLinhaConsulta,
+                                   "  FROM TALVO_MAT.NOTA_SAIDA NOTA ",
+                                   "     , TALVO_MAT.ITEM_NOTA_SERVICO ITEM ",
+                                   "     , TALVO_VEN.PRODUTO PROD",
+                                   " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+                                   "   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO ",
+                                   "   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+                                   " ORDER BY COMESTIVEL"});
+  consulta->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(itens.ParamByName("NOTA_SAIDA").AsFloat());
+  consulta->Open();
+  if (consulta->IsEmpty()) RecusaSemProdutos();
+  return consulta->FieldByName("COMESTIVEL").AsFloat() == 1;
+}
+
+class TImpressao {
+ public:
+  TImpressao(const TEdicaoDuasFormas& edicao, const TFormaCertificado& forma, TFormulario*& form)
+      : edicao_(edicao),
+        forma_(forma),
+        doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
+        F(forma.PrimeiraLinha),
+        C(forma.Capacidade) {}
+
+  void Executa() {
+    db::TQuery& itens = doc_.Cabecalho;
+    itens.First();
+    IniciaEstadoDoFormulario(doc_.Form());
+    doc_.Consignatario = itens.FieldByName("CONSIGNATARIO").AsString();
+    doc_.Embarcador = itens.FieldByName("EMBARCADOR").AsString();
+
+    texto_ = TextoObservacao();
+    const int n = texto_.size();
+    k_ = LinhasReservadas(n, edicao_.LarguraObservacao);
+    R_ = n == 0 || k_ > 0 ? F + C - 1 - k_ : F;
+    L_ = F;
+
+    int& count = doc_.LinhasItens;
+    while (!itens.Eof()) {
+      ++count;
+      if (count + k_ > C && L_ - F == C) NovaPagina(TCopiaRodape::Quebra);
+      ImprimeItem();
+      itens.Next();
+      ++L_;
+      VerificarConsignatariosDiversos(doc_.Form());
+      // The item that fills the lines above the reserved rows takes the observations below it.
+      while (!texto_.isEmpty() && count == C - k_ && L_ > R_ && L_ - F < C) ImprimeLinhaObservacao();
+    }
+    // The first page kept the observations only when the document ended there.
+    if (count != C - k_) texto_ = TextoObservacao();
+    while (!texto_.isEmpty() || L_ - F < C) {
+      if (L_ - F >= C && !texto_.isEmpty()) NovaPagina(TCopiaRodape::Continuacao);
+      if (L_ - F < C && L_ <= R_) {
+        Imprime(L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
+        ++L_;
+      }
+      if (L_ > R_ && L_ - F < C) ImprimeLinhaObservacao();
+    }
+    ImprimeRodape(TCopiaRodape::Final);
+  }
+
+ private:
+  QString TextoObservacao() { return rtl::Trim(doc_.Form().Memo1->Text); }
+
+  void Imprime(int linha, int coluna, const QString& texto) {
+    doc_.RD.ImpF(linha, coluna + forma_.Deslocamento, texto, Estilo17cpp);
+  }
+
+  void ImprimeItem() {
+    TFormulario& form = doc_.Form();
+    ImprimeTabela(forma_.Item, {doc_.Cabecalho, doc_}, L_, forma_.Deslocamento);
+    form.TotalQuantidade += doc_.Cabecalho.FieldByName("QUANTIDADE").AsFloat();
+    form.TotalPeso += doc_.Cabecalho.FieldByName("PESO").AsFloat();
+  }
+
+  // The next piece of the text, its line breaks as blanks; a blank line once the text is used up.
+  void ImprimeLinhaObservacao() {
+    const int largura = edicao_.LarguraObservacao;
+    if (!texto_.isEmpty())
+      Imprime(L_, forma_.ColunaObservacao,
+              RemoverQuebrasLinha(doc_.Form(), rtl::Trim(rtl::Copy(texto_, 1, largura))));
+    texto_ = texto_.mid(largura);
+    ++L_;
+  }
+
+  void ImprimeRodape(TCopiaRodape copia) {
+    ImprimeTabela(forma_.Rodape.De(copia), {doc_.Cabecalho, doc_}, 0, forma_.Deslocamento);
+  }
+
+  void NovaPagina(TCopiaRodape copia) {
+    ImprimeRodape(copia);
+    L_ = F;
+    doc_.RD.NovaPagina();
+    ZeraTotaisDaPagina(doc_.Form());
+  }
+
+  const TEdicaoDuasFormas& edicao_;
+  const TFormaCertificado& forma_;
+  TCertificadoImpresso doc_;
+  const int F, C;
+  int k_ = 0, R_ = 0, L_ = 0;
+  QString texto_;
+};
+
+}  // namespace
+
+void ImprimeDuasFormas(const TEdicaoDuasFormas& edicao, TFormulario*& form) {
+  const bool comestivel = Comestivel(edicao, *form);
+  TImpressao(edicao, comestivel ? edicao.Comestivel : edicao.NaoComestivel, form).Executa();
+}
+
+}  // namespace talvo::certificado

@@ -1,0 +1,122 @@
+// The certificate and guide exports called by the reference host on its demo database: the host opens
+// the form's queries and the report, calls the export and closes the report.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Saida {
+  int codigo = -1;
+  QString err;
+};
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  EndToEnd() {
+    const Saida demo = Executa({"demo-db", Banco()});
+    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
+  }
+  QString Banco() const { return pasta.filePath("demo.db"); }
+  QString Celulas() const { return pasta.filePath("cells.txt"); }
+
+  static Saida Executa(const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
+    processo.waitForFinished(120000);
+    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardError())};
+  }
+  Saida Imprime(const QString& exportacao, const QString& chaves, const QStringList& extra = {}) {
+    return Executa(QStringList{"print", exportacao, "--db", Banco(), "--keys", chaves, "--cells", Celulas()} + extra);
+  }
+  // The cell dump's rows: page, line, column, styles, text.
+  QList<QStringList> Registros() const {
+    QFile arquivo(Celulas());
+    QList<QStringList> registros;
+    if (!arquivo.open(QIODevice::ReadOnly)) return registros;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split('\n', Qt::SkipEmptyParts))
+      registros << linha.split('\t');
+    return registros;
+  }
+  QString Texto(int linha, int coluna, int pagina = 1) const {
+    for (const QStringList& r : Registros())
+      if (r.size() >= 5 && r[0].toInt() == pagina && r[1].toInt() == linha && r[2].toInt() == coluna) return r[4];
+    return {};
+  }
+
+  QTemporaryDir pasta;
+};
+
+TEST_F(EndToEnd, TheCertificateOfTheDemoInvoicePrintsItsProductsOnePerRow) {
+  const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "7001",
+                              {"--form", "edGrau1=4", "--form", "AdrockDateTimeEdit3=14:30", "--form",
+                               "Memo1=Carga lacrada na expedição."});
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  // the two items of one product make one row
+  EXPECT_EQ(Texto(16, 8), "Alcatra bovina");
+  EXPECT_EQ(Texto(17, 8), "Contrafilé bovino");
+  EXPECT_EQ(Texto(17, 80).trimmed(), "1.014,000");
+  EXPECT_EQ(Texto(17, 103).trimmed(), "50,00");
+  EXPECT_EQ(Texto(19, 8), "Picanha bovina");
+  EXPECT_EQ(Texto(20, 8), QString(120, u'x'));
+  EXPECT_EQ(Texto(33, 8), "Carga lacrada na expedição.");
+  EXPECT_EQ(Texto(35, 30), "1201");
+  EXPECT_EQ(Texto(35, 80).trimmed(), "2.515,200");
+  EXPECT_EQ(Texto(35, 122), "4 GRAUS");
+  EXPECT_EQ(Texto(39, 37), "SORVANE");
+  EXPECT_EQ(Texto(39, 106), "Casa de Carnes São Jorge Ltda");
+  EXPECT_EQ(Texto(41, 49), "SIF - 1234");
+  EXPECT_EQ(Texto(43, 106), "Curitiba - PR");
+  EXPECT_EQ(Texto(45, 49), "14:30:00");
+  EXPECT_EQ(Texto(47, 99), "03");
+  EXPECT_FALSE(Texto(50, 150).isEmpty());  // the host's report is wide enough for the year
+  for (const QStringList& r : Registros()) EXPECT_EQ(r[0], "1");
+}
+
+TEST_F(EndToEnd, TheGuidePrintsSeries3AndTheInedibleInvoiceItsOwnForm) {
+  Saida saida = Imprime("ex_impressao_guia_transito_sorvane", "7001", {"--form", "edSerie=1"});
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(Texto(36, 60), "3");
+  EXPECT_EQ(Texto(17, 8), "Alcatra bovina");
+
+  saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "7002");
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(Texto(19, 8), "Sebo bovino");
+  EXPECT_EQ(Texto(34, 30), "1202");
+}
+
+// Invoice 7003 of the branch has the number 1201 too, and only tallow: each invoice keeps its own form
+// (7001 the edible one, above).
+TEST_F(EndToEnd, InvoicesOfOneNumberAtTwoCompaniesKeepTheirOwnForms) {
+  const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "7003");
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(Texto(19, 8), "Sebo bovino");
+  EXPECT_EQ(Texto(34, 30), "1201");
+}
+
+TEST_F(EndToEnd, AnInvoiceWithoutProductsIsRefusedAndNothingIsWritten) {
+  // 1001 is an outgoing invoice, not yet printed: the form finds no item row
+  const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "1001");
+  EXPECT_EQ(saida.codigo, 3);
+  EXPECT_TRUE(saida.err.contains("Não há produtos para imprimir!")) << saida.err.toStdString();
+  EXPECT_TRUE(Registros().isEmpty());
+}
+
+TEST_F(EndToEnd, TheFormTakesOneInvoiceAndItsOwnMembers) {
+  struct Caso {
+    QStringList argumentos;
+    QString erro;
+  };
+  for (const Caso& caso : {Caso{{"--keys", "7001,7002"}, "--keys takes one key"},
+                           Caso{{"--keys", "7001", "--form", "Q_Relatorio=x"}, "has no member Q_Relatorio"},
+                           Caso{{"--keys", "7001", "--form", "AdrockDateTimeEdit3=25:99"}, "time of day"}}) {
+    const Saida saida = Executa(QStringList{"print", "ex_impressao_certificado_sanitario_sorvane", "--db", Banco(),
+                                            "--cells", Celulas()} +
+                                caso.argumentos);
+    EXPECT_EQ(saida.codigo, 1) << caso.erro.toStdString();
+    EXPECT_TRUE(saida.err.contains(caso.erro)) << saida.err.toStdString();
+  }
+}
+
+}  // namespace
