@@ -1,5 +1,7 @@
 #include "billing/slipengine/banks/Bancos.h"
 #include "billing/slipengine/banks/Campos.h"
+#include "billing/slipengine/banks/Caixa.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace talvo::slip {
 namespace {
@@ -64,6 +66,32 @@ public:
         ACarteira = FEsquerdaEspacos(t.Carteira, 2);
         AUsoBanco = UsoBancoAparado(t);
         AEspecieDocumento = EspecieCaixa(t.EspecieDocumento);
+    }
+    // The collection's layout chooses the file: CNAB240 or CNAB400; any other writes nothing.
+    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    {
+        switch (ACobranca.LayoutArquivo) {
+        case laCNAB240: return caixa::GerarRemessaCNAB240(*this, ACobranca, Remessa);
+        case laCNAB400: return caixa::GerarRemessaCNAB400(*this, ACobranca, Remessa);
+        case laOutro: break;
+        }
+        return false;
+    }
+
+    // The width of the first line chooses the reader.
+    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
+    {
+        ACobranca.Titulos().Clear();
+        if (Retorno.Count() == 0)
+            throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+        const int largura = int(Retorno.Strings(0).size());
+        switch (largura) {
+        case 240: ACobranca.LayoutArquivo = laCNAB240; return caixa::LerRetornoCNAB240(*this, ACobranca, Retorno);
+        case 400: ACobranca.LayoutArquivo = laCNAB400; return caixa::LerRetornoCNAB400(*this, ACobranca, Retorno);
+        default: break;
+        }
+        ACobranca.LayoutArquivo = laOutro;
+        throw rtl::Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(largura));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "billing/slipengine/banks/Bancos.h"
 #include "billing/slipengine/banks/Campos.h"
+#include "billing/slipengine/banks/Cnab400.h"
 
 namespace talvo::slip {
 namespace {
@@ -26,6 +27,16 @@ public:
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = UsoBancoAparado(t);
+    }
+
+    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    {
+        return cnab400::itau::GerarRemessa(*this, ACobranca, Remessa);
+    }
+
+    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
+    {
+        return cnab400::itau::LerRetorno(*this, ACobranca, Retorno);
     }
 };
 

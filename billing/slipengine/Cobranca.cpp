@@ -1,0 +1,117 @@
+#include "billing/slipengine/Cobranca.h"
+
+#include "billing/slipengine/Registro.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFileInfo>
+
+namespace talvo::slip {
+
+int TcbTituloList::Add(const TcbTitulo& ATitulo)
+{
+    auto copia = std::make_unique<TcbTitulo>();
+    copia->Assign(ATitulo);
+    m_titulos.push_back(std::move(copia));
+    return Count() - 1;
+}
+
+void TcbTituloList::Insert(int Index, std::unique_ptr<TcbTitulo> ATitulo)
+{
+    if (Index < 0 || Index > Count())
+        ConfereIndice(Index);
+    m_titulos.insert(m_titulos.begin() + Index, std::move(ATitulo));
+}
+
+TcbTitulo& TcbTituloList::GetItem(int Index) const
+{
+    ConfereIndice(Index);
+    return *m_titulos[size_t(Index)];
+}
+
+void TcbTituloList::SetItem(int Index, std::unique_ptr<TcbTitulo> ATitulo)
+{
+    ConfereIndice(Index);
+    m_titulos[size_t(Index)] = std::move(ATitulo);
+}
+
+int TcbTituloList::IndexOf(const TcbTitulo* ATitulo) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_titulos[size_t(i)].get() == ATitulo)
+            return i;
+    return -1;
+}
+
+int TcbTituloList::Remove(const TcbTitulo* ATitulo)
+{
+    const int i = IndexOf(ATitulo);
+    if (i >= 0)
+        m_titulos.erase(m_titulos.begin() + i);
+    return i;
+}
+
+void TcbTituloList::ConfereIndice(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw rtl::Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+bool TcbCobranca::GerarRemessa()
+{
+    if (m_titulos.Count() == 0)
+        throw rtl::Exception(
+            QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
+    if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste)
+        TipoMovimento = tmRemessa;
+
+    const TcbBancoRegras& regras =
+        RegrasDoBanco(m_titulos[0].Cedente.ContaBancaria.Banco.Codigo(), Operacao::GerarRemessa);
+    rtl::TStringList remessa;
+    const bool gerou = regras.GerarRemessa(*this, remessa);
+    if (gerou)
+        remessa.SaveToFile(NomeArquivo);
+    return gerou;
+}
+
+bool TcbCobranca::LerRetorno()
+{
+    m_titulos.Clear();
+    if (!QFileInfo(NomeArquivo).isFile())
+        throw rtl::Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
+    rtl::TStringList retorno;
+    retorno.LoadFromFile(NomeArquivo);
+    if (retorno.Count() < 3)
+        return false;
+
+    const QString& primeira = retorno.Strings(0);
+    QString banco;
+    switch (primeira.size()) {
+    case 240:
+        LayoutArquivo = laCNAB240;
+        if (primeira.mid(142, 1) != u"2")
+            throw rtl::Exception(NomeArquivo +
+                                 QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
+        banco = primeira.mid(0, 3);
+        break;
+    case 400:
+        LayoutArquivo = laCNAB400;
+        if (!primeira.startsWith(u"02RETORNO01COBRANCA"))
+            throw rtl::Exception(NomeArquivo +
+                                 QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
+        banco = primeira.mid(76, 3);
+        break;
+    default:
+        LayoutArquivo = laOutro;
+        throw rtl::Exception(NomeArquivo +
+                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"));
+    }
+    TipoMovimento = tmRetorno;
+
+    // The class is named after the code exactly as the file carries it.
+    const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + banco);
+    if (!regras)
+        TcbBancoRegras::RecusarBanco(Operacao::LerRetorno, banco);
+    return regras->LerRetorno(*this, retorno);
+}
+
+}  // namespace talvo::slip

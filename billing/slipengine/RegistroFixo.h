@@ -1,0 +1,247 @@
+#pragma once
+// Fixed-width records of the remittance and return files as tables of fields. A field has its 1-based
+// start and end, its kind, fill and decimals, the picture the bank's manual gives it, and what it is
+// bound to; the same table writes a line from a title and reads a line into one.
+
+#include "billing/slipengine/Titulo.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace talvo::slip {
+
+class TcbCobranca;
+
+namespace cnab {
+
+// What the fields of a record read from and write into.
+struct Contexto {
+    TcbCobranca& cobranca;
+    TcbTitulo& titulo;
+    int indice = 0;     // the title's index, from 0
+    int registros = 0;  // records of the file before this one
+};
+
+enum class Tipo {
+    Numero,  // right-aligned, "0" fill unless the field says otherwise
+    Texto,   // left-aligned, blank fill unless the field says otherwise
+    Fixo,    // a literal of the field's width; not read
+    Valor,   // an amount in cents, zero-filled
+    Data,    // a date with the field's picture ("ddmmyy", "ddmmyyyy"); zeros when not set
+    Hora,    // a time "hhmmss"
+};
+
+// What a field is bound to; a missing half means the field is not written (blanks or zeros) or not read.
+struct Ligacao {
+    QString (*texto)(const Contexto&) = nullptr;
+    void (*poeTexto)(Contexto&, const QString&) = nullptr;
+    rtl::Currency (*valor)(const Contexto&) = nullptr;
+    void (*poeValor)(Contexto&, rtl::Currency) = nullptr;
+    QDate (*data)(const Contexto&) = nullptr;
+    void (*poeData)(Contexto&, QDate) = nullptr;
+    QTime (*hora)(const Contexto&) = nullptr;
+};
+
+struct Campo {
+    int inicio = 0, fim = 0;
+    Tipo tipo = Tipo::Texto;
+    const char* picture = "";  // as the manual writes it: 9(04), X(30), 9(11)V99, DDMMAA
+    bool esquerda = true;
+    char16_t preenchimento = u' ';
+    int decimais = 0;  // Valor: as many as the picture's V gives; the files carry cents
+    const char* fixo = nullptr;  // Fixo: the literal; Data and Hora: the picture of the value
+    Ligacao ligacao;
+    bool aparar = false;  // a text read is trimmed
+
+    int Largura() const { return fim - inicio + 1; }
+    // Read trimmed.
+    Campo Aparado() const { Campo c = *this; c.aparar = true; return c; }
+    // Another alignment and fill than the kind's.
+    Campo Alinhado(bool aEsquerda, char16_t fill) const
+    {
+        Campo c = *this;
+        c.esquerda = aEsquerda;
+        c.preenchimento = fill;
+        return c;
+    }
+};
+
+using Campos = std::vector<Campo>;
+
+// The rows of a table put together from blocks that several layouts share.
+Campos Juntar(std::initializer_list<Campos> blocos);
+
+struct Registro {
+    const char* nome;
+    int largura;
+    Campos campos;
+
+    // The line of exactly `largura` characters. A value that does not fit its field is refused.
+    QString Escrever(const Contexto& c) const;
+    // Every bound field of the line into the context. Non-digits in a numeric field read as a number
+    // raise rtl::EConvertError.
+    void Ler(QStringView linha, Contexto& c) const;
+    // Empty when the fields tile the record from 1 to `largura` in order, each picture giving its width;
+    // otherwise what is wrong.
+    QString Falhas() const;
+};
+
+// --- Field builders: a row of a table reads like the manual's row. --------------------------------------
+
+inline Campo N(int inicio, int fim, const char* picture, Ligacao l = {})
+{
+    return {inicio, fim, Tipo::Numero, picture, false, u'0', 0, nullptr, l};
+}
+inline Campo A(int inicio, int fim, const char* picture, Ligacao l = {})
+{
+    return {inicio, fim, Tipo::Texto, picture, true, u' ', 0, nullptr, l};
+}
+inline Campo Brancos(int inicio, int fim, const char* picture) { return A(inicio, fim, picture); }
+inline Campo Zeros(int inicio, int fim, const char* picture) { return N(inicio, fim, picture); }
+inline Campo Fixo(int inicio, int fim, const char* picture, const char* literal)
+{
+    return {inicio, fim, Tipo::Fixo, picture, true, u' ', 0, literal, {}};
+}
+// An amount with two decimals, written in cents.
+inline Campo V(int inicio, int fim, const char* picture, Ligacao l)
+{
+    return {inicio, fim, Tipo::Valor, picture, false, u'0', 2, nullptr, l};
+}
+// `formato`: "ddmmyy" or "ddmmyyyy".
+inline Campo D(int inicio, int fim, const char* picture, const char* formato, Ligacao l)
+{
+    return {inicio, fim, Tipo::Data, picture, false, u'0', 0, formato, l};
+}
+inline Campo H(int inicio, int fim, const char* picture, Ligacao l)
+{
+    return {inicio, fim, Tipo::Hora, picture, false, u'0', 0, "hhmmss", l};
+}
+
+// --- Bindings. ----------------------------------------------------------------------------------------
+
+inline Ligacao Texto(QString (*obter)(const Contexto&), void (*guardar)(Contexto&, const QString&) = nullptr)
+{
+    Ligacao l;
+    l.texto = obter;
+    l.poeTexto = guardar;
+    return l;
+}
+inline Ligacao Dinheiro(rtl::Currency (*obter)(const Contexto&), void (*guardar)(Contexto&, rtl::Currency) = nullptr)
+{
+    Ligacao l;
+    l.valor = obter;
+    l.poeValor = guardar;
+    return l;
+}
+inline Ligacao Dia(QDate (*obter)(const Contexto&), void (*guardar)(Contexto&, QDate) = nullptr)
+{
+    Ligacao l;
+    l.data = obter;
+    l.poeData = guardar;
+    return l;
+}
+inline Ligacao Relogio(QTime (*obter)(const Contexto&))
+{
+    Ligacao l;
+    l.hora = obter;
+    return l;
+}
+
+namespace detalhe {
+
+template <typename T, typename Acesso>
+Ligacao Membro()
+{
+    Ligacao l;
+    if constexpr (std::is_same_v<T, QString>) {
+        l.texto = [](const Contexto& c) { return Acesso::De(c); };
+        l.poeTexto = [](Contexto& c, const QString& v) { Acesso::De(c) = v; };
+    } else if constexpr (std::is_same_v<T, rtl::Currency>) {
+        l.valor = [](const Contexto& c) { return Acesso::De(c); };
+        l.poeValor = [](Contexto& c, rtl::Currency v) { Acesso::De(c) = v; };
+    } else {
+        static_assert(std::is_same_v<T, QDate>);
+        l.data = [](const Contexto& c) { return Acesso::De(c); };
+        l.poeData = [](Contexto& c, QDate v) { Acesso::De(c) = v; };
+    }
+    return l;
+}
+
+template <auto M> struct DoTitulo { static auto& De(const Contexto& c) { return c.titulo.*M; } };
+template <auto M> struct DoCedente { static auto& De(const Contexto& c) { return c.titulo.Cedente.*M; } };
+template <auto M> struct DoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.*M; } };
+template <auto M> struct DaConta { static auto& De(const Contexto& c) { return c.titulo.Cedente.ContaBancaria.*M; } };
+template <auto M> struct DoEnderecoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.Endereco.*M; } };
+
+template <typename Acesso>
+using TipoDe = std::remove_reference_t<decltype(Acesso::De(std::declval<const Contexto&>()))>;
+
+}  // namespace detalhe
+
+// A member of the title, of its payee, payer, payee account or payer address, both ways.
+template <auto M> Ligacao Titulo() { return detalhe::Membro<detalhe::TipoDe<detalhe::DoTitulo<M>>, detalhe::DoTitulo<M>>(); }
+template <auto M> Ligacao Cedente() { return detalhe::Membro<detalhe::TipoDe<detalhe::DoCedente<M>>, detalhe::DoCedente<M>>(); }
+template <auto M> Ligacao Sacado() { return detalhe::Membro<detalhe::TipoDe<detalhe::DoSacado<M>>, detalhe::DoSacado<M>>(); }
+template <auto M> Ligacao Conta() { return detalhe::Membro<detalhe::TipoDe<detalhe::DaConta<M>>, detalhe::DaConta<M>>(); }
+template <auto M>
+Ligacao EnderecoSacado()
+{
+    return detalhe::Membro<detalhe::TipoDe<detalhe::DoEnderecoSacado<M>>, detalhe::DoEnderecoSacado<M>>();
+}
+
+// The payee account's bank code, read into it as well.
+Ligacao CodigoDoBanco();
+// The collection's file date, as a date.
+Ligacao DataDoArquivo();
+// The collection's file number; read trimmed, as a whole number.
+Ligacao NumeroDoArquivo();
+
+// --- Codes: a value of an enumeration and its code in a file. ----------------------------------------
+
+struct Par {
+    int codigo;
+    int valor;
+};
+
+// A code table read both ways; the first pair of a code or a value wins.
+struct Codigos {
+    std::vector<Par> pares;
+    int padrao = -1;        // the value of a code not in the table; -1: none
+    int codigoPadrao = -1;  // the code of a value not in the table; -1: none
+
+    // The code of the value, or `codigoPadrao`.
+    int CodigoDe(int valor) const;
+    // The value of the code, or `padrao`.
+    int ValorDe(int codigo) const;
+};
+
+// --- Conversions shared by the layouts. --------------------------------------------------------------
+
+// The text as a whole number; rtl::EConvertError when it is not digits only.
+int Inteiro(QStringView texto);
+// Digits read in cents (surrounding blanks allowed); rtl::EConvertError otherwise.
+rtl::Currency Centavos(QStringView texto);
+// ddmmyy (19yy above 69, else 20yy) or ddmmyyyy; all zeros is "not set"; rtl::EConvertError otherwise.
+QDate DataLida(QStringView texto);
+
+// The remittance code of the title's occurrence; "Ocorrência inválida em remessa ..." when it has none.
+QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
+
+// "Tamanho de registro diferente de N bytes. Tamanho = n bytes".
+[[noreturn]] void RecusarLargura(int largura, const QString& linha);
+
+// The payer's address as the remittances write it, from `inicio`: street, number and complement (40),
+// district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).
+Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro);
+// Appends the record's line, written with `registros` set to the lines before it.
+void Acrescentar(rtl::TStringList& linhas, const Registro& registro, Contexto& c);
+
+}  // namespace cnab
+}  // namespace talvo::slip

@@ -1,0 +1,111 @@
+#include "billing/slipengine/RegistroFixo.h"
+
+#include "Mensagem.h"
+#include "billing/slipengine/Cobranca.h"
+#include "billing/slipengine/banks/Caixa.h"
+#include "billing/slipengine/banks/Cnab400.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo::slip::cnab {
+namespace {
+
+using teste::Mensagem;
+
+struct Tabela {
+    const Registro* registro;
+};
+
+// The table's name in the test's name, without blanks.
+void PrintTo(const Tabela& t, std::ostream* os) { *os << QString::fromUtf8(t.registro->nome).replace(u' ', u'_').toStdString(); }
+
+const Tabela kTabelas[] = {
+    {&cnab400::Trailer},
+    {&cnab400::itau::HeaderRemessa},
+    {&cnab400::itau::DetalheRemessa},
+    {&cnab400::itau::HeaderRetorno},
+    {&cnab400::itau::DetalheRetorno},
+    {&caixa::cnab400::Header},
+    {&caixa::cnab400::DetalheRemessa},
+    {&caixa::cnab400::DetalheRetorno},
+    {&caixa::cnab240::HeaderArquivo},
+    {&caixa::cnab240::HeaderLote},
+    {&caixa::cnab240::SegmentoP},
+    {&caixa::cnab240::SegmentoQ},
+    {&caixa::cnab240::TrailerLote},
+    {&caixa::cnab240::TrailerArquivo},
+    {&caixa::cnab240::SegmentoT},
+    {&caixa::cnab240::SegmentoU},
+};
+
+class TabelaDeRegistro : public testing::TestWithParam<Tabela> {};
+
+TEST_P(TabelaDeRegistro, CamposCobremALarguraExatamente)
+{
+    EXPECT_EQ(GetParam().registro->Falhas(), "") << GetParam().registro->nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Todas, TabelaDeRegistro, testing::ValuesIn(kTabelas),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST(Registro, FalhasDeUmaTabelaQueNaoCobreALargura)
+{
+    const Registro furado{"furado", 11, {
+        N(1, 3, "9(03)"),
+        A(5, 6, "X(02)"),     // 4 is missing
+        N(7, 8, "9(03)"),     // a picture of another width
+        Fixo(9, 9, "X(01)", "AB"),
+        V(10, 10, "9(01)", {}),  // a value without its decimals
+    }};
+    EXPECT_EQ(furado.Falhas(), "5-6 começa em vez de 4; 7-8 tem a picture 9(03); 9-9 tem o literal \"AB\"; "
+                               "10-10 tem 2 decimais e a picture 9(01); termina em 10 em vez de 11");
+}
+
+TEST(Registro, EscreveEmCadaTipoEPreenchimento)
+{
+    TcbCobranca cobranca;
+    TcbTitulo t;
+    t.SeuNumero = "ação";
+    t.NossoNumero = "987";
+    t.ValorDocumento = rtl::Currency::FromCents(12345);
+    t.DataVencimento = QDate(2024, 3, 5);
+    const Registro r{"tipos", 33, {
+        Fixo(1, 2, "X(02)", "AB"),
+        A(3, 8, "X(06)", Titulo<&TcbTituloDados::SeuNumero>()),
+        N(9, 10, "9(02)", Titulo<&TcbTituloDados::NossoNumero>()),
+        V(11, 17, "9(05)V99", Titulo<&TcbTituloDados::ValorDocumento>()),
+        D(18, 25, "DDMMAAAA", "ddmmyyyy", Titulo<&TcbTituloDados::DataVencimento>()),
+        D(26, 31, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataDesconto>()),
+        A(32, 33, "X(02)", Titulo<&TcbTituloDados::Carteira>()).Alinhado(false, u'0'),
+    }};
+    ASSERT_EQ(r.Falhas(), "");
+    EXPECT_EQ(r.Escrever({cobranca, t}), "ABACAO  8700123450503202400000000");
+}
+
+TEST(Registro, ValorQueNaoCabeERecusado)
+{
+    TcbCobranca cobranca;
+    TcbTitulo t;
+    const Registro r{"valor", 5, {V(1, 5, "9(03)V99", Titulo<&TcbTituloDados::ValorDocumento>())}};
+    t.ValorDocumento = rtl::Currency::FromCents(100000);
+    EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor 100000 não cabe nas posições 1 a 5 do arquivo");
+    t.ValorDocumento = rtl::Currency::FromCents(-1);
+    EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor -1 não cabe nas posições 1 a 5 do arquivo");
+}
+
+TEST(Conversoes, CentavosEDatasLidos)
+{
+    EXPECT_EQ(Centavos(u"0000000000150"), rtl::Currency::FromCents(150));
+    EXPECT_EQ(Centavos(u" 000000000015 "), rtl::Currency::FromCents(15));
+    EXPECT_EQ(DataLida(u"05032024"), QDate(2024, 3, 5));
+    EXPECT_EQ(DataLida(u"00000000"), QDate());
+    for (const char16_t* ruim : {u"", u"   ", u"00000000001X", u"-1"})
+        EXPECT_THROW(Centavos(ruim), rtl::EConvertError) << QString::fromUtf16(ruim).toStdString();
+    for (const char16_t* ruim : {u"      ", u"320124", u"011324", u"0101", u"01 124"})
+        EXPECT_THROW(DataLida(ruim), rtl::EConvertError) << QString::fromUtf16(ruim).toStdString();
+    EXPECT_EQ(Inteiro(u"042"), 42);
+    EXPECT_THROW(Inteiro(u" 42"), rtl::EConvertError);
+}
+
+}  // namespace
+}  // namespace talvo::slip::cnab
