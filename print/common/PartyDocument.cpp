@@ -17,7 +17,6 @@ bool TemDigito(const QString& texto) {
 // Pieces (first character, count) joined by the separators that follow them.
 QString Corta(const QString& documento, std::initializer_list<std::pair<int, int>> pedacos,
               const QString& separadores) {
-  if (!TemDigito(documento)) return documento;
   QString texto;
   int i = 0;
   for (const auto& [inicio, quantidade] : pedacos) {
@@ -30,12 +29,16 @@ QString Corta(const QString& documento, std::initializer_list<std::pair<int, int
 
 }  // namespace
 
-QString CortaCNPJ(const QString& documento) {
+QString PedacosCNPJ(const QString& documento) {
   return Corta(documento, {{1, 2}, {3, 3}, {6, 3}, {9, 4}, {13, 2}}, "../-");
 }
 
-QString CortaCPF(const QString& documento) {
+QString PedacosCPF(const QString& documento) {
   return Corta(documento, {{1, 3}, {4, 3}, {7, 3}, {10, 2}}, "..-");
 }
+
+QString CortaCNPJ(const QString& documento) { return TemDigito(documento) ? PedacosCNPJ(documento) : documento; }
+
+QString CortaCPF(const QString& documento) { return TemDigito(documento) ? PedacosCPF(documento) : documento; }
 
 }  // namespace talvo

@@ -10,4 +10,8 @@ QString CortaCNPJ(const QString& documento);
 // Natural person: characters 1-3 "." 4-6 "." 7-9 "-" 10-11; without any digit, as stored.
 QString CortaCPF(const QString& documento);
 
+// The same pieces cut from any text, digits or not: an empty document gives the separators alone.
+QString PedacosCNPJ(const QString& documento);
+QString PedacosCPF(const QString& documento);
+
 }  // namespace talvo

@@ -32,9 +32,10 @@ QString ReadFile(const QString& path)
 
 TEST(FormKind, ByTheExportsName)
 {
-    for (const char* name : {"ex_impressao_nota_avulsa_quelbra", "ex_ImpressaoNotaAvulsaFendris"})
+    for (const char* name : {"ex_impressao_nota_avulsa_quelbra", "ex_ImpressaoNotaAvulsaFendris",
+                             "ex_impressao_nota_devolucao_quelbra", "ex_ImpressaoNotaDevolucaoMorvalis"})
         EXPECT_NO_THROW(host::FormKindFor(QString::fromLatin1(name))) << name;
-    for (const char* name : {"ex_impressao_nota_devolucao_quelbra", "DBSync"}) {
+    for (const char* name : {"ex_desconhecida", "DBSync"}) {
         try {
             host::FormKindFor(QString::fromLatin1(name));
             ADD_FAILURE() << name;

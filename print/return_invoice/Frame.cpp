@@ -1,0 +1,186 @@
+#include "print/return_invoice/Frame.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
+#include "platform/ui/Dialogs.h"
+#include "print/common/Numbering.h"
+#include "print/common/OwnQuery.h"
+#include "print/outgoing_invoice/LayoutHelpers.h"
+#include "print/return_invoice/Queries.h"
+
+namespace talvo::devolucao {
+
+namespace {
+
+double IdDevolucao(db::TQuery& cabecalho) { return cabecalho.FieldByName("ID_DEVOLUCAO_CLIENTE").AsFloat(); }
+
+// The observation of a product's ICMS group, one line per carriage return; the row counts once.
+void ImprimeObservacaoItem(TDevolucaoImpressa& devolucao) {
+  const QString texto = SubstituiTexto(devolucao.Itens.FieldByName("OBSERVACAO").AsString(), QString(QChar(10)), "");
+  ImprimeTextoMultilinha(texto, devolucao, {devolucao.Edicao.ColunaObservacao, false});
+}
+
+void ImprimeItens(TDevolucaoImpressa& devolucao) {
+  db::TQuery& itens = devolucao.Itens;
+  devolucao.Linha = devolucao.Edicao.BaseItens;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++devolucao.Linha;
+    ++devolucao.LinhasItens;
+    devolucao.Edicao.ImprimeItem(devolucao);
+  }
+}
+
+// The entry invoice's observations, its lines joined, after one blank line, in pieces that each take a
+// row of the item area.
+void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
+  const TEdicaoNotaDevolucao& edicao = devolucao.Edicao;
+  ++devolucao.Linha;
+  QString resto = rtl::Trim(JuntaLinhas(devolucao.Cabecalho.FieldByName("OBSERVACOES").AsString()));
+  while (!resto.isEmpty()) {
+    ++devolucao.Linha;
+    ++devolucao.LinhasItens;
+    devolucao.RD.Imp(devolucao.Linha, edicao.ColunaObservacao, resto.left(edicao.LarguraObservacoes));
+    resto.remove(0, edicao.LarguraObservacoes);
+  }
+}
+
+std::unique_ptr<db::TQuery> AbreItens(db::TQuery& cabecalho) {
+  auto itens = ConsultaPropria(ConsultaItens());
+  itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(cabecalho));
+  itens->Open();
+  return itens;
+}
+
+// One return on the page laid out so far. True when its state was written back.
+bool ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
+                      rdprint::TRDprint& rd, db::TQuery& cabecalho) {
+  const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
+  const bool atualiza = edicao.AtualizaEstado(cabecalho);
+  // The number is written back: a return without one is refused before its page is laid out.
+  if (atualiza) ExigeNumeroValido(numero);
+
+  auto itens = AbreItens(cabecalho);
+  TDevolucaoImpressa devolucao{{rd, cabecalho, numero}, form, edicao, *itens};
+  ImprimeTabela(edicao.Cabecalho, {cabecalho, devolucao});
+  ImprimeItens(devolucao);
+  ImprimeObservacoes(devolucao);
+  edicao.LimiteItens(devolucao);
+  ImprimeTabela(edicao.Rodape, {cabecalho, devolucao});
+  edicao.ImprimeReferencias(devolucao);
+  ImprimeTabela(edicao.Numero, {cabecalho, devolucao});
+  edicao.ImprimeSegundaLista(devolucao);
+  if (!atualiza) return false;
+  edicao.GravaEstado(devolucao);
+  return true;
+}
+
+// The header rows, with the customer's address or that of the property chosen on the form.
+std::unique_ptr<db::TQuery> AbreCabecalho(host::TF_Devolucao_Nota_Saida& form) {
+  auto propriedade = ConsultaPropria(ConsultaPropriedade());
+  propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
+  propriedade->Open();
+  const bool daPropriedade = !propriedade->IsEmpty();
+  auto cabecalho = ConsultaPropria(ConsultaCabecalho(daPropriedade));
+  if (daPropriedade)
+    for (const TColunaPropriedade& coluna : ColunasPropriedade())
+      cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
+  cabecalho->Open();
+  cabecalho->First();
+  return cabecalho;
+}
+
+}  // namespace
+
+bool LinhaDeProduto(db::TQuery& item) { return !item.FieldByName("CODIGO_PRODUTO").IsNull(); }
+
+bool LinhaDeDesconto(db::TQuery& item) {
+  return item.FieldByName("CODIGO_PRODUTO").IsNull() && item.FieldByName("OBSERVACAO").IsNull();
+}
+
+bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
+  const QString situacao = cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString();
+  return situacao != "I" && situacao != "C";
+}
+
+void ItemDoModelo(TDevolucaoImpressa& devolucao) {
+  db::TQuery& item = devolucao.Itens;
+  if (LinhaDeProduto(item))
+    ImprimeTabela(devolucao.Edicao.Produto, {item, devolucao}, devolucao.Linha);
+  else if (LinhaDeDesconto(item))
+    ImprimeTabela(devolucao.Edicao.Desconto, {item, devolucao}, devolucao.Linha);
+  else
+    ImprimeObservacaoItem(devolucao);
+}
+
+void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
+  if (devolucao.LinhasItens <= devolucao.Edicao.MaximoLinhasItens) return;
+  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
+  rtl::Abort();
+}
+
+void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
+  const TReferencias& bloco = devolucao.Edicao.Referencias;
+  auto referencias = ConsultaPropria(ConsultaReferencias());
+  referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
+  referencias->Open();
+  referencias->First();
+  if (referencias->Eof()) return;
+  devolucao.RD.Imp(bloco.Linha, bloco.Coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
+  for (int linha = bloco.Linha + 1; linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++linha) {
+    devolucao.RD.Imp(linha, bloco.Coluna,
+                     "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
+                         referencias->FieldByName("DATA_EMISSAO").AsString());
+    referencias->Next();
+  }
+}
+
+// Every item row takes its line; only product rows print there.
+void SegundaListaDoModelo(TDevolucaoImpressa& devolucao) {
+  db::TQuery& itens = devolucao.Itens;
+  int linha = devolucao.Edicao.BaseSegundaLista;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++linha;
+    if (LinhaDeProduto(itens)) ImprimeTabela(devolucao.Edicao.SegundaLista, {itens, devolucao}, linha);
+  }
+}
+
+void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
+  auto bloco = ConsultaPropria(BlocoEstado());
+  bloco->ParamByName("nota").SetAsFloat(devolucao.Numero);
+  bloco->ParamByName("empresa").SetAsFloat(devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+  bloco->ParamByName("id_devolucao_cliente").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
+  bloco->ExecSQL();
+}
+
+void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
+                          rdprint::TRDprint& rd) {
+  const TGeometria& g = edicao.Geometria;
+  rd.FonteTamanhoPadrao = g.Fonte;
+  rd.TamanhoQteLPP = g.LPP;
+  rd.TamanhoQteLinhas = g.Linhas;
+  rd.TamanhoQteColunas = g.Colunas;
+  rd.Abrir();
+  // A cancelled set-up has discarded the report.
+  if (!rd.Setup()) rtl::Abort();
+
+  bool gravou = false;
+  try {
+    auto cabecalho = AbreCabecalho(form);
+    while (!cabecalho->Eof()) {
+      gravou = ImprimeDevolucao(edicao, form, rd, *cabecalho) || gravou;
+      cabecalho->Next();
+      if (!cabecalho->Eof()) rd.NovaPagina();
+    }
+    cabecalho->Close();
+  } catch (...) {
+    // The returns written back are on paper too; a report with none of them is not printed.
+    if (rd.RelatorioAberto()) gravou ? rd.Fechar() : rd.Descartar();
+    throw;
+  }
+  rd.Fechar();
+}
+
+}  // namespace talvo::devolucao

@@ -1,0 +1,88 @@
+#pragma once
+// The frame every return-invoice edition prints through. One report for the whole call, one page per
+// selected customer return: the header block, the item area (product, discount and observation rows,
+// then the entry invoice's observations) with its row limit, the totals, carrier and volumes, the
+// referenced outgoing invoices, the second item list, and the return's state written back.
+//
+// A cancelled printer dialog ends the call before anything is printed or written. After a refusal or a
+// failure no report stays open: it is closed when earlier returns of it were written back as printed,
+// otherwise discarded; then the exception goes on to the host.
+//
+// An edition is data: its geometry, its tables and the variant points it takes; every variant point is
+// a named step whose default is the common form.
+#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "platform/rdprint/Geometry.h"
+#include "print/common/CellTable.h"
+
+#include <functional>
+#include <optional>
+
+namespace talvo::devolucao {
+
+struct TEdicaoNotaDevolucao;
+
+// The return being printed; Numero is its entry invoice's number.
+struct TDevolucaoImpressa : TDocumentoImpresso {
+  host::TF_Devolucao_Nota_Saida& Form;
+  const TEdicaoNotaDevolucao& Edicao;
+  db::TQuery& Itens;
+};
+
+using TBloco = std::function<void(TDevolucaoImpressa&)>;
+
+struct TGeometria {
+  int Linhas;
+  int Colunas;
+  rdprint::TTamanhoQteLPP LPP;
+  rdprint::TFonteTamanhoPadrao Fonte;
+};
+
+// The outgoing invoices a return refers to: a title on the first line, one invoice per later line.
+struct TReferencias {
+  int Linha;
+  int Coluna;
+  int Maximo;
+};
+
+// The item rows of the query by their kind: a product, a discount of a referenced invoice, or an
+// observation of a product's ICMS group.
+bool LinhaDeProduto(db::TQuery& item);
+bool LinhaDeDesconto(db::TQuery& item);
+
+// The common form of the steps that editions vary.
+bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
+void ItemDoModelo(TDevolucaoImpressa& devolucao);
+void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
+void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
+void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
+void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
+
+struct TEdicaoNotaDevolucao {
+  TGeometria Geometria;
+  TTabela Cabecalho;               // from the header row, the entry-invoice number included
+  int BaseItens = 0;               // the line before the first item row
+  int MaximoLinhasItens = 0;       // item-area rows the form holds
+  TTabela Produto;                 // a product row, on the running line
+  TTabela Desconto;                // a discount row, on the running line
+  int ColunaObservacao = 0;        // observation rows and the entry invoice's observations
+  int LarguraObservacoes = 0;      // the entry invoice's observations, in pieces of this many characters
+  TTabela Rodape;                  // totals, carrier and volumes from the header row
+  TReferencias Referencias{};
+  TTabela Numero;                  // what prints after the referenced invoices
+  int BaseSegundaLista = 0;        // the line before the second item list
+  TTabela SegundaLista;            // a product row of the second list
+
+  // Variant points.
+  std::function<bool(db::TQuery& cabecalho)> AtualizaEstado = DevolucaoNaoImpressa;
+  TBloco ImprimeItem = ItemDoModelo;
+  TBloco LimiteItens = RecusaAcimaDoLimite;
+  TBloco ImprimeReferencias = ReferenciasDoModelo;
+  TBloco ImprimeSegundaLista = SegundaListaDoModelo;
+  TBloco GravaEstado = GravaEstadoDevolucao;
+};
+
+// Prints the returns the host selected (TALVO.CLAUSULA_IN, CHAVE 0) with an edition.
+void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
+                          rdprint::TRDprint& rd);
+
+}  // namespace talvo::devolucao

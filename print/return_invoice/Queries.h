@@ -1,0 +1,33 @@
+#pragma once
+// The statements of the return-invoice frame, one line per entry.
+#include <QStringList>
+#include <vector>
+
+namespace talvo::devolucao {
+
+// The outgoing invoices a return refers to; :ID_DEVOLUCAO_CLIENTE.
+QStringList ConsultaReferencias();
+
+// The rural property chosen on the form, a missing value read as '0'; :propriedade.
+QStringList ConsultaPropriedade();
+
+// The address columns of the property, bound in place of the customer's.
+struct TColunaPropriedade {
+  const char* Parametro;
+  const char* Coluna;  // of the property query
+};
+const std::vector<TColunaPropriedade>& ColunasPropriedade();
+
+// One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
+// address group takes the property's values from the parameters of ColunasPropriedade().
+QStringList ConsultaCabecalho(bool daPropriedade);
+
+// The return's product rows, then the discount rows of the outgoing invoices it refers to;
+// :ID_DEVOLUCAO_CLIENTE.
+QStringList ConsultaItens();
+
+// Marks the return printed with its entry-invoice number and raises the company's last number to it;
+// :nota, :empresa, :ID_DEVOLUCAO_CLIENTE.
+QStringList BlocoEstado();
+
+}  // namespace talvo::devolucao

@@ -1,0 +1,133 @@
+// Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
+#include "print/return_invoice/SorvaneTossin.h"
+
+#include "core/ExportTable.h"
+#include "platform/db/Query.h"
+#include "print/common/PartyDocument.h"
+#include "print/return_invoice/Frame.h"
+
+namespace talvo::devolucao {
+
+namespace {
+
+using enum TAjuste;
+
+const QString Dinheiro = QStringLiteral("###,###,##0.00");
+
+// Cut from the characters as stored, by the customer's kind.
+QString DocumentoCliente(const TLinhaFonte& l) {
+  const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();
+  return l.Registro.FieldByName("TIPO_PESSOA").AsString() == "J" ? PedacosCNPJ(documento) : PedacosCPF(documento);
+}
+
+const TTabela Cabecalho = {
+    {3, 100, Literal("XX")},
+    {3, 120, NumeroDocumento(), 0, Nenhum, 8},
+    {8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {8, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {11, 5, Campo("RAZAO_SOCIAL_CLIENTE")},
+    {11, 92, DocumentoCliente},
+    {11, 123, Campo("DATA_EMISSAO")},
+    {13, 5, Campo("ENDERECO_CLIENTE")},
+    {13, 81, Campo("BAIRRO_CLIENTE")},
+    {13, 104, Campo("CEP_CLIENTE")},
+    {13, 123, Campo("DATA_ENTRADA")},
+    {15, 5, Campo("CIDADE_CLIENTE")},
+    {15, 61, Campo("FONE_CLIENTE")},
+    {15, 83, Campo("UF_CLIENTE")},
+    {15, 92, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+    {15, 123, Campo("HORA_ENTRADA")},
+};
+
+const TTabela Produto = {
+    {0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+    {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
+    {0, 68, Valor("QUANTIDADE", "00#.###"), 7, CompletaEspacos},
+    {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {0, 91, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+    {0, 104, Valor("VALOR_UNITARIO", Dinheiro), 10, CompletaEspacos},
+    {0, 122, Valor("VALOR_TOTAL_PRODUTO", Dinheiro), 10, CompletaEspacos},
+    {0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
+};
+
+const TTabela Desconto = {
+    {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
+    {0, 122,
+     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("VALOR_DESCONTO").AsFloat() > 0; },
+            Valor("VALOR_DESCONTO", "#,0.00;0")),
+     10, CompletaEspacos},
+};
+
+const TTabela Rodape = {
+    // Totals.
+    {43, 21, Valor("BASE_ICMS", Dinheiro)},
+    {43, 46, Valor("IMPOSTO_ICMS", Dinheiro)},
+    {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", Dinheiro)},
+    {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", Dinheiro)},
+    {43, 126, Valor("TOTAL_PRODUTOS", Dinheiro)},
+    {45, 21, Valor("FRETE", Dinheiro)},
+    {45, 46, Literal("0,00")},
+    {45, 75, Valor("DESPESAS_ACESSORIAS", Dinheiro)},
+    {45, 101, Valor("VALOR_TOTAL_IPI", Dinheiro)},
+    {45, 126, Valor("VALOR_TOTAL", Dinheiro)},
+    // Carrier.
+    {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {48, 89, Campo("TIPO_FRETE")},
+    {48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, 32},
+    {48, 120, Campo("CGC_TRANSPORTADORA")},
+    {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
+    {50, 74, Campo("CIDADE_TRANSPORTADORA")},
+    {50, 102, Campo("UF_TRANSPORTADORA")},
+    {50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    // Volumes.
+    {52, 11, Campo("QUANTIDADE_VOLUMES")},
+    {52, 32, Campo("ESPECIE_VOLUMES")},
+    {52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+    {52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+};
+
+const TTabela Numero = {
+    {66, 118, NumeroDocumento(), 0, Nenhum, 8},
+};
+
+const TTabela SegundaLista = {
+    {0, 9, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+    {0, 17, Campo("DESCRICAO_PRODUTO", 40)},
+    {0, 101, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+    {0, 108, Valor("VALOR_UNITARIO", Dinheiro), 10, CompletaEspacos},
+    {0, 122, Valor("VALOR_TOTAL_PRODUTO", Dinheiro), 10, CompletaEspacos},
+};
+
+TEdicaoNotaDevolucao SorvaneTossin() {
+  TEdicaoNotaDevolucao edicao;
+  edicao.Geometria = {96, 150, rdprint::Oito, rdprint::S20cpp};
+  edicao.Cabecalho = Cabecalho;
+  edicao.BaseItens = 21;
+  edicao.MaximoLinhasItens = 20;
+  edicao.Produto = Produto;
+  edicao.Desconto = Desconto;
+  edicao.ColunaObservacao = 16;
+  edicao.LarguraObservacoes = 122;
+  edicao.Rodape = Rodape;
+  edicao.Referencias = {55, 5, 5};
+  edicao.Numero = Numero;
+  edicao.BaseSegundaLista = 71;
+  edicao.SegundaLista = SegundaLista;
+  return edicao;
+}
+
+}  // namespace
+
+}  // namespace talvo::devolucao
+
+namespace talvo {
+
+void ImprimeNotaDevolucaoSorvaneTossin(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint) {
+  static const devolucao::TEdicaoNotaDevolucao edicao = devolucao::SorvaneTossin();
+  devolucao::ImprimeNotaDevolucao(edicao, *Form, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin);

@@ -1,0 +1,171 @@
+// The return-invoice frame on the stand-in database: which returns are written back, the item-area
+// limit, the printer set-up, refusals and what becomes of the report after them.
+#include "ReturnFixture.h"
+
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+class Frame : public ::testing::Test {
+ protected:
+  QString Situacao(int id) {
+    return f.Valor(QString("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id))
+        .toString();
+  }
+  QVariant NumeroGravado(int id) {
+    return f.Valor(
+        QString("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id));
+  }
+  int Sequencia() { return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(); }
+  // A new return 6 of invoice 201 with entry invoice 127, `itens` rows of product 1001 and the entry
+  // invoice's observations.
+  void DevolucaoComItens(int itens, const QString& observacoes = {}) {
+    f.db.RunScript(QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
+                     "CODIGO_CLIENTE, OBSERVACOES) VALUES (306, 127, 1, 10, '%1')")
+                 .arg(observacoes));
+    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+             "VALUES (6, 306, 'A')");
+    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (61, 6, 201)");
+    for (int i = 0; i < itens; ++i)
+      f.db.RunScript(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+                       "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (%1, 61, 101, 1)")
+                   .arg(600 + i));
+  }
+  bool Mostrou(const QString& texto) {
+    for (const ui::DialogRequest& r : f.responder.Shown())
+      if (r.text == texto) return true;
+    return false;
+  }
+
+  ReturnFixture f;
+};
+
+TEST_F(Frame, OnlyTheNewReturnIsWrittenBackOfThreeInEachState) {
+  f.Seleciona({1, 2, 3});
+  f.Imprime();
+  ASSERT_EQ(f.Paginas(), 3u);
+  std::set<QString> numeros;
+  for (std::size_t p = 0; p < 3; ++p) numeros.insert(f.Texto(3, 120, p));
+  EXPECT_EQ(numeros, (std::set<QString>{"000123", "000124", "000125"}));
+  EXPECT_EQ(Situacao(1), "I");
+  EXPECT_EQ(NumeroGravado(1).toInt(), 123);
+  EXPECT_EQ(Situacao(2), "I");
+  EXPECT_EQ(NumeroGravado(2).toInt(), 124);
+  EXPECT_EQ(Situacao(3), "C");
+  EXPECT_TRUE(NumeroGravado(3).isNull());
+  EXPECT_EQ(Sequencia(), 123);
+  EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
+}
+
+TEST_F(Frame, TheCompanysLastNumberIsOnlyEverRaised) {
+  const struct {
+    int antes, depois;
+  } casos[] = {{100, 123}, {123, 123}, {500, 500}};
+  for (const auto& caso : casos) {
+    f.db.RunScript(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.antes));
+    f.db.RunScript("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    f.Seleciona({1});
+    f.Imprime();
+    EXPECT_EQ(Situacao(1), "I") << caso.antes;
+    EXPECT_EQ(Sequencia(), caso.depois) << caso.antes;
+  }
+}
+
+TEST_F(Frame, EmptySelectionClosesAnEmptyReportAndWritesNothing) {
+  f.Seleciona({});
+  f.Imprime();
+  ASSERT_EQ(f.responder.Shown().size(), 1u);
+  EXPECT_EQ(f.responder.Shown()[0].kind, ui::DialogKind::PrinterSetup);
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  for (const rdprint::Page& page : f.sink.documents[0].pages) EXPECT_TRUE(page.empty());
+  EXPECT_EQ(Sequencia(), 100);
+}
+
+TEST_F(Frame, CancelledPrinterSetUpEndsTheCallBeforeAnythingIsPrintedOrWritten) {
+  f.Seleciona({1});
+  f.responder.QueueResult(ui::mrCancel);
+  EXPECT_THROW(f.Imprime(), rtl::EAbort);
+  EXPECT_TRUE(f.sink.documents.empty());
+  EXPECT_EQ(f.responder.Shown().size(), 1u);
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_EQ(Sequencia(), 100);
+  EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
+}
+
+struct TCasoLimite {
+  int itens;
+  int observacao;  // characters of the entry invoice's observations, printed in pieces of 122
+  bool recusada;
+};
+
+class ItemArea : public Frame, public ::testing::WithParamInterface<TCasoLimite> {};
+
+// Item rows and the pieces of the entry invoice's observations share the 20 rows.
+TEST_P(ItemArea, HoldsTwentyRows) {
+  const TCasoLimite caso = GetParam();
+  DevolucaoComItens(caso.itens, QString(caso.observacao, 'O'));
+  f.Seleciona({6});
+  if (caso.recusada) {
+    EXPECT_THROW(f.Imprime(), rtl::EAbort);
+    EXPECT_TRUE(Mostrou("A nota possui mais itens que o permitido!"));
+    EXPECT_EQ(Situacao(6), "A");
+    // Nothing of the report was written back: it is discarded.
+    EXPECT_TRUE(f.sink.documents.empty());
+  } else {
+    f.Imprime();
+    EXPECT_EQ(Situacao(6), "I");
+    EXPECT_EQ(f.Paginas(), 1u);
+  }
+  EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, ItemArea,
+                         ::testing::Values(TCasoLimite{20, 0, false}, TCasoLimite{21, 0, true},
+                                           TCasoLimite{18, 130, false}, TCasoLimite{19, 130, true}));
+
+TEST_F(Frame, RefusedReturnLeavesTheEarlierOneWrittenAndItsPageClosed) {
+  DevolucaoComItens(21);
+  f.Seleciona({1, 6});
+  EXPECT_THROW(f.Imprime(), rtl::EAbort);
+  EXPECT_TRUE(Mostrou("A nota possui mais itens que o permitido!"));
+  EXPECT_EQ(Situacao(1), "I");
+  EXPECT_EQ(Situacao(6), "A");
+  EXPECT_EQ(Sequencia(), 123);
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(3, 120, 0), "000123");
+  EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
+}
+
+TEST_F(Frame, ReturnWhoseEntryInvoiceHasNoNumberIsRefusedAndNeverWritesZero) {
+  f.Seleciona({4});
+  EXPECT_THROW(f.Imprime(), rtl::EAbort);
+  EXPECT_TRUE(Mostrou("Número de nota fiscal inválido: 0"));
+  EXPECT_EQ(Situacao(4), "A");
+  EXPECT_TRUE(NumeroGravado(4).isNull());
+  EXPECT_EQ(Sequencia(), 100);
+  EXPECT_TRUE(f.sink.documents.empty());
+}
+
+TEST_F(Frame, PrintedOrCancelledReturnWithoutNumberStillPrints) {
+  f.db.RunScript("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA IN (302, 303)");
+  f.Seleciona({2, 3});
+  f.Imprime();
+  EXPECT_EQ(f.Paginas(), 2u);
+  EXPECT_EQ(f.Texto(3, 120, 0), "000000");
+  EXPECT_EQ(Sequencia(), 100);
+}
+
+TEST_F(Frame, DatabaseErrorPassesOnAndLeavesNoReportOpen) {
+  f.db.RunScript("DROP TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM");
+  f.Seleciona({1});
+  EXPECT_THROW(f.Imprime(), rtl::Exception);
+  EXPECT_TRUE(f.sink.documents.empty());
+  EXPECT_FALSE(f.form.RDprint1->RelatorioAberto());
+  EXPECT_EQ(Situacao(1), "A");
+}
+
+}  // namespace

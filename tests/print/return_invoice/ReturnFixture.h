@@ -1,0 +1,37 @@
+#pragma once
+// The return form on a small stand-in database, its prints recorded instead of printed and its dialogs
+// answered by script.
+#include "standin/DbFixture.h"
+
+#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "platform/rdprint/Output.h"
+#include "platform/ui/Responder.h"
+
+#include <QString>
+#include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+class ReturnFixture {
+ public:
+  ReturnFixture();
+
+  // The host's selection: the returns under CHAVE 0.
+  void Seleciona(std::initializer_list<int> devolucoes);
+  // The print of the selection through the reference edition.
+  void Imprime();
+
+  // What a page of the first recorded report holds at a line and column: "" and -1 when nothing.
+  QString Texto(int linha, int coluna, std::size_t pagina = 0) const;
+  int Estilos(int linha, int coluna, std::size_t pagina = 0) const;
+  std::size_t Paginas() const;
+
+  QVariant Valor(const QString& sql) { return db.Value(sql); }
+
+  standin::DbFixture db;
+  host::TF_Devolucao_Nota_Saida form;
+  rdprint::RecordingSink sink;
+  rdprint::OutputRedirect redirect{sink};
+  ui::ScriptedResponder responder;
+};
