@@ -5,10 +5,15 @@
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Tokenizer.h"
 
+#include <mutex>
+
 namespace db {
 
 TQuery::TQuery(rtl::TComponent* owner) : rtl::TComponent(owner) {
-  sql_.OnChange = [this] { Close(); };  // a new text needs a new Open, as with the original data access
+  sql_.OnChange = [this] {
+    Close();  // a new text needs a new Open, as with the original data access
+    paramNames_.reset();
+  };
 }
 
 TQuery::~TQuery() { Close(); }
@@ -19,16 +24,39 @@ TDatabase& TQuery::Database() const {
   return *db;
 }
 
+namespace {
+
+// The parameters a text names, upper-cased. Prints set many parameters on long texts that they write
+// again for every document, so a text is read once for the process, not at every ParamByName.
+QSet<QString> NamesOf(const QString& text) {
+  static std::mutex guard;
+  static QHash<QString, QSet<QString>> known;
+  constexpr int kKnownTexts = 512;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = known.constFind(text);
+  if (it != known.constEnd()) return it.value();
+  QSet<QString> names;
+  try {
+    for (const dialect::Token& t : dialect::Tokenize(text))
+      if (t.kind == dialect::TokenKind::Param) names.insert(t.text.toUpper());
+  } catch (const dialect::DialectError& e) {
+    throw EDatabaseError::ForStatement(e.Message(), text);
+  }
+  if (known.size() >= kKnownTexts) known.clear();
+  known.insert(text, names);
+  return names;
+}
+
+}  // namespace
+
+const QSet<QString>& TQuery::ParamNames() {
+  if (!paramNames_) paramNames_ = NamesOf(sql_.Text());
+  return *paramNames_;
+}
+
 TParam& TQuery::ParamByName(const QString& name) {
   const QString key = name.toUpper();
-  bool named = false;
-  try {
-    for (const dialect::Token& t : dialect::Tokenize(sql_.Text()))
-      named = named || (t.kind == dialect::TokenKind::Param && t.text.toUpper() == key);
-  } catch (const dialect::DialectError& e) {
-    throw EDatabaseError::ForStatement(e.Message(), sql_.Text());
-  }
-  if (!named) throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+  if (!ParamNames().contains(key)) throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
   auto it = params_.find(key);
   if (it == params_.end()) it = params_.insert(key, TParam(name));
   return it.value();
@@ -52,8 +80,11 @@ void TQuery::Open() {
   if (active_) return;
   rows_ = Run(true);
   fields_.clear();
-  for (int i = 0; i < rows_.names.size(); ++i)
+  for (int i = 0; i < rows_.names.size(); ++i) {
     fields_.push_back(std::make_unique<TField>(this, i, rows_.names[i], rows_.dates.value(i)));
+    const QString key = rows_.names[i].toUpper();
+    if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, i);  // of equal names, the first is found
+  }
   openOn_ = &Database();
   openOn_->open_.insert(this);
   active_ = true;
@@ -66,6 +97,7 @@ void TQuery::Close() {
   active_ = false;
   rows_ = {};
   fields_.clear();
+  fieldIndex_.clear();
   row_ = 0;
   eof_ = bof_ = true;
 }
@@ -99,8 +131,8 @@ void TQuery::RequireActive(const char* what) const {
 
 TField& TQuery::FieldByName(const QString& name) {
   RequireActive("FieldByName");
-  for (auto& f : fields_)
-    if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return *f;
+  const auto it = fieldIndex_.constFind(name.toUpper());
+  if (it != fieldIndex_.constEnd()) return *fields_[it.value()];
   throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name(), name));
 }
 

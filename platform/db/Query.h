@@ -1,6 +1,9 @@
 #pragma once
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Field.h"
@@ -53,12 +56,15 @@ class TQuery : public rtl::TComponent {
   ResultSet Run(bool needRows);
   const QVariant* CurrentCell(int index) const;
   void RequireActive(const char* what) const;
+  const QSet<QString>& ParamNames();
 
   QString databaseName_;
   TStrings sql_;
   QMap<QString, TParam> params_;  // by upper-cased name
+  std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read
   ResultSet rows_;
   std::vector<std::unique_ptr<TField>> fields_;
+  QHash<QString, int> fieldIndex_;  // by upper-cased name
   TDatabase* openOn_ = nullptr;
   int row_ = 0;
   bool active_ = false;

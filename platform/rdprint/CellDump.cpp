@@ -5,9 +5,7 @@ namespace rdprint {
 
 namespace {
 
-QString Escaped(const QString& text) {
-  QString out;
-  out.reserve(text.size());
+void AppendEscaped(QString& out, const QString& text) {
   for (const QChar c : text) {
     switch (c.unicode()) {
       case '\\': out += QLatin1String("\\\\"); break;
@@ -17,21 +15,28 @@ QString Escaped(const QString& text) {
       default: out += c;
     }
   }
-  return out;
+}
+
+void AppendField(QString& out, qint64 n) {
+  out += QString::number(n);
+  out += u'\t';
 }
 
 }  // namespace
 
+// Appended piece by piece: a print dumps hundreds of cells per document.
 QString CellDump(const Document& document) {
   QString out;
-  for (std::size_t p = 0; p < document.pages.size(); ++p)
-    for (const Placement& cell : document.pages[p])
-      out += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                 .arg(p + 1)
-                 .arg(cell.line)
-                 .arg(cell.column)
-                 .arg(cell.styles)
-                 .arg(Escaped(cell.text));
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    for (const Placement& cell : document.pages[p]) {
+      AppendField(out, qint64(p + 1));
+      AppendField(out, cell.line);
+      AppendField(out, cell.column);
+      AppendField(out, cell.styles);
+      AppendEscaped(out, cell.text);
+      out += u'\n';
+    }
+  }
   return out;
 }
 

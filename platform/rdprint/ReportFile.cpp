@@ -2,18 +2,28 @@
 
 #include "platform/rtl/Exceptions.h"
 
-#include <QFile>
-
 namespace rdprint {
 
+ReportFile::ReportFile(QString path, QByteArray separator) : path_(std::move(path)), separator_(std::move(separator)) {}
+
+ReportFile::~ReportFile() = default;
+
 void ReportFile::Write(const QByteArray& report) {
-  QFile file(path_);
-  if (!file.open(QIODevice::WriteOnly | (first_ ? QIODevice::Truncate : QIODevice::Append)))
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, file.errorString()));
-  const QByteArray bytes = first_ ? report : separator_ + report;
-  if (file.write(bytes) != bytes.size())
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, file.errorString()));
-  first_ = false;
+  const bool first = !file_;
+  if (first) {
+    file_ = std::make_unique<QFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      const QString error = file_->errorString();
+      file_.reset();
+      throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, error));
+    }
+  }
+  const QByteArray bytes = first ? report : separator_ + report;
+  if (file_->write(bytes) != bytes.size() || !file_->flush()) {
+    const QString error = file_->errorString();
+    if (first) file_.reset();  // the next report replaces the file again
+    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, error));
+  }
 }
 
 }  // namespace rdprint

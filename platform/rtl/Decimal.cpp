@@ -1,7 +1,7 @@
 #include "platform/rtl/Decimal.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace rtl::detail {
@@ -26,9 +26,12 @@ Decimal ToDecimal(double value, int precision)
     d.negative = std::signbit(value) && value != 0;
     if (value == 0 || !std::isfinite(value))
         return d;
+    // "d.ddddde[+-]xx", correctly rounded as printf's %.*e gives it, without printf's cost: prints
+    // format every amount of every document.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
-    // buf is "d.ddddde[+-]xx"
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
+                                   precision - 1).ptr;
+    *end = '\0';
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')

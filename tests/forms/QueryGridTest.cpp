@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "tests/platform/db/DbFixture.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 using namespace talvo::forms;
@@ -75,6 +76,17 @@ TEST_F(Grid, TicksLiveInTheCacheInTheColumnsOwnType) {
   EXPECT_EQ(m->Valor(0, 0).Type(), rtl::varUString);
   EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
   EXPECT_EQ(data.Text("SELECT FLAG FROM TALVO.PEDIDO_TESTE WHERE NOME = 'A'"), "0");
+}
+
+TEST_F(Grid, InactiveRowsAreRedAndTheSelectionWhiteOnDarkBlue) {
+  QueryModel* m = grid.Modelo();
+  grid.Mostra(Pedidos());
+  EXPECT_FALSE(m->index(0, 1).data(Qt::ForegroundRole).isValid());  // no active column: the grid's own colours
+  m->DefineColunaAtivo(0);  // FLAG: '1' active
+  EXPECT_EQ(m->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+  EXPECT_EQ(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+  EXPECT_EQ(grid.palette().color(QPalette::Highlight), QColor(10, 36, 106));
+  EXPECT_EQ(grid.palette().color(QPalette::HighlightedText), QColor(Qt::white));
 }
 
 }  // namespace

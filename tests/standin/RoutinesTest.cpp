@@ -1,6 +1,9 @@
 // The stored routines the library calls, on the stand-in's tables.
 
 #include "standin/Fixture.h"
+#include "standin/Standin.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,44 @@ TEST(SqlRoutine, AFailingBodyFailsTheCallingStatement)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("no such table: TALVO.MENSAGEM_ERRO"), std::string::npos) << e.what();
     }
+}
+
+// A routine's statements stay prepared: they see later rows and a table made anew, serve every row of
+// one statement, and close with their connection.
+TEST(SqlRoutine, PreparedBodiesFollowTheDataAndCloseWithTheConnection)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    for (const QString& schema : standin::AttachedSchemas())
+        ASSERT_EQ(sqlite3_exec(db, ("ATTACH ':memory:' AS " + schema).toUtf8().constData(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    standin::Install(db);
+    standin::CreateSchema(db);
+    auto text = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        QString out;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* v = sqlite3_column_text(s, 0);
+            out += (v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString("null")) + ";";
+        }
+        sqlite3_finalize(s);
+        return out;
+    };
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_NATUREZA_OPERACAO)"
+                               " VALUES (10, 1, '5101'), (11, 1, '5102')", nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* const both = "SELECT TALVO_VEN__CODIGO_NATUREZA(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"
+                             " ORDER BY SEQUENCIAL_NOTA_SAIDA";
+    EXPECT_EQ(text(both), "5101;5102;");
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '6101'"
+                               " WHERE SEQUENCIAL_NOTA_SAIDA = 11", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(text(both), "5101;6101;");
+    EXPECT_EQ(text("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('ORA-00001: x')"), "ORA-00001: x;");
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE TALVO.MENSAGEM_ERRO; CREATE TABLE TALVO.MENSAGEM_ERRO (TRECHO, MENSAGEM);"
+                               "INSERT INTO TALVO.MENSAGEM_ERRO VALUES ('ORA-00001', 'Registro já existe.')",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(text("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('ORA-00001: x')"), "Registro já existe.;");
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
 
 } // namespace

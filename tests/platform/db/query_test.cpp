@@ -40,6 +40,30 @@ TEST(Query, TextBoundToSelectionTableConvertsAsOracleDoes) {
             "15/03/2024 10:30");
 }
 
+TEST(Query, ParametersFollowEveryChangeOfTheText) {
+  db::TQuery q;
+  q.SQL().Add("SELECT :A FROM DUAL");
+  EXPECT_NO_THROW(q.ParamByName("a"));
+  EXPECT_THROW(q.ParamByName("B"), db::EDatabaseError);
+  q.SQL().Add("WHERE 1 = :b");
+  EXPECT_NO_THROW(q.ParamByName("B"));
+  q.SQL().SetText("SELECT 1 FROM DUAL WHERE 2 = :C");
+  EXPECT_THROW(q.ParamByName("A"), db::EDatabaseError);
+  EXPECT_NO_THROW(q.ParamByName("C"));
+  q.SQL().Clear();
+  EXPECT_THROW(q.ParamByName("C"), db::EDatabaseError);
+}
+
+TEST(Query, FieldsByNameWithoutRegardToCaseTheFirstOfEqualNames) {
+  DbFixture f;
+  db::TQuery& q = f.Open("SELECT 1 A, 2 \"a\", 'x' \"Ação\" FROM DUAL");
+  EXPECT_EQ(q.FieldByName("a").AsInteger(), 1);
+  EXPECT_EQ(q.FieldByName("AÇÃO").AsString(), "x");
+  EXPECT_THROW(q.FieldByName("B"), db::EDatabaseError);
+  q.Close();
+  EXPECT_THROW(q.FieldByName("A"), db::EDatabaseError);
+}
+
 TEST(Query, UnsetParameterAndMissingFieldFailClearly) {
   DbFixture f;
   db::TQuery q;

@@ -28,11 +28,14 @@ TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
   CellDumpSink sink(path);
   Document one;
   one.pages.push_back({Placement{1, 1, "um", Normal, S10cpp}});
+  auto contents = [&] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
+  };
   sink.Write(one);
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n");  // each report is on disk at once, the sink still open
   sink.Write(one);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(file.readAll()), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
 }
 
 }  // namespace
