@@ -3,6 +3,7 @@
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
 #include "host/ReturnForm.h"
+#include "host/SlipForm.h"
 #include "host/forms/TF_Nota_Avulsa.h"
 #include "host/forms/TF_Nota_Faturada.h"
 
@@ -95,6 +96,7 @@ const std::vector<HostFormKind>& HostFormKinds()
         {QStringLiteral("TF_Nota_Avulsa"), TakesOwnerAndPrinter, CallWithStandaloneForm},
         {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), TakesCertificateForm, CallWithCertificateForm},
         {QStringLiteral("TF_Devolucao_Nota_Saida"), TakesReturnForm, CallWithReturnForm},
+        SlipFormKind(),
     };
     return kinds;
 }

@@ -188,6 +188,52 @@ QStringList AtualizaNotaC() {
              "END;"};
 }
 
+// The titles of the selected invoices; the prints add the selection and the order.
+const char* const Duplicata =
+    "select /*PRG#4492*/ tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,\n"
+    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,\n"
+    "       tit.desconto, tit.data_desconto, tit.valor, nf.nota_saida,\n"
+    "       cli.razao_social, cli.endereco ||' '|| cli.numero endereco, cli.cep, cli.cgc, cli.inscricao_estadual,\n"
+    "       cli.cidade descricao, cli.uf\n"
+    "  from talvo_fin.relacionamento_titulo_receber r, talvo_fin.titulo_receber tit, talvo_mat.nota_saida nf,\n"
+    "       talvo_fin.cliente cli, talvo.config_talvo c\n"
+    " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+    "   and nf.sequencial_nota_saida = r.sequencial_nota_saida\n"
+    "   and cli.codigo_cliente = nf.codigo_cliente\n"
+    "   and tit.data_baixa is null";
+
+// The customer's billing address, as the palquena and merchant bills print it.
+const QStringList Cobranca = {
+    "       cli.razao_social, cli.endereco ||' '|| cli.numero endereco, cli.cep, cli.cgc, cli.tipo_pessoa,",
+    "       cli.inscricao_estadual, cli.cidade descricao, cli.uf,",
+    "       nvl(cli.endereco_cobranca, cli.endereco) ||' '|| nvl(cli.numero_cobranca, cli.numero) endereco_cobranca,",
+    "       nvl(cli.cidade_cobranca, cli.cidade) praca_pagamento,",
+    "       nvl(cli.uf_cobranca, cli.uf) uf_cobranca, nvl(cli.cep_cobranca, cli.cep) cep_cobranca"};
+
+const QStringList DuplicataPalquena =
+    QStringList{"select /*PRG#4492*/ tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,",
+                "       tit.data_vencimento, tit.desconto, tit.data_desconto, tit.valor valor_duplicata,",
+                "       tit.mora_diaria, nf.nota_saida, nf.valor_total valor_nota_saida,"} +
+    Cobranca +
+    QStringList{"  from talvo_fin.relacionamento_titulo_receber r, talvo_fin.titulo_receber tit,",
+                "       talvo_mat.nota_saida nf, talvo_fin.cliente cli",
+                " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber",
+                "   and nf.sequencial_nota_saida = r.sequencial_nota_saida",
+                "   and cli.codigo_cliente = nf.codigo_cliente",
+                "   and tit.data_baixa is null",
+                "   and nf.sequencial_nota_saida in ( SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)",
+                " order by nf.nota_saida, tit.numero_titulo"};
+
+// A merchant buys the whole load: one bill per invoice, numbered as the invoice with "-1", due on
+// presentation; no title stands behind it.
+const QStringList DuplicataMarchant =
+    QStringList{"select /*PRG#4492*/ 0 sequencial_titulo_receber, nf.data_emissao, nf.nota_saida ||'-1' numero_titulo,",
+                "       nf.data_emissao data_vencimento, 0 desconto, null data_desconto, nf.valor_total valor,",
+                "       nf.valor_total valor_duplicata, 0 mora_diaria, nf.nota_saida, nf.valor_total valor_nota_saida,"} +
+    Cobranca +
+    QStringList{"  from talvo_mat.nota_saida nf, talvo_fin.cliente cli",
+                " where cli.codigo_cliente = nf.codigo_cliente"};
+
 }  // namespace
 
 TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
@@ -230,6 +276,17 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_Atualiza_Titulo = Query("Q_Atualiza_Titulo", AtualizaTitulo());
   Q_Atualiza_NotaC = Query("Q_Atualiza_NotaC", AtualizaNotaC());
   Q_Atualiza_Nota = Query("Q_Atualiza_Nota");
+
+  RDPrintDup = Member<rdprint::TRDprint>("RDPrintDup");
+  RDPrintDup->TamanhoQteLinhas = 36;
+  RDPrintDup->TamanhoQteColunas = 80;
+  RDPrintDup->TamanhoQteLPP = rdprint::Seis;
+  RDPrintDup->FonteTamanhoPadrao = rdprint::S10cpp;
+  SqlDuplicata = QString::fromUtf8(Duplicata);
+  Q_Impressao_Duplicata = Query("Q_Impressao_Duplicata", {SqlDuplicata});
+  Q_Impressao_Duplicata_Palquena = Query("Q_Impressao_Duplicata_Palquena", DuplicataPalquena);
+  Q_Duplicata_Marchant = Query("Q_Duplicata_Marchant", DuplicataMarchant);
+  Q_Titulo_Observacao = Query("Q_Titulo_Observacao");
 
   EditExtenso1 = Member<TEdit>("EditExtenso1");
   EditExtenso2 = Member<TEdit>("EditExtenso2");

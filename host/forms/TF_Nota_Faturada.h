@@ -72,6 +72,17 @@ class TF_Nota_Faturada : public THostForm {
   TEdit* EditExtenso1;
   TEdit* EditExtenso2;
 
+  // Trade bills. RDPrintDup: 36 lines of 80 columns, 6 lines per inch, 10 characters per inch.
+  rdprint::TRDprint* RDPrintDup;
+  db::TQuery* Q_Impressao_Duplicata;           // the titles; the prints set its statement
+  db::TQuery* Q_Impressao_Duplicata_Palquena;  // the titles of the selected invoices, as prepared
+  db::TQuery* Q_Duplicata_Marchant;  // a merchant load's bills: one per invoice, for its total
+  db::TQuery* Q_Titulo_Observacao;
+  QString SqlDuplicata;  // the base statement of Q_Impressao_Duplicata, without selection and order
+  QString ExtensoDuplicata, ExtensoLinha1, ExtensoLinha2, ExtensoLinha3;  // the bill's amount in words
+  QString CondicoesEspeciais;
+  bool CondicoesInformadas = false;  // the special conditions were asked once for the form's life
+
   QString SqlImprimeNota;     // the base statement of Q_Imprime_Nota
   QString NotasSelecionadas;  // the selected invoices' keys as an SQL list
   double ProximaNota = 0;     // the number of the invoice being printed

@@ -58,7 +58,8 @@ QString Ajustado(const QString& texto, TAjuste ajuste, int largura) {
     case TAjuste::AlinhaDireita: return AlinhaDireita(texto, largura);
     case TAjuste::AlinhaEsquerda: return AlinhaEsquerda(texto, largura);
     case TAjuste::CompletaEspacos: return CompletaEspacosEsquerda(texto, largura);
-    case TAjuste::Nenhum: break;
+    case TAjuste::Nenhum:
+    case TAjuste::TerminaNaColuna: break;
   }
   return texto;
 }
@@ -71,10 +72,12 @@ void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinh
     const QString texto = celula.Fonte(linha);
     if (texto.isEmpty()) continue;
     const QString ajustado = Ajustado(texto, celula.Ajuste, celula.Largura);
+    int coluna = baseColuna + celula.Coluna;
+    if (celula.Ajuste == TAjuste::TerminaNaColuna) coluna += 1 - int(ajustado.size());
     if (celula.Estilo == 0)
-      rd.Imp(baseLinha + celula.Linha, baseColuna + celula.Coluna, ajustado);
+      rd.Imp(baseLinha + celula.Linha, coluna, ajustado);
     else
-      rd.ImpF(baseLinha + celula.Linha, baseColuna + celula.Coluna, ajustado, celula.Estilo);
+      rd.ImpF(baseLinha + celula.Linha, coluna, ajustado, celula.Estilo);
   }
 }
 

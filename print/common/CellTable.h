@@ -34,7 +34,8 @@ struct TLinhaFonte {
 using TFonte = std::function<QString(const TLinhaFonte&)>;
 using TCondicao = std::function<bool(const TLinhaFonte&)>;
 
-enum class TAjuste { Nenhum, AlinhaDireita, AlinhaEsquerda, CompletaEspacos };
+// TerminaNaColuna places the text so that it ends at the cell's column, however long it is.
+enum class TAjuste { Nenhum, AlinhaDireita, AlinhaEsquerda, CompletaEspacos, TerminaNaColuna };
 
 struct TCelula {
   int Linha = 0;  // in a block printed per row, added to the row's line

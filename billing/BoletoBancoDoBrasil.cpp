@@ -1,0 +1,45 @@
+// Bank slip on the pre-printed paper of Banco do Brasil.
+#include "billing/Boletos.h"
+#include "billing/BoletoPreImpresso.h"
+#include "core/ExportTable.h"
+
+namespace talvo {
+
+namespace {
+
+using namespace boleto;
+using enum TAjuste;
+constexpr int Negrito12 = rdprint::Negrito | rdprint::Comp12;
+
+TLayoutBoleto BancoDoBrasil() {
+  TTabela celulas = {
+      {2, 67, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
+      {5, 2, Data("DATA_EMISSAO")},
+      {5, 14, Campo("NUMERO_TITULO")},
+      {5, 38, Literal("DM")},
+      {5, 47, Literal("N")},
+      {5, 51, Data("DATA_EMISSAO")},
+      {6, 80, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {8, 2, NumeroBoleto()},
+      {9, 2, Concatena({Literal("Permanencia por dia: "), ComoMoeda("MORA_DIARIA")})},
+      {10, 2, Literal("Apos o vencimento pagar somente no Banco do Brasil.")},
+      {11, 2, Concatena({Literal("CNPJ cedente : "), Campo("CNPJ")})},
+      {12, 2, Literal("PROTESTAR 05 DIAS APÓS O VENCIMENTO")},
+      {15, 6, Campo("NOME_CGC_CLIENTE")},
+      {16, 6, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
+      {17, 6, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
+      {17, 80, Campo("CODIGO_CLIENTE_REPRESENTANTE"), 0, TerminaNaColuna},
+  };
+  return {TGeometriaBoleto{24, {}}, celulas, {}};
+}
+
+}  // namespace
+
+void ImprimeBoletosNotaSaidaBancoDoBrasil(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
+  static const TLayoutBoleto layout = BancoDoBrasil();
+  ImprimeBoletos(layout, *Titulos, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);

@@ -1,0 +1,53 @@
+// Bank slip on the pre-printed paper of Bradesco.
+#include "billing/Boletos.h"
+#include "billing/BoletoPreImpresso.h"
+#include "core/ExportTable.h"
+#include "platform/db/Query.h"
+
+namespace talvo {
+
+namespace {
+
+using namespace boleto;
+using enum TAjuste;
+constexpr int Negrito12 = rdprint::Negrito | rdprint::Comp12;
+
+// Below the billing type's least amount the bank charges a fee, which the slip says.
+bool AbaixoDoMinimo(const TLinhaFonte& l) {
+  return l.Registro.FieldByName("VALOR_MINIMO_BOLETO").AsFloat() > l.Registro.FieldByName("VALOR").AsFloat();
+}
+
+TLayoutBoleto Bradesco() {
+  TTabela celulas = {
+      {2, 1, Campo("CIDADE")},
+      {1, 68, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
+      {5, 1, Data("DATA_EMISSAO")},
+      {5, 13, Campo("NUMERO_TITULO")},
+      {5, 43, Data("DATA_EMISSAO")},
+      {6, 77, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {8, 1, ComoMoeda("VALOR_DESCONTO")},
+      {8, 23, Data("DATA_DESCONTO")},
+      {8, 35, ComoMoeda("MORA_DIARIA")},
+      {10, 1, NumeroBoleto()},
+      {11, 1, Concatena({Literal("CNPJ cedente: "), Campo("CNPJ")})},
+      {12, 1, Literal("PROTESTAR 05 DIAS APÓS O VENCIMENTO")},
+      {13, 1, Quando(AbaixoDoMinimo, Concatena({Literal("Taxa Adicional: "), Valor("TAXA_ADICIONAL", "###,##0.00")}))},
+      {14, 1, Campo("observacao_especie")},
+      {15, 5, Concatena({Campo("RAZAO_SOCIAL"), Literal(" - "), Campo("CNPJ_CLIENTE")})},
+      {16, 5, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
+      {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")})},
+      {17, 77, Concatena({Campo("CODIGO_CLIENTE"), Literal("/"), Campo("CODIGO_REPRESENTANTE")}), 0, TerminaNaColuna},
+  };
+  return {TGeometriaBoleto{24, {}}, celulas, {}};
+}
+
+}  // namespace
+
+void ImprimeBoletosNotaSaidaBradesco(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
+  static const TLayoutBoleto layout = Bradesco();
+  ImprimeBoletos(layout, *Titulos, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco);

@@ -1,0 +1,41 @@
+// Bank slip on the pre-printed paper of Credinosp: eight lines per inch, the invoice numbers of the title.
+#include "billing/Boletos.h"
+#include "billing/BoletoPreImpresso.h"
+#include "core/ExportTable.h"
+
+namespace talvo {
+
+namespace {
+
+using namespace boleto;
+using enum TAjuste;
+using rdprint::Comp12, rdprint::Comp17, rdprint::Comp20;
+constexpr int Negrito12 = rdprint::Negrito | rdprint::Comp12;
+
+TLayoutBoleto Credinosp() {
+  TTabela celulas = {
+      {3, 62, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
+      {7, 1, Data("DATA_EMISSAO")},
+      {7, 13, Campo("NUMERO_TITULO")},
+      {7, 44, Data("DATA_EMISSAO"), 0, Nenhum, Comp17},
+      {9, 69, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {12, 1, Literal("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"), 0, Nenhum, Comp12},
+      {13, 1, Literal("DE 5% AO MES"), 0, Nenhum, Comp12},
+      {21, 3, Concatena({Campo("RAZAO_SOCIAL"), Literal(" - "), Campo("CNPJ_CLIENTE")}), 0, Nenhum, Comp20},
+      {22, 3, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")}), 0, Nenhum, Comp20},
+      {23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
+       Comp20},
+  };
+  return {TGeometriaBoleto{32, rdprint::Oito}, celulas, TObservacoesNota{15, 16, 1, Comp20}};
+}
+
+}  // namespace
+
+void ImprimeBoletosNotaSaidaCredinosp(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
+  static const TLayoutBoleto layout = Credinosp();
+  ImprimeBoletos(layout, *Titulos, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp);

@@ -1,0 +1,116 @@
+#include "billing/BoletoPreImpresso.h"
+
+#include "core/SharedDb.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/OwnQuery.h"
+
+namespace talvo::boleto {
+
+namespace {
+
+// The currency symbol of the Brazilian regional settings, before the amount.
+const QString SimboloMoeda = QStringLiteral("R$ ");
+
+void NumeraTitulo(double numero, double sequencialTitulo) {
+  auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
+                            "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
+                            "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
+  q->ParamByName(QStringLiteral("numero_titulo_banco")).SetAsFloat(numero);
+  q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencialTitulo);
+  q->ExecSQL();
+  q->SQL().Clear();
+  q->SQL().Add(QStringLiteral("commit"));
+  q->ExecSQL();
+}
+
+void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, double sequencialTitulo) {
+  const QString texto = ObservacoesNota(sequencialTitulo);
+  const QString fatias[] = {rtl::Copy(texto, 1, 55), rtl::Copy(texto, 56, 111)};
+  const int linhas[] = {posicao.Linha1, posicao.Linha2};
+  for (int i = 0; i < 2; ++i) {
+    if (fatias[i].isEmpty()) continue;
+    if (posicao.Estilo == 0)
+      rd.Imp(linhas[i], posicao.Coluna, fatias[i]);
+    else
+      rd.ImpF(linhas[i], posicao.Coluna, fatias[i], posicao.Estilo);
+  }
+}
+
+}  // namespace
+
+QString ObservacoesNota(double sequencialTitulo) {
+  if (LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).AsDouble(rtl::OnNull::Default) <= 0) return {};
+  auto q = ConsultaPropria({"Select Observacao2 from Talvo_Fin.Titulo_Receber_Observacao ",
+                            " where sequencial_titulo_receber = :seq "});
+  q->ParamByName(QStringLiteral("seq")).SetAsInteger(int(sequencialTitulo));
+  q->Open();
+  QString texto;
+  for (; !q->Eof(); q->Next())
+    texto += (texto.isEmpty() ? QStringLiteral("Nota Fiscal: ") : QStringLiteral("/")) +
+             q->FieldByName(QStringLiteral("Observacao2")).AsString();
+  return texto;
+}
+
+void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd) {
+  titulos.Open();
+  double numero = titulos.IsEmpty() ? 0 : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
+  titulos.First();
+  if (layout.Geometria) {
+    rd.FonteTamanhoPadrao = rdprint::S12cpp;
+    rd.TamanhoQteColunas = 82;
+    rd.TamanhoQteLinhas = layout.Geometria->Linhas;
+    if (layout.Geometria->LinhasPorPolegada) rd.TamanhoQteLPP = *layout.Geometria->LinhasPorPolegada;
+  }
+  rd.Abrir();
+  TDocumentoImpresso documento{rd, titulos};
+  bool numerou = false;
+  try {
+    while (!titulos.Eof()) {
+      documento.Numero = numero;
+      ImprimeTabela(layout.Celulas, {titulos, documento});
+      const double sequencial = titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
+      if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial);
+      NumeraTitulo(numero, sequencial);
+      numerou = true;
+      titulos.Next();
+      numero += 1;
+      if (!titulos.Eof()) rd.NovaPagina();
+    }
+  } catch (...) {
+    // No report stays open to refuse the next print: the slips of titles already committed as printed
+    // go out, a report with none is dropped.
+    if (numerou)
+      rd.Fechar();
+    else
+      rd.Descartar();
+    throw;
+  }
+  // A cancelled dialog has already discarded the report: there is nothing left to close. The titles
+  // stay numbered; they were committed one by one.
+  if (rd.Setup()) rd.Fechar();
+}
+
+TFonte ComoNumero(const QString& campo) { return Valor(campo, QStringLiteral("#,##0.00")); }
+
+QString EmMoeda(double valor) { return SimboloMoeda + rtl::FormatFloat(QStringLiteral("#,##0.00"), valor); }
+
+TFonte ComoMoeda(const QString& campo) {
+  return [campo](const TLinhaFonte& l) { return EmMoeda(l.Registro.FieldByName(campo).AsFloat()); };
+}
+
+TFonte NumeroBoleto() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat(QStringLiteral("#,##0"), l.Documento.Numero); };
+}
+
+TFonte Concatena(std::vector<TFonte> partes) {
+  return [partes = std::move(partes)](const TLinhaFonte& l) {
+    QString texto;
+    for (const TFonte& parte : partes) texto += parte(l);
+    return texto;
+  };
+}
+
+}  // namespace talvo::boleto

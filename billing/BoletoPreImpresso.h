@@ -1,0 +1,54 @@
+#pragma once
+// Bank slips printed as text on the bank's own pre-printed paper, one page per receivable title of the
+// host's titles dataset, all in one report. Each title gets the bank's slip number (consecutive from the
+// dataset's first number) and the printed state, committed title by title before the printer dialog.
+#include "print/common/CellTable.h"
+#include "platform/rdprint/Geometry.h"
+
+#include <optional>
+
+namespace db {
+class TQuery;
+}
+namespace rdprint {
+class TRDprint;
+}
+
+namespace talvo::boleto {
+
+// The page the slip paper takes; a layout without one keeps the component as the host left it.
+struct TGeometriaBoleto {
+  int Linhas = 24;
+  std::optional<rdprint::TTamanhoQteLPP> LinhasPorPolegada;
+};
+
+// Where the invoice numbers of a title are printed: the first slice of the text on the first line, the
+// rest on the second.
+struct TObservacoesNota {
+  int Linha1 = 0;
+  int Linha2 = 0;
+  int Coluna = 1;
+  int Estilo = 0;
+};
+
+struct TLayoutBoleto {
+  std::optional<TGeometriaBoleto> Geometria;
+  TTabela Celulas;  // the slip number is the document's number
+  std::optional<TObservacoesNota> Observacoes;
+};
+
+void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd);
+
+// Sources of the slip texts.
+TFonte ComoNumero(const QString& campo);   // "1.234,50"
+TFonte ComoMoeda(const QString& campo);    // "R$ 1.234,50"
+QString EmMoeda(double valor);
+TFonte NumeroBoleto();                     // "1.500"
+// The texts of the sources one after the other.
+TFonte Concatena(std::vector<TFonte> partes);
+
+// The invoice numbers of a title, "Nota Fiscal: 1234/1235", when the configuration names a
+// cooperative; empty otherwise.
+QString ObservacoesNota(double sequencialTitulo);
+
+}  // namespace talvo::boleto

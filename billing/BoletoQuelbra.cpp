@@ -1,0 +1,46 @@
+// Bank slip of the quelbra edition, on the page the host set up: interest as a rate of the amount.
+#include "billing/Boletos.h"
+#include "billing/BoletoPreImpresso.h"
+#include "core/ExportTable.h"
+#include "platform/db/Query.h"
+
+namespace talvo {
+
+namespace {
+
+using namespace boleto;
+using enum TAjuste;
+
+QString JurosPorDia(const TLinhaFonte& l) {
+  return EmMoeda(l.Registro.FieldByName("VALOR").AsFloat() * l.Registro.FieldByName("MORA").AsFloat());
+}
+
+TLayoutBoleto Quelbra() {
+  TTabela celulas = {
+      {2, 2, Campo("CIDADE")},
+      {2, 62, Data("DATA_VENCIMENTO")},
+      {6, 2, Data("DATA_EMISSAO")},
+      {6, 14, Campo("NUMERO_TITULO")},
+      {6, 30, Literal("DUPL.")},
+      {6, 39, Literal("N")},
+      {7, 71, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {9, 36, JurosPorDia},
+      {11, 2, Literal("PROTESTAR APOS 03 DIAS DO VENCIMENTO")},
+      {12, 2, Literal("NAO EFETUAR DEPOSITOS")},
+      {16, 9, Campo("NOME_CGC_CLIENTE")},
+      {17, 9, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
+      {18, 9, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
+  };
+  return {{}, celulas, {}};
+}
+
+}  // namespace
+
+void ImprimeBoletoQuelbra(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
+  static const TLayoutBoleto layout = Quelbra();
+  ImprimeBoletos(layout, *Titulos, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(115, ex_impressao_boleto_quelbra, talvo::ImprimeBoletoQuelbra);

@@ -1,0 +1,42 @@
+// Bank slip on the pre-printed paper of Real, with the invoice numbers of the title.
+#include "billing/Boletos.h"
+#include "billing/BoletoPreImpresso.h"
+#include "core/ExportTable.h"
+
+namespace talvo {
+
+namespace {
+
+using namespace boleto;
+using enum TAjuste;
+using rdprint::Comp20;
+constexpr int Negrito12 = rdprint::Negrito | rdprint::Comp12;
+
+TLayoutBoleto Real() {
+  TTabela celulas = {
+      {2, 1, Campo("CIDADE")},
+      {2, 68, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
+      {6, 1, Data("DATA_EMISSAO")},
+      {6, 13, Campo("NUMERO_TITULO")},
+      {6, 47, Data("DATA_EMISSAO")},
+      {7, 77, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {9, 1, Literal("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%")},
+      {10, 1, Literal("AO MES")},
+      {15, 5, Concatena({Campo("RAZAO_SOCIAL"), Literal(" - "), Campo("CNPJ_CLIENTE")}), 0, Nenhum, Comp20},
+      {16, 5, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")}), 0, Nenhum, Comp20},
+      {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
+       Comp20},
+  };
+  return {TGeometriaBoleto{24, {}}, celulas, TObservacoesNota{12, 13, 1, Comp20}};
+}
+
+}  // namespace
+
+void ImprimeBoletosNotaSaidaReal(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
+  static const TLayoutBoleto layout = Real();
+  ImprimeBoletos(layout, *Titulos, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal);

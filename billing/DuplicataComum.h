@@ -1,0 +1,47 @@
+#pragma once
+// What the trade-bill editions share: the amount in words cut into the form's rows, the merchant-load
+// fallback, the printed mark of a title and the texts of a bill's dates and party.
+#include "print/common/CellTable.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+class TQuery;
+}
+namespace host {
+class TF_Nota_Faturada;
+}
+
+namespace talvo::duplicata {
+
+// The print-component bills: the words followed by asterisks, three rows of 43 characters, each printed
+// without accents and upper-cased (TextoComponente).
+void ExtensoComponente(host::TF_Nota_Faturada& f, double valor);
+QString TextoComponente(const QString& fatia);
+// The plain-text bills: the words alone, three rows of 90 characters.
+void ExtensoTexto(host::TF_Nota_Faturada& f, double valor);
+
+// The query's statement: the base text, the selected invoices (CHAVE 0) and their order; then opened.
+void AbreTitulosDasNotas(db::TQuery& titulos, const QString& base);
+// When the opened title query has no row and the load of the invoice under the host's cursor is a
+// merchant load: the merchant bills of the selected invoices, opened, in a query of this call alone,
+// so that the host form's statements stay as they are. None otherwise.
+std::unique_ptr<db::TQuery> DuplicatasMarchant(host::TF_Nota_Faturada& f, const db::TQuery& titulos);
+
+// 'G' (generated) becomes 'I' (printed); any other state stays.
+void MarcaImpressa(double sequencialTitulo);
+
+// "07 DE MARçO DE 2027": the day, the month's name upper-cased (letters a to z only), the year.
+QString DataPorExtenso(double data);
+// The masked CNPJ of a legal entity ("J"), else the CPF; a document without any digit, as stored.
+QString DocumentoDaParte(const QString& documento, const QString& tipoPessoa);
+
+// Sources of the print-component bills.
+TFonte EmissaoPorExtenso();    // DataPorExtenso of data_emissao
+TFonte Emissao(const QString& mascara);  // data_emissao through a date mask
+TFonte Vencimento();           // "C/Apresen." when due on the emission date, else the due date
+TFonte DocumentoDoCliente();   // CGC by Tipo_Pessoa
+TFonte LinhaExtenso(const QString& fatia);  // a row of the amount in words, as printed
+
+}  // namespace talvo::duplicata

@@ -1,0 +1,37 @@
+#include "host/SlipForm.h"
+
+#include "host/forms/TF_Boletos.h"
+
+#include "platform/db/Query.h"
+
+namespace host {
+
+namespace {
+
+bool TakesSlipForm(const QString& name)
+{
+    return name.startsWith(u"ex_imprime_boletos_nota_saida_") || name == u"ex_impressao_boleto_quelbra";
+}
+
+// The titles given by --keys, under the key set they were written to.
+void CallWithSlipForm(void* entry, const PrintRequest& request, HostDatabase&)
+{
+    if (!request.formMembers.isEmpty())
+        throw UsageError(QStringLiteral("print: the slip form has no member %1 that can be set")
+                             .arg(request.formMembers.first().first));
+    TF_Boletos form;
+    form.Q_Titulos->ParamByName(QStringLiteral("chave")).SetAsInteger(request.keySet);
+    // The export takes the host's variables that hold the dataset and the print component.
+    db::TQuery* titulos = form.Q_Titulos;
+    rdprint::TRDprint* printer = form.RDprint;
+    reinterpret_cast<void (*)(db::TQuery**, rdprint::TRDprint**)>(entry)(&titulos, &printer);
+}
+
+}  // namespace
+
+HostFormKind SlipFormKind()
+{
+    return {QStringLiteral("TF_Boletos"), TakesSlipForm, CallWithSlipForm};
+}
+
+}  // namespace host

@@ -1,0 +1,72 @@
+#include "print/common/ImpressoraTexto.h"
+
+#include "core/DeploymentSettings.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+namespace talvo {
+
+TImpressoraTexto TImpressoraTexto::DaImplantacao() {
+  const DeploymentSettings ajustes = ReadDeploymentSettings();
+  return {ajustes.textPrinterCommand, ajustes.textPrinterQueue, ajustes.textPrinterCodePage};
+}
+
+QByteArray CodificaTexto(const QStringList& linhas, const QString& codigoPagina) {
+  const QByteArray nome = codigoPagina.toLatin1();
+  if (!QStringEncoder(nome.constData()).isValid())
+    throw rtl::Exception(QStringLiteral("Código de página desconhecido: %1").arg(codigoPagina));
+  QByteArray bytes;
+  // Character by character, so that one the code page lacks is visible, never a control code; an
+  // encoder keeps its error once it has one.
+  for (const QString& linha : linhas) {
+    for (int i = 0; i < linha.size(); ++i) {
+      const int tamanho = linha[i].isHighSurrogate() && i + 1 < linha.size() ? 2 : 1;
+      QStringEncoder codificador(nome.constData());
+      const QByteArray caractere = codificador(linha.mid(i, tamanho));
+      bytes += codificador.hasError() ? QByteArray("?") : caractere;
+      i += tamanho - 1;
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& impressora) {
+  const QByteArray bytes = CodificaTexto(linhas, impressora.CodigoPagina);
+  QStringList argumentos = QProcess::splitCommand(impressora.Comando);
+  if (argumentos.isEmpty()) throw rtl::Exception(QStringLiteral("Nenhum comando de impressão configurado."));
+  const QString programa = argumentos.takeFirst();
+
+  QTemporaryDir pasta;
+  if (!pasta.isValid())
+    throw rtl::Exception(QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1")
+                             .arg(pasta.errorString()));
+  const QString caminho = pasta.filePath(QStringLiteral("Dup.txt"));
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.flush())
+    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo de impressão %1: %2")
+                             .arg(caminho, arquivo.errorString()));
+  arquivo.close();
+
+  if (!impressora.Fila.isEmpty()) argumentos << QStringLiteral("-d") << impressora.Fila;
+  argumentos << caminho;
+  QProcess processo;
+  processo.setProcessChannelMode(QProcess::MergedChannels);
+  processo.start(programa, argumentos);
+  if (!processo.waitForStarted(-1))
+    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: não foi possível executar %1 (%2)")
+                             .arg(programa, processo.errorString()));
+  processo.waitForFinished(-1);
+  if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: %1 terminou com o código %2. %3")
+                             .arg(programa)
+                             .arg(processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1)
+                             .arg(QString::fromLocal8Bit(processo.readAll()).trimmed())
+                             .trimmed());
+}
+
+}  // namespace talvo

@@ -1,0 +1,29 @@
+#pragma once
+// The plain-text route to the printer: the lines of a print, with the printer's control codes in them,
+// written as one file in an 8-bit code page with CR LF line ends, then handed raw to the printer queue.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace talvo {
+
+struct TImpressoraTexto {
+  QString Comando;       // program and arguments, run without a shell; the queue and the file follow
+  QString Fila;          // empty: the system's default queue
+  QString CodigoPagina;  // a code page the converter knows, as "CP1252"
+
+  // As the deployment configures it (core/DeploymentSettings.h).
+  static TImpressoraTexto DaImplantacao();
+};
+
+// The lines, each ended by CR LF, in the code page; a character the code page lacks becomes '?'.
+// An unknown code page raises rtl::Exception.
+QByteArray CodificaTexto(const QStringList& linhas, const QString& codigoPagina);
+
+// Writes the file "Dup.txt" in a temporary folder of this call alone and runs the command on it,
+// "-d" and the queue before the file's path when a queue is set, waiting for its end. A file that
+// cannot be written, a command that cannot start, fails or ends with another code than 0 raise
+// rtl::Exception; the folder is removed in any case.
+void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& impressora = TImpressoraTexto::DaImplantacao());
+
+}  // namespace talvo
