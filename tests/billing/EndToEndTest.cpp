@@ -1,59 +1,24 @@
 // The trade-bill and bank-slip exports called by the reference host on its demo database.
 #include "tests/print/common/RecordingPrinter.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/print/common/DemoHost.h"
 
 namespace {
 
-struct Saida {
-  int codigo = -1;
-  QString out, err;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public DemoHost {
  protected:
-  EndToEnd() { EXPECT_EQ(Executa({"demo-db", Banco()}).codigo, 0); }
+  // The host's prints inherit the recording printer command from this process.
+  EndToEnd() { qputenv("TALVO_TEXT_PRINTER_COMMAND", impressora.Command().toUtf8()); }
+  ~EndToEnd() override { qunsetenv("TALVO_TEXT_PRINTER_COMMAND"); }
 
-  QString Banco() const { return pasta.filePath("demo.db"); }
-  QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
+  QString Arquivo(const QString& nome) const { return Celulas(nome); }
 
-  Saida Executa(const QStringList& argumentos) {
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("TALVO_TEXT_PRINTER_COMMAND", impressora.Command());
-    processo.setProcessEnvironment(ambiente);
-    processo.start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
-    processo.waitForFinished(120000);
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
-  }
   Saida Imprime(const QString& exportacao, const QStringList& extra) {
     const Saida saida = Executa(QStringList{"print", exportacao, "--db", Banco()} + extra);
     EXPECT_EQ(saida.codigo, 0) << exportacao.toStdString() << ": " << saida.err.toStdString();
     return saida;
   }
-  // One value of a statement run through the host.
-  QString Sql(const QString& sql) {
-    const QStringList linhas = Executa({"sql", "--db", Banco(), sql}).out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
-  }
-  // The texts of the reports at a line and column, page by page.
-  QStringList Textos(const QString& celulas, int linha, int coluna) {
-    QFile arquivo(Arquivo(celulas));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    QStringList textos;
-    for (const QString& registro : QString::fromUtf8(arquivo.readAll()).split('\n')) {
-      const QStringList campos = registro.split('\t');
-      if (campos.size() >= 5 && campos[1].toInt() == linha && campos[2].toInt() == coluna) textos << campos[4];
-    }
-    return textos;
-  }
 
-  QTemporaryDir pasta;
   RecordingPrinter impressora;
 };
 

@@ -1,58 +1,19 @@
 // The return-invoice export called by the reference host on its demo database, as the application calls it.
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/print/common/DemoHost.h"
 
 namespace {
 
-struct Saida {
-  int codigo = -1;
-  QString out;
-  QString err;
-};
-
-Saida Executa(const QStringList& argumentos) {
-  QProcess processo;
-  processo.start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
-  processo.waitForFinished(120000);
-  return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-          QString::fromUtf8(processo.readAllStandardError())};
-}
-
-class ReturnEndToEnd : public ::testing::Test {
+class ReturnEndToEnd : public DemoHost {
  protected:
-  ReturnEndToEnd() {
-    const Saida demo = Executa({"demo-db", Banco()});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
-  }
-  QString Banco() const { return pasta.filePath("demo.db"); }
-  QString Celulas() const { return pasta.filePath("cells.txt"); }
+  QString Celulas() const { return DemoHost::Celulas("cells.txt"); }
 
   Saida Imprime(const QString& chaves, const QStringList& extra = {}) {
     return Executa(QStringList{"print", "ex_impressao_nota_devolucao_sorvane_tossin", "--db", Banco(), "--keys",
                                chaves, "--cells", Celulas()} +
                    extra);
   }
-  QString Sql(const QString& sql) {
-    const Saida saida = Executa({"sql", "--db", Banco(), sql});
-    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
-  }
   // The texts at a line and column, page by page.
-  QStringList Textos(int linha, int coluna) {
-    QFile arquivo(Celulas());
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    QStringList textos;
-    for (const QString& registro : QString::fromUtf8(arquivo.readAll()).split('\n')) {
-      const QStringList campos = registro.split('\t');
-      if (campos.size() >= 5 && campos[1].toInt() == linha && campos[2].toInt() == coluna) textos << campos[4];
-    }
-    return textos;
-  }
-
-  QTemporaryDir pasta;
+  QStringList Textos(int linha, int coluna) { return DemoHost::Textos("cells.txt", linha, coluna); }
 };
 
 TEST_F(ReturnEndToEnd, NewPrintedAndCancelledReturnsPrintAndOnlyTheNewOneIsWritten) {
