@@ -1,5 +1,6 @@
 #include "print/standalone_invoice/Frame.h"
 
+#include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Avulsa.h"
 #include "platform/db/Query.h"
@@ -63,19 +64,35 @@ void ImprimeFaturas(TNotaAvulsa& nota) {
   }
 }
 
-void GravaEstado(TNotaAvulsa& nota) {
-  auto q = ConsultaPropria(AtualizaNota());
+void GravaEstado(TNotaAvulsa& nota, bool numerada) {
+  auto q = ConsultaPropria(AtualizaNota(numerada));
   q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(nota.Cabecalho));
   q->ParamByName("nota").SetAsFloat(nota.Numero);
   q->ParamByName("empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
   q->ExecSQL();
 }
 
+// The forms are numbered at print unless the configuration says the office controls them.
+bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
+  if (!edicao.NumeraNaImpressao) return false;
+  const rtl::Variant controla = LeConfiguracao("controla_formulario");
+  return !controla.IsNull() && controla.AsDouble() == 0;
+}
+
 // One invoice on the open report; true when its printed state was written back.
 bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
                  db::TQuery& cabecalho) {
-  const bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
-  const double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
+  bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
+  double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
+  const bool numerada = !impressa && NumeraAgora(edicao);
+  if (numerada) {
+    // Drawn and reserved under the sequence's lock; an invoice that another workstation printed
+    // meanwhile keeps the number it got there and is not written back again.
+    const TNumeroImpressao sorteado = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho),
+                                                        cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger(), true);
+    numero = sorteado.Numero;
+    impressa = sorteado.Proprio;
+  }
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!impressa) ExigeNumeroValido(numero);
   auto itens = Abre(edicao.Itens.Linhas(), "SEQ_NOTA", Chave(cabecalho));
@@ -86,7 +103,7 @@ bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprin
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
   if (edicao.Inferiores) edicao.Inferiores(nota);
   if (impressa) return false;
-  GravaEstado(nota);
+  GravaEstado(nota, numerada);
   return true;
 }
 
@@ -174,7 +191,8 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
 
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
   if (Despacha(edicao, owner, printer)) rtl::Abort();
-  if (edicao.Dialogo == TDialogo::DoFormulario && !ConfirmaDialogoDoFormulario(owner)) return;
+  const bool doFormulario = edicao.Dialogo == TDialogo::DoFormulario || edicao.Dialogo == TDialogo::DoFormularioESetup;
+  if (doFormulario && !ConfirmaDialogoDoFormulario(owner)) return;
   rdprint::TRDprint& rd = *printer;
   auto cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
   cabecalho->Open();
@@ -186,7 +204,8 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
   // A cancelled set-up has discarded the report: nothing is printed or written back.
-  if (edicao.Dialogo == TDialogo::Setup && !rd.Setup()) rtl::Abort();
+  const bool setup = edicao.Dialogo == TDialogo::Setup || edicao.Dialogo == TDialogo::DoFormularioESetup;
+  if (setup && !rd.Setup()) rtl::Abort();
   bool gravada = false;
   try {
     for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {

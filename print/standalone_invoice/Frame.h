@@ -59,8 +59,10 @@ struct TAreaItens {
 };
 
 enum class TDialogo {
-  Setup,       // the component's printer set-up after Abrir; a cancel ends the call with the silent abort
-  DoFormulario,  // the host form's PrintDialog1 before anything; a cancel ends the call quietly
+  Setup,               // the component's printer set-up after Abrir; a cancel ends the call with the silent abort
+  DoFormulario,        // the host form's PrintDialog1 before anything; a cancel ends the call quietly
+  DoFormularioESetup,  // the host form's dialog, then the component's set-up
+  Nenhum,              // the printer the component is configured with
 };
 
 struct TEdicaoNotaAvulsa {
@@ -77,6 +79,9 @@ struct TEdicaoNotaAvulsa {
   std::vector<std::pair<int, TPrincipal>> Despacho;  // highest company code of the selection -> layout
   TDialogo Dialogo = TDialogo::Setup;
   bool PreviewForcado = false;
+  // The number drawn from the company's sequence as each unprinted invoice starts, unless the
+  // configuration's controla_formulario is set; otherwise every invoice prints its own number.
+  bool NumeraNaImpressao = false;
   TBloco Corpo;  // the item area; empty: the profile's rules above
 };
 

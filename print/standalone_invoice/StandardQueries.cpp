@@ -165,10 +165,10 @@ QStringList Classificacao() {
           "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA"};
 }
 
-QStringList AtualizaNota() {
-  return {" BEGIN",
-          " UPDATE TALVO_MAT.NOTA_SAIDA  ",
-          "        SET SITUACAO = 'I' ",
+QStringList AtualizaNota(bool comNumero) {
+  QStringList situacao{"        SET SITUACAO = 'I' "};
+  if (comNumero) situacao = {"        SET SITUACAO = 'I', ", "        NOTA_SAIDA = :nota "};
+  return QStringList{" BEGIN", " UPDATE TALVO_MAT.NOTA_SAIDA  "} + situacao + QStringList{
           "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
           " FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,",
           "                     TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",

@@ -22,7 +22,8 @@ QStringList ResumoICMS();
 QStringList Classificacao();
 // The printed state: the mark, the titles renumbered with the invoice number and the company's last
 // number, committed (parameters sequencial_nota_saida, nota, empresa). The last number is only ever
-// raised: a reprint of an older invoice must not send the sequence back.
-QStringList AtualizaNota();
+// raised: a reprint of an older invoice must not send the sequence back. `comNumero`: the invoice also
+// takes the number it was printed under.
+QStringList AtualizaNota(bool comNumero = false);
 
 }  // namespace talvo::avulsa
