@@ -1,4 +1,4 @@
--- Demo data: the plant's two companies, the places and the settings every document reads.
+-- Demo data: the plant's three companies (the third, a processing unit, prints its own standalone forms), the places and the settings every document reads.
 -- Dates are day numbers: julianday(date) - 2415018.5 counts from 1899-12-30.
 
 INSERT INTO TALVO_FIS.EMPRESA
@@ -10,17 +10,20 @@ VALUES
      'Frigorífico Vale do Talvo - Unidade Campo Grande'),
     (2, 'Frigorífico Vale do Talvo Ltda - Filial Dourados', 'Abate de bovinos e preparação de carnes', '2871',
      '12.345.678/0002-76', '28.345.679-9', 'Avenida Marcelino Pires, 8400', 'Dourados', 'MS',
-     'Frigorífico Vale do Talvo - Unidade Dourados');
+     'Frigorífico Vale do Talvo - Unidade Dourados'),
+    (3, 'Frigorífico Vale do Talvo Ltda - Filial Três Lagoas', 'Industrialização de carnes e serviços de desossa',
+     '3410', '12.345.678/0003-57', '28.345.680-2', 'Rua Paranaíba, 1200', 'Três Lagoas', 'MS',
+     'Frigorífico Vale do Talvo - Unidade Três Lagoas');
 
 -- The last invoice number of each company.
-INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1234), (2, 587);
+INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1234), (2, 587), (3, 310);
 
 INSERT INTO TALVO.CONFIG_TALVO
     (CALCULO_FATURAMENTO, CONTROLA_FORMULARIO, TABELA_PAUTA, IMPRESSAO_VENCIMENTO_FAT, CODIGO_COOPERATIVA)
 VALUES ('METODO_C', 0, 2, 'A', 1);
 
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE, SERIE)
-VALUES (1, 1, 0, '1'), (2, 1, 0, '1');
+VALUES (1, 1, 0, '1'), (2, 1, 0, '1'), (3, 1, 0, '1');
 
 -- Regions of the ICMS groups: 1 within the state, 2 south and south-east, 3 north, 4 abroad.
 INSERT INTO TALVO_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES

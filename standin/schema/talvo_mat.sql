@@ -72,7 +72,10 @@ CREATE TABLE TALVO_MAT.ITEM_NOTA_SERVICO (
     IRRF                          NUMBER DEFAULT 0,
     IPI                           NUMBER DEFAULT 0,
     IPI_VALOR                     NUMBER DEFAULT 0,
-    ICMS                          NUMBER DEFAULT 0
+    ICMS                          NUMBER DEFAULT 0,
+    TIPO                          VARCHAR2(1) DEFAULT 'P',  -- 'P' goods, 'S' services
+    ISS                           NUMBER DEFAULT 0,
+    CODIGO_NATUREZA_OPERACAO      NUMBER
 );
 CREATE INDEX TALVO_MAT.ITEM_NOTA_SERVICO_NOTA ON ITEM_NOTA_SERVICO (SEQUENCIAL_NOTA_SAIDA);
 

@@ -39,7 +39,8 @@ CREATE TABLE TALVO_VEN.CATEGORIA_PEDIDO (
     SEQUENCIAL_CATEGORIA_PEDIDO  NUMBER PRIMARY KEY,
     DESCRICAO                    VARCHAR2(60),
     SERIE                        VARCHAR2(5),
-    ESPECIE                      VARCHAR2(5)
+    ESPECIE                      VARCHAR2(5),
+    VENDA_ORGAO_PUBLICO          NUMBER          -- 1: a sale to a public body
 );
 
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (

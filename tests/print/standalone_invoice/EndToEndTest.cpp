@@ -31,4 +31,35 @@ TEST_F(StandaloneEndToEnd, AnInvoiceOverTheItemLimitIsRefused) {
   EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 2003"), "N");
 }
 
+TEST_F(StandaloneEndToEnd, TheZendoloFamilyPrintsTheDemoInvoicesOnItsForms) {
+  struct Edicao {
+    const char* exportacao;
+    int linha, coluna;  // of the invoice number
+  };
+  for (const Edicao& e : {Edicao{"ex_impressao_nota_avulsa_zendolo", 4, 106}, Edicao{"ex_ImpressaoNotaAvulsaFendris", 1, 127},
+                          Edicao{"ex_impressao_nota_avulsa_vostrin", 7, 106}}) {
+    const Saida saida = Imprime(e.exportacao, "2001,2002", QString(e.exportacao) + ".txt");
+    ASSERT_EQ(saida.codigo, 0) << e.exportacao << saida.err.toStdString();
+    QStringList numeros = Textos(QString(e.exportacao) + ".txt", e.linha, e.coluna);
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{"001301", "001302"})) << e.exportacao;
+  }
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
+            "2");
+  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1301-2");
+}
+
+TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRunsOnToASecondPage) {
+  const Saida saida = Imprime("ex_impressao_nota_avulsa_zendolo", "2001,2004");
+  EXPECT_EQ(saida.codigo, 3) << "the silent abort after the hand-over" << saida.err.toStdString();
+  EXPECT_EQ(Textos("cells.txt", 5, 100), (QStringList{"001301", "000311", "000311"}));
+  EXPECT_EQ(Textos("cells.txt", 26, 8), QStringList{"DE TRANSPORTE ..... 77.800,00"});
+  // The second service waits for the last goods rows; its tax line carries the running total.
+  EXPECT_TRUE(Textos("cells.txt", 53, 8).contains("Imposto de Renda Retido na Fonte 1% : 10,00"));
+  EXPECT_EQ(Textos("cells.txt", 54, 8), QStringList{"Imposto de Renda Retido na Fonte 1% : 15,00"});
+  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2004)"),
+            "II");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 3"), "311");
+}
+
 }  // namespace
