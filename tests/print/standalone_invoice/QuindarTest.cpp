@@ -139,6 +139,21 @@ TEST_F(Quindar, MoreThanTwentyObservationLinesAreRefused) {
   EXPECT_EQ(Situacao(101), "I");
 }
 
+TEST_F(Quindar, EachInvoiceStartsAfreshAndOneOfACompanyWithoutItsRowPrints) {
+  Itens("P", 11, 100);
+  Nota(102, 4568);
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 9 WHERE SEQUENCIAL_NOTA_SAIDA = 102;"
+      "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, "
+      "VALOR_TOTAL) VALUES (500, 102, 'P', 'OUTRA', 5)");
+  Seleciona({101, 102});
+  talvo::ImprimeNotaAvulsaQuindar(&form, form.RDprint);
+  ASSERT_EQ(Paginas(), 3u);
+  EXPECT_EQ(Texto(5, 100, 2), "004568");
+  EXPECT_EQ(Texto(30, 16, 2), "OUTRA") << "from the first goods line, nothing carried";
+  EXPECT_EQ(Texto(26, 8, 2), "");
+  EXPECT_EQ(Situacao(102), "I");
+}
+
 TEST_F(Quindar, ACancelledPrintDialogOpensNothingAndWritesNothing) {
   Itens("P", 1, 100);
   responder.QueueResult(ui::mrCancel);

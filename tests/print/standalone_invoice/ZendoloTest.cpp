@@ -131,3 +131,100 @@ TEST_F(Zendolo, TheFendrisNumberPrintsExpanded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canonical statements on zendolo's form: each case changes the fixture and reads cells back.
+struct Caso {
+  const char* nome;
+  const char* sql;
+  std::vector<std::tuple<int, int, QString>> celulas;
+};
+
+class Canonico : public Zendolo, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Canonico, PrintsWhatTheCanonicalStatementsRead) {
+  Run(GetParam().sql);
+  EXPECT_FALSE(Imprime({101}));
+  for (const auto& [linha, coluna, texto] : GetParam().celulas)
+    EXPECT_EQ(Texto(linha, coluna), texto) << GetParam().nome << " " << linha << "/" << coluna;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zendolo, Canonico,
+    ::testing::Values(
+        Caso{"RuralProperty",
+             "INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (7, 'DOURADOS', 'MS');"
+             "INSERT INTO TALVO_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79800-000', 7);"
+             "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+             "  VALUES (1, 'ESTRADA DO BOI', 'KM 9', '79800-000', 'PR-5544');"
+             "UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 1",
+             {{21, 12, "ESTRADA DO BOI KM 9"}, {21, 86, ""}, {21, 120, "79800-000"}, {23, 12, "DOURADOS"},
+              {23, 97, "MS"}, {23, 104, "PR-5544"}}},
+        Caso{"DocumentFromTheEntity",
+             "UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_C';"
+             "UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = '98.765.432/0001-98' WHERE ID_ENTIDADE = 1",
+             {{18, 110, "98.765.432/0001-98"}}},
+        Caso{"FreightBySender", "UPDATE TALVO_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C'", {{64, 23, "0,00"}, {68, 99, "1"}}},
+        Caso{"UnitZeroPricesNothing", "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0'",
+             {{35, 124, "    0,0000"}, {35, 99, "0"}}},
+        Caso{"FourTitlesByCurrentDueDateWithTheOriginalDates",
+             "UPDATE TALVO.CONFIG_TALVO SET IMPRESSAO_VENCIMENTO_FAT = 'O';"
+             "UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO_ORIGINAL = 45000;"
+             "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+             "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
+             "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) SELECT 300 + i, '900-' || i, 1, 45040 - i, 45001, 10 FROM n;"
+             "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+             "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 301",
+             {{26, 59, "               123-2"}, {28, 59, "          15/03/2023"}, {26, 85, "               900-5"},
+              {28, 85, "          16/03/2023"}, {26, 139, "               900-3"}}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Zendolo, DescriptionsInFourRowsOfFortyFiveCountedAgainstTheLimit) {
+  Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
+  Run(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO) "
+              "VALUES (1, 101, '%1')")
+          .arg(QString(90, 'A') + QString(90, 'B') + "C"));
+  Itens(101, 16);
+  EXPECT_FALSE(Imprime({101}));
+  EXPECT_EQ(Texto(35, 20) + Texto(36, 20), QString(90, 'A'));
+  EXPECT_EQ(Texto(37, 20) + Texto(38, 20), QString(90, 'B')) << "the 181st character is not printed";
+  EXPECT_EQ(Texto(39, 20), "XXXXXXXXXX");
+
+  Run("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO) "
+      "VALUES (2, 101, 'ONE MORE')");  // 21 rows
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  EXPECT_TRUE(Imprime({101}));
+  EXPECT_EQ(Situacao(101), "A");
+}
+
+TEST_F(Zendolo, EightOfNineClassificationsFourPerLine) {
+  Run("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 9) "
+      "INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
+      "SELECT i, char(64 + i), '02' || i FROM n;"
+      "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 9) "
+      "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) "
+      "SELECT i, 20000 + i, i FROM n;"
+      "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 9) "
+      "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+      "CODIGO_PRODUTO, DESCRICAO) SELECT i, 101, 20000 + i, 'ITEM' FROM n");
+  EXPECT_FALSE(Imprime({101}));
+  int impressas = 0;
+  for (int linha : {85, 86, 87})
+    for (int coluna : {91, 107, 123, 139})
+      if (Texto(linha, coluna).contains('-')) ++impressas;
+  EXPECT_EQ(impressas, 8);
+  EXPECT_EQ(Texto(87, 91), "");
+}
+
+TEST_F(Zendolo, AnInvoiceNotKeyedByHandIsNotPrintedButItsCompanyDispatches) {
+  Nota(102, 4568);
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 3, ORIGEM = 'P' WHERE SEQUENCIAL_NOTA_SAIDA = 102");
+  EXPECT_TRUE(Imprime({101, 102}));
+  ASSERT_EQ(sink.documents.size(), 1u);
+  EXPECT_EQ(sink.documents[0].pages.size(), 1u);
+  EXPECT_EQ(Texto(5, 100), "004567") << "on quindar's form";
+  EXPECT_EQ(Situacao(102), "A");
+}
+
+}  // namespace
