@@ -32,7 +32,7 @@ TFonte DocumentoCliente() {
 
 TFonte InscricaoCliente() {
   return [](const TLinhaFonte& l) {
-    return Estrangeiro(l) ? QStringLiteral("ISENTO") : l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+    return Estrangeiro(l) ? QStringLiteral("ISENTO") : Nota(l).InscricaoCliente;
   };
 }
 

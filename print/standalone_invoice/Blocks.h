@@ -12,7 +12,7 @@ const QString Dinheiro = QStringLiteral("###,###,##0.00");
 TFonte NaturezaOperacao();
 // The customer's tax id as the frame cut it; "00.000.000/0000-00" for a foreign customer.
 TFonte DocumentoCliente();
-// The customer's state registration; "ISENTO" for a foreign customer.
+// The customer's state registration as the edition reads it; "ISENTO" for a foreign customer.
 TFonte InscricaoCliente();
 // The freight paid by the buyer (TIPO_FRETE 2); "0,00" otherwise.
 TFonte FretePorContaDoComprador();

@@ -54,6 +54,17 @@ QString CortaDocumento(db::TQuery& cabecalho) {
   return cabecalho.FieldByName("TIPO_PESSOA").AsString() == "J" ? CortaCNPJ(documento) : CortaCPF(documento);
 }
 
+QString InscricaoDoCliente(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
+  const QString inscricao = cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+  if (!edicao.InscricaoFormatada) return inscricao;
+  auto q = ConsultaPropria(Inscricao());
+  q->ParamByName("inscricao").SetAsString(inscricao);
+  q->ParamByName("tipo_pessoa").SetAsString(cabecalho.FieldByName("TIPO_PESSOA").AsString());
+  q->ParamByName("uf").SetAsString(cabecalho.FieldByName("UF_CLIENTE").AsString());
+  q->Open();
+  return q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
 void ImprimeFaturas(TNotaAvulsa& nota) {
   if (nota.Edicao.Faturas.empty()) return;
   auto faturas = Abre(Faturas(), "SEQUENCIAL_NOTA_SAIDA", Chave(nota.Cabecalho));
@@ -96,7 +107,8 @@ bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprin
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!impressa) ExigeNumeroValido(numero);
   auto itens = Abre(edicao.Itens.Linhas(), "SEQ_NOTA", Chave(cabecalho));
-  TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho)};
+  TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho),
+                   InscricaoDoCliente(edicao, cabecalho)};
   ImprimeTabela(edicao.Topo, {cabecalho, nota});
   ImprimeFaturas(nota);
   (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);

@@ -31,6 +31,7 @@ struct TNotaAvulsa : TDocumentoImpresso {
   const TEdicaoNotaAvulsa& Edicao;
   db::TQuery& Itens;
   QString DocumentoCliente;  // the customer's tax id, cut by TIPO_PESSOA
+  QString InscricaoCliente;  // the customer's state registration, as stored or as the database formats it
 };
 
 using TBloco = std::function<void(TNotaAvulsa&)>;
@@ -82,6 +83,8 @@ struct TEdicaoNotaAvulsa {
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
+  // The customer's state registration as the database formats it for the customer's kind and state.
+  bool InscricaoFormatada = false;
   TBloco Corpo;  // the item area; empty: the profile's rules above
 };
 

@@ -165,6 +165,10 @@ QStringList Classificacao() {
           "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA"};
 }
 
+QStringList Inscricao() {
+  return {"Select talvo.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "};
+}
+
 QStringList AtualizaNota(bool comNumero) {
   QStringList situacao{"        SET SITUACAO = 'I' "};
   if (comNumero) situacao = {"        SET SITUACAO = 'I', ", "        NOTA_SAIDA = :nota "};

@@ -4,6 +4,7 @@
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
+#include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Frame.h"
 
 namespace {
@@ -102,6 +103,18 @@ TEST_F(Frame, InvoicesKeepTheirNumbersWhenTheFormsAreControlled) {
   EXPECT_FALSE(Imprime(Edicao(TDialogo::Nenhum, true), {101}));
   EXPECT_EQ(Numeros(), "004567");
   EXPECT_EQ(Sequencia(1).toInt(), 4567);
+}
+
+TEST_F(Frame, TheRegistrationAsTheDatabaseFormatsIt) {
+  for (bool formatada : {false, true}) {
+    TEdicaoNotaAvulsa e = Edicao(TDialogo::Nenhum, false);
+    e.Topo.push_back({23, 104, talvo::avulsa::InscricaoCliente()});
+    e.InscricaoFormatada = formatada;
+    Run("UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = '110042490114'");
+    sink.documents.clear();
+    EXPECT_FALSE(Imprime(e, {101}));
+    EXPECT_EQ(Texto(23, 104), formatada ? "110.042.490.114" : "110042490114");
+  }
 }
 
 TEST_F(Frame, ACompanyWithoutASequenceIsRefusedAndNothingIsWritten) {
