@@ -77,6 +77,7 @@ Connection::Connection(sqlite3* db) : db_(db) {}
 
 Connection::~Connection() {
   for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : std::as_const(control_)) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
 }
 
@@ -92,6 +93,32 @@ void Connection::Exec(const char* sql) {
     sqlite3_free(error);
     throw EDatabaseError::ForStatement(message, QString::fromUtf8(sql));
   }
+}
+
+Connection::Outcome Connection::Control(const QByteArray& sql) {
+  sqlite3_stmt*& s = control_[sql];
+  Outcome outcome;
+  if (!s) outcome.rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (outcome.rc == SQLITE_OK) {
+    do outcome.rc = sqlite3_step(s);
+    while (outcome.rc == SQLITE_ROW);
+    if (outcome.rc == SQLITE_DONE) outcome.rc = SQLITE_OK;
+  }
+  if (outcome.rc != SQLITE_OK) {
+    outcome.extended = sqlite3_extended_errcode(db_);
+    outcome.message = QString::fromUtf8(sqlite3_errmsg(db_));
+  }
+  if (s) {
+    sqlite3_reset(s);
+  } else {
+    control_.remove(sql);
+  }
+  return outcome;
+}
+
+void Connection::ControlOrFail(const char* sql) {
+  const Outcome outcome = Control(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
+  if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(outcome.message, QString::fromUtf8(sql));
 }
 
 void Connection::Fail(const QString& source) const {
@@ -173,12 +200,12 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
-  if (own) Exec("BEGIN");
-  Exec("SAVEPOINT talvo_block");
+  if (own) ControlOrFail("BEGIN");
+  ControlOrFail("SAVEPOINT talvo_block");
   try {
     RunOps(program.ops, bind, source, nullptr);
-    Exec("RELEASE talvo_block");
-    if (own) Exec("COMMIT");
+    ControlOrFail("RELEASE talvo_block");
+    if (own) ControlOrFail("COMMIT");
   } catch (...) {
     if (!sqlite3_get_autocommit(db_)) {
       sqlite3_exec(db_, "ROLLBACK TO talvo_block; RELEASE talvo_block", nullptr, nullptr, nullptr);
@@ -197,8 +224,9 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle.
-        Exec(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        Exec("BEGIN; SAVEPOINT talvo_block");
+        ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        ControlOrFail("BEGIN");
+        ControlOrFail("SAVEPOINT talvo_block");
         break;
       case dialect::Op::Lock:
         Lock(op, source);
@@ -228,14 +256,12 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
   // never refused for a stale read.
-  const QByteArray write = QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
-                               .arg(op.lockSchema, op.lockTable)
-                               .toUtf8();
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db_, write.constData(), nullptr, nullptr, &error);
-  const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-  sqlite3_free(error);
-  if (sqlite3_extended_errcode(db_) == SQLITE_BUSY_SNAPSHOT) {
+  const Outcome outcome = Control(QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
+                                      .arg(op.lockSchema, op.lockTable)
+                                      .toUtf8());
+  const int rc = outcome.rc;
+  const QString& message = outcome.message;
+  if (outcome.extended == SQLITE_BUSY_SNAPSHOT) {
     throw EDatabaseError::ForStatement(
         QStringLiteral("LOCK TABLE %1.%2: another session wrote to it after this transaction read it; "
                        "lock the table before reading it")
@@ -356,18 +382,18 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
 
 void Connection::StartTransaction() {
   if (explicit_) throw EDatabaseError(QStringLiteral("a transaction is already active"));
-  Exec("BEGIN");
+  ControlOrFail("BEGIN");
   explicit_ = true;
 }
 
 void Connection::Commit() {
   explicit_ = false;
-  if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+  if (!sqlite3_get_autocommit(db_)) ControlOrFail("COMMIT");
 }
 
 void Connection::Rollback() {
   explicit_ = false;
-  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  if (!sqlite3_get_autocommit(db_)) ControlOrFail("ROLLBACK");
 }
 
 }  // namespace db

@@ -61,6 +61,16 @@ class Connection : private dialect::Catalog {
             const std::function<void(sqlite3_stmt*)>& perRow = {});
   void Lock(const dialect::Op& op, const QString& source);
   void Exec(const char* sql);
+  // The outcome of a statement of the connection's own, read before its statement is reset.
+  struct Outcome {
+    int rc = SQLITE_OK;
+    int extended = SQLITE_OK;
+    QString message;
+  };
+  // Runs one statement of the connection's own that recurs (transaction control, table locks) from
+  // its prepared form, kept for the connection.
+  Outcome Control(const QByteArray& sql);
+  void ControlOrFail(const char* sql);
   sqlite3_stmt* Prepare(const dialect::SqlText& text, const QString& source);
   void Release(const QString& sql, sqlite3_stmt* stmt);
   [[noreturn]] void Fail(const QString& source) const;
@@ -71,6 +81,7 @@ class Connection : private dialect::Catalog {
   int lockTimeout_ = 10000;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   QHash<QString, sqlite3_stmt*> statements_;
+  QHash<QByteArray, sqlite3_stmt*> control_;
   mutable QHash<QString, QHash<QString, QString>> columns_;
 };
 
