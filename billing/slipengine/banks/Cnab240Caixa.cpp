@@ -376,8 +376,7 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
         const QChar segmento = linha[13];
         if (segmento == u'T') {
             fecha();
-            titulo = std::make_unique<TcbTitulo>();
-            titulo->Assign(modelo);
+            titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
             Contexto t{ACobranca, *titulo};
             SegmentoT.Ler(linha, t);
         } else if (segmento == u'U' && titulo) {

@@ -104,8 +104,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
             continue;
         if (linha.size() != 400)
             RecusarLargura(400, linha);
-        auto titulo = std::make_unique<TcbTitulo>();
-        titulo->Assign(modelo);
+        auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
         Contexto d{cobranca, *titulo};
         layout.detalhe.Ler(linha, d);
         titulos.Insert(titulos.Count(), std::move(titulo));
