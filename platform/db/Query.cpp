@@ -13,6 +13,7 @@ TQuery::TQuery(rtl::TComponent* owner) : rtl::TComponent(owner) {
   sql_.OnChange = [this] {
     Close();  // a new text needs a new Open, as with the original data access
     paramNames_.reset();
+    paramAsked_.clear();
   };
 }
 
@@ -55,40 +56,54 @@ const QSet<QString>& TQuery::ParamNames() {
 }
 
 TParam& TQuery::ParamByName(const QString& name) {
+  // Prints set the same parameters by the same spelling for every document.
+  const auto asked = paramAsked_.constFind(name);
+  if (asked != paramAsked_.constEnd()) return *asked.value();
   const QString key = name.toUpper();
   if (!ParamNames().contains(key)) throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
   auto it = params_.find(key);
-  if (it == params_.end()) it = params_.insert(key, TParam(name));
-  return it.value();
+  if (it == params_.end()) it = params_.emplace(key, TParam(name)).first;
+  paramAsked_.insert(name, &it->second);
+  return it->second;
 }
 
-ResultSet TQuery::Run(bool needRows) {
-  TDatabase& db = Database();
+ResultSet TQuery::Run(TDatabase& db, bool needRows) {
   Connection& connection = db.Use();
   const QString text = sql_.Text();
   if (needRows && !connection.ReturnsRows(text))
     throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), text);
   return connection.Run(text, [this](const QString& name) -> QVariant {
-    auto it = params_.constFind(name);
-    if (it == params_.constEnd() || !it->Bound())
+    auto it = params_.find(name);
+    if (it == params_.end() || !it->second.Bound())
       throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
-    return it->ToDriver();
+    return it->second.ToDriver();
   });
 }
 
 void TQuery::Open() {
   if (active_) return;
-  rows_ = Run(true);
+  TDatabase& db = Database();
+  rows_ = Run(db, true);
+  LayOutFields();
+  openOn_ = &db;
+  openOn_->open_.insert(this);
+  active_ = true;
+  First();
+}
+
+void TQuery::LayOutFields() {
+  bool same = fields_.size() == std::size_t(rows_.names.size());
+  for (int i = 0; same && i < rows_.names.size(); ++i)
+    same = fields_[i]->FieldName() == rows_.names[i] && fields_[i]->IsDate() == rows_.dates.value(i);
+  if (same) return;
   fields_.clear();
+  fieldIndex_.clear();
+  fieldAsked_.clear();
   for (int i = 0; i < rows_.names.size(); ++i) {
     fields_.push_back(std::make_unique<TField>(this, i, rows_.names[i], rows_.dates.value(i)));
     const QString key = rows_.names[i].toUpper();
     if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, i);  // of equal names, the first is found
   }
-  openOn_ = &Database();
-  openOn_->open_.insert(this);
-  active_ = true;
-  First();
 }
 
 void TQuery::Close() {
@@ -96,15 +111,13 @@ void TQuery::Close() {
   openOn_ = nullptr;
   active_ = false;
   rows_ = {};
-  fields_.clear();
-  fieldIndex_.clear();
   row_ = 0;
   eof_ = bof_ = true;
 }
 
 void TQuery::ExecSQL() {
   Close();
-  Run(false);
+  Run(Database(), false);
 }
 
 void TQuery::First() {
@@ -131,8 +144,14 @@ void TQuery::RequireActive(const char* what) const {
 
 TField& TQuery::FieldByName(const QString& name) {
   RequireActive("FieldByName");
+  // Prints read the same fields by the same spelling for every row.
+  const auto asked = fieldAsked_.constFind(name);
+  if (asked != fieldAsked_.constEnd()) return *fields_[asked.value()];
   const auto it = fieldIndex_.constFind(name.toUpper());
-  if (it != fieldIndex_.constEnd()) return *fields_[it.value()];
+  if (it != fieldIndex_.constEnd()) {
+    fieldAsked_.insert(name, it.value());
+    return *fields_[it.value()];
+  }
   throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name(), name));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QHash>
-#include <QMap>
 #include <QSet>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,23 +48,27 @@ class TQuery : public rtl::TComponent {
 
   TField& FieldByName(const QString& name);
   TField& Fields(int index);
-  int FieldCount() const { return int(fields_.size()); }
+  int FieldCount() const { return active_ ? int(fields_.size()) : 0; }
 
  private:
   friend class TField;
   TDatabase& Database() const;
-  ResultSet Run(bool needRows);
+  ResultSet Run(TDatabase& db, bool needRows);
+  void LayOutFields();
   const QVariant* CurrentCell(int index) const;
   void RequireActive(const char* what) const;
   const QSet<QString>& ParamNames();
 
   QString databaseName_;
   TStrings sql_;
-  QMap<QString, TParam> params_;  // by upper-cased name
+  std::map<QString, TParam> params_;  // by upper-cased name; never erased, so pointers to them hold
   std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read
+  QHash<QString, TParam*> paramAsked_;  // by the spelling asked for, for the current text
   ResultSet rows_;
+  // The fields of the last result, kept while a re-Open returns the same columns.
   std::vector<std::unique_ptr<TField>> fields_;
   QHash<QString, int> fieldIndex_;  // by upper-cased name
+  QHash<QString, int> fieldAsked_;  // by the spelling asked for
   TDatabase* openOn_ = nullptr;
   int row_ = 0;
   bool active_ = false;

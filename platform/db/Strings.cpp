@@ -1,19 +1,31 @@
 #include "platform/db/Strings.h"
 
-#include <QRegularExpression>
-
 namespace db {
 
 QString TStrings::Text() const {
-  QString out;
-  for (const QString& line : lines_) out += line + QStringLiteral("\r\n");
-  return out;
+  if (!text_) {
+    QString out;
+    for (const QString& line : lines_) {
+      out += line;
+      out += QLatin1String("\r\n");
+    }
+    text_ = out;
+  }
+  return *text_;
 }
 
 void TStrings::SetText(const QString& text) {
-  static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
-  lines_ = text.split(kBreak);
-  if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+  lines_.clear();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    lines_ << text.mid(start, i - start);
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  lines_ << text.mid(start);
+  if (lines_.last().isEmpty()) lines_.removeLast();
   Changed();
 }
 

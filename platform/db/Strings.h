@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace db {
 
@@ -29,9 +30,11 @@ class TStrings {
 
  private:
   void Changed() {
+    text_.reset();
     if (OnChange) OnChange();
   }
   QStringList lines_;
+  mutable std::optional<QString> text_;  // Text(), joined once per change: a query runs it at every Open
 };
 
 }  // namespace db

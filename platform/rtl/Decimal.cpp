@@ -32,12 +32,18 @@ Decimal ToDecimal(double value, int precision)
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
                                    precision - 1).ptr;
     *end = '\0';
+    // The digits are gathered in place (over the point) and become the string in one allocation.
     const char* p = buf;
+    char* digits = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            d.digits.append(QChar(*p));
+            *digits++ = *p;
     d.exponent = std::atoi(p + 1) + 1;
-    StripTrailingZeros(d);
+    while (digits > buf && digits[-1] == '0')
+        --digits;
+    if (digits == buf)
+        d.exponent = 0;
+    d.digits = QString::fromLatin1(buf, digits - buf);
     return d;
 }
 

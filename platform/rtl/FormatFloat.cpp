@@ -4,7 +4,9 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Strings.h"
 
+#include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace rtl {
@@ -109,7 +111,7 @@ public:
             if (IsQuote(c)) {
                 const int close = m_section.indexOf(c, i + 1);
                 const int end = close < 0 ? m_section.size() : close;
-                m_out += m_section.mid(i + 1, end - i - 1);
+                Append(QStringView(m_section).mid(i + 1, end - i - 1));
                 i = end;
             } else if (c == u'0' || c == u'#') {
                 if (afterPoint)
@@ -129,7 +131,7 @@ public:
                 m_out += c;
             }
         }
-        return m_out;
+        return QString(m_out.constData(), m_out.size());
     }
 
 private:
@@ -170,13 +172,21 @@ private:
         else if (alwaysSign)
             m_out += u'+';
         const QString digits = QString::number(std::abs(m_exponent));
-        m_out += QString(qMax(0, zeros - int(digits.size())), u'0') + digits;
+        for (int z = int(digits.size()); z < zeros; ++z)
+            m_out += u'0';
+        Append(digits);
         return i;
+    }
+
+    void Append(QStringView text)
+    {
+        m_out.append(text.data(), text.size());
     }
 
     const QString& m_section;
     const Picture& m_pic;
-    QString m_integer, m_fraction, m_out;
+    QString m_integer, m_fraction;
+    QVarLengthArray<QChar, 64> m_out;  // appended a character at a time: no string growth per digit
     int m_exponent = 0;
 };
 
@@ -190,28 +200,50 @@ detail::Decimal Rounded(double value, const Picture& pic)
     return d;
 }
 
+// A mask's sections and what each asks for.
+struct Mask {
+    QStringList sections;
+    QList<Picture> pictures;
+};
+
+// Documents format every amount through a handful of masks: each is read once per thread.
+const Mask& Parsed(const QString& mask)
+{
+    constexpr int kKnownMasks = 256;  // masks built from data would grow it without end
+    thread_local QHash<QString, Mask> known;
+    auto it = known.constFind(mask);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() >= kKnownMasks)
+        known.clear();
+    Mask parsed;
+    parsed.sections = SplitSections(mask);
+    for (const QString& section : std::as_const(parsed.sections))
+        parsed.pictures.append(Picture(section));
+    return known.insert(mask, parsed).value();
+}
+
 }  // namespace
 
 QString FormatFloat(const QString& mask, double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return FloatToStr(value);
-    const QStringList sections = SplitSections(mask);
+    const Mask& parsed = Parsed(mask);
+    const QStringList& sections = parsed.sections;
     auto sectionOr0 = [&](int i) { return i < sections.size() && !sections[i].isEmpty() ? i : 0; };
 
     int chosen = value < 0 ? sectionOr0(1) : value == 0 ? sectionOr0(2) : 0;
     if (sections[chosen].isEmpty())
         return FloatToStr(value);
-    Picture pic(sections[chosen]);
-    detail::Decimal d = Rounded(value, pic);
+    detail::Decimal d = Rounded(value, parsed.pictures[chosen]);
     if (d.IsZero() && value != 0) {
         // Rounded to nothing: printed as zero, with no sign.
         chosen = sectionOr0(2);
-        pic = Picture(sections[chosen]);
         d = detail::Decimal{};
     }
     const bool minus = d.negative && chosen == 0;
-    return Writer(sections[chosen], pic, d, minus).Run();
+    return Writer(sections[chosen], parsed.pictures[chosen], d, minus).Run();
 }
 
 }  // namespace rtl
