@@ -9,9 +9,7 @@ namespace talvo::slip {
 
 int TcbTituloList::Add(const TcbTitulo& ATitulo)
 {
-    auto copia = std::make_unique<TcbTitulo>();
-    copia->Assign(ATitulo);
-    m_titulos.push_back(std::move(copia));
+    m_titulos.push_back(std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(ATitulo)));
     return Count() - 1;
 }
 

@@ -119,9 +119,14 @@ QString Registro::Escrever(const Contexto& c) const
     return linha;
 }
 
-void Registro::Ler(QStringView linha, Contexto& c) const
+namespace {
+
+// The bound fields of the line into the context; with `anteriores` (one per field), a text equal to the
+// field's previous one is handed on as that string.
+void LerCampos(const Registro& registro, QStringView linha, Contexto& c, QString* anteriores)
 {
-    for (const Campo& campo : campos) {
+    for (size_t i = 0; i < registro.campos.size(); ++i) {
+        const Campo& campo = registro.campos[i];
         const Ligacao& l = campo.ligacao;
         const QStringView v = linha.mid(campo.inicio - 1, campo.Largura());
         switch (campo.tipo) {
@@ -130,8 +135,17 @@ void Registro::Ler(QStringView linha, Contexto& c) const
             break;
         case Tipo::Numero:
         case Tipo::Texto:
-            if (l.poeTexto)
-                l.poeTexto(c, campo.aparar ? v.trimmed().toString() : v.toString());
+            if (l.poeTexto) {
+                const QStringView texto = campo.aparar ? v.trimmed() : v;
+                if (!anteriores) {
+                    l.poeTexto(c, texto.toString());
+                    break;
+                }
+                QString& anterior = anteriores[i];
+                if (anterior.isNull() != texto.isNull() || anterior != texto)
+                    anterior = texto.toString();
+                l.poeTexto(c, anterior);
+            }
             break;
         case Tipo::Valor:
             if (l.poeValor)
@@ -143,6 +157,20 @@ void Registro::Ler(QStringView linha, Contexto& c) const
             break;
         }
     }
+}
+
+}  // namespace
+
+void Registro::Ler(QStringView linha, Contexto& c) const
+{
+    LerCampos(*this, linha, c, nullptr);
+}
+
+Leitor::Leitor(const Registro& registro) : m_registro(registro), m_anteriores(registro.campos.size()) {}
+
+void Leitor::Ler(QStringView linha, Contexto& c)
+{
+    LerCampos(m_registro, linha, c, m_anteriores.data());
 }
 
 QString Registro::Falhas() const

@@ -93,6 +93,19 @@ struct Registro {
     QString Falhas() const;
 };
 
+// Reads the lines of one record, line after line, as Registro::Ler does. A text equal to what its field
+// read on the line before is handed on shared, not copied again: the details of a file repeat the payee,
+// its account and the wallet on every line.
+class Leitor {
+public:
+    explicit Leitor(const Registro& registro);
+    void Ler(QStringView linha, Contexto& c);
+
+private:
+    const Registro& m_registro;
+    std::vector<QString> m_anteriores;  // per field: the text it read last
+};
+
 // --- Field builders: a row of a table reads like the manual's row. --------------------------------------
 
 inline Campo N(int inicio, int fim, const char* picture, Ligacao l = {})

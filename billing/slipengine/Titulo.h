@@ -49,6 +49,11 @@ struct TcbTituloDados {
 class TcbTitulo : public rtl::TComponent, public TcbTituloDados {
 public:
     explicit TcbTitulo(rtl::TComponent* owner = nullptr) : rtl::TComponent(owner) {}
+    // A copy of what Assign copies, made in one pass: readers build every title of a file from one model.
+    explicit TcbTitulo(const TcbTituloDados& dados, rtl::TComponent* owner = nullptr)
+        : rtl::TComponent(owner), TcbTituloDados(dados)
+    {
+    }
 
     // The working values DataJuliana and ChaveASBACE stay the receiver's own.
     void Assign(const TcbTitulo& other) { static_cast<TcbTituloDados&>(*this) = other; }

@@ -360,9 +360,10 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
         if (titulo)
             titulos.Insert(titulos.Count(), std::move(titulo));
     };
+    Leitor segmentoT(SegmentoT), segmentoU(SegmentoU);
     for (int i = 2; i < Retorno.Count(); ++i) {
         const QString& linha = Retorno.Strings(i);
-        if (linha.trimmed().isEmpty())
+        if (QStringView(linha).trimmed().isEmpty())
             continue;
         if (linha.size() != 240)
             RecusarLargura(240, linha);
@@ -376,13 +377,12 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
         const QChar segmento = linha[13];
         if (segmento == u'T') {
             fecha();
-            titulo = std::make_unique<TcbTitulo>();
-            titulo->Assign(modelo);
+            titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
             Contexto t{ACobranca, *titulo};
-            SegmentoT.Ler(linha, t);
+            segmentoT.Ler(linha, t);
         } else if (segmento == u'U' && titulo) {
             Contexto u{ACobranca, *titulo};
-            SegmentoU.Ler(linha, u);
+            segmentoU.Ler(linha, u);
             fecha();
         }
     }

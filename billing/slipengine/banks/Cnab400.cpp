@@ -98,16 +98,16 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
 
     // Every detail record counts, the last line included: the trailer starts with "9", and blank or
     // short lines at the end are not records.
+    Leitor detalhe(layout.detalhe);
     for (int i = 1; i < linhas.Count(); ++i) {
         const QString& linha = linhas.Strings(i);
         if (!linha.startsWith(u'1'))
             continue;
         if (linha.size() != 400)
             RecusarLargura(400, linha);
-        auto titulo = std::make_unique<TcbTitulo>();
-        titulo->Assign(modelo);
+        auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
         Contexto d{cobranca, *titulo};
-        layout.detalhe.Ler(linha, d);
+        detalhe.Ler(linha, d);
         titulos.Insert(titulos.Count(), std::move(titulo));
     }
     return true;

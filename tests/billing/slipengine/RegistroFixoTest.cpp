@@ -93,6 +93,29 @@ TEST(Registro, ValorQueNaoCabeERecusado)
     EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor -1 não cabe nas posições 1 a 5 do arquivo");
 }
 
+// Line after line, the reader gives what a read of each line alone gives: a value repeated, changed, or
+// trimmed down to empty (an empty text, never a null one, also on the first line).
+TEST(Leitor, CadaLinhaLidaComoSozinha)
+{
+    const Registro r{"leitura", 6, {
+        A(1, 3, "X(03)", Titulo<&TcbTituloDados::SeuNumero>()).Aparado(),
+        N(4, 6, "9(03)", Titulo<&TcbTituloDados::NossoNumero>()),
+    }};
+    ASSERT_EQ(r.Falhas(), "");
+    TcbCobranca cobranca;
+    Leitor leitor(r);
+    for (const char16_t* linha : {u"   012", u"AB 012", u"AB 012", u"   012", u"CD 345", u"AB 345"}) {
+        TcbTitulo lido, sozinho;
+        Contexto cl{cobranca, lido}, cs{cobranca, sozinho};
+        leitor.Ler(linha, cl);
+        r.Ler(linha, cs);
+        const QString onde = QString::fromUtf16(linha);
+        EXPECT_EQ(lido.SeuNumero, sozinho.SeuNumero) << onde.toStdString();
+        EXPECT_EQ(lido.SeuNumero.isNull(), sozinho.SeuNumero.isNull()) << onde.toStdString();
+        EXPECT_EQ(lido.NossoNumero, sozinho.NossoNumero) << onde.toStdString();
+    }
+}
+
 TEST(Conversoes, CentavosEDatasLidos)
 {
     EXPECT_EQ(Centavos(u"0000000000150"), rtl::Currency::FromCents(150));
