@@ -76,7 +76,8 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
 Connection::Connection(sqlite3* db) : db_(db) {}
 
 Connection::~Connection() {
-  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
+  for (const auto& [sql, kept] : statements_) sqlite3_finalize(kept.stmt);
+  for (sqlite3_stmt* s : std::as_const(control_)) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
 }
 
@@ -94,6 +95,32 @@ void Connection::Exec(const char* sql) {
   }
 }
 
+Connection::Outcome Connection::Control(const QByteArray& sql) {
+  sqlite3_stmt*& s = control_[sql];
+  Outcome outcome;
+  if (!s) outcome.rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (outcome.rc == SQLITE_OK) {
+    do outcome.rc = sqlite3_step(s);
+    while (outcome.rc == SQLITE_ROW);
+    if (outcome.rc == SQLITE_DONE) outcome.rc = SQLITE_OK;
+  }
+  if (outcome.rc != SQLITE_OK) {
+    outcome.extended = sqlite3_extended_errcode(db_);
+    outcome.message = QString::fromUtf8(sqlite3_errmsg(db_));
+  }
+  if (s) {
+    sqlite3_reset(s);
+  } else {
+    control_.remove(sql);
+  }
+  return outcome;
+}
+
+void Connection::ControlOrFail(const char* sql) {
+  const Outcome outcome = Control(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
+  if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(outcome.message, QString::fromUtf8(sql));
+}
+
 void Connection::Fail(const QString& source) const {
   throw EDatabaseError::ForStatement(QString::fromUtf8(sqlite3_errmsg(db_)), source);
 }
@@ -101,6 +128,7 @@ void Connection::Fail(const QString& source) const {
 void Connection::SchemaChanged() {
   translations_.clear();
   columns_.clear();
+  for (auto& [sql, kept] : statements_) kept.names.reset();
 }
 
 QHash<QString, QString> Connection::Columns(const QString& schema, const QString& table) const {
@@ -173,12 +201,12 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
-  if (own) Exec("BEGIN");
-  Exec("SAVEPOINT talvo_block");
+  if (own) ControlOrFail("BEGIN");
+  ControlOrFail("SAVEPOINT talvo_block");
   try {
     RunOps(program.ops, bind, source, nullptr);
-    Exec("RELEASE talvo_block");
-    if (own) Exec("COMMIT");
+    ControlOrFail("RELEASE talvo_block");
+    if (own) ControlOrFail("COMMIT");
   } catch (...) {
     if (!sqlite3_get_autocommit(db_)) {
       sqlite3_exec(db_, "ROLLBACK TO talvo_block; RELEASE talvo_block", nullptr, nullptr, nullptr);
@@ -197,8 +225,9 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle.
-        Exec(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        Exec("BEGIN; SAVEPOINT talvo_block");
+        ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        ControlOrFail("BEGIN");
+        ControlOrFail("SAVEPOINT talvo_block");
         break;
       case dialect::Op::Lock:
         Lock(op, source);
@@ -228,14 +257,12 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
   // never refused for a stale read.
-  const QByteArray write = QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
-                               .arg(op.lockSchema, op.lockTable)
-                               .toUtf8();
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db_, write.constData(), nullptr, nullptr, &error);
-  const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-  sqlite3_free(error);
-  if (sqlite3_extended_errcode(db_) == SQLITE_BUSY_SNAPSHOT) {
+  const Outcome outcome = Control(QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
+                                      .arg(op.lockSchema, op.lockTable)
+                                      .toUtf8());
+  const int rc = outcome.rc;
+  const QString& message = outcome.message;
+  if (outcome.extended == SQLITE_BUSY_SNAPSHOT) {
     throw EDatabaseError::ForStatement(
         QStringLiteral("LOCK TABLE %1.%2: another session wrote to it after this transaction read it; "
                        "lock the table before reading it")
@@ -252,15 +279,9 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   if (rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + message, source);
 }
 
-sqlite3_stmt* Connection::Prepare(const dialect::SqlText& text, const QString& source) {
-  auto it = statements_.find(text.sql);
-  if (it != statements_.end()) {
-    sqlite3_stmt* s = it.value();
-    statements_.erase(it);
-    return s;
-  }
+sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {
   sqlite3_stmt* s = nullptr;
-  const QByteArray utf8 = text.sql.toUtf8();
+  const QByteArray utf8 = sql.toUtf8();
   if (sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
     sqlite3_finalize(s);
     Fail(source);
@@ -268,13 +289,40 @@ sqlite3_stmt* Connection::Prepare(const dialect::SqlText& text, const QString& s
   return s;
 }
 
-void Connection::Release(const QString& sql, sqlite3_stmt* s) {
+std::pair<sqlite3_stmt*, Connection::Kept*> Connection::Acquire(const QString& sql, const QString& source) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end() && !it->second.busy) {
+    it->second.busy = true;
+    return {it->second.stmt, &it->second};
+  }
+  sqlite3_stmt* s = Prepare(sql, source);
+  if (it != statements_.end() || statements_.size() >= std::size_t(kStatementCacheSize)) return {s, nullptr};
+  Kept& kept = statements_[sql];
+  kept.stmt = s;
+  kept.busy = true;
+  return {s, &kept};
+}
+
+void Connection::Release(sqlite3_stmt* s, Kept* kept) {
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
-  if (statements_.contains(sql) || statements_.size() >= kStatementCacheSize) {
-    sqlite3_finalize(s);
+  if (kept) {
+    kept->busy = false;
   } else {
-    statements_.insert(sql, s);
+    sqlite3_finalize(s);
+  }
+}
+
+void Connection::ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names,
+                             QVector<bool>& dates) const {
+  names.clear();
+  dates.clear();
+  for (int i = 0; i < sqlite3_column_count(s); ++i) {
+    names << QString::fromUtf8(sqlite3_column_name(s, i));
+    const char* decl = sqlite3_column_decltype(s, i);
+    const QString type = decl ? QString::fromUtf8(decl).toUpper() : QString();
+    dates << (type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME")) ||
+              text.dateColumns.contains(i));
   }
 }
 
@@ -326,24 +374,28 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
                       const std::function<void(sqlite3_stmt*)>& perRow) {
-  sqlite3_stmt* s = Prepare(text, source);
-  InUse guard{[&] { Release(text.sql, s); }};
+  const auto [s, kept] = Acquire(text.sql, source);
+  InUse guard{[&] { Release(s, kept); }};
   for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
   functions_.rownum = 0;
+  int rc = sqlite3_step(s);
+  // Read after the first step: a statement that a change of the schema made SQLite prepare again only
+  // then has its new columns.
   const int columns = sqlite3_column_count(s);
   if (rows && columns > 0) {
-    rows->names.clear();
-    rows->dates.clear();
-    for (int i = 0; i < columns; ++i) {
-      rows->names << QString::fromUtf8(sqlite3_column_name(s, i));
-      const char* decl = sqlite3_column_decltype(s, i);
-      const QString type = decl ? QString::fromUtf8(decl).toUpper() : QString();
-      rows->dates << (type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME")) ||
-                      text.dateColumns.contains(i));
+    // A statement's columns are read once: prints open the same texts for every document.
+    if (!kept) {
+      ReadColumns(s, text, rows->names, rows->dates);
+    } else {
+      if (!kept->names || kept->names->size() != columns) {
+        kept->names.emplace();
+        ReadColumns(s, text, *kept->names, kept->dates);
+      }
+      rows->names = *kept->names;
+      rows->dates = kept->dates;
     }
   }
-  for (;;) {
-    const int rc = sqlite3_step(s);
+  for (;; rc = sqlite3_step(s)) {
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) Fail(source);
     if (perRow) perRow(s);
@@ -356,18 +408,18 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
 
 void Connection::StartTransaction() {
   if (explicit_) throw EDatabaseError(QStringLiteral("a transaction is already active"));
-  Exec("BEGIN");
+  ControlOrFail("BEGIN");
   explicit_ = true;
 }
 
 void Connection::Commit() {
   explicit_ = false;
-  if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+  if (!sqlite3_get_autocommit(db_)) ControlOrFail("COMMIT");
 }
 
 void Connection::Rollback() {
   explicit_ = false;
-  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  if (!sqlite3_get_autocommit(db_)) ControlOrFail("ROLLBACK");
 }
 
 }  // namespace db

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/db/dialect/Catalog.h"
 #include "platform/db/dialect/Program.h"
@@ -61,8 +63,28 @@ class Connection : private dialect::Catalog {
             const std::function<void(sqlite3_stmt*)>& perRow = {});
   void Lock(const dialect::Op& op, const QString& source);
   void Exec(const char* sql);
-  sqlite3_stmt* Prepare(const dialect::SqlText& text, const QString& source);
-  void Release(const QString& sql, sqlite3_stmt* stmt);
+  // The outcome of a statement of the connection's own, read before its statement is reset.
+  struct Outcome {
+    int rc = SQLITE_OK;
+    int extended = SQLITE_OK;
+    QString message;
+  };
+  // Runs one statement of the connection's own that recurs (transaction control, table locks) from
+  // its prepared form, kept for the connection.
+  Outcome Control(const QByteArray& sql);
+  void ControlOrFail(const char* sql);
+  // A prepared statement kept for its text, with the columns it returns.
+  struct Kept {
+    sqlite3_stmt* stmt = nullptr;
+    bool busy = false;  // being stepped: a nested run of the same text prepares one of its own
+    std::optional<QStringList> names;  // read at its first run with rows; forgotten on schema changes
+    QVector<bool> dates;
+  };
+  sqlite3_stmt* Prepare(const QString& sql, const QString& source);
+  // The kept statement of the text when it is free; otherwise a new one, kept when there is room.
+  std::pair<sqlite3_stmt*, Kept*> Acquire(const QString& sql, const QString& source);
+  void Release(sqlite3_stmt* stmt, Kept* kept);
+  void ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names, QVector<bool>& dates) const;
   [[noreturn]] void Fail(const QString& source) const;
 
   sqlite3* db_;
@@ -70,7 +92,8 @@ class Connection : private dialect::Catalog {
   bool explicit_ = false;
   int lockTimeout_ = 10000;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
-  QHash<QString, sqlite3_stmt*> statements_;
+  std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
+  QHash<QByteArray, sqlite3_stmt*> control_;
   mutable QHash<QString, QHash<QString, QString>> columns_;
 };
 

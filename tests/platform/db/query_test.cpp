@@ -208,3 +208,21 @@ TEST(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
   q.Open();
   EXPECT_EQ(q.FieldByName("y").AsInteger(), 12);
 }
+
+// A re-opened query keeps its fields only while the statement returns the same columns.
+TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
+  DbFixture f;
+  f.Script("CREATE TABLE TALVO.REABRE (A NUMBER); INSERT INTO TALVO.REABRE VALUES (46371);");
+  db::TQuery& q = f.Open("SELECT * FROM TALVO.REABRE");
+  EXPECT_EQ(q.FieldByName("a").AsString(), "46371");
+  q.Close();
+  EXPECT_EQ(q.FieldCount(), 0);
+  // Same number of columns, another name and type.
+  f.Script("DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES (46371);");
+  f.connection->SchemaChanged();
+  q.Open();
+  ASSERT_EQ(q.FieldCount(), 1);
+  EXPECT_THROW(q.FieldByName("a"), db::EDatabaseError);
+  EXPECT_TRUE(q.FieldByName("B").IsDate());
+  EXPECT_EQ(q.FieldByName("b").AsString(), "15/12/2026");
+}
