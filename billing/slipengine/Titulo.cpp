@@ -1,5 +1,6 @@
 #include "billing/slipengine/Titulo.h"
 
+#include "billing/slipengine/BlocosDeMemoria.h"
 #include "billing/slipengine/CodigoBarras.h"
 #include "billing/slipengine/Formatar.h"
 #include "billing/slipengine/Modulos.h"
@@ -20,7 +21,29 @@ bool SoDigitos(const QString& s)
     return true;
 }
 
+// Never destroyed: a title may outlive every other static.
+BlocosDeMemoria& Memoria()
+{
+    static BlocosDeMemoria* const memoria = new BlocosDeMemoria(sizeof(TcbTitulo));
+    return *memoria;
+}
+
 }  // namespace
+
+void* TcbTitulo::operator new(std::size_t tamanho)
+{
+    return tamanho == sizeof(TcbTitulo) ? Memoria().Obter() : ::operator new(tamanho);
+}
+
+void TcbTitulo::operator delete(void* p, std::size_t tamanho)
+{
+    if (!p)
+        return;
+    if (tamanho == sizeof(TcbTitulo))
+        Memoria().Devolver(p);
+    else
+        ::operator delete(p);
+}
 
 QString TcbTitulo::CalcularDigitoNossoNumero() const
 {

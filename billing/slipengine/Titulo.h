@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstddef>
 
 namespace talvo::slip {
 
@@ -54,6 +55,10 @@ public:
         : rtl::TComponent(owner), TcbTituloDados(dados)
     {
     }
+
+    // Titles of this class live in large blocks (see BlocosDeMemoria); derived ones on the heap.
+    static void* operator new(std::size_t tamanho);
+    static void operator delete(void* p, std::size_t tamanho);
 
     // The working values DataJuliana and ChaveASBACE stay the receiver's own.
     void Assign(const TcbTitulo& other) { static_cast<TcbTituloDados&>(*this) = other; }

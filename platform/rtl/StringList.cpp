@@ -13,6 +13,36 @@ constexpr char16_t kAlto[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
+// The characters of Windows-1252 bytes, written straight into a string of their length.
+QString DeAnsi(const char* bytes, qsizetype n)
+{
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        d[i] = (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80]) ? kAlto[u - 0x80] : char16_t(u);
+    }
+    return out;
+}
+
+// `linha(start, length)` for every line of the n units, split at CR LF, LF or CR; a break at the very end
+// starts no further line.
+template <typename Unidade, typename Linha>
+void Partir(const Unidade* p, qsizetype n, Linha&& linha)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != '\r' && p[i] != '\n')
+            continue;
+        linha(start, i - start);
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        linha(start, n - start);
+}
+
 }  // namespace
 
 QByteArray ToAnsi(const QString& text)
@@ -38,13 +68,7 @@ QByteArray ToAnsi(const QString& text)
 
 QString FromAnsi(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        out += (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80]) ? QChar(kAlto[u - 0x80]) : QChar(u);
-    }
-    return out;
+    return DeAnsi(bytes.constData(), bytes.size());
 }
 
 QString TStringList::Text() const
@@ -58,17 +82,8 @@ QString TStringList::Text() const
 void TStringList::SetText(const QString& text)
 {
     m_lines.clear();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        m_lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        m_lines.append(text.mid(start));
+    Partir(reinterpret_cast<const char16_t*>(text.utf16()), text.size(),
+           [&](qsizetype start, qsizetype n) { m_lines.append(text.mid(start, n)); });
 }
 
 void TStringList::SaveToFile(const QString& fileName) const
@@ -89,7 +104,10 @@ void TStringList::LoadFromFile(const QString& fileName)
         QStringDecoder decoder(*bom);  // drops the byte-order mark itself
         SetText(decoder(bytes));
     } else {
-        SetText(FromAnsi(bytes));
+        // Line by line from the bytes: no copy of the whole text on the way.
+        m_lines.clear();
+        Partir(bytes.constData(), bytes.size(),
+               [&](qsizetype start, qsizetype n) { m_lines.append(DeAnsi(bytes.constData() + start, n)); });
     }
 }
 

@@ -49,6 +49,8 @@ TEST_F(StringListFile, ReadsAnyLineBreakAndDetectsTheByteOrderMark)
         {"a\r\n\r\n", {"a", ""}},
         {"", {}},
         {"A\xE7\xE3o \x80", {"Ação €"}},
+        {"\x81\x9F\xA0\xFF", {QStringLiteral("\u0081Ÿ\u00A0ÿ")}},  // 0x81 is undefined: read as Latin-1
+        {"a\r\r\nb\n\nc\n", {"a", "", "b", "", "c"}},
         {"\xEF\xBB\xBF" "A\xC3\xA7\xC3\xA3o\r\n", {"Ação"}},
         {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},
     };

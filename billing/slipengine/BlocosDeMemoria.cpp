@@ -1,0 +1,125 @@
+#include "billing/slipengine/BlocosDeMemoria.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace talvo::slip {
+namespace {
+
+constexpr std::size_t kBloco = std::size_t(2) << 20;  // a huge page
+constexpr std::size_t kAlinhamento = alignof(std::max_align_t);
+constexpr std::size_t kInicio = 64;  // the block's own record, before its objects
+constexpr std::size_t kVaziosGuardados = 4096;  // 8 GB of empty blocks; past that they are unmapped
+
+constexpr std::size_t Arredondado(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
+
+// A block of kBloco bytes aligned to kBloco, so that an object finds its block by its address.
+void* Mapear()
+{
+    const std::size_t dobro = 2 * kBloco;
+    void* p = mmap(nullptr, dobro, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto inicio = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t alinhado = Arredondado(inicio, kBloco);
+    if (alinhado > inicio)
+        munmap(p, alinhado - inicio);
+    if (const std::uintptr_t fim = alinhado + kBloco; fim < inicio + dobro)
+        munmap(reinterpret_cast<void*>(fim), inicio + dobro - fim);
+    // Only advice: without huge pages the block still works, page by page.
+    madvise(reinterpret_cast<void*>(alinhado), kBloco, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(alinhado);
+}
+
+}  // namespace
+
+struct BlocosDeMemoria::Bloco {
+    Bloco* anterior = nullptr;
+    Bloco* proximo = nullptr;
+    bool aberto = false;
+    void* livres = nullptr;  // objects given back, each holding the next
+    std::size_t usados = 0;  // objects handed out from the start of the block, in order
+    std::size_t vivos = 0;
+};
+
+BlocosDeMemoria::BlocosDeMemoria(std::size_t tamanho)
+    : m_tamanho(Arredondado(std::max(tamanho, sizeof(void*)), kAlinhamento)),
+      m_capacidade((kBloco - kInicio) / m_tamanho)
+{
+    static_assert(sizeof(Bloco) <= kInicio);
+    if (m_capacidade == 0)
+        throw std::bad_alloc();
+    m_vazios.reserve(kVaziosGuardados);  // Devolver runs inside operator delete: it must not allocate
+}
+
+BlocosDeMemoria::~BlocosDeMemoria()
+{
+    for (void* b : m_vazios)
+        munmap(b, kBloco);
+}
+
+void BlocosDeMemoria::Abrir(Bloco* b)
+{
+    b->anterior = nullptr;
+    b->proximo = m_abertos;
+    if (m_abertos)
+        m_abertos->anterior = b;
+    m_abertos = b;
+    b->aberto = true;
+}
+
+void BlocosDeMemoria::Fechar(Bloco* b)
+{
+    (b->anterior ? b->anterior->proximo : m_abertos) = b->proximo;
+    if (b->proximo)
+        b->proximo->anterior = b->anterior;
+    b->aberto = false;
+}
+
+void* BlocosDeMemoria::Obter()
+{
+    const std::lock_guard trava(m_trava);
+    Bloco* b = m_abertos;
+    if (!b) {
+        void* vazio = m_vazios.empty() ? Mapear() : m_vazios.back();
+        if (!m_vazios.empty())
+            m_vazios.pop_back();
+        b = new (vazio) Bloco;  // the record anew: the system may have taken the old one's page
+        Abrir(b);
+    }
+    void* p = b->livres;
+    if (p)
+        b->livres = *static_cast<void**>(p);
+    else
+        p = reinterpret_cast<char*>(b) + kInicio + b->usados++ * m_tamanho;
+    if (++b->vivos == m_capacidade)
+        Fechar(b);
+    return p;
+}
+
+void BlocosDeMemoria::Devolver(void* p)
+{
+    const std::lock_guard trava(m_trava);
+    auto* b = reinterpret_cast<Bloco*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBloco - 1));
+    *static_cast<void**>(p) = b->livres;
+    b->livres = p;
+    if (!b->aberto)
+        Abrir(b);
+    if (--b->vivos > 0)
+        return;
+    Fechar(b);
+    if (m_vazios.size() == m_vazios.capacity()) {
+        munmap(b, kBloco);
+        return;
+    }
+    // The pages stay mapped, so that the next objects find them without a fault, unless the system
+    // needed them meanwhile and gives zeroed ones instead.
+    if (!m_vazios.empty())
+        madvise(b, kBloco, MADV_FREE);
+    m_vazios.push_back(b);
+}
+
+}  // namespace talvo::slip
