@@ -15,53 +15,55 @@ const char* EscapeOf(char16_t c) {
   }
 }
 
-// The runs between escapes go in whole: most texts have none.
-void AppendEscaped(QString& out, const QString& text) {
-  qsizetype run = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char* escape = EscapeOf(text[i].unicode());
-    if (!escape) continue;
-    out.append(text.constData() + run, i - run);
-    out += QLatin1String(escape);
-    run = i + 1;
+// Writes at `at` and returns the end; the room was taken for the longest form.
+QChar* WriteEscaped(QChar* at, const QString& text) {
+  for (const QChar c : text) {
+    const char* escape = EscapeOf(c.unicode());
+    if (!escape) {
+      *at++ = c;
+      continue;
+    }
+    *at++ = QLatin1Char(escape[0]);
+    *at++ = QLatin1Char(escape[1]);
   }
-  out.append(text.constData() + run, text.size() - run);
+  return at;
 }
 
-void AppendField(QString& out, qint64 n) {
-  constexpr int kSize = 24;  // 19 digits, a sign and the tab
-  char16_t buffer[kSize];
-  int start = kSize;
-  buffer[--start] = u'\t';
+QChar* WriteField(QChar* at, qint64 n) {
+  char16_t digits[20];
+  int count = 0;
   quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
   do {
-    buffer[--start] = char16_t(u'0' + magnitude % 10);
+    digits[count++] = char16_t(u'0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (n < 0) buffer[--start] = u'-';
-  out.append(reinterpret_cast<const QChar*>(buffer + start), kSize - start);
+  if (n < 0) *at++ = u'-';
+  while (count > 0) *at++ = digits[--count];
+  *at++ = u'\t';
+  return at;
 }
 
 }  // namespace
 
-// Appended piece by piece into room taken once: a print dumps hundreds of cells per document.
+// Written into room taken once for the longest form: a print dumps hundreds of cells per document.
 QString CellDump(const Document& document) {
-  constexpr qsizetype kFieldsPerCell = 16;  // four short numbers, their tabs and the line's end
-  qsizetype size = 0;
+  constexpr qsizetype kFieldsPerCell = 4 * 21 + 1;  // four numbers of up to 20 characters, their tabs, the line's end
+  qsizetype room = 0;
   for (const auto& page : document.pages)
-    for (const Placement& cell : page) size += kFieldsPerCell + cell.text.size();
-  QString out;
-  out.reserve(size);
+    for (const Placement& cell : page) room += kFieldsPerCell + 2 * cell.text.size();  // every character escaped
+  QString out(room, Qt::Uninitialized);
+  QChar* at = out.data();
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
     for (const Placement& cell : document.pages[p]) {
-      AppendField(out, qint64(p + 1));
-      AppendField(out, cell.line);
-      AppendField(out, cell.column);
-      AppendField(out, cell.styles);
-      AppendEscaped(out, cell.text);
-      out += u'\n';
+      at = WriteField(at, qint64(p + 1));
+      at = WriteField(at, cell.line);
+      at = WriteField(at, cell.column);
+      at = WriteField(at, cell.styles);
+      at = WriteEscaped(at, cell.text);
+      *at++ = u'\n';
     }
   }
+  out.truncate(at - out.constData());
   return out;
 }
 
