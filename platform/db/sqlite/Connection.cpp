@@ -127,6 +127,8 @@ void Connection::Fail(const QString& source) const {
 
 void Connection::SchemaChanged() {
   translations_.clear();
+  lastText_.clear();
+  lastProgram_.reset();
   columns_.clear();
   for (auto& [sql, kept] : statements_) kept.names.reset();
 }
@@ -160,8 +162,13 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
 }
 
 std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sql) {
+  if (lastProgram_ && sql.constData() == lastText_.constData() && sql.size() == lastText_.size()) return lastProgram_;
   auto it = translations_.find(sql);
-  if (it != translations_.end()) return it.value();
+  if (it != translations_.end()) {
+    lastText_ = sql;
+    lastProgram_ = it.value();
+    return lastProgram_;
+  }
   std::shared_ptr<const dialect::Program> program;
   try {
     program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
@@ -170,6 +177,8 @@ std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sq
   }
   if (translations_.size() >= kTranslationCacheSize) translations_.clear();
   translations_.insert(sql, program);
+  lastText_ = sql;
+  lastProgram_ = program;
   return program;
 }
 

@@ -92,6 +92,10 @@ class Connection : private dialect::Catalog {
   bool explicit_ = false;
   int lockTimeout_ = 10000;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
+  // The last text translated, held so that its characters stay where they are: a query asks
+  // whether its text returns rows and then runs the very same string.
+  QString lastText_;
+  std::shared_ptr<const dialect::Program> lastProgram_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
   QHash<QByteArray, sqlite3_stmt*> control_;
   mutable QHash<QString, QHash<QString, QString>> columns_;
