@@ -23,6 +23,14 @@ rtl::Variant TField::AsVariant() const {
   }
 }
 
+double TField::AsFloat() const {
+  // Numbers and dates straight from the cell: prints read every amount through here.
+  const QVariant* cell = query_->CurrentCell(index_);
+  if (!cell || !cell->isValid()) return 0;
+  if (date_ || cell->typeId() == QMetaType::LongLong || cell->typeId() == QMetaType::Double) return cell->toDouble();
+  return AsVariant().AsDouble(rtl::OnNull::Default);
+}
+
 QString TField::AsString() const {
   const QVariant cell = Cell();
   if (!cell.isValid()) return {};

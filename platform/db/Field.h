@@ -19,7 +19,7 @@ class TField {
 
   // A date as "dd/mm/yyyy" (with " hh:nn:ss" when not midnight); a number in its shortest form.
   QString AsString() const;
-  double AsFloat() const { return AsVariant().AsDouble(rtl::OnNull::Default); }
+  double AsFloat() const;
   int AsInteger() const { return AsVariant().AsInt(rtl::OnNull::Default); }
   rtl::TDateTime AsDateTime() const { return AsVariant().AsDateTime(rtl::OnNull::Default); }
   rtl::Currency AsCurrency() const { return AsVariant().AsCurrency(rtl::OnNull::Default); }

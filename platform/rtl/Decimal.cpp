@@ -49,19 +49,16 @@ Decimal ToDecimal(double value, int precision)
 
 QString Decimal::IntegerDigits() const
 {
-    if (exponent <= 0)
-        return {};
-    QString s = digits.left(exponent);
-    return s + QString(exponent - s.size(), u'0');
+    QString s;
+    AppendIntegerDigits(s);
+    return s;
 }
 
 QString Decimal::FractionDigits() const
 {
-    if (exponent >= digits.size())
-        return {};
-    if (exponent >= 0)
-        return digits.mid(exponent);
-    return QString(-exponent, u'0') + digits;
+    QString s;
+    AppendFractionDigits(s);
+    return s;
 }
 
 void Decimal::RoundToSignificant(int count)

@@ -87,19 +87,20 @@ public:
         if (minus)
             m_out += u'-';
         if (pic.scientific) {
-            m_integer = d.digits.left(pic.intPlaces);
-            m_integer += QString(pic.intPlaces - m_integer.size(), u'0');
-            m_fraction = d.digits.mid(pic.intPlaces);
+            const qsizetype kept = qMin<qsizetype>(pic.intPlaces, d.digits.size());
+            m_integer.append(d.digits.constData(), kept);
+            m_integer.insert(m_integer.cend(), pic.intPlaces - kept, QChar(u'0'));
+            m_fraction.append(d.digits.constData() + kept, d.digits.size() - kept);
             m_exponent = d.IsZero() ? 0 : d.exponent - pic.intPlaces;
         } else {
-            m_integer = d.IntegerDigits();
-            m_fraction = d.FractionDigits();
+            d.AppendIntegerDigits(m_integer);
+            d.AppendFractionDigits(m_fraction);
         }
         const int minInt = pic.firstIntZero < 0 ? 0 : pic.intPlaces - pic.firstIntZero;
         if (m_integer.size() < minInt)
-            m_integer.prepend(QString(minInt - m_integer.size(), u'0'));
+            m_integer.insert(m_integer.cbegin(), minInt - m_integer.size(), QChar(u'0'));
         if (m_fraction.size() < pic.lastFracZero)
-            m_fraction += QString(pic.lastFracZero - m_fraction.size(), u'0');
+            m_fraction.insert(m_fraction.cend(), pic.lastFracZero - m_fraction.size(), QChar(u'0'));
     }
 
     QString Run()
@@ -185,8 +186,9 @@ private:
 
     const QString& m_section;
     const Picture& m_pic;
-    QString m_integer, m_fraction;
-    QVarLengthArray<QChar, 64> m_out;  // appended a character at a time: no string growth per digit
+    // Built a character at a time in room of their own: no string is allocated or grown per digit.
+    QVarLengthArray<QChar, 40> m_integer, m_fraction;
+    QVarLengthArray<QChar, 64> m_out;
     int m_exponent = 0;
 };
 
