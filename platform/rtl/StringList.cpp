@@ -25,22 +25,31 @@ QString DeAnsi(const char* bytes, qsizetype n)
     return out;
 }
 
-// `linha(start, length)` for every line of the n units, split at CR LF, LF or CR; a break at the very end
-// starts no further line.
+constexpr qint64 kPedaco = 1 << 16;  // bytes read from a file at a time
+
+// `linha(start, length)` for every line of the n units, split at CR LF, LF or CR; the index where the
+// lines not yet given start. At the end of the text (`fim`) that is n: a break at the very end starts no
+// further line. Before it, the unended rest waits for what follows, as does a CR at the very end, whose
+// LF may follow.
 template <typename Unidade, typename Linha>
-void Partir(const Unidade* p, qsizetype n, Linha&& linha)
+qsizetype Partir(const Unidade* p, qsizetype n, bool fim, Linha&& linha)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n')
             continue;
+        if (p[i] == '\r' && i + 1 == n && !fim)
+            break;
         linha(start, i - start);
         if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
+    if (!fim)
+        return start;
     if (start < n)
         linha(start, n - start);
+    return n;
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ QString TStringList::Text() const
 void TStringList::SetText(const QString& text)
 {
     m_lines.clear();
-    Partir(reinterpret_cast<const char16_t*>(text.utf16()), text.size(),
+    Partir(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), true,
            [&](qsizetype start, qsizetype n) { m_lines.append(text.mid(start, n)); });
 }
 
@@ -98,16 +107,23 @@ void TStringList::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    const auto bom = QStringConverter::encodingForData(bytes);
+    const auto bom = QStringConverter::encodingForData(file.peek(4));
     if (bom) {
         QStringDecoder decoder(*bom);  // drops the byte-order mark itself
-        SetText(decoder(bytes));
-    } else {
-        // Line by line from the bytes: no copy of the whole text on the way.
-        m_lines.clear();
-        Partir(bytes.constData(), bytes.size(),
-               [&](qsizetype start, qsizetype n) { m_lines.append(DeAnsi(bytes.constData() + start, n)); });
+        SetText(decoder(file.readAll()));
+        return;
+    }
+    // Piece by piece, each line decoded straight from the bytes: neither the file nor its text is held whole.
+    m_lines.clear();
+    QByteArray resto;  // the bytes after the last line given
+    for (bool fim = false; !fim;) {
+        const QByteArray pedaco = file.read(kPedaco);
+        fim = pedaco.isEmpty();
+        resto += pedaco;
+        const qsizetype dados = Partir(resto.constData(), resto.size(), fim, [&](qsizetype start, qsizetype n) {
+            m_lines.append(DeAnsi(resto.constData() + start, n));
+        });
+        resto.remove(0, dados);
     }
 }
 

@@ -63,6 +63,25 @@ TEST_F(StringListFile, ReadsAnyLineBreakAndDetectsTheByteOrderMark)
     }
 }
 
+// A file far longer than any piece read at a time, each kind of break at every position in turn: also a
+// CR LF split between two pieces is one break.
+TEST_F(StringListFile, ReadsALongFileWithEveryBreakAtEveryPosition)
+{
+    for (int recuo = 0; recuo < 7; ++recuo) {
+        QByteArray bytes(recuo, 'x');
+        QStringList lines{QString(recuo, u'x') + u'a'};
+        bytes += "a\r\n";
+        for (int i = 0; i < 100000; ++i) {
+            bytes += "a\r\nb\nc\r";
+            lines << "a" << "b" << "c";
+        }
+        Write(bytes);
+        TStringList list;
+        list.LoadFromFile(path);
+        EXPECT_EQ(list.Lines(), lines) << recuo;
+    }
+}
+
 TEST_F(StringListFile, FailsClearlyOnAFileItCannotOpen)
 {
     TStringList list;
