@@ -13,15 +13,32 @@ QHash<QString, TDatabase*>& Registry() {
   return names;
 }
 
+quint64& Version() {
+  static quint64 version = 0;
+  return version;
+}
+
+void Register(const QString& name, TDatabase* db) {
+  Registry().insert(name.toUpper(), db);
+  ++Version();
+}
+
+void Release(const QString& name) {
+  Registry().remove(name.toUpper());
+  ++Version();
+}
+
 }  // namespace
 
 TDatabase* FindDatabase(const QString& name) { return Registry().value(name.toUpper(), nullptr); }
+
+quint64 DatabaseNamesVersion() { return Version(); }
 
 TDatabase::TDatabase(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
 TDatabase::~TDatabase() {
   SetConnected(false);
-  if (!name_.isEmpty()) Registry().remove(name_.toUpper());
+  if (!name_.isEmpty()) Release(name_);
 }
 
 void TDatabase::SetDatabaseName(const QString& name) {
@@ -31,9 +48,9 @@ void TDatabase::SetDatabaseName(const QString& name) {
   }
   if (!name.isEmpty() && FindDatabase(name))
     throw EDatabaseError(QStringLiteral("Duplicate database name '%1'").arg(name));
-  if (!name_.isEmpty()) Registry().remove(name_.toUpper());
+  if (!name_.isEmpty()) Release(name_);
   name_ = name;
-  if (!name_.isEmpty()) Registry().insert(name_.toUpper(), this);
+  if (!name_.isEmpty()) Register(name_, this);
 }
 
 void TDatabase::SetConnected(bool connected) {

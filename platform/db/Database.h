@@ -58,5 +58,7 @@ class TDatabase : public rtl::TComponent {
 
 // The database registered under a name (without regard to case), or nullptr.
 TDatabase* FindDatabase(const QString& name);
+// Changes whenever a name is registered or released: what FindDatabase found holds while it stays.
+quint64 DatabaseNamesVersion();
 
 }  // namespace db

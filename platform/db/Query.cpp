@@ -20,8 +20,11 @@ TQuery::TQuery(rtl::TComponent* owner) : rtl::TComponent(owner) {
 TQuery::~TQuery() { Close(); }
 
 TDatabase& TQuery::Database() const {
+  if (found_ && foundVersion_ == DatabaseNamesVersion()) return *found_;
   TDatabase* db = FindDatabase(databaseName_);
   if (!db) throw EDatabaseError(QStringLiteral("Unknown database: '%1'").arg(databaseName_));
+  found_ = db;
+  foundVersion_ = DatabaseNamesVersion();
   return *db;
 }
 

@@ -23,7 +23,10 @@ class TQuery : public rtl::TComponent {
   ~TQuery() override;
 
   const QString& DatabaseName() const { return databaseName_; }
-  void SetDatabaseName(const QString& name) { databaseName_ = name; }
+  void SetDatabaseName(const QString& name) {
+    databaseName_ = name;
+    found_ = nullptr;
+  }
 
   // Changing the text closes the query.
   TStrings& SQL() { return sql_; }
@@ -60,6 +63,9 @@ class TQuery : public rtl::TComponent {
   const QSet<QString>& ParamNames();
 
   QString databaseName_;
+  // The database the name found, while no name has been registered or released since.
+  mutable TDatabase* found_ = nullptr;
+  mutable quint64 foundVersion_ = 0;
   TStrings sql_;
   std::map<QString, TParam> params_;  // by upper-cased name; never erased, so pointers to them hold
   std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read

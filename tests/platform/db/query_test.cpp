@@ -226,3 +226,25 @@ TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
   EXPECT_TRUE(q.FieldByName("B").IsDate());
   EXPECT_EQ(q.FieldByName("b").AsString(), "15/12/2026");
 }
+
+// A query keeps the database its name found only until a name is released or registered again.
+TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
+  DbFixture f;
+  db::TQuery q;
+  q.SetDatabaseName("data_base");
+  q.SQL().SetText("select user \"USER\" from dual");
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsString(), "TALVO_USER");
+  q.Close();
+  const std::unique_ptr<db::Connection> outra = db::Connection::Open({}, "outro");
+  f.database.SetDatabaseName("Antiga");
+  {
+    db::TDatabase segunda;
+    segunda.SetDatabaseName("DATA_BASE");
+    segunda.SetHandle(outra.get());
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "OUTRO");
+    q.Close();
+  }
+  EXPECT_THROW(q.Open(), db::EDatabaseError);  // the name is no one's now
+}
