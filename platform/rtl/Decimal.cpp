@@ -39,11 +39,8 @@ Decimal ToDecimal(double value, int precision)
         if (*p >= '0' && *p <= '9')
             *digits++ = *p;
     d.exponent = std::atoi(p + 1) + 1;
-    while (digits > buf && digits[-1] == '0')
-        --digits;
-    if (digits == buf)
-        d.exponent = 0;
     d.digits = QString::fromLatin1(buf, digits - buf);
+    StripTrailingZeros(d);  // in place: the string is not allocated again
     return d;
 }
 
