@@ -1,5 +1,7 @@
 #include "platform/db/Strings.h"
 
+#include "platform/rtl/StringList.h"
+
 namespace db {
 
 QString TStrings::Text() const {
@@ -15,17 +17,9 @@ QString TStrings::Text() const {
 }
 
 void TStrings::SetText(const QString& text) {
-  lines_.clear();
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
-    lines_ << text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  lines_ << text.mid(start);
-  if (lines_.last().isEmpty()) lines_.removeLast();
+  rtl::TStringList split;  // the application's own reading of line breaks
+  split.SetText(text);
+  lines_ = split.Lines();
   Changed();
 }
 
