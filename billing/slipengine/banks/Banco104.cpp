@@ -83,7 +83,7 @@ public:
     {
         ACobranca.Titulos().Clear();
         if (Retorno.Count() == 0)
-            throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+            cnab::RecusarVazio();
         const int largura = int(Retorno.Strings(0).size());
         switch (largura) {
         case 240: return caixa::LerRetornoCNAB240(*this, ACobranca, Retorno);
