@@ -76,8 +76,7 @@ bool TakesInvoiceForm(const QString& name)
 void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (!request.formMembers.isEmpty())
-        throw UsageError(QStringLiteral("print: the form TF_Nota_Avulsa has no member %1 that can be set")
-                             .arg(request.formMembers.first().first));
+        NoMember(QStringLiteral("TF_Nota_Avulsa"), request.formMembers.first().first);
     TF_Nota_Avulsa form;
     reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }
