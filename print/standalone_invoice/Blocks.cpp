@@ -5,7 +5,6 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -71,9 +70,7 @@ TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int a
 }
 
 void ImprimeResumoICMS(TNotaAvulsa& nota, const TResumoICMS& resumo) {
-  auto q = ConsultaPropria(ResumoICMS());
-  q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  q->Open();
+  auto q = AbrePorNota(ResumoICMS(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   if (q->IsEmpty()) return;
   if (resumo.LinhaTitulo > 0)
     nota.RD.Imp(resumo.LinhaTitulo, resumo.ColunaTitulo,
@@ -83,9 +80,7 @@ void ImprimeResumoICMS(TNotaAvulsa& nota, const TResumoICMS& resumo) {
 }
 
 void ImprimeLegenda(TNotaAvulsa& nota, int linha, const std::array<int, 4>& colunas) {
-  auto q = ConsultaPropria(Classificacao());
-  q->ParamByName("SEQ_NOTA").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  q->Open();
+  auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", nota.Cabecalho);
   int slot = 0;
   for (q->First(); !q->Eof() && slot < 8; q->Next(), ++slot)
     nota.RD.Imp(linha + slot / 4, colunas[slot % 4],
@@ -93,10 +88,12 @@ void ImprimeLegenda(TNotaAvulsa& nota, int linha, const std::array<int, 4>& colu
                     q->FieldByName("Classificacao_Fiscal").AsString());
 }
 
-void ImprimeBlocosInferiores(TNotaAvulsa& nota, const TBlocosInferiores& blocos) {
-  ImprimeObservacoesAdicionais(nota, blocos.LinhaObservacoes, 12, 70);
-  if (blocos.Resumo.PrimeiraLinha > 0) ImprimeResumoICMS(nota, blocos.Resumo);
-  if (blocos.LinhaLegenda > 0) ImprimeLegenda(nota, blocos.LinhaLegenda, blocos.ColunasLegenda);
+TBloco BlocosInferiores(TBlocosInferiores blocos) {
+  return [blocos = std::move(blocos)](TNotaAvulsa& nota) {
+    ImprimeObservacoesAdicionais(nota, blocos.LinhaObservacoes, 12, 70);
+    if (blocos.Resumo.PrimeiraLinha > 0) ImprimeResumoICMS(nota, blocos.Resumo);
+    if (blocos.LinhaLegenda > 0) ImprimeLegenda(nota, blocos.LinhaLegenda, blocos.ColunasLegenda);
+  };
 }
 
 TTabela FaturaCanonica(int linha, int coluna) {

@@ -50,7 +50,8 @@ struct TBlocosInferiores {
   int LinhaLegenda;
   std::array<int, 4> ColunasLegenda;
 };
-void ImprimeBlocosInferiores(TNotaAvulsa& nota, const TBlocosInferiores& blocos);
+// The edition's lower-blocks step for those positions.
+TBloco BlocosInferiores(TBlocosInferiores blocos);
 
 // A title slot of the canonical forms: number on `linha`, due date two lines and value three lines
 // below, each right-justified to 20 at `coluna`.

@@ -20,14 +20,6 @@ namespace {
 
 double Chave(db::TQuery& cabecalho) { return cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(); }
 
-std::unique_ptr<db::TQuery> Abre(const QStringList& sql, const QString& parametro, double valor) {
-  auto q = ConsultaPropria(sql);
-  q->ParamByName(parametro).SetAsFloat(valor);
-  q->Open();
-  q->First();
-  return q;
-}
-
 // True when the selection went to another edition's layout.
 bool Despacha(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd) {
   if (edicao.Despacho.empty()) return false;
@@ -67,7 +59,7 @@ QString InscricaoDoCliente(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalh
 
 void ImprimeFaturas(TNotaAvulsa& nota) {
   if (nota.Edicao.Faturas.empty()) return;
-  auto faturas = Abre(Faturas(), "SEQUENCIAL_NOTA_SAIDA", Chave(nota.Cabecalho));
+  auto faturas = AbrePorNota(Faturas(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   for (const TTabela& slot : nota.Edicao.Faturas) {
     if (faturas->Eof()) break;
     ImprimeTabela(slot, {*faturas, nota});
@@ -106,7 +98,7 @@ bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprin
   }
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!impressa) ExigeNumeroValido(numero);
-  auto itens = Abre(edicao.Itens.Linhas(), "SEQ_NOTA", Chave(cabecalho));
+  auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
   TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho),
                    InscricaoDoCliente(edicao, cabecalho)};
   ImprimeTabela(edicao.Topo, {cabecalho, nota});
@@ -121,9 +113,28 @@ bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprin
 
 }  // namespace
 
+std::unique_ptr<db::TQuery> AbrePorNota(const QStringList& sql, const QString& parametro, db::TQuery& cabecalho) {
+  auto q = ConsultaPropria(sql);
+  q->ParamByName(parametro).SetAsFloat(Chave(cabecalho));
+  q->Open();
+  q->First();
+  return q;
+}
+
 void RecusaItens() {
   ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
   rtl::Abort();
+}
+
+void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
+  const TAreaItens& area = nota.Edicao.Area;
+  const int obs = area.LarguraObservacao;
+  ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
+                    {{obs, 2 * obs, 2 * obs}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+  auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", nota.Cabecalho);
+  for (; !icms->Eof(); icms->Next())
+    ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota,
+                      {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
 }
 
 void ImprimeAreaItens(TNotaAvulsa& nota) {
@@ -146,14 +157,7 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
     }
   }
   ++nota.Linha;
-
-  const int obs = area.LarguraObservacao;
-  ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
-                    {{obs, 2 * obs, 2 * obs}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
-  auto icms = Abre(ObservacaoICMS(), "sequencial_nota", Chave(nota.Cabecalho));
-  for (; !icms->Eof(); icms->Next())
-    ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota,
-                      {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
+  ImprimeObservacoesCorpo(nota);
 
   if (area.FreteCIF) {
     if (nota.LinhasItens < 19) ++nota.Linha;

@@ -92,6 +92,11 @@ struct TEdicaoNotaAvulsa {
 TEdicaoNotaAvulsa PerfilPrimeiroFormulario();
 TEdicaoNotaAvulsa PerfilCanonico();
 
+// A statement of the invoice opened at its first row, the invoice's key bound to `parametro`.
+std::unique_ptr<db::TQuery> AbrePorNota(const QStringList& sql, const QString& parametro, db::TQuery& cabecalho);
+// The body observation in two pieces and each ICMS observation in three, from the line counter on, each
+// piece counted as an item row.
+void ImprimeObservacoesCorpo(TNotaAvulsa& nota);
 // The item area by the rules of the edition's `Area`.
 void ImprimeAreaItens(TNotaAvulsa& nota);
 // The refusal of an invoice whose item area holds more rows than its form.

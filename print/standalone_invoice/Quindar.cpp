@@ -8,10 +8,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
-#include "print/standalone_invoice/StandardQueries.h"
 
 #include <algorithm>
 
@@ -229,26 +227,21 @@ void TTransporte::TrocaPagina() {
 }
 
 void ImprimeTotaisServico(TNotaAvulsa& nota) {
-  const double chave = nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
-  auto totais = ConsultaPropria(
+  auto totais = AbrePorNota(
       {"SELECT SUM(I.valor_total) valor_total_servico,       MAX(I.iss) aliquota_iss                  FROM "
        "TALVO_MAT.ITEM_NOTA_SERVICO I           WHERE I.sequencial_nota_saida = :Sequencial     AND tipo = 'S'    "
-       "                       "});
-  totais->ParamByName("Sequencial").SetAsFloat(chave);
-  totais->Open();
-  auto iss = ConsultaPropria({"SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS", "  FROM TALVO_FIS.TRIBUTACAO_SAIDA",
-                              " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"});
-  iss->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(chave);
-  iss->Open();
+       "                       "},
+      "Sequencial", nota.Cabecalho);
+  auto iss = AbrePorNota({"SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS", "  FROM TALVO_FIS.TRIBUTACAO_SAIDA",
+                          " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"},
+                         "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   ImprimeTabela({Numero(56, 144, "ALIQUOTA_ISS", "#0.0", 10), Numero(62, 144, "VALOR_TOTAL_SERVICO", Dinheiro, 10)},
                 {*totais, nota});
   ImprimeTabela({Numero(59, 144, "Valor_ISS", Dinheiro, 10)}, {*iss, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {
-  auto servicos = ConsultaPropria(Servicos());
-  servicos->ParamByName("SEQ_NOTA").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  servicos->Open();
+  auto servicos = AbrePorNota(Servicos(), "SEQ_NOTA", nota.Cabecalho);
   TTransporte t{nota, nota.Itens, *servicos, !servicos->IsEmpty()};
   t.Estima();
   // The last goods row waits for the services only while their block can run beside it: otherwise the
@@ -266,14 +259,10 @@ void Corpo(TNotaAvulsa& nota) {
   ++t.LinhaProduto;
 
   nota.Linha = t.LinhaProduto;
+  // Only the observations count against the limit here: the items run on over pages.
   nota.LinhasItens = 0;
-  ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota, {{133, 266, 266}, {16, 16, 16}, true});
-  auto icms = ConsultaPropria(ObservacaoICMS());
-  icms->ParamByName("sequencial_nota").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  icms->Open();
-  for (icms->First(); !icms->Eof(); icms->Next())
-    ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota, FatiasIguais(133, 16));
-  if (nota.LinhasItens > 20) RecusaItens();
+  ImprimeObservacoesCorpo(nota);
+  if (nota.LinhasItens > nota.Edicao.Area.Limite) RecusaItens();
   if (t.TemServicos) ImprimeTotaisServico(nota);
 }
 
@@ -288,6 +277,7 @@ TEdicaoNotaAvulsa Quindar() {
                           "DESCRICAO_CATEGORIA");
   e.Itens = ComCondicao(ComColuna(e.Itens, {"TIPO", "'I'"}, "CODIGO_PRODUTO"), "NS.TIPO = 'P'");
   e.Topo = Cabecalho;
+  e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 16;
   for (int coluna : {59, 85, 113, 139}) e.Faturas.push_back(FaturaCanonica(26, coluna));
   e.Corpo = Corpo;
   e.Rodape = {
@@ -314,8 +304,7 @@ TEdicaoNotaAvulsa Quindar() {
       {75, 116, Valor("PESO_BRUTO", "###.000")},
       {75, 141, Valor("PESO_LIQUIDO", "###.000")},
   };
-  const TBlocosInferiores blocos{78, {80, 92, 79, CelulasResumo(93, 97, 111, 129, 146)}, 85, {91, 107, 123, 139}};
-  e.Inferiores = [blocos](TNotaAvulsa& nota) { ImprimeBlocosInferiores(nota, blocos); };
+  e.Inferiores = BlocosInferiores({78, {80, 92, 79, CelulasResumo(93, 97, 111, 129, 146)}, 85, {91, 107, 123, 139}});
   return e;
 }
 

@@ -76,7 +76,7 @@ TEdicaoZendolo Zendolo() {
 }
 
 TEdicaoNotaAvulsa ComInferiores(TEdicaoZendolo zendolo) {
-  zendolo.Edicao.Inferiores = [blocos = zendolo.Inferiores](TNotaAvulsa& nota) { ImprimeBlocosInferiores(nota, blocos); };
+  zendolo.Edicao.Inferiores = BlocosInferiores(zendolo.Inferiores);
   return zendolo.Edicao;
 }
 
