@@ -30,13 +30,8 @@ void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, 
   const QString texto = ObservacoesNota(sequencialTitulo);
   const QString fatias[] = {rtl::Copy(texto, 1, 55), rtl::Copy(texto, 56, 111)};
   const int linhas[] = {posicao.Linha1, posicao.Linha2};
-  for (int i = 0; i < 2; ++i) {
-    if (fatias[i].isEmpty()) continue;
-    if (posicao.Estilo == 0)
-      rd.Imp(linhas[i], posicao.Coluna, fatias[i]);
-    else
-      rd.ImpF(linhas[i], posicao.Coluna, fatias[i], posicao.Estilo);
-  }
+  for (int i = 0; i < 2; ++i)
+    if (!fatias[i].isEmpty()) rd.ImpF(linhas[i], posicao.Coluna, fatias[i], posicao.Estilo);
 }
 
 }  // namespace

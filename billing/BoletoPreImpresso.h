@@ -28,7 +28,7 @@ struct TObservacoesNota {
   int Linha1 = 0;
   int Linha2 = 0;
   int Coluna = 1;
-  int Estilo = 0;
+  int Estilo = 0;  // style set of ImpF; 0 prints in the default pitch
 };
 
 struct TLayoutBoleto {

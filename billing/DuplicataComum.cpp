@@ -49,12 +49,14 @@ void ExtensoTexto(host::TF_Nota_Faturada& f, double valor) {
   Fatia(f, 90);
 }
 
+void EscreveSQL(db::TQuery& query, const QStringList& linhas) {
+  query.Close();
+  query.SQL().Clear();
+  for (const QString& linha : linhas) query.SQL().Add(linha);
+}
+
 void AbreTitulosDasNotas(db::TQuery& titulos, const QString& base) {
-  titulos.Close();
-  titulos.SQL().Clear();
-  titulos.SQL().Add(base);
-  titulos.SQL().Add(Selecao);
-  titulos.SQL().Add(Ordem);
+  EscreveSQL(titulos, {base, Selecao, Ordem});
   titulos.Open();
 }
 

@@ -4,6 +4,7 @@
 #include "print/common/CellTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace db {
@@ -22,6 +23,8 @@ QString TextoComponente(const QString& fatia);
 // The plain-text bills: the words alone, three rows of 90 characters.
 void ExtensoTexto(host::TF_Nota_Faturada& f, double valor);
 
+// The query closed, its statement made of the lines.
+void EscreveSQL(db::TQuery& query, const QStringList& linhas);
 // The query's statement: the base text, the selected invoices (CHAVE 0) and their order; then opened.
 void AbreTitulosDasNotas(db::TQuery& titulos, const QString& base);
 // When the opened title query has no row and the load of the invoice under the host's cursor is a

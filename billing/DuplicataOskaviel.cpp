@@ -1,5 +1,6 @@
 // Trade bill of the oskaviel edition, as plain text: the titles of the selected invoices, and for an
 // invoice without titles one bill per installment of its payment terms. No title is marked printed.
+#include "billing/DuplicataComum.h"
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
 #include "core/ExportTable.h"
@@ -116,9 +117,7 @@ TLayoutTexto Oskaviel(const host::TF_Nota_Faturada& f) {
 void ImprimeDuplicataOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   host::TF_Nota_Faturada& f = *F_Nota_Faturada;
   db::TQuery& titulos = *f.Q_Impressao_Duplicata;
-  titulos.Close();
-  titulos.SQL().Clear();
-  for (const QString& linha : Titulos) titulos.SQL().Add(linha);
+  EscreveSQL(titulos, Titulos);
   titulos.Open();
   ImprimeDuplicatasTexto(f, titulos, Oskaviel(f), false);
 }

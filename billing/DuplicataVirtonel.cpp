@@ -179,14 +179,10 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   PerguntaCondicoes(f);
 
   db::TQuery& titulos = *f.Q_Impressao_Duplicata;
-  titulos.Close();
-  titulos.SQL().Clear();
-  for (const QString& linha : Titulos) titulos.SQL().Add(linha);
+  EscreveSQL(titulos, Titulos);
   titulos.Open();
   db::TQuery& observacoes = *f.Q_Titulo_Observacao;
-  observacoes.Close();
-  observacoes.SQL().Clear();
-  for (const QString& linha : Observacao) observacoes.SQL().Add(linha);
+  EscreveSQL(observacoes, Observacao);
   const auto propriedade = ConsultaPropria(Propriedade);
 
   QString notaAcordo;

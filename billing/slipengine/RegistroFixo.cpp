@@ -271,6 +271,11 @@ QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo)
     return QString::number(codigo);
 }
 
+void RecusarVazio()
+{
+    throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
 void RecusarLargura(int largura, const QString& linha)
 {
     throw rtl::Exception(QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")

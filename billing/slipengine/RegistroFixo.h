@@ -247,6 +247,8 @@ QDate DataLida(QStringView texto);
 // The remittance code of the title's occurrence; "Ocorrência inválida em remessa ..." when it has none.
 QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
 
+// "O retorno está vazio. Não há dados para processar".
+[[noreturn]] void RecusarVazio();
 // "Tamanho de registro diferente de N bytes. Tamanho = n bytes".
 [[noreturn]] void RecusarLargura(int largura, const QString& linha);
 

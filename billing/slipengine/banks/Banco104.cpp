@@ -78,16 +78,16 @@ public:
         return false;
     }
 
-    // The width of the first line chooses the reader.
+    // The width of the first line chooses the reader, which sets the collection's layout.
     bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
     {
         ACobranca.Titulos().Clear();
         if (Retorno.Count() == 0)
-            throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+            cnab::RecusarVazio();
         const int largura = int(Retorno.Strings(0).size());
         switch (largura) {
-        case 240: ACobranca.LayoutArquivo = laCNAB240; return caixa::LerRetornoCNAB240(*this, ACobranca, Retorno);
-        case 400: ACobranca.LayoutArquivo = laCNAB400; return caixa::LerRetornoCNAB400(*this, ACobranca, Retorno);
+        case 240: return caixa::LerRetornoCNAB240(*this, ACobranca, Retorno);
+        case 400: return caixa::LerRetornoCNAB400(*this, ACobranca, Retorno);
         default: break;
         }
         ACobranca.LayoutArquivo = laOutro;

@@ -330,7 +330,7 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
     TcbTituloList& titulos = ACobranca.Titulos();
     titulos.Clear();
     if (Retorno.Count() == 0)
-        throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+        RecusarVazio();
     const QString& header = Retorno.Strings(0);
     ACobranca.LayoutArquivo = header.size() == 240 ? laCNAB240 : laOutro;
     if (header.size() != 240)

@@ -77,7 +77,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
     TcbTituloList& titulos = cobranca.Titulos();
     titulos.Clear();
     if (linhas.Count() == 0)
-        throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+        RecusarVazio();
     const QString& header = linhas.Strings(0);
     if (layout.confereLargura) {
         cobranca.LayoutArquivo = header.size() == 400 ? laCNAB400 : laOutro;
