@@ -2,6 +2,7 @@
 
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
+#include "host/ListPosition.h"
 #include "host/ReturnForm.h"
 #include "host/SlipForm.h"
 #include "host/forms/TF_Nota_Avulsa.h"
@@ -36,12 +37,9 @@ void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value
 void PositionInvoiceList(TF_Nota_Faturada& form, qint64 firstKey)
 {
     db::TQuery& list = *form.Q_Nota_Fiscal;
-    list.Open();
-    while (!list.Eof() && qint64(list.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat()) != firstKey)
-        list.Next();
-    const double load = list.Eof() ? 0 : list.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
-    if (list.Eof())
-        list.First();
+    const double load = PositionList(list, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), firstKey)
+                            ? list.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat()
+                            : 0;
     for (db::TQuery* count : {form.Q_VerificaMarchant, form.Q_VerificaMarchantNota}) {
         count->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(load);
         count->Open();
@@ -76,8 +74,7 @@ bool TakesInvoiceForm(const QString& name)
 void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (!request.formMembers.isEmpty())
-        throw UsageError(QStringLiteral("print: the form TF_Nota_Avulsa has no member %1 that can be set")
-                             .arg(request.formMembers.first().first));
+        NoMember(QStringLiteral("TF_Nota_Avulsa"), request.formMembers.first().first);
     TF_Nota_Avulsa form;
     reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }

@@ -1,9 +1,9 @@
 #include "host/ReturnForm.h"
 
 #include "host/FormMembers.h"
+#include "host/ListPosition.h"
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 
-#include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 
 namespace host {
@@ -18,17 +18,6 @@ void SetMember(TF_Devolucao_Nota_Saida& form, const QString& name, const QString
         NoMember(QStringLiteral("TF_Devolucao_Nota_Saida"), name);
 }
 
-// The return list stands on the first return to print, or on its first row when that one is not listed.
-void PositionReturnList(TF_Devolucao_Nota_Saida& form, qint64 firstKey)
-{
-    db::TQuery& list = *form.Q_Devolucao;
-    list.Open();
-    while (!list.Eof() && qint64(list.FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat()) != firstKey)
-        list.Next();
-    if (list.Eof())
-        list.First();
-}
-
 }  // namespace
 
 bool TakesReturnForm(const QString& exportName)
@@ -41,7 +30,8 @@ void CallWithReturnForm(void* entry, const PrintRequest& request, HostDatabase&)
     TF_Devolucao_Nota_Saida form;
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
-    PositionReturnList(form, request.keys.value(0));
+    // The return list stands on the first return to print, or on its first row when that one is not listed.
+    PositionList(*form.Q_Devolucao, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), request.keys.value(0));
     reinterpret_cast<void (*)(TF_Devolucao_Nota_Saida*, rdprint::TRDprint*)>(entry)(&form, form.RDprint1);
 }
 

@@ -7,8 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+// The kinds of component the forms hold.
 namespace db {
 class TQuery;
+}
+namespace rdprint {
+class TRDprint;
+}
+namespace ui {
+class TPrintDialog;
 }
 
 namespace host {

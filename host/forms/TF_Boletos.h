@@ -3,10 +3,6 @@
 // to print and the print component, which the slip prints take by reference.
 #include "host/forms/HostForm.h"
 
-namespace rdprint {
-class TRDprint;
-}
-
 namespace host {
 
 class TF_Boletos : public THostForm {

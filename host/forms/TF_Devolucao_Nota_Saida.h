@@ -4,13 +4,6 @@
 // chosen on it and the return its list stands on.
 #include "host/forms/HostForm.h"
 
-namespace rdprint {
-class TRDprint;
-}
-namespace ui {
-class TPrintDialog;
-}
-
 namespace host {
 
 class TF_Devolucao_Nota_Saida : public THostForm {

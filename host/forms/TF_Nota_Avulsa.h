@@ -4,13 +4,6 @@
 // editions that ask the host for the printer show its PrintDialog1.
 #include "host/forms/HostForm.h"
 
-namespace rdprint {
-class TRDprint;
-}
-namespace ui {
-class TPrintDialog;
-}
-
 namespace host {
 
 class TF_Nota_Avulsa : public THostForm {

@@ -7,12 +7,6 @@
 
 #include <QString>
 
-namespace rdprint {
-class TRDprint;
-}
-namespace ui {
-class TPrintDialog;
-}
 namespace talvo {
 class TExtenso;
 }

@@ -9,10 +9,6 @@
 
 #include <QString>
 
-namespace rdprint {
-class TRDprint;
-}
-
 namespace host {
 
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public THostForm {

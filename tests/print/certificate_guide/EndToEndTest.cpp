@@ -1,32 +1,13 @@
 // The certificate and guide exports called by the reference host on its demo database: the host opens
 // the form's queries and the report, calls the export and closes the report.
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/print/common/DemoHost.h"
 
 namespace {
 
-struct Saida {
-  int codigo = -1;
-  QString err;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public DemoHost {
  protected:
-  EndToEnd() {
-    const Saida demo = Executa({"demo-db", Banco()});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
-  }
-  QString Banco() const { return pasta.filePath("demo.db"); }
-  QString Celulas() const { return pasta.filePath("cells.txt"); }
+  QString Celulas() const { return DemoHost::Celulas("cells.txt"); }
 
-  static Saida Executa(const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(TALVO_BINARY_DIR "/host/talvoprint", argumentos);
-    processo.waitForFinished(120000);
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardError())};
-  }
   Saida Imprime(const QString& exportacao, const QString& chaves, const QStringList& extra = {}) {
     return Executa(QStringList{"print", exportacao, "--db", Banco(), "--keys", chaves, "--cells", Celulas()} + extra);
   }
@@ -44,8 +25,6 @@ class EndToEnd : public ::testing::Test {
       if (r.size() >= 5 && r[0].toInt() == pagina && r[1].toInt() == linha && r[2].toInt() == coluna) return r[4];
     return {};
   }
-
-  QTemporaryDir pasta;
 };
 
 TEST_F(EndToEnd, TheCertificateOfTheDemoInvoicePrintsItsProductsOnePerRow) {

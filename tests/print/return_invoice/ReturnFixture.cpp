@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "print/return_invoice/SorvaneTossin.h"
+#include "tests/print/common/RecordedCell.h"
 
 ReturnFixture::ReturnFixture() {
   db.LendAs("Data_Base");
@@ -16,25 +17,13 @@ void ReturnFixture::Seleciona(std::initializer_list<int> devolucoes) {
 
 void ReturnFixture::Imprime() { talvo::ImprimeNotaDevolucaoSorvaneTossin(&form, form.RDprint1); }
 
-namespace {
-
-const rdprint::Placement* Celula(const rdprint::RecordingSink& sink, int linha, int coluna, std::size_t pagina) {
-  if (sink.documents.empty() || pagina >= sink.documents[0].pages.size()) return nullptr;
-  const rdprint::Page& page = sink.documents[0].pages[pagina];
-  for (auto it = page.rbegin(); it != page.rend(); ++it)
-    if (it->line == linha && it->column == coluna) return &*it;
-  return nullptr;
-}
-
-}  // namespace
-
 QString ReturnFixture::Texto(int linha, int coluna, std::size_t pagina) const {
-  const rdprint::Placement* celula = Celula(sink, linha, coluna, pagina);
+  const rdprint::Placement* celula = CelulaGravada(sink, 0, linha, coluna, pagina);
   return celula ? celula->text : QString();
 }
 
 int ReturnFixture::Estilos(int linha, int coluna, std::size_t pagina) const {
-  const rdprint::Placement* celula = Celula(sink, linha, coluna, pagina);
+  const rdprint::Placement* celula = CelulaGravada(sink, 0, linha, coluna, pagina);
   return celula ? celula->styles : -1;
 }
 
