@@ -1,7 +1,7 @@
 // The cargo-insurance endorsement service: rpc style on texts, in Latin-1.
 #include "services/other/Registros.h"
 
-#include "services/other/Servico.h"
+#include "services/Interface.h"
 
 namespace talvo::services::other {
 

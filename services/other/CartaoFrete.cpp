@@ -3,6 +3,7 @@
 #include "services/other/Registros.h"
 
 #include "platform/soap/RemotableTypeRegistry.h"
+#include "services/Interface.h"
 #include "services/other/Servico.h"
 
 namespace talvo::services::other {

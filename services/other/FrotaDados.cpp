@@ -5,14 +5,7 @@
 #include "services/transport/CelulasDeTipo.h"
 #include "services/transport/LinhasDeDados.h"
 
-#include <QFile>
 #include <QSet>
-
-// Q_INIT_RESOURCE has to stand outside any namespace.
-static void IniciaDadosDaFrota()
-{
-    Q_INIT_RESOURCE(servicos);
-}
 
 namespace talvo::services::other {
 
@@ -174,13 +167,9 @@ const TTiposDaFrota& TiposDaFrota()
 {
     // Never freed: the SOAP run time's registries point into it until the process ends.
     static const TTiposDaFrota* tipos = [] {
-        IniciaDadosDaFrota();
-        const QString caminho = QStringLiteral(":/talvo/servicos/outros/FrotaLogistica.txt");
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            ErroDeDados(caminho, QStringLiteral("embedded data file missing"));
         auto* t = new TTiposDaFrota;
-        t->Le(QString::fromUtf8(arquivo.readAll()), QStringLiteral("FrotaLogistica.txt"));
+        t->Le(transport::LeRecurso(transport::PastaDosDados() + QStringLiteral("outros/FrotaLogistica.txt")),
+              QStringLiteral("FrotaLogistica.txt"));
         return t;
     }();
     return *tipos;

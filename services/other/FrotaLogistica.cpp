@@ -4,8 +4,8 @@
 #include "services/other/Registros.h"
 
 #include "platform/soap/RemotableTypeRegistry.h"
+#include "services/Interface.h"
 #include "services/other/FrotaDados.h"
-#include "services/other/Servico.h"
 
 namespace talvo::services::other {
 

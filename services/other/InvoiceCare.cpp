@@ -2,7 +2,7 @@
 #include "services/other/Registros.h"
 
 #include "platform/soap/RemotableTypeRegistry.h"
-#include "services/other/Servico.h"
+#include "services/Interface.h"
 #include "services/transport/Namespaces.h"
 
 namespace talvo::services::other {

@@ -1,7 +1,7 @@
 // The meat-reader service: one document-style operation on texts, no types of its own.
 #include "services/other/Registros.h"
 
-#include "services/other/Servico.h"
+#include "services/Interface.h"
 
 namespace talvo::services::other {
 

@@ -1,7 +1,7 @@
 // The route-planning service: document style on texts, no types of its own.
 #include "services/other/Registros.h"
 
-#include "services/other/Servico.h"
+#include "services/Interface.h"
 #include "services/transport/Namespaces.h"
 
 namespace talvo::services::other {

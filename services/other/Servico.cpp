@@ -2,15 +2,6 @@
 
 namespace talvo::services::other {
 
-void RegistraInterface(const TInterface& i)
-{
-    soap::TInvokableClassRegistry& registro = soap::InvocationRegistry();
-    registro.RegisterInterface(i.Info, i.Namespace, i.Encoding);
-    registro.RegisterDefaultSOAPAction(i.Info, i.Acao);
-    if (i.Documento)
-        registro.RegisterInvokeOptions(i.Info, soap::ioDocument);
-}
-
 soap::TComplexType Registro(const QString& nome, const QString& ns, std::initializer_list<TMembroSimples> membros)
 {
     soap::TComplexType t;

@@ -1,26 +1,13 @@
 #pragma once
 
-#include "platform/soap/InvokableRegistry.h"
 #include "platform/soap/TypeInfo.h"
 
 #include <QString>
 
 #include <initializer_list>
 
-// The frame of the outside services other than the transport-management service: an interface with
-// its own namespace, encoding, SOAP action and style, and records declared by their members.
+// The records of the outside services other than the transport-management service, declared by their members.
 namespace talvo::services::other {
-
-struct TInterface {
-    soap::TInterfaceInfo Info;
-    QString Namespace;
-    QString Encoding;
-    QString Acao;            // default SOAP action template
-    bool Documento = false;  // document style with literal parts; else the run time's rpc default
-};
-
-// RegisterInterface, RegisterDefaultSOAPAction and, for a document-style interface, RegisterInvokeOptions.
-void RegistraInterface(const TInterface& i);
 
 struct TMembroSimples {
     const char* Nome;

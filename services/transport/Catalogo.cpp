@@ -4,29 +4,8 @@
 #include "services/transport/Namespaces.h"
 
 #include <QDir>
-#include <QFile>
-
-// Q_INIT_RESOURCE has to stand outside any namespace.
-static void IniciaDadosDosServicos()
-{
-    Q_INIT_RESOURCE(servicos);
-}
 
 namespace talvo::services::transport {
-
-namespace {
-
-const QString PastaDosDados = QStringLiteral(":/talvo/servicos/");
-
-QString LeRecurso(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        ErroDeDados(caminho, QStringLiteral("embedded data file missing"));
-    return QString::fromUtf8(arquivo.readAll());
-}
-
-}  // namespace
 
 const soap::TComplexType* TCatalogo::Tipo(const QString& nome, const QString& clrNamespace) const
 {
@@ -57,14 +36,13 @@ const TCatalogo& Catalogo()
     // Allocated once and never freed: the registries of the SOAP run time point into it until the
     // process ends, even past the unloading of this library.
     static const TCatalogo* catalogo = [] {
-        IniciaDadosDosServicos();
         auto* c = new TCatalogo;
-        c->LeEnumeracoes(LeRecurso(PastaDosDados + QStringLiteral("Enumeracoes.txt")),
+        c->LeEnumeracoes(LeRecurso(PastaDosDados() + QStringLiteral("Enumeracoes.txt")),
                          QStringLiteral("Enumeracoes.txt"));
-        const QDir tipos(PastaDosDados + QStringLiteral("tipos"));
+        const QDir tipos(PastaDosDados() + QStringLiteral("tipos"));
         for (const QString& nome : tipos.entryList(QDir::Files, QDir::Name))
             c->LeTipos(LeRecurso(tipos.filePath(nome)), nome);
-        const QDir endpoints(PastaDosDados + QStringLiteral("endpoints"));
+        const QDir endpoints(PastaDosDados() + QStringLiteral("endpoints"));
         for (const QString& nome : endpoints.entryList(QDir::Files, QDir::Name))
             c->LeEndpoint(LeRecurso(endpoints.filePath(nome)), nome);
         c->Resolve();

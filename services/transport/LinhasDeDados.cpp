@@ -2,7 +2,32 @@
 
 #include "platform/soap/SoapError.h"
 
+#include <QFile>
+
+// Q_INIT_RESOURCE has to stand outside any namespace.
+static void IniciaDadosDosServicos()
+{
+    Q_INIT_RESOURCE(servicos);
+}
+
 namespace talvo::services::transport {
+
+const QString& PastaDosDados()
+{
+    static const QString pasta = [] {
+        IniciaDadosDosServicos();
+        return QStringLiteral(":/talvo/servicos/");
+    }();
+    return pasta;
+}
+
+QString LeRecurso(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        ErroDeDados(caminho, QStringLiteral("embedded data file missing"));
+    return QString::fromUtf8(arquivo.readAll());
+}
 
 std::vector<TLinhaDeDados> LinhasDeDados(const QString& texto, const QString& arquivo)
 {

@@ -1,5 +1,6 @@
 #include "services/transport/RegistroEndpoint.h"
 
+#include "services/Interface.h"
 #include "services/transport/Catalogo.h"
 #include "services/transport/Namespaces.h"
 
@@ -10,11 +11,10 @@ void RegistraEndpoint(const QString& modulo)
     const TEndpoint* e = Catalogo().Endpoint(modulo);
     if (!e)
         return;
-    soap::TInvokableClassRegistry& registro = soap::InvocationRegistry();
     const soap::TInterfaceInfo& intf = e->Interface;
-    registro.RegisterInterface(intf, NamespaceDotNet(), QStringLiteral("utf-8"));
-    registro.RegisterDefaultSOAPAction(intf, NamespaceDotNet() + intf.Name + QStringLiteral("/%operationName%"));
-    registro.RegisterInvokeOptions(intf, soap::ioDocument);
+    RegistraInterface({intf, NamespaceDotNet(), QStringLiteral("utf-8"),
+                       NamespaceDotNet() + intf.Name + QStringLiteral("/%operationName%"), true});
+    soap::TInvokableClassRegistry& registro = soap::InvocationRegistry();
     const QString resultados = QStringLiteral("[Namespace=\"%1\"]").arg(NamespaceDataContract(QStringLiteral("ZEV.WebService")));
     for (const TOperacao& o : e->Operacoes) {
         const QString resultado = o.Nome + QStringLiteral("Result");
