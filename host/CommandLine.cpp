@@ -78,7 +78,8 @@ std::vector<CommandSpec> MakeCommands()
                         "1 any other error (its message on the standard error stream).")});
     c.push_back(
         {QStringLiteral("slip"),
-         QStringLiteral("slip --db PATH --keys TITLE[,TITLE..] [--pdf FILE] [--preview] [--printer NAME]"),
+         QStringLiteral("slip --db PATH --keys TITLE[,TITLE..] [--pdf FILE] [--preview] [--printer NAME]\n"
+                        "                [--image FILE] [--compensation FILE]"),
          QStringLiteral("fill and write bank slips with the slip engine"),
          {},
          {Db(true),
@@ -87,7 +88,11 @@ std::vector<CommandSpec> MakeCommands()
           {QStringLiteral("--pdf"), QStringLiteral("FILE"), false, QStringLiteral("write the slips as one PDF")},
           {QStringLiteral("--preview"), QString(), false, QStringLiteral("show each slip in the preview window")},
           {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
-           QStringLiteral("print the slips on that printer through the spooler")}},
+           QStringLiteral("print the slips on that printer through the spooler")},
+          {QStringLiteral("--image"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the slip's first page as a monochrome PNG (one title)")},
+          {QStringLiteral("--compensation"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the compensation slip as a PNG (one title)")}},
          QStringLiteral("Tries the library's bank-slip engine without the application: builds the engine's\n"
                         "title from each receivable title (TALVO_FIN.TITULO_RECEBER) of an outgoing invoice,\n"
                         "its payer from the customer and its payee, bank, wallet and account from the\n"

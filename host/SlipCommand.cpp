@@ -6,7 +6,10 @@
 
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/forms/Escolha.h"
+#include "billing/slipengine/forms/Saidas.h"
 #include "platform/rtl/Exceptions.h"
+
+#include <QFile>
 
 namespace host {
 
@@ -20,8 +23,12 @@ int RunSlip(const Arguments& args, Streams io)
     const QString pdf = args.Value(QStringLiteral("--pdf"));
     const QString printer = args.Value(QStringLiteral("--printer"));
     const bool preview = args.Has(QStringLiteral("--preview"));
-    if (pdf.isEmpty() && printer.isEmpty() && !preview)
-        throw UsageError(QStringLiteral("slip: give --pdf FILE, --preview or --printer NAME"));
+    const QString image = args.Value(QStringLiteral("--image"));
+    const QString compensation = args.Value(QStringLiteral("--compensation"));
+    if (pdf.isEmpty() && printer.isEmpty() && !preview && image.isEmpty() && compensation.isEmpty())
+        throw UsageError(QStringLiteral("slip: give --pdf FILE, --preview, --printer NAME, --image FILE or --compensation FILE"));
+    if ((!image.isEmpty() || !compensation.isEmpty()) && keys.size() != 1)
+        throw UsageError(QStringLiteral("slip: --image and --compensation take one title"));
 
     talvo::slip::RegistraBancos();
     const std::unique_ptr<db::Connection> connection = OpenDatabase(args.Value(QStringLiteral("--db")));
@@ -39,7 +46,22 @@ int RunSlip(const Arguments& args, Streams io)
             throw rtl::Exception(QStringLiteral("slip: title %1: %2").arg(key).arg(e.Message()));
         }
     }
-    if (!pdf.isEmpty()) {
+    const auto save = [](const QImage& picture, const QString& path) {
+        if (!picture.save(path, "PNG"))
+            throw rtl::Exception(QStringLiteral("slip: cannot write %1").arg(path));
+    };
+    if (!image.isEmpty())
+        save(talvo::slip::forms::ImagemBoleto(*titles.front()), image);
+    if (!compensation.isEmpty())
+        save(talvo::slip::forms::ImagemFichaCompensacao(*titles.front()), compensation);
+    if (!pdf.isEmpty() && keys.size() == 1) {
+        // One title: the engine's own PDF, copied from its temporary folder.
+        QStringList instructions;
+        const QString written = talvo::slip::forms::GerarPDF(*titles.front(), QString(), QStringLiteral("A"), instructions);
+        QFile::remove(pdf);
+        if (!QFile::copy(written, pdf))
+            throw rtl::Exception(QStringLiteral("slip: cannot write %1").arg(pdf));
+    } else if (!pdf.isEmpty()) {
         std::vector<QPicture> pages;
         for (const auto& slip : slips)
             for (QPicture& page : slip->Prepare().pages)

@@ -4,6 +4,7 @@
 #include "billing/slipengine/CodigoBarras.h"
 #include "tests/print/common/DemoHost.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 namespace talvo::slip::forms {
@@ -88,6 +89,16 @@ TEST_F(Slip, TituloRecusadoNaoEscreveNada)
     const Saida chaves = Executa({"slip", "--db", Banco(), "--keys", "10044;drop", "--pdf", pdf});
     EXPECT_EQ(chaves.codigo, 1);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Slip, AsDuasImagensDeUmTitulo)
+{
+    const Saida saida = Executa({"slip", "--db", Banco(), "--keys", "10043", "--image", Celulas("p.png"),
+                                 "--compensation", Celulas("f.png")});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_EQ(QImage(Celulas("p.png")).size(), QSize(794, 1123));
+    EXPECT_EQ(QImage(Celulas("f.png")).size(), QSize(794, 1123 - 719));
+    EXPECT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10043,10045", "--image", Celulas("x.png")}).codigo, 1);
 }
 
 TEST_F(Slip, AjudaDizDeOndeVemOTitulo)
