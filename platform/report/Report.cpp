@@ -7,7 +7,6 @@
 #include "platform/ui/Responder.h"
 
 #include <QPainter>
-#include <QtMath>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -77,8 +76,7 @@ void TReport::PlayPage(QPainter& painter, const QPicture& page, double dpi) cons
 
 QImage TReport::PageImage(const QPicture& page, double dpi) const {
   const QSizeF size = PageUnits() * (dpi / kUnitsPerInch);
-  // Whole pixels that hold the whole sheet (A4 at 96 dpi: 794 by 1123).
-  QImage image(qCeil(size.width()), qCeil(size.height()), QImage::Format_RGB32);
+  QImage image(size.toSize(), QImage::Format_RGB32);
   image.setDotsPerMeterX(qRound(dpi / 0.0254));
   image.setDotsPerMeterY(qRound(dpi / 0.0254));
   image.fill(Qt::white);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QtMath>
 
 namespace talvo::slip::forms {
 namespace {
@@ -81,8 +82,15 @@ QImage ImagemBoleto(TcbTitulo& titulo)
     TBoleto boleto;
     PreencherBoleto(titulo, boleto);
     const report::TPreparedReport paginas = boleto.Prepare();
-    return boleto.PageImage(paginas.pages.front(), report::kUnitsPerInch)
-        .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // The whole sheet in whole form units: 794 by 1123 for A4.
+    const QSizeF folha = boleto.PageUnits();
+    QImage imagem(qCeil(folha.width()), qCeil(folha.height()), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    {
+        QPainter pintor(&imagem);
+        boleto.PlayPage(pintor, paginas.pages.front(), report::kUnitsPerInch);
+    }
+    return imagem.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 QImage ImagemFichaCompensacao(TcbTitulo& titulo)
