@@ -86,8 +86,8 @@ struct Registro {
     // The line of exactly `largura` characters. A value that does not fit its field is refused.
     QString Escrever(const Contexto& c) const;
     // Every bound field of the line into the context. Non-digits in a numeric field read as a number
-    // raise rtl::EConvertError.
-    void Ler(QStringView linha, Contexto& c) const;
+    // raise rtl::EConvertError; with the line's number (from 1), its message names the line and the field.
+    void Ler(QStringView linha, Contexto& c, int numero = 0) const;
     // Empty when the fields tile the record from 1 to `largura` in order, each picture giving its width;
     // otherwise what is wrong.
     QString Falhas() const;
@@ -99,7 +99,7 @@ struct Registro {
 class Leitor {
 public:
     explicit Leitor(const Registro& registro);
-    void Ler(QStringView linha, Contexto& c);
+    void Ler(QStringView linha, Contexto& c, int numero = 0);
 
 private:
     const Registro& m_registro;
@@ -249,8 +249,16 @@ QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
 
 // "O retorno está vazio. Não há dados para processar".
 [[noreturn]] void RecusarVazio();
-// "Tamanho de registro diferente de N bytes. Tamanho = n bytes".
-[[noreturn]] void RecusarLargura(int largura, const QString& linha);
+// "Tamanho de registro diferente de N bytes. Tamanho = n bytes"; with the line's number (from 1), after
+// "Linha n do retorno: ".
+[[noreturn]] void RecusarLargura(int largura, const QString& linha, int numero = 0);
+// A return that disagrees with itself: "Linha n do retorno: " and what is wrong.
+[[noreturn]] void RecusarLinha(int numero, const QString& motivo);
+// The digits at the 1-based positions of line `numero` as a number; a conversion error naming the line,
+// the positions and the record otherwise.
+qint64 NumeroNaLinha(QStringView linha, int inicio, int fim, int numero, const char* registro);
+// A whole line of blanks or nothing: not a record.
+bool EmBranco(QStringView linha);
 
 // The payer's address as the remittances write it, from `inicio`: street, number and complement (40),
 // district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).
