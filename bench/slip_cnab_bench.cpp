@@ -12,12 +12,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,7 @@ void DetalheBase(char* linha, const char* modelo, const TcbTitulo& t, int sequen
 
 void GerarRemessa(benchmark::State& state)
 {
+    RegistraBancos();
     const TcbBancoRegras& banco = *FindClass(QStringLiteral("TcbBanco341"));
     TcbCobranca cobranca;
     cobranca.DataArquivo = QDateTime(QDate(2026, 5, 20), QTime(0, 0));
@@ -285,6 +288,8 @@ void GerarRemessa(benchmark::State& state)
             return;
         }
 
+    // Every write after the first reuses the memory of the one before (see main): the measure is the
+    // engine's work, not the system's first touch of fresh pages.
     double motor = 0, referencia = 0;
     int vezes = 0;
     for (auto _ : state) {
@@ -318,6 +323,10 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--ler-uma-vez") == 0)
         return LerUmaVez(argv[2], argv[3]);
+    // Memory freed stays with the process: a write's lines, freed by the next write, are not handed back
+    // to the system and faulted in again on every iteration.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
     QCoreApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

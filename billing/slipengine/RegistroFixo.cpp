@@ -5,6 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <algorithm>
 #include <limits>
 
@@ -105,14 +106,16 @@ void EscreverData(QString& linha, QDate d, const Campo& campo)
         std::fill_n(Mais(linha, w), w, u'0');
         return;
     }
-    if (d.year() < 0 || d.year() > 9999) {  // outside the four digits: as the calendar writes it
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano < 0 || ano > 9999) {  // outside the four digits: as the calendar writes it
         linha += d.toString(curto ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
         return;
     }
     char16_t* p = Mais(linha, curto ? 6 : 8);
-    EmDigitos(p, d.day(), 2);
-    EmDigitos(p + 2, d.month(), 2);
-    EmDigitos(p + 4, curto ? d.year() % 100 : d.year(), curto ? 2 : 4);
+    EmDigitos(p, dia, 2);
+    EmDigitos(p + 2, mes, 2);
+    EmDigitos(p + 4, curto ? ano % 100 : ano, curto ? 2 : 4);
 }
 
 void EscreverHora(QString& linha, QTime hora, int largura)
@@ -147,12 +150,21 @@ void Escrever(const Campo& campo, const Contexto& c, QString& linha)
         EscreverFixo(linha, campo.fixo);
         break;
     case Tipo::Numero:
-    case Tipo::Texto: {
-        const QString texto = l.texto ? l.texto(c) : QString();
-        if (w > 0)
-            FormatarEm(Mais(linha, w), texto, w, campo.esquerda, campo.preenchimento);
+    case Tipo::Texto:
+        if (w <= 0)
+            break;
+        if (l.membro) {
+            FormatarEm(Mais(linha, w), l.membro(c), w, campo.esquerda, campo.preenchimento);
+        } else if (l.inteiro) {
+            const qint64 n = l.inteiro(c);
+            if (n >= 0 && !campo.esquerda && campo.preenchimento == u'0')
+                EmDigitos(Mais(linha, w), n, w);
+            else
+                FormatarEm(Mais(linha, w), QString::number(n), w, campo.esquerda, campo.preenchimento);
+        } else {
+            FormatarEm(Mais(linha, w), l.texto ? l.texto(c) : QString(), w, campo.esquerda, campo.preenchimento);
+        }
         break;
-    }
     case Tipo::Valor:
         EscreverValor(linha, l.valor ? l.valor(c).Cents() : 0, campo);
         break;
@@ -349,13 +361,24 @@ QDate DataLida(QStringView texto)
     return d;
 }
 
+QString Numero(int n)
+{
+    static const std::vector<QString> kNumeros = [] {
+        std::vector<QString> numeros;
+        for (int i = 0; i < 1000; ++i)
+            numeros.push_back(QString::number(i));
+        return numeros;
+    }();
+    return n >= 0 && n < 1000 ? kNumeros[size_t(n)] : QString::number(n);
+}
+
 QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo)
 {
     const int codigo = codigos.CodigoDe(titulo.TipoOcorrencia);
     if (codigo < 0)
         throw rtl::Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
                                  .arg(titulo.NossoNumero, titulo.SeuNumero));
-    return QString::number(codigo);
+    return Numero(codigo);
 }
 
 void RecusarVazio()
@@ -395,9 +418,9 @@ Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro
 {
     const int bairro = inicio + 40, cep = bairro + larguraBairro, cidade = cep + 8, estado = cidade + 15;
     return {
-        A(inicio, bairro - 1, "X(40)", Texto([](const Contexto& c) {
+        A(inicio, bairro - 1, "X(40)", Texto([](const Contexto& c) -> QString {
               const TcbEndereco& e = c.titulo.Sacado.Endereco;
-              return e.Rua + u' ' + e.Numero + u' ' + e.Complemento;
+              return e.Rua % u' ' % e.Numero % u' ' % e.Complemento;
           })),
         A(bairro, cep - 1, pictureBairro, EnderecoSacado<&TcbEndereco::Bairro>()),
         N(cep, cidade - 1, "9(08)", EnderecoSacado<&TcbEndereco::CEP>()).Alinhado(true, u'0'),

@@ -41,6 +41,8 @@ enum class Tipo {
 // What a field is bound to; a missing half means the field is not written (blanks or zeros) or not read.
 struct Ligacao {
     QString (*texto)(const Contexto&) = nullptr;
+    const QString& (*membro)(const Contexto&) = nullptr;  // a text the context holds: written without a copy
+    qint64 (*inteiro)(const Contexto&) = nullptr;          // a count: written as its digits
     void (*poeTexto)(Contexto&, const QString&) = nullptr;
     rtl::Currency (*valor)(const Contexto&) = nullptr;
     void (*poeValor)(Contexto&, rtl::Currency) = nullptr;
@@ -160,6 +162,13 @@ inline Ligacao Dia(QDate (*obter)(const Contexto&), void (*guardar)(Contexto&, Q
     l.poeData = guardar;
     return l;
 }
+// A whole number written as the rightmost digits of its field (a negative one as its text).
+inline Ligacao Contagem(qint64 (*obter)(const Contexto&))
+{
+    Ligacao l;
+    l.inteiro = obter;
+    return l;
+}
 inline Ligacao Relogio(QTime (*obter)(const Contexto&))
 {
     Ligacao l;
@@ -174,7 +183,7 @@ Ligacao Membro()
 {
     Ligacao l;
     if constexpr (std::is_same_v<T, QString>) {
-        l.texto = [](const Contexto& c) { return Acesso::De(c); };
+        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c); };
         l.poeTexto = [](Contexto& c, const QString& v) { Acesso::De(c) = v; };
     } else if constexpr (std::is_same_v<T, rtl::Currency>) {
         l.valor = [](const Contexto& c) { return Acesso::De(c); };
@@ -243,6 +252,9 @@ int Inteiro(QStringView texto);
 rtl::Currency Centavos(QStringView texto);
 // ddmmyy (19yy above 69, else 20yy) or ddmmyyyy; all zeros is "not set"; rtl::EConvertError otherwise.
 QDate DataLida(QStringView texto);
+
+// The number as text; those below 1000 shared, not allocated on every record.
+QString Numero(int n);
 
 // The remittance code of the title's occurrence; "Ocorrência inválida em remessa ..." when it has none.
 QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);

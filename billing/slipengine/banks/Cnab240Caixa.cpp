@@ -45,7 +45,7 @@ const Codigos kEmissoes{{{11, ebBancoEmite}, {22, ebClienteEmite}, {41, ebBancoR
 
 const QString kNome = QStringLiteral("Caixa Econ. Federal");
 
-QString Codigo(int codigo) { return QString::number(codigo); }
+QString Codigo(int codigo) { return Numero(codigo); }
 
 // "1" CPF, "2" CNPJ; another person is "3" for the payee, "9" for the payer.
 QString Inscricao(TTipoInscricao tipo, char16_t outro)
@@ -97,11 +97,11 @@ Ligacao Emissao()
 }
 
 // Segment sequence in the batch: P is 2i + 1, Q 2i + 2.
-Ligacao SequenciaP() { return Texto([](const Contexto& c) { return QString::number(2 * c.indice + 1); }); }
-Ligacao SequenciaQ() { return Texto([](const Contexto& c) { return QString::number(2 * c.indice + 2); }); }
+Ligacao SequenciaP() { return Contagem([](const Contexto& c) { return 2 * qint64(c.indice) + 1; }); }
+Ligacao SequenciaQ() { return Contagem([](const Contexto& c) { return 2 * qint64(c.indice) + 2; }); }
 // Records of the file before this one; with this one.
-Ligacao Registros() { return Texto([](const Contexto& c) { return QString::number(c.registros); }); }
-Ligacao RegistrosComEste() { return Texto([](const Contexto& c) { return QString::number(c.registros + 1); }); }
+Ligacao Registros() { return Contagem([](const Contexto& c) { return qint64(c.registros); }); }
+Ligacao RegistrosComEste() { return Contagem([](const Contexto& c) { return qint64(c.registros) + 1; }); }
 
 bool ComJuros(const Contexto& c) { return c.titulo.ValorMoraJuros > rtl::Currency(); }
 bool ComDesconto(const Contexto& c) { return c.titulo.ValorDesconto > rtl::Currency(); }

@@ -15,7 +15,7 @@ const Registro Trailer{"trailer CNAB400", 400, {
 
 Ligacao Sequencial()
 {
-    return Texto([](const Contexto& c) { return QString::number(c.registros + 1); });
+    return Contagem([](const Contexto& c) { return qint64(c.registros) + 1; });
 }
 
 Campos ValoresDoRetorno()
