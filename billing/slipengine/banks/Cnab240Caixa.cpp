@@ -459,8 +459,8 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
     for (int i = 2; i < Retorno.Count(); ++i) {
         const QString& linha = Retorno.Strings(i);
         const int numero = i + 1;
-        if (EmBranco(linha))
-            continue;
+        if (EmBranco(linha) || (leitura.fimDoArquivo && linha.size() < 240))
+            continue;  // not a record: a blank line, or what some systems leave after the trailer
         if (leitura.fimDoArquivo)
             RecusarLinha(numero, QStringLiteral("há um registro depois do trailer de arquivo da linha %1")
                                      .arg(leitura.fimDoArquivo));

@@ -99,7 +99,8 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
     layout.header.Ler(header, h, 1);
 
     // Details start with "1", the trailer with "9"; a record of another digit is one the layout passes
-    // over. Blank lines are not records. The trailer's sequence number counts the records.
+    // over. Blank lines, and short ones after the trailer, are not records. The trailer's sequence number
+    // counts the records.
     Leitor detalhe(layout.detalhe);
     std::vector<std::unique_ptr<TcbTitulo>> novos;
     int registros = 1;
@@ -107,8 +108,8 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
     for (int i = 1; i < linhas.Count(); ++i) {
         const QString& linha = linhas.Strings(i);
         const int numero = i + 1;
-        if (EmBranco(linha))
-            continue;
+        if (EmBranco(linha) || (trailer && linha.size() < 400))
+            continue;  // not a record: a blank line, or what some systems leave after the trailer
         if (trailer)
             RecusarLinha(numero, QStringLiteral("há um registro depois do trailer da linha %1").arg(trailer));
         if (linha.size() != 400)

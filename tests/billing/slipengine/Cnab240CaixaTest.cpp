@@ -256,7 +256,7 @@ TEST(RetornoCnab240Caixa, OutroLoteELinhasEmBrancoSaoLidos)
 {
     TcbCobranca cobranca;
     Ler(cobranca, {HeaderArquivo(), kLote, T("1"), TrailerLote(3), kLote, T("2"), U("000000000000020"), "",
-                   TrailerLote(4, 1, 150), TrailerArquivo(2, 9), "", "   "});
+                   TrailerLote(4, 1, 150), TrailerArquivo(2, 9), "", "   ", "\x1a"});
     ASSERT_EQ(cobranca.Titulos().Count(), 2);
     EXPECT_EQ(cobranca.Titulos()[0].NossoNumero.trimmed(), "1");
     EXPECT_EQ(cobranca.Titulos()[1].ValorMoraJuros, rtl::Currency::FromCents(20));

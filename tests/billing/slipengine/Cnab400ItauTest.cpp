@@ -264,6 +264,7 @@ TEST(RetornoCnab400Itau, LeTodoDetalheQualquerQueSejaOFimDoArquivo)
         {"sem quebra no fim", rtl::ToAnsi(QStringList{h, d1, d2, Trailer(4)}.join("\r\n"))},
         {"linha em branco no fim", Arquivo({h, d1, d2, Trailer(4), ""})},
         {"linha curta no fim", Arquivo({h, d1, d2, Trailer(4), "   "})},
+        {"fim de arquivo de texto depois do trailer", Arquivo({h, d1, d2, Trailer(4), "\x1a"})},
         {"linha em branco entre os registros", Arquivo({h, d1, "", d2, Trailer(4)})},
     };
     for (const auto& caso : casos) {
