@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -36,20 +35,24 @@ double CpuAgora()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Resident and peak resident memory of this process, in KB.
-long RssKb()
+// Resident and peak resident memory of this process image, in KB. The peak is the image's own (VmHWM):
+// the process-wide one survives the exec and would count the parent that started the process.
+long MemoriaKb(const char* campo)
 {
-    std::ifstream status("/proc/self/statm");
-    long paginas = 0, residentes = 0;
-    status >> paginas >> residentes;
-    return residentes * 4;
+    std::ifstream status("/proc/self/status");
+    std::string nome;
+    long kb = 0;
+    while (status >> nome) {
+        if (nome == campo) {
+            status >> kb;
+            return kb;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
-long PicoKb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
+long RssKb() { return MemoriaKb("VmRSS:"); }
+long PicoKb() { return MemoriaKb("VmHWM:"); }
 
 void PreencherExemplo(TcbTitulo& t)
 {
