@@ -6,6 +6,7 @@
 #include "forms/PesquisaGlobal2.h"
 #include "forms/PesquisaGlobal5.h"
 #include "forms/PesquisaGlobal5Report.h"
+#include "forms/ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/Application.h"
 
 namespace talvo::forms {
@@ -47,6 +48,7 @@ void InicializaFormularios() {
     Libera(F_PesquisaGlobal5);
     LiberaManutencoes();
   };
+  Formularios().MostraInconsistencias = MostraInconsistenciasContabeis;
 }
 
 }  // namespace talvo::forms

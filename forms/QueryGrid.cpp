@@ -78,6 +78,7 @@ QString QueryModel::TextoRodape(int coluna) const {
   const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
   if (rodape == rodapes_.constEnd()) return {};
   if (rodape->tipo == Rodape::Texto) return rodape->texto;
+  if (rodape->tipo == Rodape::Contagem) return rtl::FormatFloat(rodape->texto, double(linhas_.size()));
   double soma = 0;
   for (const QVector<rtl::Variant>& linha : linhas_) soma += linha.at(coluna).AsDouble(rtl::OnNull::Default);
   return rtl::FormatFloat(rodape->texto, soma);

@@ -38,10 +38,11 @@ class QueryModel : public QAbstractTableModel {
   // The title of a column in place of its name.
   void DefineTitulo(const QString& coluna, const QString& titulo);
 
-  // The footer of a column: a fixed text, or the sum of the column's values with a number picture.
+  // The footer of a column: a fixed text, or the sum of the column's values or the number of rows with a
+  // number picture.
   struct Rodape {
-    enum Tipo { Texto, Soma } tipo;
-    QString texto;  // Texto: the text; Soma: the picture, e.g. ",0.00"
+    enum Tipo { Texto, Soma, Contagem } tipo;
+    QString texto;  // Texto: the text; Soma, Contagem: the picture, e.g. ",0.00", "Total:,0"
   };
   void DefineRodape(const QString& coluna, const Rodape& rodape);
   bool TemRodape() const { return !rodapes_.isEmpty(); }
