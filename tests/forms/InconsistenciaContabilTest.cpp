@@ -3,9 +3,11 @@
 #include "forms/ProcessarContabilizacaoInconsistencia.h"
 #include "forms/QueryGrid.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "tests/forms/SearchFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace talvo::forms;
 
@@ -14,9 +16,13 @@ namespace {
 const QString kErro = QStringLiteral("ORA-20001: CTB_ONLINE conta 1.1.01 inexistente");
 
 struct Inconsistencias : SearchFixture {
-  Inconsistencias() { InicializaFormularios(); }
+  Inconsistencias() {
+    InicializaFormularios();
+    ui::EnsureQApplication();  // the error form is a window
+    erro = std::make_unique<talvo::TF_Erro>();
+  }
   int Linhas(const char* tabela) { return data.Text(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt(); }
-  talvo::TF_Erro erro;
+  std::unique_ptr<talvo::TF_Erro> erro;
 };
 
 }  // namespace
@@ -42,7 +48,7 @@ TEST(ProcessarContabilizacaoInconsistencia, AnAccountingErrorListsWhatWasFoundAn
     completa = m.Valor(0, m.Coluna("DESCRICAO_ERRO")).AsString();
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, &lista);
   });
-  f.erro.Translate(nullptr, rtl::Exception(kErro));
+  f.erro->Translate(nullptr, rtl::Exception(kErro));
   EXPECT_EQ(chaves, QStringList({"8", "7"}));  // by date
   EXPECT_EQ(rodape, "Total:2");
   EXPECT_EQ(descricoes.at(0), longa.left(250));
@@ -58,7 +64,7 @@ TEST(ProcessarContabilizacaoInconsistencia, AnAccountingErrorListsWhatWasFoundAn
 
 TEST(ProcessarContabilizacaoInconsistencia, NothingFoundShowsNoForm) {
   Inconsistencias f;
-  f.erro.Translate(nullptr, rtl::Exception(kErro));
+  f.erro->Translate(nullptr, rtl::Exception(kErro));
   EXPECT_TRUE(f.responder.Shown().empty());
   EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
 }
