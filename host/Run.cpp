@@ -21,6 +21,8 @@ Command CommandFor(const QString& name)
         return RunPrint;
     if (name == u"slip")
         return RunSlip;
+    if (name == u"form")
+        return RunForm;
     return nullptr;
 }
 
