@@ -89,6 +89,11 @@ TEST(OracleFunctions, GiveOracleResults) {
     const QString got = q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
     EXPECT_EQ(got.toStdString(), c.text) << c.expression;
   }
+  // Chains of more operands than a call may take.
+  for (int n : {100, 101, 3999}) {
+    const QString chain = QStringList(n, QStringLiteral("'a'")).join(QStringLiteral(" || "));
+    EXPECT_EQ(f.Text(QStringLiteral("select length(%1) from dual").arg(chain)), QString::number(n)) << n;
+  }
 }
 
 TEST(OracleFunctions, UserAndSysdate) {
