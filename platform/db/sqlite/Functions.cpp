@@ -63,7 +63,23 @@ bool AnyNull(int argc, Args argv) {
   return false;
 }
 
-FunctionContext* Context(sqlite3_context* ctx);
+using Fn = void (*)(sqlite3_context*, int, Args);
+
+struct Entry {
+  const char* name;
+  int minArgs;
+  int maxArgs;
+  Fn fn;
+  bool deterministic;
+};
+
+// What each registration carries: its entry and the connection's state.
+struct Binding {
+  const Entry* entry;
+  FunctionContext* context;
+};
+
+FunctionContext* Context(sqlite3_context* ctx) { return static_cast<Binding*>(sqlite3_user_data(ctx))->context; }
 
 // ---- text ----
 
@@ -250,24 +266,6 @@ void Sysdate(sqlite3_context* ctx, int, Args) {
 void User(sqlite3_context* ctx, int, Args) { ResultText(ctx, Context(ctx)->user); }
 
 void Rownum(sqlite3_context* ctx, int, Args) { sqlite3_result_int64(ctx, ++Context(ctx)->rownum); }
-
-using Fn = void (*)(sqlite3_context*, int, Args);
-
-struct Entry {
-  const char* name;
-  int minArgs;
-  int maxArgs;
-  Fn fn;
-  bool deterministic;
-};
-
-// What each registration carries: its entry and the connection's state.
-struct Binding {
-  const Entry* entry;
-  FunctionContext* context;
-};
-
-FunctionContext* Context(sqlite3_context* ctx) { return static_cast<Binding*>(sqlite3_user_data(ctx))->context; }
 
 // Every function is registered for any count of arguments and checks the count itself, so that a
 // wrong one fails as Oracle's do. Exceptions must not cross SQLite's C frames: they become the
