@@ -3,6 +3,7 @@
 #include "platform/soap/SoapError.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace soap {
 
@@ -96,6 +97,14 @@ private:
 
 void CheckMarkupBounds(const QByteArray& xml, const TReadLimits& limits)
 {
+    // The scan reads ASCII markup: a text in UTF-16 or UTF-32 is scanned as UTF-8.
+    const auto encoding = QStringConverter::encodingForData(xml);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decode(*encoding);
+        const QString text = decode(xml);
+        Scanner(text.toUtf8(), limits).Run();
+        return;
+    }
     Scanner(xml, limits).Run();
 }
 

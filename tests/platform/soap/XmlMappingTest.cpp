@@ -278,6 +278,10 @@ TEST_F(XmlMappingTest, BoundsAttributesPerTagAndTheirLengthBeforeParsing)
     }
     // Inside a comment or a CDATA section the same text is no start tag.
     EXPECT_NO_THROW(Read(Doc("<!--" + Tag(300, 1) + "--><Nome><![CDATA[" + Tag(300, 1) + "]]></Nome>")));
+    // In UTF-16 too.
+    const QString hostile = QString::fromUtf8(Doc(Tag(1, limits.MaxAttributeLength + 1)));
+    EXPECT_THROW(Read(QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(hostile.utf16()), hostile.size() * 2)),
+                 ESOAPError);
     // An XML document member is bounded as the message is.
     EXPECT_THROW(TXMLDocument(Tag(limits.MaxAttributes + 1, 1)), ESOAPError);
     EXPECT_NO_THROW(TXMLDocument(Tag(limits.MaxAttributes, 1)));
