@@ -1,6 +1,8 @@
 #pragma once
-// The outputs a print asked for. While it lives, every report the library closes is kept; Write then
-// puts all of them, in order, into each file asked for.
+// The outputs a print asked for. While it lives, every report the library closes and every job its
+// plain-text route sends is kept; Write then puts all of them, in order, into each file asked for:
+// the plain-text jobs into the text file (after the reports' pages) and, as the bytes the printer
+// would get, into the raw file.
 
 #include "platform/rdprint/Output.h"
 
@@ -27,13 +29,15 @@ public:
 
 private:
     OutputFiles m_files;
-    rdprint::RecordingSink m_recorded;
+    rdprint::RecordingAllSink m_recorded;
     rdprint::OutputRedirect m_redirect;
 };
 
 // The pages of every report, one after another, as rows of text without trailing spaces; pages
 // separated by a form feed.
 QString PagesAsText(const std::vector<rdprint::Document>& reports);
+// The lines of each plain-text job as it was sent, printer codes included; jobs separated by a form feed.
+QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs);
 // The reports as one: their pages in order. rtl::Exception when their page geometries differ.
 rdprint::Document Joined(const std::vector<rdprint::Document>& reports);
 

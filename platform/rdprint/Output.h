@@ -1,7 +1,7 @@
 #pragma once
 // Redirection of the closed reports: while a redirect is alive, every report closed in the process goes
-// to its sink instead of the preview or the printer. Tests record through it; the reference host dumps
-// the cells through it.
+// to its sink instead of the preview or the printer, and so does every plain-text job its sink takes.
+// Tests record through it; the reference host writes its outputs through it.
 #include "platform/rdprint/Sink.h"
 
 #include <vector>
@@ -22,11 +22,21 @@ class OutputRedirect {
   Sink* previous_;
 };
 
-// Keeps every report it receives.
+// Keeps every report it receives; plain-text jobs still go to the printer.
 class RecordingSink : public Sink {
  public:
   void Write(const Document& document) override { documents.push_back(document); }
   std::vector<Document> documents;
+};
+
+// Keeps every report and every plain-text job it receives.
+class RecordingAllSink : public RecordingSink {
+ public:
+  bool WriteText(const TextJob& job) override {
+    textJobs.push_back(job);
+    return true;
+  }
+  std::vector<TextJob> textJobs;
 };
 
 }  // namespace rdprint

@@ -53,6 +53,35 @@ TEST_F(EndToEnd, PlainTextBillsReachThePrinterCommandAndTheTitlesAreMarked) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "3");
 }
 
+TEST_F(EndToEnd, PlainTextBillsGoToTheOutputsAskedForInPlaceOfThePrinter) {
+  Imprime("ex_impressao_duplicata_hostrel", {"--keys", "1001", "--text", Arquivo("d.txt"), "--escp", Arquivo("d.prn")});
+  EXPECT_EQ(impressora.Runs(), 0);
+  QFile texto(Arquivo("d.txt")), bruto(Arquivo("d.prn"));
+  ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+  const QString linhas = QString::fromUtf8(texto.readAll());
+  EXPECT_EQ(linhas.count('\n'), 36 * 3 + 1);
+  EXPECT_TRUE(linhas.contains("Supermercados Boa Mesa Ltda")) << linhas.toStdString();
+  const QByteArray bytes = bruto.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 36 * 3 + 1);
+  EXPECT_TRUE(bytes.startsWith("\x1b\x0f\r\n"));
+}
+
+TEST_F(EndToEnd, APlainTextBillThatNoOutputCanTakeFails) {
+  const Saida saida =
+      Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001", "--cells", Arquivo("c.txt")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("only --text and --escp can write")) << saida.err.toStdString();
+  EXPECT_EQ(impressora.Runs(), 0);
+}
+
+TEST_F(EndToEnd, AMissingPrinterCommandIsNamedWithItsSetting) {
+  qputenv("TALVO_TEXT_PRINTER_COMMAND", "/nao/existe/lp -o raw");
+  const Saida saida = Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001"});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("TALVO_TEXT_PRINTER_COMMAND")) << saida.err.toStdString();
+}
+
 TEST_F(EndToEnd, VirtonelPrintsTheTitlesUnderKeySetTwo) {
   Imprime("ex_impressao_duplicata_virtonel", {"--set", "2", "--keys", "10011", "--cells", Arquivo("v.txt")});
   EXPECT_EQ(Textos("v.txt", 11, 29), (QStringList{"45001-1"}));  // numbered by its order until the invoice prints
