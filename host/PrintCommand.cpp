@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 namespace host {
@@ -56,6 +57,33 @@ void WriteKeys(HostDatabase& database, int keySet, const QList<qint64>& keys)
              });
 }
 
+// Calls LibExit once, at the latest when it goes out of scope, so that no path unloads the library
+// without it.
+class LibExitOnLeaving {
+public:
+    explicit LibExitOnLeaving(LibExitEntry* libExit) : m_libExit(libExit) {}
+    ~LibExitOnLeaving() { Call(); }
+    LibExitOnLeaving(const LibExitOnLeaving&) = delete;
+    LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
+    void Call()
+    {
+        if (m_libExit)
+            std::exchange(m_libExit, nullptr)();
+    }
+
+private:
+    LibExitEntry* m_libExit;
+};
+
+// A report that goes to the default printer of a machine that has none cannot print.
+QString FailureHint(const PrintRequest& request)
+{
+    if (request.files.Any() || !QPrinterInfo::availablePrinterNames().isEmpty())
+        return {};
+    return QStringLiteral("talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
+                          "--escp, or name a printer with --printer\n");
+}
+
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io)
@@ -69,9 +97,9 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
 
     // Everything the call needs is resolved before the database is touched.
     Library library(libraryPath);
+    LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
     void* entry = library.Resolve(request.exportName);
     const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
-    const auto libExit = library.Function<LibExitEntry>(QStringLiteral("LibExit"));
     const HostFormKind& kind = FormKindFor(request.exportName);
 
     QTemporaryDir scratch;
@@ -103,12 +131,19 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         try {
             kind.call(entry, request, database);
         } catch (const rtl::EAbort&) {
-            status = ExitRefused;
+            // A refusal shows its message first; without one the library just ended the call here,
+            // as an edition does after handing its selection to another.
+            if (responder.MessagesShown() > 0) {
+                status = ExitRefused;
+            } else {
+                io.err << "talvoprint: the library ended the call with the silent abort; nothing more was "
+                          "printed after that point\n";
+            }
         } catch (const rtl::Exception& e) {
-            io.err << "talvoprint: " << e.Message() << '\n';
+            io.err << "talvoprint: " << e.Message() << '\n' << FailureHint(request);
             status = ExitFailed;
         }
-        libExit();
+        libExit.Call();
         if (outputs)
             outputs->Write();
     }
