@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,6 +94,18 @@ TEST(Print, ACancelledPrinterDialogPrintsNothing)
     EXPECT_EQ(r.err, QStringLiteral("talvoprint: the library ended the call with the silent abort; nothing more was "
                                     "printed after that point\n"));
     EXPECT_EQ(ReadFile(text), QString());
+}
+
+TEST(Print, WithoutOutputsOnAMachineWithoutPrintersItSaysSoAndNamesTheOutputs)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nenhuma impressora está instalada"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no printer is installed; write the pages with --pdf, --text, --cells or "
+                                              "--escp, or name a printer with --printer")))
+        << r.err.toStdString();
 }
 
 // The talvoprint program itself, with the environment it gets.
