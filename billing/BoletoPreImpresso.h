@@ -1,7 +1,8 @@
 #pragma once
 // Bank slips printed as text on the bank's own pre-printed paper, one page per receivable title of the
 // host's titles dataset, all in one report. Each title gets the bank's slip number (consecutive from the
-// dataset's first number) and the printed state, committed title by title before the printer dialog.
+// dataset's first number) and the printed state, committed together once the slips have been accepted
+// for printing; a cancelled printer dialog or a failed output writes nothing.
 #include "print/common/CellTable.h"
 #include "platform/rdprint/Geometry.h"
 

@@ -80,6 +80,22 @@ std::vector<CommandSpec> MakeCommands()
                         "library ends the call with the silent abort and no message, as an edition\n"
                         "does after handing its documents to another, the status is 0 and the\n"
                         "standard error stream says that nothing more was printed after that point.")});
+    c.push_back({QStringLiteral("form"), QStringLiteral("form [--db PATH] [--modeless]"),
+                 QStringLiteral("open the billing-type maintenance of sales orders"),
+                 {},
+                 {Db(false),
+                  {QStringLiteral("--modeless"), QString(), false,
+                   QStringLiteral("open it modeless (Modal clear) instead of modally")}},
+                 QStringLiteral("Calls the export Ex_F_ManutencaoEspecieCobrancaPedidos the way the application\n"
+                                "does: writes the session rows, loads libtalvoprint.so, calls DBSync with its\n"
+                                "connection, calls the export with Modal set (clear with --modeless), calls\n"
+                                "LibExit and unloads the library. Modal, the form runs until it is closed,\n"
+                                "unless the server's clock is more than three hours off the local one;\n"
+                                "modeless, the host waits until its window is closed. Without a display\n"
+                                "(QT_QPA_PLATFORM=offscreen) the form closes at once. Message boxes are\n"
+                                "printed on the standard error stream as \"KIND: text\".\n"
+                                "\n"
+                                "Exit status: 0 done, 1 any error (its message on the standard error stream).")});
     return c;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The outputs a print asked for. While it lives, every report the library closes and every job its
-// plain-text route sends is kept; Write then puts all of them, in order, into each file asked for:
-// the plain-text jobs into the text file (after the reports' pages) and, as the bytes the printer
-// would get, into the raw file.
+// The outputs a print asked for. While it lives, every report the library closes is kept, and sent to
+// the printer asked for as it closes, so that a report the printer refuses fails where the library
+// closes it; so is every job its plain-text route sends. Write then puts all of them, in order, into
+// each file asked for: the plain-text jobs into the text file (after the reports' pages) and, as the
+// bytes the printer would get, into the raw file.
 
 #include "platform/rdprint/Output.h"
 
@@ -28,8 +29,20 @@ public:
     void Write();
 
 private:
+    class Recorder : public rdprint::Sink {
+    public:
+        explicit Recorder(QString printer) : m_printer(std::move(printer)) {}
+        void Write(const rdprint::Document& document) override;
+        bool WriteText(const rdprint::TextJob& job) override;
+        std::vector<rdprint::Document> documents;
+        std::vector<rdprint::TextJob> textJobs;
+
+    private:
+        QString m_printer;
+    };
+
     OutputFiles m_files;
-    rdprint::RecordingAllSink m_recorded;
+    Recorder m_recorded;
     rdprint::OutputRedirect m_redirect;
 };
 

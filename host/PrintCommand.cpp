@@ -2,6 +2,7 @@
 #include "host/HostDatabase.h"
 #include "host/HostForms.h"
 #include "host/HostResponder.h"
+#include "host/HostSession.h"
 #include "host/Library.h"
 #include "host/PrintRequest.h"
 
@@ -9,14 +10,12 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 
 namespace host {
 
 namespace {
 
 using DBSyncEntry = void(void*, db::Connection*, void*);
-using LibExitEntry = void();
 
 void Exec(HostDatabase& database, const QString& sql, const std::function<void(db::TQuery&)>& bind)
 {
@@ -25,23 +24,6 @@ void Exec(HostDatabase& database, const QString& sql, const std::function<void(d
     q.SQL().SetText(sql);
     bind(q);
     q.ExecSQL();
-}
-
-// The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.
-void WriteSessionRows(HostDatabase& database, const QString& folder, const std::optional<int>& language)
-{
-    QList<QPair<QString, QString>> rows = {{QStringLiteral("SERVER NAME"), folder},
-                                           {QStringLiteral("USER NAME"), HostUser()}};
-    if (language)
-        rows.append({QStringLiteral("LANGUAGE"), QString::number(*language)});
-    for (int i = 0; i < rows.size(); ++i)
-        Exec(database,
-             QStringLiteral("INSERT INTO TALVO.TALVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)"),
-             [&](db::TQuery& q) {
-                 q.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("*BDE*") + rows[i].first);
-                 q.ParamByName(QStringLiteral("C_VALUE")).SetAsString(rows[i].second);
-                 q.ParamByName(QStringLiteral("N_VALUE")).SetAsInteger(i + 1);
-             });
 }
 
 // The documents to print replace whatever the key set held.
@@ -56,24 +38,6 @@ void WriteKeys(HostDatabase& database, int keySet, const QList<qint64>& keys)
                  q.ParamByName(QStringLiteral("NUMERO")).SetAsFloat(double(key));
              });
 }
-
-// Calls LibExit once, at the latest when it goes out of scope, so that no path unloads the library
-// without it.
-class LibExitOnLeaving {
-public:
-    explicit LibExitOnLeaving(LibExitEntry* libExit) : m_libExit(libExit) {}
-    ~LibExitOnLeaving() { Call(); }
-    LibExitOnLeaving(const LibExitOnLeaving&) = delete;
-    LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
-    void Call()
-    {
-        if (m_libExit)
-            std::exchange(m_libExit, nullptr)();
-    }
-
-private:
-    LibExitEntry* m_libExit;
-};
 
 // A report that goes to the default printer of a machine that has none cannot print.
 QString FailureHint(const PrintRequest& request)
@@ -102,21 +66,11 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
     const HostFormKind& kind = FormKindFor(request.exportName);
 
-    QTemporaryDir scratch;
-    QString folder = request.database;
-    std::unique_ptr<db::Connection> connection;
-    if (folder.isEmpty()) {
-        if (!scratch.isValid())
-            throw rtl::Exception(QStringLiteral("cannot make a temporary folder for the demo database"));
-        folder = scratch.filePath(QStringLiteral("demo"));
-        connection = CreateDemoDatabase(folder);
-    } else {
-        connection = OpenDatabase(folder);
-    }
-    HostDatabase database(*connection);
+    SessionDatabase session(request.database);
+    HostDatabase database(session.Connection());
 
-    WriteSessionRows(database, folder, request.language);
-    dbSync(nullptr, connection.get(), nullptr);
+    WriteSessionRows(database, session.Folder(), request.language);
+    dbSync(nullptr, &session.Connection(), nullptr);
     WriteKeys(database, request.keySet, request.keys);
     // Without a deployment's own file, the editions print the demo's sample customer texts.
     if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
@@ -128,21 +82,9 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         std::optional<Outputs> outputs;
         if (request.files.Any())
             outputs.emplace(request.files);
-        try {
-            kind.call(entry, request, database);
-        } catch (const rtl::EAbort&) {
-            // A refusal shows its message first; without one the library just ended the call here,
-            // as an edition does after handing its selection to another.
-            if (responder.MessagesShown() > 0) {
-                status = ExitRefused;
-            } else {
-                io.err << "talvoprint: the library ended the call with the silent abort; nothing more was "
-                          "printed after that point\n";
-            }
-        } catch (const rtl::Exception& e) {
-            io.err << "talvoprint: " << e.Message() << '\n' << FailureHint(request);
-            status = ExitFailed;
-        }
+        status = CallLibrary(io.err, responder, [&] { kind.call(entry, request, database); });
+        if (status == ExitFailed)
+            io.err << FailureHint(request);
         libExit.Call();
         if (outputs)
             outputs->Write();

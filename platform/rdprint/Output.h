@@ -29,14 +29,4 @@ class RecordingSink : public Sink {
   std::vector<Document> documents;
 };
 
-// Keeps every report and every plain-text job it receives.
-class RecordingAllSink : public RecordingSink {
- public:
-  bool WriteText(const TextJob& job) override {
-    textJobs.push_back(job);
-    return true;
-  }
-  std::vector<TextJob> textJobs;
-};
-
 }  // namespace rdprint

@@ -58,7 +58,7 @@ const TTabela Cabecalho = {
 const TParcelas Parcelas = {
     {59, 85, 113, 139},
     {
-        {23, 0, Campo("numero_titulo"), 20, AlinhaDireita},
+        {23, 0, TituloDaNota(), 20, AlinhaDireita},
         {24, 0, Data("data_vencimento"), 20, AlinhaDireita},
         {26, 0, Valor("valor", MascaraDinheiro), 20, AlinhaDireita},
     },

@@ -54,9 +54,9 @@ std::unique_ptr<db::TQuery> AbreItens(db::TQuery& cabecalho) {
   return itens;
 }
 
-// One return on the page laid out so far. True when its state was written back.
-bool ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
-                      rdprint::TRDprint& rd, db::TQuery& cabecalho) {
+// One return on the page laid out so far; its printed state waits for the report's output.
+void ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
+                      rdprint::TRDprint& rd, db::TQuery& cabecalho, TEstadoAposSaida& estado) {
   const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
   const bool atualiza = edicao.AtualizaEstado(cabecalho);
   // The number is written back: a return without one is refused before its page is laid out.
@@ -72,9 +72,7 @@ bool ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Not
   edicao.ImprimeReferencias(devolucao);
   ImprimeTabela(edicao.Numero, {cabecalho, devolucao});
   edicao.ImprimeSegundaLista(devolucao);
-  if (!atualiza) return false;
-  edicao.GravaEstado(devolucao);
-  return true;
+  if (atualiza) estado.Grava(edicao.GravaEstado(devolucao));
 }
 
 // The header rows, with the customer's address or that of the property chosen on the form.
@@ -147,12 +145,17 @@ void SegundaListaDoModelo(TDevolucaoImpressa& devolucao) {
   }
 }
 
-void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
-  auto bloco = ConsultaPropria(BlocoEstado());
-  bloco->ParamByName("nota").SetAsFloat(devolucao.Numero);
-  bloco->ParamByName("empresa").SetAsFloat(devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
-  bloco->ParamByName("id_devolucao_cliente").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
-  bloco->ExecSQL();
+TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
+  const double numero = devolucao.Numero;
+  const double empresa = devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
+  const double id = IdDevolucao(devolucao.Cabecalho);
+  return [numero, empresa, id] {
+    auto bloco = ConsultaPropria(BlocoEstado());
+    bloco->ParamByName("nota").SetAsFloat(numero);
+    bloco->ParamByName("empresa").SetAsFloat(empresa);
+    bloco->ParamByName("id_devolucao_cliente").SetAsFloat(id);
+    bloco->ExecSQL();
+  };
 }
 
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
@@ -166,21 +169,22 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
   // A cancelled set-up has discarded the report.
   if (!rd.Setup()) rtl::Abort();
 
-  bool gravou = false;
+  // A return is written back after a preview too: the preview is how its print starts.
+  TEstadoAposSaida estado(rd, true);
   try {
     auto cabecalho = AbreCabecalho(form);
-    while (!cabecalho->Eof()) {
-      gravou = ImprimeDevolucao(edicao, form, rd, *cabecalho) || gravou;
-      cabecalho->Next();
-      if (!cabecalho->Eof()) rd.NovaPagina();
+    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+      estado.Inicia();
+      if (!primeira) rd.NovaPagina();
+      ImprimeDevolucao(edicao, form, rd, *cabecalho, estado);
     }
     cabecalho->Close();
   } catch (...) {
-    // The returns written back are on paper too; a report with none of them is not printed.
-    if (rd.RelatorioAberto()) gravou ? rd.Fechar() : rd.Descartar();
+    // The returns before the failing one come out and are written back; the failing one does not.
+    estado.Interrompe();
     throw;
   }
-  rd.Fechar();
+  estado.Fecha();
 }
 
 }  // namespace talvo::devolucao

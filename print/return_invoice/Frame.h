@@ -13,6 +13,7 @@
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
+#include "print/common/PrintedState.h"
 
 #include <functional>
 #include <optional>
@@ -55,7 +56,8 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao);
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
-void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
+// The printed state, written once the report's output has been accepted.
+TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
 struct TEdicaoNotaDevolucao {
   TGeometria Geometria;
@@ -78,7 +80,7 @@ struct TEdicaoNotaDevolucao {
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ImprimeReferencias = ReferenciasDoModelo;
   TBloco ImprimeSegundaLista = SegundaListaDoModelo;
-  TBloco GravaEstado = GravaEstadoDevolucao;
+  std::function<TEstadoAposSaida::TGravacao(TDevolucaoImpressa&)> GravaEstado = GravaEstadoDevolucao;
 };
 
 // Prints the returns the host selected (TALVO.CLAUSULA_IN, CHAVE 0) with an edition.

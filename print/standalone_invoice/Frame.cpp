@@ -12,6 +12,7 @@
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
+#include "print/common/PrintedState.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -67,11 +68,23 @@ void ImprimeFaturas(TNotaAvulsa& nota) {
   }
 }
 
-void GravaEstado(TNotaAvulsa& nota, bool numerada) {
-  auto q = ConsultaPropria(AtualizaNota(numerada));
-  q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(nota.Cabecalho));
-  q->ParamByName("nota").SetAsFloat(nota.Numero);
-  q->ParamByName("empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+// Read now: the header has moved on when the report's output is accepted.
+TEstadoAposSaida::TGravacao GravaEstado(db::TQuery& cabecalho, double numero, bool numerada) {
+  const double chave = Chave(cabecalho);
+  const double empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
+  return [chave, numero, empresa, numerada] {
+    auto q = ConsultaPropria(AtualizaNota(numerada));
+    q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+    q->ParamByName("nota").SetAsFloat(numero);
+    q->ParamByName("empresa").SetAsFloat(empresa);
+    q->ExecSQL();
+  };
+}
+
+void RenumeraTitulos(double chave, double numero) {
+  auto q = ConsultaPropria(RenumeraTitulosNota());
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+  q->ParamByName("nota").SetAsFloat(numero);
   q->ExecSQL();
 }
 
@@ -82,33 +95,47 @@ bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   return !controla.IsNull() && controla.AsDouble() == 0;
 }
 
-// One invoice on the open report; true when its printed state was written back.
-bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
-                 db::TQuery& cabecalho) {
+// One invoice on the open report, laid out under the number it will take before that number is bound,
+// so that a refused invoice takes none; its printed state waits for the report's output.
+void ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
+                 db::TQuery& cabecalho, TEstadoAposSaida& estado) {
   bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
   double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
   const bool numerada = !impressa && NumeraAgora(edicao);
+  const double chave = Chave(cabecalho);
+  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
   if (numerada) {
-    // Drawn and reserved under the sequence's lock; an invoice that another workstation printed
-    // meanwhile keeps the number it got there and is not written back again.
-    const TNumeroImpressao sorteado = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho),
-                                                        cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger(), true);
-    numero = sorteado.Numero;
-    impressa = sorteado.Proprio;
+    const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false);
+    numero = previsto.Numero;
+    impressa = previsto.Proprio;
   }
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!impressa) ExigeNumeroValido(numero);
-  auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
-  TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho),
-                   InscricaoDoCliente(edicao, cabecalho)};
-  ImprimeTabela(edicao.Topo, {cabecalho, nota});
-  ImprimeFaturas(nota);
-  (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
-  ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-  if (edicao.Inferiores) edicao.Inferiores(nota);
-  if (impressa) return false;
-  GravaEstado(nota, numerada);
-  return true;
+  const rdprint::TRDprint::TMarca inicio = rd.Marca();
+  const auto imprime = [&](double sob) {
+    auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
+    TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, CortaDocumento(cabecalho),
+                     InscricaoDoCliente(edicao, cabecalho)};
+    ImprimeTabela(edicao.Topo, {cabecalho, nota});
+    ImprimeFaturas(nota);
+    (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
+    ImprimeTabela(edicao.Rodape, {cabecalho, nota});
+    if (edicao.Inferiores) edicao.Inferiores(nota);
+  };
+  imprime(numero);
+  if (numerada && !impressa) {
+    // Bound under the sequence's lock with its titles; another workstation may have taken the number
+    // shown, or printed the invoice, meanwhile.
+    const TNumeroImpressao vinculado =
+        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true, [chave](double n) { RenumeraTitulos(chave, n); });
+    impressa = vinculado.Proprio;
+    if (vinculado.Numero != numero) {
+      rd.VoltaA(inicio);
+      numero = vinculado.Numero;
+      imprime(numero);
+    }
+  }
+  if (!impressa) estado.Grava(GravaEstado(cabecalho, numero, numerada));
 }
 
 }  // namespace
@@ -222,24 +249,21 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   // A cancelled set-up has discarded the report: nothing is printed or written back.
   const bool setup = edicao.Dialogo == TDialogo::Setup || edicao.Dialogo == TDialogo::DoFormularioESetup;
   if (setup && !rd.Setup()) rtl::Abort();
-  bool gravada = false;
+  // The edition's preview is a print: its invoices are written back after it too.
+  TEstadoAposSaida estado(rd, true);
   try {
     for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+      estado.Inicia();
       if (!primeira) rd.NovaPagina();
-      gravada = ImprimeNota(edicao, owner, rd, *cabecalho) || gravada;
+      ImprimeNota(edicao, owner, rd, *cabecalho, estado);
     }
   } catch (...) {
-    // The invoices written back are printed: their report comes out; otherwise nothing does.
-    if (rd.RelatorioAberto()) {
-      if (gravada)
-        rd.Fechar();
-      else
-        rd.Descartar();
-    }
+    // The invoices before the failing one come out and are written back; the failing one does not.
+    estado.Interrompe();
     throw;
   }
   cabecalho->Close();
-  rd.Fechar();
+  estado.Fecha();
 }
 
 }  // namespace talvo::avulsa

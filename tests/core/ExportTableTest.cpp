@@ -11,7 +11,8 @@ namespace {
 
 TEST(ExportTable, HoldsTheHostProtocolWithItsOrdinals)
 {
-    struct { const char* name; int ordinal; } rows[] = {{"DBSync", 116}, {"LibExit", 117}};
+    struct { const char* name; int ordinal; } rows[] = {
+        {"DBSync", 116}, {"LibExit", 117}, {"Ex_F_ManutencaoEspecieCobrancaPedidos", 4}};
     for (const auto& r : rows) {
         const talvo::ExportRow* row = talvo::FindExport(r.name);
         ASSERT_NE(row, nullptr) << r.name;

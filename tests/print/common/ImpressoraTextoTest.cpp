@@ -74,9 +74,18 @@ TEST(EnviaTextoImpressora, AFailedSendRaises) {
   EXPECT_THROW(EnviaTextoImpressora({"x"}, {"", "", "CP1252"}), rtl::Exception);
 }
 
+// Keeps the reports and the plain-text jobs, as the reference host's outputs do.
+struct GravaTudo : rdprint::RecordingSink {
+  bool WriteText(const rdprint::TextJob& job) override {
+    textJobs.push_back(job);
+    return true;
+  }
+  std::vector<rdprint::TextJob> textJobs;
+};
+
 TEST(EnviaTextoImpressora, ARedirectThatTakesTextJobsGetsThemInPlaceOfTheCommand) {
   RecordingPrinter impressora;
-  rdprint::RecordingAllSink gravados;
+  GravaTudo gravados;
   {
     rdprint::OutputRedirect redirecionada(gravados);
     EnviaTextoImpressora({"Ação", "\x1b\x12"}, {impressora.Command(), "", "CP1252"});
