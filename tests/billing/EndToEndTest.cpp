@@ -41,7 +41,9 @@ TEST_F(EndToEnd, SlipsOfTwoCallsNeverShareABankNumber) {
 TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {
   const Saida saida = Executa({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
                                "10011", "--cells", Arquivo("c.txt"), "--answer", "cancel"});
-  EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
+  // The cancel ends the call with the silent abort; no message refused anything.
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("the library ended the call with the silent abort")) << saida.err.toStdString();
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL"),
             "0");
   EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"), "499");
