@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/Connection.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/DialectError.h"
@@ -72,6 +73,20 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   c->Exec(sqlite::kPrivateTables);
   if (OpenHook()) OpenHook()(raw);
   return c;
+}
+
+std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, const QString& user) {
+  if (!folder.isEmpty()) {
+    for (const QString& schema : Schemas()) {
+      QFile file(QDir(folder).filePath(schema + QStringLiteral(".db")));
+      // Every SQLite database file begins with this header; an empty file is one never written.
+      if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))
+        throw EDatabaseError(QStringLiteral("%1 is not the application's database (%2 is missing or is not a "
+                                            "database)")
+                                 .arg(folder, file.fileName()));
+    }
+  }
+  return Open(folder, user);
 }
 
 Connection::Connection(sqlite3* db) : db_(db) {}
