@@ -42,4 +42,5 @@ void ImprimeBoletosNotaSaidaBancoDoBrasil(db::TQuery*& Titulos, rdprint::TRDprin
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
+TALVO_EDITION_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

@@ -50,4 +50,5 @@ void ImprimeBoletosNotaSaidaBradesco(db::TQuery*& Titulos, rdprint::TRDprint*& R
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco);
+TALVO_EDITION_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

@@ -38,4 +38,5 @@ void ImprimeBoletosNotaSaidaCredinosp(db::TQuery*& Titulos, rdprint::TRDprint*& 
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp);
+TALVO_EDITION_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

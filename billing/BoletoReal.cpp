@@ -39,4 +39,5 @@ void ImprimeBoletosNotaSaidaReal(db::TQuery*& Titulos, rdprint::TRDprint*& RDpri
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal);
+TALVO_EDITION_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

@@ -69,8 +69,8 @@ void AbreParametrosFrete(TNotaImpressa& nota) {
   form.Q_Frete->Open();
 }
 
-// One invoice, the report already open and set up.
-void ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
+// One invoice on the open report, up to its printed state.
+TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
   edicao.Numeracao(nota);
@@ -84,15 +84,8 @@ void ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, r
   edicao.LimiteItens(nota);
   AbreParametrosFrete(nota);
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-  if (edicao.BlocosInferiores) edicao.BlocosInferiores(nota);
-  edicao.GravaEstado(nota);
-}
-
-// Opens a report and takes the printer set-up; a cancelled set-up has closed it and ends the call.
-void AbreRelatorio(const TEdicaoNotaSaida& edicao, rdprint::TRDprint& rd) {
-  rd.Abrir();
-  if (!edicao.DialogoDoForm && !rd.Setup()) rtl::Abort();
-  rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? rdprint::Inativo : rdprint::Ativo;
+  ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  return nota;
 }
 
 }  // namespace
@@ -156,8 +149,8 @@ void RecusaAcimaDoLimite(TNotaImpressa& nota) {
   rtl::Abort();
 }
 
-void GravaEstadoNotaC(TNotaImpressa& nota) {
-  if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return;
+bool GravaEstadoNotaC(TNotaImpressa& nota) {
+  if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return false;
   host::TF_Nota_Faturada& form = nota.Form;
   db::TQuery& q = *form.Q_Atualiza_NotaC;
   q.Close();
@@ -169,6 +162,7 @@ void GravaEstadoNotaC(TNotaImpressa& nota) {
   q.ParamByName("especie").SetAsString(nota.Cabecalho.FieldByName("especie_categoria").AsString());
   q.ExecSQL();
   if (form.NotaInformada > 0) form.ProximaNota += 1;
+  return true;
 }
 
 TFonte FreteDaNota(const QString& mascara) {
@@ -183,40 +177,19 @@ TFonte FreteDaNota(const QString& mascara) {
 
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
   if (edicao.Despacho && edicao.Despacho(form)) rtl::Abort();
-  if (edicao.DialogoDoForm && !form->PrintDialog1->Execute()) return;
   rdprint::TRDprint& rd = edicao.Componente(*form);
-  if (const auto& g = edicao.Geometria) {
-    rd.TamanhoQteLinhas = g->Linhas;
-    rd.TamanhoQteColunas = g->Colunas;
-    rd.TamanhoQteLPP = g->LPP;
-    rd.FonteTamanhoPadrao = g->Fonte;
-    rd.UsaGerenciadorImpr = g->Gerenciador;
-  }
-  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
-  edicao.Selecao(*form);
   db::TQuery& cabecalho = *form->Q_Imprime_Nota;
-
-  const bool porChamada = edicao.UmRelatorioPorChamada;
-  if (porChamada && !cabecalho.Eof()) AbreRelatorio(edicao, rd);
-  bool primeira = true;
-  while (!cabecalho.Eof()) {
-    if (!porChamada)
-      AbreRelatorio(edicao, rd);
-    else if (!primeira)
-      rd.NovaPagina();
-    primeira = false;
-    try {
-      ImprimeNota(edicao, *form, rd);
-      cabecalho.Next();
-    } catch (...) {
-      // What the report holds comes out; the invoices written back before stay so.
-      if (rd.RelatorioAberto()) rd.Fechar();
-      throw;
-    }
-    if (!porChamada) rd.Fechar();
-  }
-  if (porChamada && rd.RelatorioAberto()) rd.Fechar();
-  cabecalho.Close();
+  std::optional<TNotaImpressa> nota;
+  ExecutaCiclo(edicao, rd,
+               {
+                   .DialogoDoFormulario = [&] { return form->PrintDialog1->Execute(); },
+                   .Seleciona = [&] { edicao.Selecao(*form); },
+                   .Fim = [&] { return cabecalho.Eof(); },
+                   .Imprime = [&] { nota.emplace(ImprimeNota(edicao, *form, rd)); },
+                   .Grava = [&] { return edicao.GravaEstado(*nota); },
+                   .Proximo = [&] { cabecalho.Next(); },
+                   .Encerra = [&] { cabecalho.Close(); },
+               });
 }
 
 }  // namespace talvo::saida

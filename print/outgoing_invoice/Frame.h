@@ -1,15 +1,15 @@
 #pragma once
 // The frame every outgoing-invoice edition prints through. Per invoice of the host's selection: one
-// report, the printer dialog, the number, the edition's blocks from the header, installment, item and
-// observation rows, the item-line limit, the totals and lower blocks, and the printed state, which is
-// written only when the report is not a preview. The report is left closed on every path.
+// report (print/common/ReportCycle.h), the printer dialog, the number, the edition's blocks from the
+// header, installment, item and observation rows, the item-line limit, the totals and lower blocks, and
+// the printed state, which is written only when the report is not a preview.
 //
 // An edition is data: its geometry, its tables and the few blocks a table cannot say, plus the variant
 // points it takes; every variant point is a named step whose default is the common form.
 #include "host/forms/TF_Nota_Faturada.h"
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/ReportCycle.h"
 
 #include <functional>
 #include <optional>
@@ -29,14 +29,6 @@ struct TNotaImpressa : TDocumentoImpresso {
 using TBloco = std::function<void(TNotaImpressa&)>;
 using TPassoForm = std::function<void(host::TF_Nota_Faturada&)>;
 
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-  bool Gerenciador;
-};
-
 // Installments: the first `Maximo` titles in their row order, title n at Colunas[n - 1] plus the
 // columns of its cells.
 struct TParcelas {
@@ -50,37 +42,39 @@ void NumeraPelaSequencia(TNotaImpressa& nota);
 void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
-void GravaEstadoNotaC(TNotaImpressa& nota);
+bool GravaEstadoNotaC(TNotaImpressa& nota);  // true when it wrote
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
 
 // The freight box: "0,00" when the company does not print freight and the price table has a freight
 // type other than 1; the header's freight otherwise.
 TFonte FreteDaNota(const QString& mascara);
 
-struct TEdicaoNotaSaida {
-  std::optional<TGeometria> Geometria;  // none: the component keeps the host's settings
+// The cycle's defaults for this family: one report per invoice, a preview that cannot print.
+struct TEdicaoNotaSaida : TCiclo {
+  TEdicaoNotaSaida() {
+    UmRelatorioPorChamada = false;
+    PreviewSemImprimir = true;
+  }
   TTabela Numero;                       // the number and what prints with it
   TTabela Cabecalho;                    // from the header row
   TParcelas Parcelas;
   int BaseItens = 0;                    // the line before the first item row
   int MaximoLinhasItens = 0;            // item lines the form holds
+  TTabela Produto;                      // a product row, for the item printer
   TBloco ImprimeItem;                   // one item row at the line counter
   TFatiasObservacao Observacao{};
   TTabela Rodape;                       // totals, carrier, volumes from the header row
-  TBloco BlocosInferiores;              // what a table cannot say; may be empty
+  TTabela Inferiores;                   // the lower blocks, after the totals
 
   // Variant points.
   std::function<bool(host::TF_Nota_Faturada*&)> Despacho;  // true: the call went to another edition
   TPassoForm Selecao = SelecionaPelaClausulaIn;
-  bool UmRelatorioPorChamada = false;
   std::function<rdprint::TRDprint&(host::TF_Nota_Faturada&)> Componente = ComponenteRDprint;
-  bool PreviewForcado = false;
   TBloco Numeracao = NumeraPelaSequencia;
-  TBloco GravaEstado = GravaEstadoNotaC;
+  std::function<bool(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ConsultaItens = ItensDoModelo;
   TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;
-  bool DialogoDoForm = false;  // PrintDialog1 once before anything else, instead of the printer set-up
 };
 
 // Prints the host's selection with an edition. `form` is the host's variable, read at each use.

@@ -54,27 +54,26 @@ std::unique_ptr<db::TQuery> AbreItens(db::TQuery& cabecalho) {
   return itens;
 }
 
-// One return on the page laid out so far. True when its state was written back.
-bool ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
-                      rdprint::TRDprint& rd, db::TQuery& cabecalho) {
+// One return on the page laid out so far, up to its state.
+std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao,
+                                                     host::TF_Devolucao_Nota_Saida& form, rdprint::TRDprint& rd,
+                                                     db::TQuery& cabecalho, std::unique_ptr<db::TQuery>& itens) {
   const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
-  const bool atualiza = edicao.AtualizaEstado(cabecalho);
   // The number is written back: a return without one is refused before its page is laid out.
-  if (atualiza) ExigeNumeroValido(numero);
+  if (edicao.AtualizaEstado(cabecalho)) ExigeNumeroValido(numero);
 
-  auto itens = AbreItens(cabecalho);
-  TDevolucaoImpressa devolucao{{rd, cabecalho, numero}, form, edicao, *itens};
-  ImprimeTabela(edicao.Cabecalho, {cabecalho, devolucao});
-  ImprimeItens(devolucao);
-  ImprimeObservacoes(devolucao);
-  edicao.LimiteItens(devolucao);
-  ImprimeTabela(edicao.Rodape, {cabecalho, devolucao});
-  edicao.ImprimeReferencias(devolucao);
-  ImprimeTabela(edicao.Numero, {cabecalho, devolucao});
-  edicao.ImprimeSegundaLista(devolucao);
-  if (!atualiza) return false;
-  edicao.GravaEstado(devolucao);
-  return true;
+  itens = AbreItens(cabecalho);
+  auto devolucao =
+      std::make_unique<TDevolucaoImpressa>(TDevolucaoImpressa{{rd, cabecalho, numero}, form, edicao, *itens});
+  ImprimeTabela(edicao.Cabecalho, {cabecalho, *devolucao});
+  ImprimeItens(*devolucao);
+  ImprimeObservacoes(*devolucao);
+  edicao.LimiteItens(*devolucao);
+  ImprimeTabela(edicao.Rodape, {cabecalho, *devolucao});
+  edicao.ImprimeReferencias(*devolucao);
+  ImprimeTabela(edicao.Numero, {cabecalho, *devolucao});
+  edicao.ImprimeSegundaLista(*devolucao);
+  return devolucao;
 }
 
 // The header rows, with the customer's address or that of the property chosen on the form.
@@ -157,30 +156,25 @@ void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
 
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                           rdprint::TRDprint& rd) {
-  const TGeometria& g = edicao.Geometria;
-  rd.FonteTamanhoPadrao = g.Fonte;
-  rd.TamanhoQteLPP = g.LPP;
-  rd.TamanhoQteLinhas = g.Linhas;
-  rd.TamanhoQteColunas = g.Colunas;
-  rd.Abrir();
-  // A cancelled set-up has discarded the report.
-  if (!rd.Setup()) rtl::Abort();
-
-  bool gravou = false;
-  try {
-    auto cabecalho = AbreCabecalho(form);
-    while (!cabecalho->Eof()) {
-      gravou = ImprimeDevolucao(edicao, form, rd, *cabecalho) || gravou;
-      cabecalho->Next();
-      if (!cabecalho->Eof()) rd.NovaPagina();
-    }
-    cabecalho->Close();
-  } catch (...) {
-    // The returns written back are on paper too; a report with none of them is not printed.
-    if (rd.RelatorioAberto()) gravou ? rd.Fechar() : rd.Descartar();
-    throw;
-  }
-  rd.Fechar();
+  TCiclo ciclo;
+  ciclo.Geometria = edicao.Geometria;
+  ciclo.AbreSemDocumentos = true;
+  std::unique_ptr<db::TQuery> cabecalho, itens;
+  std::unique_ptr<TDevolucaoImpressa> devolucao;
+  ExecutaCiclo(ciclo, rd,
+               {
+                   .Seleciona = [&] { cabecalho = AbreCabecalho(form); },
+                   .Fim = [&] { return cabecalho->Eof(); },
+                   .Imprime = [&] { devolucao = ImprimeDevolucao(edicao, form, rd, *cabecalho, itens); },
+                   .Grava =
+                       [&] {
+                         if (!edicao.AtualizaEstado(*cabecalho)) return false;
+                         edicao.GravaEstado(*devolucao);
+                         return true;
+                       },
+                   .Proximo = [&] { cabecalho->Next(); },
+                   .Encerra = [&] { cabecalho->Close(); },
+               });
 }
 
 }  // namespace talvo::devolucao

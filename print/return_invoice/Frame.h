@@ -4,15 +4,15 @@
 // then the entry invoice's observations) with its row limit, the totals, carrier and volumes, the
 // referenced outgoing invoices, the second item list, and the return's state written back.
 //
-// A cancelled printer dialog ends the call before anything is printed or written. After a refusal or a
-// failure no report stays open: it is closed when earlier returns of it were written back as printed,
-// otherwise discarded; then the exception goes on to the host.
+// The report cycle is print/common/ReportCycle.h: a cancelled printer dialog ends the call before
+// anything is printed or written, and a refused return's report is output only with returns of it
+// already written back.
 //
 // An edition is data: its geometry, its tables and the variant points it takes; every variant point is
 // a named step whose default is the common form.
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
+#include "print/common/ReportCycle.h"
 
 #include <functional>
 #include <optional>
@@ -29,13 +29,6 @@ struct TDevolucaoImpressa : TDocumentoImpresso {
 };
 
 using TBloco = std::function<void(TDevolucaoImpressa&)>;
-
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-};
 
 // The outgoing invoices a return refers to: a title on the first line, one invoice per later line.
 struct TReferencias {
@@ -58,7 +51,7 @@ void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
 void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
 struct TEdicaoNotaDevolucao {
-  TGeometria Geometria;
+  TGeometria Geometria;  // one report per call, opened even for an empty selection
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds

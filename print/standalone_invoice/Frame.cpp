@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
-#include "print/common/PartyDocument.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -41,12 +40,7 @@ bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
   return ui::TPrintDialog().Execute();
 }
 
-QString CortaDocumento(db::TQuery& cabecalho) {
-  const QString documento = cabecalho.FieldByName("CGC_CLIENTE").AsString();
-  return cabecalho.FieldByName("TIPO_PESSOA").AsString() == "J" ? CortaCNPJ(documento) : CortaCPF(documento);
-}
-
-QString InscricaoDoCliente(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
+QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
   const QString inscricao = cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
   if (!edicao.InscricaoFormatada) return inscricao;
   auto q = ConsultaPropria(Inscricao());
@@ -67,11 +61,11 @@ void ImprimeFaturas(TNotaAvulsa& nota) {
   }
 }
 
-void GravaEstado(TNotaAvulsa& nota, bool numerada) {
+void GravaEstado(db::TQuery& cabecalho, double numero, bool numerada) {
   auto q = ConsultaPropria(AtualizaNota(numerada));
-  q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(nota.Cabecalho));
-  q->ParamByName("nota").SetAsFloat(nota.Numero);
-  q->ParamByName("empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(cabecalho));
+  q->ParamByName("nota").SetAsFloat(numero);
+  q->ParamByName("empresa").SetAsFloat(cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
   q->ExecSQL();
 }
 
@@ -82,33 +76,37 @@ bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   return !controla.IsNull() && controla.AsDouble() == 0;
 }
 
-// One invoice on the open report; true when its printed state was written back.
-bool ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
-                 db::TQuery& cabecalho) {
-  bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
-  double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
-  const bool numerada = !impressa && NumeraAgora(edicao);
-  if (numerada) {
+// The number an invoice prints under and whether its printed state is to be written back.
+struct TNumeracao {
+  double Numero;
+  bool Impressa;
+  bool Numerada;
+};
+
+// One invoice on the open report, up to its printed state.
+TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
+                       db::TQuery& cabecalho) {
+  TNumeracao n{cabecalho.FieldByName("NOTA_SAIDA").AsFloat(), cabecalho.FieldByName("SITUACAO").AsString() == "I",
+               false};
+  n.Numerada = !n.Impressa && NumeraAgora(edicao);
+  if (n.Numerada) {
     // Drawn and reserved under the sequence's lock; an invoice that another workstation printed
     // meanwhile keeps the number it got there and is not written back again.
     const TNumeroImpressao sorteado = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho),
                                                         cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger(), true);
-    numero = sorteado.Numero;
-    impressa = sorteado.Proprio;
+    n.Numero = sorteado.Numero;
+    n.Impressa = sorteado.Proprio;
   }
   // An invoice without a number would record 0 as the company's last number and in its titles.
-  if (!impressa) ExigeNumeroValido(numero);
+  if (!n.Impressa) ExigeNumeroValido(n.Numero);
   auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
-  TNotaAvulsa nota{{rd, cabecalho, numero}, owner, edicao, *itens, CortaDocumento(cabecalho),
-                   InscricaoDoCliente(edicao, cabecalho)};
+  TNotaAvulsa nota{{rd, cabecalho, n.Numero}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
   ImprimeTabela(edicao.Topo, {cabecalho, nota});
   ImprimeFaturas(nota);
   (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-  if (edicao.Inferiores) edicao.Inferiores(nota);
-  if (impressa) return false;
-  GravaEstado(nota, numerada);
-  return true;
+  ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  return n;
 }
 
 }  // namespace
@@ -207,39 +205,29 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
 
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
   if (Despacha(edicao, owner, printer)) rtl::Abort();
-  const bool doFormulario = edicao.Dialogo == TDialogo::DoFormulario || edicao.Dialogo == TDialogo::DoFormularioESetup;
-  if (doFormulario && !ConfirmaDialogoDoFormulario(owner)) return;
   rdprint::TRDprint& rd = *printer;
-  auto cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
-  cabecalho->Open();
-  cabecalho->First();
-  rd.TamanhoQteLinhas = edicao.Geometria.Linhas;
-  rd.TamanhoQteColunas = edicao.Geometria.Colunas;
-  rd.TamanhoQteLPP = edicao.Geometria.LPP;
-  rd.FonteTamanhoPadrao = edicao.Geometria.Fonte;
-  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
-  rd.Abrir();
-  // A cancelled set-up has discarded the report: nothing is printed or written back.
-  const bool setup = edicao.Dialogo == TDialogo::Setup || edicao.Dialogo == TDialogo::DoFormularioESetup;
-  if (setup && !rd.Setup()) rtl::Abort();
-  bool gravada = false;
-  try {
-    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-      if (!primeira) rd.NovaPagina();
-      gravada = ImprimeNota(edicao, owner, rd, *cabecalho) || gravada;
-    }
-  } catch (...) {
-    // The invoices written back are printed: their report comes out; otherwise nothing does.
-    if (rd.RelatorioAberto()) {
-      if (gravada)
-        rd.Fechar();
-      else
-        rd.Descartar();
-    }
-    throw;
-  }
-  cabecalho->Close();
-  rd.Fechar();
+  std::unique_ptr<db::TQuery> cabecalho;
+  TNumeracao n{};
+  ExecutaCiclo(edicao, rd,
+               {
+                   .DialogoDoFormulario = [&] { return ConfirmaDialogoDoFormulario(owner); },
+                   .Seleciona =
+                       [&] {
+                         cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
+                         cabecalho->Open();
+                         cabecalho->First();
+                       },
+                   .Fim = [&] { return cabecalho->Eof(); },
+                   .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
+                   .Grava =
+                       [&] {
+                         if (n.Impressa) return false;
+                         GravaEstado(*cabecalho, n.Numero, n.Numerada);
+                         return true;
+                       },
+                   .Proximo = [&] { cabecalho->Next(); },
+                   .Encerra = [&] { cabecalho->Close(); },
+               });
 }
 
 }  // namespace talvo::avulsa

@@ -8,9 +8,9 @@
 // Two profiles of the same skeleton: the first form (the sorvane layouts) and the canonical one (the
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/ReportCycle.h"
 #include "print/standalone_invoice/SqlText.h"
 
 #include <functional>
@@ -30,19 +30,11 @@ struct TNotaAvulsa : TDocumentoImpresso {
   rtl::TComponent* Owner;
   const TEdicaoNotaAvulsa& Edicao;
   db::TQuery& Itens;
-  QString DocumentoCliente;  // the customer's tax id, cut by TIPO_PESSOA
   QString InscricaoCliente;  // the customer's state registration, as stored or as the database formats it
 };
 
 using TBloco = std::function<void(TNotaAvulsa&)>;
 using TPrincipal = void (*)(rtl::TComponent*, rdprint::TRDprint*);
-
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-};
 
 // The rules of the item area: items from the line after `LinhaAntes`, their descriptions in rows of
 // `LarguraDescricao` (at most four), the body observation in two pieces and each ICMS observation in
@@ -59,27 +51,19 @@ struct TAreaItens {
   int Limite = 20;
 };
 
-enum class TDialogo {
-  Setup,               // the component's printer set-up after Abrir; a cancel ends the call with the silent abort
-  DoFormulario,        // the host form's PrintDialog1 before anything; a cancel ends the call quietly
-  DoFormularioESetup,  // the host form's dialog, then the component's set-up
-  Nenhum,              // the printer the component is configured with
-};
-
-struct TEdicaoNotaAvulsa {
-  TGeometria Geometria;
+// The cycle's defaults for this family: one report per call, opened even for an empty selection.
+struct TEdicaoNotaAvulsa : TCiclo {
+  TEdicaoNotaAvulsa() { AbreSemDocumentos = true; }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
   TTabela Rodape;                      // totals, carrier and volumes, from the header row
-  TBloco Inferiores;                   // the lower blocks a table cannot say
+  TTabela Inferiores;                  // the lower blocks
 
   // Variant points.
   std::vector<std::pair<int, TPrincipal>> Despacho;  // highest company code of the selection -> layout
-  TDialogo Dialogo = TDialogo::Setup;
-  bool PreviewForcado = false;
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;

@@ -1,12 +1,14 @@
-// Every export prints, for every demo document, the cells the fixtures in landed/golden hold: the dumps
+// Every export prints, for every demo document, the pages the fixtures in landed/golden hold: the dumps
 // were taken with tests/print/common/landed/take_dumps.sh from the version before the print house was
-// made one, so a change of the shared code that moves, drops or adds a cell anywhere fails here. A
-// missing fixture fails too. The time of day a print reads from the clock is the one cell compared
-// by its shape only.
+// made one, so a change of the shared code that moves, drops or adds a character anywhere fails here.
+// A missing fixture fails too. Pages are compared as printed (the text placed last wins each character
+// cell, with its style), so the order in which a frame places its texts is free. The time of day a
+// print reads from the clock is the one text compared by its shape only.
 #include "tests/print/common/DemoHost.h"
 
 #include <QRegularExpression>
-#include <QTextStream>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -16,6 +18,8 @@ struct Caso {
   QString exportacao;
   QStringList argumentos;
 };
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome.toStdString(); }
 
 const QString Pasta = QStringLiteral(TALVO_SOURCE_DIR "/tests/print/common/landed");
 
@@ -37,9 +41,64 @@ QByteArray Le(const QString& caminho) {
   return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
-QString SemHora(const QByteArray& celulas) {
-  static const QRegularExpression hora(QStringLiteral("\t\\d\\d:\\d\\d:\\d\\d$"), QRegularExpression::MultilineOption);
-  return QString::fromUtf8(celulas).replace(hora, QStringLiteral("\thh:nn:ss"));
+// "exit N", then per report, page and line the characters and their styles as printed.
+QStringList Paginas(const QByteArray& dump) {
+  static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+  struct Linha {
+    QString texto;
+    QStringList estilos;
+  };
+  std::map<std::tuple<int, int, int>, Linha> linhas;
+  QStringList saida;
+  int relatorio = 0;
+  for (const QString& registro : QString::fromUtf8(dump).split('\n')) {
+    if (registro.startsWith("exit ")) {
+      saida << registro;
+      continue;
+    }
+    const QStringList campos = registro.split('\t');
+    if (campos.size() < 5) {
+      if (registro.isEmpty()) ++relatorio;
+      continue;
+    }
+    QString texto = campos.mid(4).join('\t');
+    if (hora.match(texto).hasMatch()) texto = "hh:nn:ss";
+    Linha& l = linhas[{relatorio, campos[0].toInt(), campos[1].toInt()}];
+    const int coluna = campos[2].toInt();
+    const int fim = coluna + int(texto.size()) - 1;
+    if (l.texto.size() < fim) l.texto = l.texto.leftJustified(fim, ' ');
+    while (l.estilos.size() < fim) l.estilos << "0";
+    for (int i = 0; i < texto.size(); ++i) {
+      if (coluna + i < 1) continue;
+      l.texto[coluna + i - 1] = texto[i];
+      l.estilos[coluna + i - 1] = campos[3];
+    }
+  }
+  for (const auto& [chave, l] : linhas) {
+    const auto& [r, pagina, linha] = chave;
+    QStringList corridas;  // style runs: "style x count"
+    for (int i = 0; i < l.estilos.size();) {
+      int j = i;
+      while (j < l.estilos.size() && l.estilos[j] == l.estilos[i]) ++j;
+      corridas << l.estilos[i] + "x" + QString::number(j - i);
+      i = j;
+    }
+    QString texto = l.texto;
+    while (texto.endsWith(' ')) texto.chop(1);
+    if (texto.isEmpty()) continue;
+    saida << QStringLiteral("%1/%2/%3 |%4| %5").arg(r).arg(pagina).arg(linha).arg(texto, corridas.join(','));
+  }
+  return saida;
+}
+
+// The lines of one side that the other lacks, marked with the side.
+std::string Diferencas(const QStringList& esperadas, const QStringList& impressas) {
+  std::string texto;
+  for (const QString& l : esperadas)
+    if (!impressas.contains(l)) texto += "expected: " + l.toStdString() + "\n";
+  for (const QString& l : impressas)
+    if (!esperadas.contains(l)) texto += "printed:  " + l.toStdString() + "\n";
+  return texto;
 }
 
 class LandedPrints : public ::testing::TestWithParam<Caso> {
@@ -72,7 +131,8 @@ TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   const Saida saida = Executa(QStringList{"print", caso.exportacao, "--db", banco, "--cells", pasta.filePath("cells")} +
                               caso.argumentos);
   const QByteArray impresso = "exit " + QByteArray::number(saida.codigo) + "\n" + Le(pasta.filePath("cells"));
-  EXPECT_EQ(SemHora(impresso).toStdString(), SemHora(Le(golden)).toStdString()) << saida.err.toStdString();
+  const QStringList esperadas = Paginas(Le(golden)), impressas = Paginas(impresso);
+  EXPECT_TRUE(esperadas == impressas) << Diferencas(esperadas, impressas) << saida.err.toStdString();
   const QString raw = Pasta + "/golden/" + caso.nome + ".raw";
   EXPECT_EQ(Le(pasta.filePath("raw")), Le(raw)) << "plain-text route of " << caso.nome.toStdString();
 }

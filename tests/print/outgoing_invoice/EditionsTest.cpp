@@ -208,7 +208,8 @@ TEST_F(Editions, MoreThanTwentyItemLinesAreRefused) {
   f.Seleciona({501});
   EXPECT_THROW(ImprimeNotaSaidaFendris(f.form), rtl::EAbort);
   EXPECT_EQ(f.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "A");
-  EXPECT_EQ(f.sink.documents.size(), 1u);
+  // Nothing of the report was written back: it is discarded, not printed.
+  EXPECT_TRUE(f.sink.documents.empty());
 }
 
 TEST_F(Editions, ExportsAreRowsOfTheTableWithTheirOrdinals) {

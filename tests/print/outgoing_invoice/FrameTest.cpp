@@ -153,10 +153,8 @@ TEST_F(Frame, TooManyItemLinesAreRefusedAfterTheyArePlaced) {
   EXPECT_EQ(Situacao(101), "I");
   EXPECT_EQ(Situacao(104), "A");
   EXPECT_EQ(Numero(104).toInt(), 40);
-  // The refused invoice's report was closed with what it held.
-  ASSERT_EQ(f.sink.documents.size(), 2u);
-  EXPECT_EQ(f.Texto(1, 9, 1), "ITEM D");
-  EXPECT_TRUE(f.Texto(1, 20, 1).isEmpty());
+  // The refused invoice's report held nothing written back: it was discarded, the earlier one printed.
+  ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
 }
 
@@ -287,7 +285,7 @@ TEST_F(Frame, VariantPointsBeforeTheSelection) {
   EXPECT_TRUE(f.sink.documents.empty());
 
   e = Pequena();
-  e.DialogoDoForm = true;
+  e.Dialogo = talvo::TDialogo::DoFormulario;
   f.responder.QueueResult(ui::mrCancel);
   Imprime(e);
   EXPECT_TRUE(f.sink.documents.empty());
