@@ -31,6 +31,12 @@ bool Livre(const QStringList& nomes, const TCelula& c) {
 
 }  // namespace
 
+std::vector<std::pair<int, int>> PorLinha(int antes, int linhas) {
+  std::vector<std::pair<int, int>> bases;
+  for (int k = 1; k <= linhas; ++k) bases.push_back({antes + k, 0});
+  return bases;
+}
+
 QStringList ConfereLeiaute(const TLeiaute& leiaute) {
   QStringList faltas;
   std::vector<TLugar> lugares;
@@ -44,15 +50,15 @@ QStringList ConfereLeiaute(const TLeiaute& leiaute) {
         const TLugar lugar{colocacao.Bloco, &c, baseLinha + c.Linha, inicio, inicio + largura - 1};
         if (lugar.Linha < 1 || lugar.Linha > leiaute.Linhas || lugar.Inicio < 1)
           faltas << Nome(lugar) + QStringLiteral(" is off the page");
-        else if (lugar.Fim > leiaute.Colunas && !Livre(leiaute.AlemDaMargem, c))
+        else if (lugar.Fim > leiaute.Colunas && !Livre(leiaute.Declaracoes.AlemDaMargem, c))
           faltas << Nome(lugar) + QStringLiteral(" runs past column %1").arg(leiaute.Colunas);
-        if (!c.Bloco) lugares.push_back(lugar);
+        if (!c.Bloco && !colocacao.EmLugarDeOutra) lugares.push_back(lugar);
       }
   for (std::size_t i = 0; i < lugares.size(); ++i)
     for (std::size_t j = i + 1; j < lugares.size(); ++j) {
       const TLugar &a = lugares[i], &b = lugares[j];
       if (a.Linha != b.Linha || a.Fim < b.Inicio || b.Fim < a.Inicio) continue;
-      if (Declarada(leiaute.Sobreposicoes, *a.Celula, *b.Celula)) continue;
+      if (Declarada(leiaute.Declaracoes.Sobreposicoes, *a.Celula, *b.Celula)) continue;
       faltas << Nome(a) + QStringLiteral(" overlaps ") + Nome(b);
     }
   return faltas;

@@ -17,17 +17,26 @@ struct TColocacao {
   QString Bloco;  // for the messages: "cabecalho", "itens"
   TTabela Tabela;
   std::vector<std::pair<int, int>> Bases{{0, 0}};  // (line, column) added to the cells'
+  bool EmLugarDeOutra = false;  // rows printed instead of another table's: checked against the page only
+};
+
+// What an edition declares of its layout beyond its tables.
+struct TDeclaracoesLeiaute {
+  // Cells (or blocks) that may share character cells: each pair by name, either way round.
+  std::vector<std::pair<QString, QString>> Sobreposicoes;
+  // Cells (or blocks) that may run past the last column: the print component drops what falls beyond.
+  QStringList AlemDaMargem;
 };
 
 struct TLeiaute {
   int Linhas = 0;
   int Colunas = 0;
   std::vector<TColocacao> Tabelas;
-  // Cells (or blocks) that may share character cells: each pair by name, either way round.
-  std::vector<std::pair<QString, QString>> Sobreposicoes;
-  // Cells (or blocks) that may run past the last column: the print component drops what falls beyond.
-  QStringList AlemDaMargem;
+  TDeclaracoesLeiaute Declaracoes;
 };
+
+// The bases of a table printed once per line from the line after `antes`, `linhas` times.
+std::vector<std::pair<int, int>> PorLinha(int antes, int linhas);
 
 // The faults, one line each; none for a sound layout.
 QStringList ConfereLeiaute(const TLeiaute& leiaute);

@@ -1,7 +1,7 @@
 // Edition fendris: 100 lines of 165 columns at 8 lines per inch and 20 characters per inch.
 #include "print/outgoing_invoice/Fendris.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
@@ -122,5 +122,6 @@ void ImprimeNotaSaidaFendris(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EDICAO_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
+               talvo::saida::Leiaute(talvo::saida::Fendris()));

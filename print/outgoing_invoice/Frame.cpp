@@ -175,6 +175,20 @@ TFonte FreteDaNota(const QString& mascara) {
   };
 }
 
+TLeiaute Leiaute(const TEdicaoNotaSaida& e) {
+  std::vector<std::pair<int, int>> parcelas;
+  for (int coluna : e.Parcelas.Colunas) parcelas.push_back({0, coluna});
+  return {e.Geometria->Linhas,
+          e.Geometria->Colunas,
+          {{"numero", e.Numero},
+           {"cabecalho", e.Cabecalho},
+           {"parcelas", e.Parcelas.Celulas, parcelas},
+           {"itens", e.Produto, PorLinha(e.BaseItens, e.MaximoLinhasItens)},
+           {"rodape", e.Rodape},
+           {"inferiores", e.Inferiores}},
+          e};
+}
+
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
   if (edicao.Despacho && edicao.Despacho(form)) rtl::Abort();
   rdprint::TRDprint& rd = edicao.Componente(*form);

@@ -8,6 +8,7 @@
 // points it takes; every variant point is a named step whose default is the common form.
 #include "host/forms/TF_Nota_Faturada.h"
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/ReportCycle.h"
 
@@ -50,7 +51,7 @@ rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
 TFonte FreteDaNota(const QString& mascara);
 
 // The cycle's defaults for this family: one report per invoice, a preview that cannot print.
-struct TEdicaoNotaSaida : TCiclo {
+struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   TEdicaoNotaSaida() {
     UmRelatorioPorChamada = false;
     PreviewSemImprimir = true;
@@ -76,6 +77,9 @@ struct TEdicaoNotaSaida : TCiclo {
   TBloco ConsultaItens = ItensDoModelo;
   TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;
 };
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaSaida& edicao);
 
 // Prints the host's selection with an edition. `form` is the host's variable, read at each use.
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form);

@@ -2,7 +2,7 @@
 // load's driver instead of the carrier, and neither ICMS summary nor NCM list.
 #include "print/outgoing_invoice/Fendris.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "print/common/Masks.h"
@@ -67,6 +67,8 @@ TEdicaoNotaSaida Vostrin() {
                                 });
   e.Inferiores = Alterada(e.Inferiores, {Sem("resumo"), Para("pauta", 78), Sem("ncm")});
   e.Inferiores.insert(e.Inferiores.begin(), Motorista(67, 12));
+  // On this form the weight's box ends on the column where the unit price's begins.
+  e.Sobreposicoes = {{"produto.peso", "produto.unitario"}};
   return e;
 }
 
@@ -83,5 +85,6 @@ void ImprimeNotaSaidaVostrin(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(16, ex_impressao_nota_saida_vostrin, talvo::ImprimeNotaSaidaVostrin,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EDICAO_1(16, ex_impressao_nota_saida_vostrin, talvo::ImprimeNotaSaidaVostrin,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
+               talvo::saida::Leiaute(talvo::saida::Vostrin()));

@@ -1,7 +1,7 @@
 // Edition zendolo: the fendris form with its blocks lower on the page and an "XX" beside the number.
 #include "print/outgoing_invoice/Fendris.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
 
 namespace talvo::saida {
@@ -44,5 +44,6 @@ void ImprimeNotaSaidaZendolo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EDICAO_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
+               talvo::saida::Leiaute(talvo::saida::Zendolo()));

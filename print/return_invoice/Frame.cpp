@@ -154,6 +154,19 @@ void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
   bloco->ExecSQL();
 }
 
+TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
+  const auto itens = PorLinha(e.BaseItens, e.MaximoLinhasItens);
+  return {e.Geometria.Linhas,
+          e.Geometria.Colunas,
+          {{"cabecalho", e.Cabecalho},
+           {"itens", e.Produto, itens},
+           {"descontos", e.Desconto, itens, true},
+           {"rodape", e.Rodape},
+           {"numero", e.Numero},
+           {"segunda lista", e.SegundaLista, PorLinha(e.BaseSegundaLista, e.MaximoLinhasItens)}},
+          e};
+}
+
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                           rdprint::TRDprint& rd) {
   TCiclo ciclo;

@@ -12,6 +12,7 @@
 // a named step whose default is the common form.
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/ReportCycle.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
 void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
-struct TEdicaoNotaDevolucao {
+struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
@@ -73,6 +74,9 @@ struct TEdicaoNotaDevolucao {
   TBloco ImprimeSegundaLista = SegundaListaDoModelo;
   TBloco GravaEstado = GravaEstadoDevolucao;
 };
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaDevolucao& edicao);
 
 // Prints the returns the host selected (TALVO.CLAUSULA_IN, CHAVE 0) with an edition.
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,

@@ -1,7 +1,7 @@
 // Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
 #include "print/return_invoice/SorvaneTossin.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
@@ -130,5 +130,6 @@ void ImprimeNotaDevolucaoSorvaneTossin(host::TF_Devolucao_Nota_Saida* Form, rdpr
 
 }  // namespace talvo
 
-TALVO_EDITION_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin,
-                TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO);
+TALVO_EDICAO_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin,
+                TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
+               talvo::devolucao::Leiaute(talvo::devolucao::SorvaneTossin()));

@@ -1,6 +1,6 @@
 // Edition fendris: zendolo's form with every block a few lines higher, the number expanded on line 1 and
 // no "XX" mark.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
@@ -49,5 +49,6 @@ void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDITION_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Fendris()));

@@ -203,6 +203,15 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
   return edicao;
 }
 
+TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
+  TLeiaute leiaute{e.Geometria->Linhas, e.Geometria->Colunas, {{"topo", e.Topo}}, e};
+  for (const TTabela& fatura : e.Faturas) leiaute.Tabelas.push_back({"faturas", fatura});
+  leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
+  leiaute.Tabelas.push_back({"rodape", e.Rodape});
+  leiaute.Tabelas.push_back({"inferiores", e.Inferiores});
+  return leiaute;
+}
+
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
   if (Despacha(edicao, owner, printer)) rtl::Abort();
   rdprint::TRDprint& rd = *printer;

@@ -9,6 +9,7 @@
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/ReportCycle.h"
 #include "print/standalone_invoice/SqlText.h"
@@ -52,7 +53,7 @@ struct TAreaItens {
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.
-struct TEdicaoNotaAvulsa : TCiclo {
+struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TEdicaoNotaAvulsa() { AbreSemDocumentos = true; }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
@@ -85,6 +86,9 @@ void ImprimeObservacoesCorpo(TNotaAvulsa& nota);
 void ImprimeAreaItens(TNotaAvulsa& nota);
 // The refusal of an invoice whose item area holds more rows than its form.
 [[noreturn]] void RecusaItens();
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaAvulsa& edicao);
 
 // Prints the host's selection with an edition.
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd);

@@ -1,6 +1,6 @@
 // Edition quindar, the company-3 layout: goods and services in two areas of a 100-line form, an invoice
 // whose items do not fit running on over further pages with its totals carried from page to page.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -323,5 +323,6 @@ void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDITION_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Quindar()));

@@ -1,7 +1,7 @@
 // Edition sorvane tossin, the first form: 96 lines of 150 columns; the number and the bills at the top,
 // twenty item rows from line 22, the totals and carrier below them, the producer line and the tax
 // summary side by side, the receipt stub and a second list of the items at the foot.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
@@ -35,14 +35,15 @@ QString Produtor(db::TQuery& cabecalho) {
   return cabecalho.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
 }
 
+// A row of the second list, its columns counted from the list's.
 const TTabela SegundaLista = {
-    {0, 9, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-    {0, 17, [](const TLinhaFonte& l) {
+    {"lista.codigo", 0, 0, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+    {"lista.descricao", 0, 8, [](const TLinhaFonte& l) {
        return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
      }},
-    Numero("lista.peso", 0, 101, "PESO", "#####.00", 6),
-    Numero("lista.valor_unitario", 0, 108, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-    Numero("lista.valor_total", 0, 122, "VALOR_TOTAL", MascaraDinheiro, 10),
+    Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
+    Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+    Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
 };
 
 // The producer line (for a plant with an inspection number), then the additional observations below it;
@@ -80,7 +81,7 @@ const TTabela Inferiores = {
     {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
     {"recibo.numero", 70, 75, NumeroDocumento()},
     {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
-    Bloco("lista", 72, 0, SegundaListaDeItens),
+    Bloco("lista", 72, 9, SegundaListaDeItens),
 };
 
 TEdicaoNotaAvulsa SorvaneTossin() {
@@ -162,5 +163,6 @@ void ImprimeNotaAvulsaSorvaneTossin(rtl::TComponent* Owner, rdprint::TRDprint* P
 
 }  // namespace talvo
 
-TALVO_EDITION_2(73, ex_impressao_nota_avulsa_sorvane_tossin, talvo::ImprimeNotaAvulsaSorvaneTossin,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_2(73, ex_impressao_nota_avulsa_sorvane_tossin, talvo::ImprimeNotaAvulsaSorvaneTossin,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::SorvaneTossin()));

@@ -1,6 +1,6 @@
 // Edition vostrin: zendolo's form with its blocks moved, without the ICMS summary and the legend; a blank
 // carrier name without a carrier and no ICMS base without ICMS.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
@@ -53,5 +53,6 @@ void ImprimeNotaAvulsaVostrin(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDITION_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Vostrin()));

@@ -1,6 +1,6 @@
 // Edition zendolo, the canonical form: 100 lines of 165 columns, twenty item rows from line 35, the
 // totals from line 61, the ICMS summary beside the additional observations from line 78.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
@@ -86,5 +86,6 @@ void ImprimeNotaAvulsaZendolo(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDITION_2(67, ex_impressao_nota_avulsa_zendolo, talvo::ImprimeNotaAvulsaZendolo,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_2(67, ex_impressao_nota_avulsa_zendolo, talvo::ImprimeNotaAvulsaZendolo,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Zendolo()));
