@@ -30,7 +30,7 @@ TLayoutBoleto BancoDoBrasil() {
       {17, 6, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
       {17, 80, Campo("CODIGO_CLIENTE_REPRESENTANTE"), 0, TerminaNaColuna},
   };
-  return {TGeometriaBoleto{24, {}}, celulas, {}};
+  return {PapelBoleto(24), celulas, {}};
 }
 
 }  // namespace
@@ -42,4 +42,5 @@ void ImprimeBoletosNotaSaidaBancoDoBrasil(db::TQuery*& Titulos, rdprint::TRDprin
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
+TALVO_EDITION_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

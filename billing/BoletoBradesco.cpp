@@ -38,7 +38,7 @@ TLayoutBoleto Bradesco() {
       {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")})},
       {17, 77, Concatena({Campo("CODIGO_CLIENTE"), Literal("/"), Campo("CODIGO_REPRESENTANTE")}), 0, TerminaNaColuna},
   };
-  return {TGeometriaBoleto{24, {}}, celulas, {}};
+  return {PapelBoleto(24), celulas, {}};
 }
 
 }  // namespace
@@ -50,4 +50,5 @@ void ImprimeBoletosNotaSaidaBradesco(db::TQuery*& Titulos, rdprint::TRDprint*& R
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco);
+TALVO_EDITION_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

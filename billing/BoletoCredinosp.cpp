@@ -26,7 +26,7 @@ TLayoutBoleto Credinosp() {
       {23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {TGeometriaBoleto{32, rdprint::Oito}, celulas, TObservacoesNota{15, 16, 1, Comp20}};
+  return {PapelBoleto(32, rdprint::Oito), celulas, TObservacoesNota{15, 16, 1, Comp20}};
 }
 
 }  // namespace
@@ -38,4 +38,5 @@ void ImprimeBoletosNotaSaidaCredinosp(db::TQuery*& Titulos, rdprint::TRDprint*& 
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp);
+TALVO_EDITION_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

@@ -60,16 +60,15 @@ QString ObservacoesNota(double sequencialTitulo) {
   return texto;
 }
 
+TGeometria PapelBoleto(int linhas, std::optional<rdprint::TTamanhoQteLPP> lpp) {
+  return {linhas, 82, lpp, rdprint::S12cpp};
+}
+
 void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd) {
   titulos.Open();
   double numero = titulos.IsEmpty() ? 0 : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
   titulos.First();
-  if (layout.Geometria) {
-    rd.FonteTamanhoPadrao = rdprint::S12cpp;
-    rd.TamanhoQteColunas = 82;
-    rd.TamanhoQteLinhas = layout.Geometria->Linhas;
-    if (layout.Geometria->LinhasPorPolegada) rd.TamanhoQteLPP = *layout.Geometria->LinhasPorPolegada;
-  }
+  if (layout.Geometria) AplicaGeometria(*layout.Geometria, rd);
   rd.Abrir();
   TDocumentoImpresso documento{rd, titulos};
   std::vector<TSlipNumerado> slips;

@@ -43,4 +43,5 @@ void ImprimeBoletoQuelbra(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(115, ex_impressao_boleto_quelbra, talvo::ImprimeBoletoQuelbra);
+TALVO_EDITION_2(115, ex_impressao_boleto_quelbra, talvo::ImprimeBoletoQuelbra,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

@@ -27,7 +27,7 @@ TLayoutBoleto Real() {
       {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {TGeometriaBoleto{24, {}}, celulas, TObservacoesNota{12, 13, 1, Comp20}};
+  return {PapelBoleto(24), celulas, TObservacoesNota{12, 13, 1, Comp20}};
 }
 
 }  // namespace
@@ -39,4 +39,5 @@ void ImprimeBoletosNotaSaidaReal(db::TQuery*& Titulos, rdprint::TRDprint*& RDpri
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal);
+TALVO_EDITION_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal,
+                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);

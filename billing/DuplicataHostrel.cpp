@@ -32,4 +32,5 @@ void ImprimeDuplicataHostrel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(101, ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel);
+TALVO_EDITION_1(101, ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

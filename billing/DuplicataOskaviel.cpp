@@ -124,4 +124,5 @@ void ImprimeDuplicataOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel);
+TALVO_EDITION_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

@@ -109,4 +109,5 @@ void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena);
+TALVO_EDITION_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

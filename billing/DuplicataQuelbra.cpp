@@ -31,4 +31,5 @@ void ImprimeDuplicataQuelbra(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(97, ex_impressao_duplicata_quelbra, talvo::ImprimeDuplicataQuelbra);
+TALVO_EDITION_1(97, ex_impressao_duplicata_quelbra, talvo::ImprimeDuplicataQuelbra,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

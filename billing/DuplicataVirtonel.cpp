@@ -215,4 +215,5 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel);
+TALVO_EDITION_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_TITULO_CHAVE_2);

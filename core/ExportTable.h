@@ -9,6 +9,17 @@
 // nothing but call the routine) and puts its row into the table. TALVO_EXPORT_2 is the same for a
 // routine of two arguments. The rows are constant data gathered by the linker, so no initialisation
 // order is involved. The host binds by name only; the ordinals are kept for hosts that list them.
+//
+// An edition declares its export with TALVO_EDITION_1 / TALVO_EDITION_2, which add the host form it
+// takes and the document it prints (core/DocumentKinds.h):
+//
+//     TALVO_EDITION_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
+//                     TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)
+//
+// That row is a text in the library's section "talvo_editions" ("name TAB ordinal TAB form TAB kind TAB
+// key table TAB key column TAB key set"), which a host reads from the file without loading it.
+
+#include "core/DocumentKinds.h"
 
 #include <cstddef>
 #include <tuple>
@@ -63,3 +74,15 @@ using ArgOf = typename Arg<decltype(Routine), N>::type;
         routine(a, b);                                                                              \
     }                                                                                               \
     TALVO_EXPORT_ROW(ordinal, name)
+
+#define TALVO_EDITION_ROW(ordinal, name, form, document)                                        \
+    [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_edition_row_##name[] = \
+        #name "\t" #ordinal "\t" form "\t" document
+
+#define TALVO_EDITION_1(ordinal, name, routine, form, document) \
+    TALVO_EXPORT_1(ordinal, name, routine);                       \
+    TALVO_EDITION_ROW(ordinal, name, form, document)
+
+#define TALVO_EDITION_2(ordinal, name, routine, form, document) \
+    TALVO_EXPORT_2(ordinal, name, routine);                       \
+    TALVO_EDITION_ROW(ordinal, name, form, document)

@@ -68,15 +68,6 @@ void OpenQueries(TForm& form, qint64 invoice)
 
 }  // namespace
 
-bool TakesCertificateForm(const QString& name)
-{
-    for (const char* prefix : {"ex_impressao_certificado_sanitario_", "ex_ImpressaoCertificadoSanitario",
-                               "ex_impressao_guia_transito_", "ex_ImpressaoGuiaTransito", "ex_impressaoGuiaTransito"})
-        if (name.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
 void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (request.keys.size() != 1)

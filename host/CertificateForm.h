@@ -5,7 +5,6 @@
 
 namespace host {
 
-bool TakesCertificateForm(const QString& exportName);
 // The form for the one invoice of --keys (its internal key), its queries open and the report open on
 // RDprint1; the export is called with the host's variable, then the report is closed, or discarded
 // when the export failed or refused.

@@ -39,7 +39,10 @@ std::vector<CommandSpec> MakeCommands()
                  QStringLiteral("list the exports of the built library"),
                  {},
                  {},
-                 QStringLiteral("Prints the names of the functions that libtalvoprint.so exports, one a line.")});
+                 QStringLiteral("Prints the functions that libtalvoprint.so exports, one a line; for an edition's\n"
+                                "export also its ordinal, the host form it takes, the document it prints,\n"
+                                "the table and column of the document's key and the key set (--set), all\n"
+                                "separated by tabs.")});
     c.push_back(
         {QStringLiteral("print"),
          QStringLiteral("print EXPORT [--db PATH] --keys K[,K..] [options]"),

@@ -51,13 +51,39 @@ private:
 
 }  // namespace
 
-QStringList ExportedFunctions(const QString& path)
+namespace {
+
+const Elf64_Ehdr& Header(const Image& image)
 {
-    const Image image(path);
     const auto& header = image.At<Elf64_Ehdr>(0);
     if (memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64
         || header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_shentsize != sizeof(Elf64_Shdr))
         throw rtl::Exception(QStringLiteral("%1 is not a 64-bit shared library").arg(image.Name()));
+    return header;
+}
+
+}  // namespace
+
+QByteArray SectionContents(const QString& path, const QString& sectionName)
+{
+    const Image image(path);
+    const auto& header = Header(image);
+    const auto& names = image.At<Elf64_Shdr>(header.e_shoff, header.e_shstrndx);
+    for (quint64 i = 0; i < header.e_shnum; ++i) {
+        const auto& section = image.At<Elf64_Shdr>(header.e_shoff, i);
+        if (section.sh_type != SHT_PROGBITS
+            || image.StringAt(names.sh_offset, names.sh_size, section.sh_name) != sectionName)
+            continue;
+        image.At<char>(section.sh_offset, section.sh_size - 1);  // the whole section lies in the file
+        return QByteArray(&image.At<char>(section.sh_offset), qsizetype(section.sh_size));
+    }
+    return {};
+}
+
+QStringList ExportedFunctions(const QString& path)
+{
+    const Image image(path);
+    const auto& header = Header(image);
 
     QStringList names;
     for (quint64 i = 0; i < header.e_shnum; ++i) {

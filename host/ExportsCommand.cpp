@@ -1,12 +1,21 @@
 #include "host/Commands.h"
+#include "host/EditionRows.h"
 #include "host/Library.h"
 
 namespace host {
 
 int RunExports(const Arguments&, Streams io)
 {
-    for (const QString& name : ExportedFunctions(DefaultLibraryPath()))
-        io.out << name << '\n';
+    const QString library = DefaultLibraryPath();
+    const std::vector<EditionRow> rows = EditionRows(library);
+    for (const QString& name : ExportedFunctions(library)) {
+        io.out << name;
+        for (const EditionRow& row : rows)
+            if (row.name == name)
+                io.out << '\t' << row.ordinal << '\t' << row.form << '\t' << row.kind << '\t' << row.table << '.'
+                       << row.column << '\t' << row.keySet;
+        io.out << '\n';
+    }
     return ExitDone;
 }
 

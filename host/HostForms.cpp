@@ -61,14 +61,6 @@ void CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&
     reinterpret_cast<void (*)(TF_Nota_Faturada**)>(entry)(&variable);
 }
 
-bool TakesInvoiceForm(const QString& name)
-{
-    if (name.startsWith(u"ex_impressao_nota_saida_avulsa_servico_"))
-        return false;  // takes a form and a print component by value
-    return name.startsWith(u"ex_impressao_nota_saida_") || name.startsWith(u"ex_ImpressaoNotaSaida")
-           || name.startsWith(u"ex_impressao_duplicata_");
-}
-
 // A standalone-invoice export takes the host's standalone-invoice form, which owns its queries, and
 // that form's print component, both by value.
 void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
@@ -79,30 +71,26 @@ void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDataba
     reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }
 
-bool TakesOwnerAndPrinter(const QString& name)
-{
-    return name.startsWith(u"ex_impressao_nota_avulsa_") || name.startsWith(u"ex_ImpressaoNotaAvulsa");
-}
-
 }  // namespace
 
 const std::vector<HostFormKind>& HostFormKinds()
 {
     static const std::vector<HostFormKind> kinds = {
-        {QStringLiteral("TF_Nota_Faturada"), TakesInvoiceForm, CallWithInvoiceForm},
-        {QStringLiteral("TF_Nota_Avulsa"), TakesOwnerAndPrinter, CallWithStandaloneForm},
-        {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), TakesCertificateForm, CallWithCertificateForm},
-        {QStringLiteral("TF_Devolucao_Nota_Saida"), TakesReturnForm, CallWithReturnForm},
+        {QStringLiteral("TF_Nota_Faturada"), CallWithInvoiceForm},
+        {QStringLiteral("TF_Nota_Avulsa"), CallWithStandaloneForm},
+        {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), CallWithCertificateForm},
+        {QStringLiteral("TF_Devolucao_Nota_Saida"), CallWithReturnForm},
         SlipFormKind(),
     };
     return kinds;
 }
 
-const HostFormKind& FormKindFor(const QString& exportName)
+const HostFormKind& FormKindFor(const QString& exportName, const std::optional<EditionRow>& row)
 {
-    for (const HostFormKind& kind : HostFormKinds())
-        if (kind.takes(exportName))
-            return kind;
+    if (row)
+        for (const HostFormKind& kind : HostFormKinds())
+            if (kind.form == row->form)
+                return kind;
     throw rtl::Exception(QStringLiteral("talvoprint builds no host form for the export \"%1\"").arg(exportName));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The plug-in library, loaded at run time and resolved by name as the application binds it.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,7 @@ private:
 // The names of the C functions a shared library file exports, sorted: defined, global functions whose
 // names are not the compiler's (C++ names and the run time's begin with '_').
 QStringList ExportedFunctions(const QString& path);
+// The bytes of a section of a shared library file; empty when it has none of that name.
+QByteArray SectionContents(const QString& path, const QString& sectionName);
 
 }  // namespace host

@@ -48,6 +48,29 @@ QString FailureHint(const PrintRequest& request)
                           "--escp, or name a printer with --printer\n");
 }
 
+// A key that no document of the export's kind has prints nothing: say so before the call.
+void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io)
+{
+    if (request.keySet != row.keySet)
+        io.err << QStringLiteral("talvoprint: warning: %1 reads its keys under key set %2 (--set %2)\n")
+                      .arg(request.exportName)
+                      .arg(row.keySet);
+    // Table and column are identifiers checked when the row was read; the key is bound.
+    for (qint64 key : request.keys) {
+        db::TQuery q;
+        q.SetDatabaseName(database.Name());
+        q.SQL().SetText(QStringLiteral("SELECT COUNT(*) N FROM %1 WHERE %2 = :CHAVE").arg(row.table, row.column));
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(double(key));
+        q.Open();
+        if (q.FieldByName(QStringLiteral("N")).AsInteger() == 0)
+            io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
+                          .arg(row.kind)
+                          .arg(key)
+                          .arg(row.table, row.column);
+    }
+    io.err.flush();
+}
+
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io)
@@ -64,7 +87,8 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
     void* entry = library.Resolve(request.exportName);
     const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
-    const HostFormKind& kind = FormKindFor(request.exportName);
+    const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
+    const HostFormKind& kind = FormKindFor(request.exportName, row);
 
     SessionDatabase session(request.database);
     HostDatabase database(session.Connection());
@@ -72,6 +96,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     WriteSessionRows(database, session.Folder(), request.language);
     dbSync(nullptr, &session.Connection(), nullptr);
     WriteKeys(database, request.keySet, request.keys);
+    WarnOfUnknownKeys(database, *row, request, io);
     // Without a deployment's own file, the editions print the demo's sample customer texts.
     if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
         qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");

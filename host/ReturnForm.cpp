@@ -20,11 +20,6 @@ void SetMember(TF_Devolucao_Nota_Saida& form, const QString& name, const QString
 
 }  // namespace
 
-bool TakesReturnForm(const QString& exportName)
-{
-    return exportName.startsWith(u"ex_impressao_nota_devolucao_") || exportName.startsWith(u"ex_ImpressaoNotaDevolucao");
-}
-
 void CallWithReturnForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     TF_Devolucao_Nota_Saida form;

@@ -5,7 +5,6 @@
 
 namespace host {
 
-bool TakesReturnForm(const QString& exportName);
 void CallWithReturnForm(void* entry, const PrintRequest& request, HostDatabase& database);
 
 }  // namespace host

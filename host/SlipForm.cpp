@@ -8,11 +8,6 @@ namespace host {
 
 namespace {
 
-bool TakesSlipForm(const QString& name)
-{
-    return name.startsWith(u"ex_imprime_boletos_nota_saida_") || name == u"ex_impressao_boleto_quelbra";
-}
-
 // The titles given by --keys, under the key set they were written to.
 void CallWithSlipForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
@@ -31,7 +26,7 @@ void CallWithSlipForm(void* entry, const PrintRequest& request, HostDatabase&)
 
 HostFormKind SlipFormKind()
 {
-    return {QStringLiteral("TF_Boletos"), TakesSlipForm, CallWithSlipForm};
+    return {QStringLiteral("TF_Boletos"), CallWithSlipForm};
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // The document a certificate or guide print lays out, and the sources its cells read: the form's edits,
 // the page totals the form keeps, the first row's consignee and shipper, today's date.
 #include "host/forms/TF_Certificado.h"
+#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct TCertificadoImpresso : TDocumentoImpresso {
 };
 
 // Every text of these forms is printed in 17 characters per inch.
-constexpr int Estilo17cpp = 64;
+constexpr int Estilo17cpp = rdprint::Comp17;
 
 TFonte TextoDe(host::TEdit* TFormulario::*edit);                // the edit's text as typed
 TFonte SerieDaGuia();                                       // "3" for the series "1", else as typed

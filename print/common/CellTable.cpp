@@ -69,6 +69,10 @@ QString Ajustado(const QString& texto, TAjuste ajuste, int largura) {
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha, int baseColuna) {
   rdprint::TRDprint& rd = linha.Documento.RD;
   for (const TCelula& celula : tabela) {
+    if (celula.Bloco) {
+      celula.Bloco(linha, baseLinha + celula.Linha, baseColuna + celula.Coluna);
+      continue;
+    }
     const QString texto = celula.Fonte(linha);
     if (texto.isEmpty()) continue;
     const QString ajustado = Ajustado(texto, celula.Ajuste, celula.Largura);
@@ -81,38 +85,55 @@ void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinh
   }
 }
 
-// A move or an exchange that names no cell is a mistake in an edition's tables, not a layout.
-TTabela Movida(TTabela tabela, const std::vector<TMovimento>& movimentos) {
-  std::vector<bool> usado(movimentos.size(), false);
-  for (TCelula& celula : tabela) {
-    const auto movimento = std::find_if(movimentos.begin(), movimentos.end(), [&](const TMovimento& m) {
-      return m.DeLinha == celula.Linha && (m.DeColuna == 0 || m.DeColuna == celula.Coluna);
-    });
-    if (movimento == movimentos.end()) continue;
-    usado[movimento - movimentos.begin()] = true;
-    celula.Linha = movimento->ParaLinha;
-    if (movimento->ParaColuna != 0) celula.Coluna = movimento->ParaColuna;
-  }
-  const auto sobra = std::find(usado.begin(), usado.end(), false);
-  if (sobra != usado.end()) {
-    const TMovimento& m = movimentos[sobra - usado.begin()];
-    throw std::invalid_argument(QStringLiteral("no cell at line %1, column %2 to move")
-                                    .arg(m.DeLinha).arg(m.DeColuna).toStdString());
-  }
-  return tabela;
+TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco) {
+  TCelula celula(nome, linha, coluna, TFonte());
+  celula.Bloco = std::move(bloco);
+  return celula;
 }
 
-TTabela Trocada(TTabela tabela, int linha, int coluna, std::optional<TCelula> nova) {
-  const auto celula = std::find_if(tabela.begin(), tabela.end(),
-                                   [&](const TCelula& c) { return c.Linha == linha && c.Coluna == coluna; });
-  if (celula == tabela.end())
+bool Nomeia(const QString& nome, const TCelula& celula) {
+  return !nome.isEmpty() &&
+         (celula.Nome == nome || (celula.Nome.startsWith(nome) && celula.Nome.size() > nome.size() &&
+                                  celula.Nome[nome.size()] == u'.'));
+}
+
+TAlteracao Desloca(const QString& nome, int linhas, int colunas) {
+  return {TAlteracao::Desloca, nome, linhas, colunas, std::nullopt};
+}
+TAlteracao Para(const QString& nome, int linha, int coluna) { return {TAlteracao::Para, nome, linha, coluna, std::nullopt}; }
+TAlteracao Sem(const QString& nome) { return {TAlteracao::Sem, nome, 0, 0, std::nullopt}; }
+TAlteracao Troca(const QString& nome, TCelula nova) { return {TAlteracao::Troca, nome, 0, 0, std::move(nova)}; }
+
+TTabela Alterada(TTabela tabela, const std::vector<TAlteracao>& alteracoes) {
+  std::vector<bool> usada(alteracoes.size(), false);
+  TTabela resultado;
+  for (TCelula& celula : tabela) {
+    const auto a = std::find_if(alteracoes.begin(), alteracoes.end(),
+                                [&](const TAlteracao& x) { return Nomeia(x.Nome, celula); });
+    if (a == alteracoes.end()) {
+      resultado.push_back(std::move(celula));
+      continue;
+    }
+    usada[a - alteracoes.begin()] = true;
+    switch (a->Tipo) {
+      case TAlteracao::Desloca:
+        celula.Linha += a->Linha;
+        celula.Coluna += a->Coluna;
+        break;
+      case TAlteracao::Para:
+        celula.Linha = a->Linha;
+        if (a->Coluna != 0) celula.Coluna = a->Coluna;
+        break;
+      case TAlteracao::Sem: continue;
+      case TAlteracao::Troca: celula = *a->Nova; break;
+    }
+    resultado.push_back(std::move(celula));
+  }
+  const auto sobra = std::find(usada.begin(), usada.end(), false);
+  if (sobra != usada.end())
     throw std::invalid_argument(
-        QStringLiteral("no cell at line %1, column %2 to exchange").arg(linha).arg(coluna).toStdString());
-  if (nova)
-    *celula = *nova;
-  else
-    tabela.erase(celula);
-  return tabela;
+        QStringLiteral("no cell named \"%1\" to change").arg(alteracoes[sobra - usada.begin()].Nome).toStdString());
+  return resultado;
 }
 
 }  // namespace talvo

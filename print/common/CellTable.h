@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -32,19 +33,33 @@ struct TLinhaFonte {
 };
 
 using TFonte = std::function<QString(const TLinhaFonte&)>;
+// A block that lays itself out from its place (a list of rows, a legend), as one cell of a table.
+using TBlocoImpresso = std::function<void(const TLinhaFonte&, int linha, int coluna)>;
 using TCondicao = std::function<bool(const TLinhaFonte&)>;
 
 // TerminaNaColuna places the text so that it ends at the cell's column, however long it is.
 enum class TAjuste { Nenhum, AlinhaDireita, AlinhaEsquerda, CompletaEspacos, TerminaNaColuna };
 
+// A cell is named "block.cell" ("cliente.nome"), so that a derived edition can change a cell or a
+// whole block by name; cells no edition changes may stay unnamed.
 struct TCelula {
-  int Linha = 0;  // in a block printed per row, added to the row's line
+  TCelula(int linha, int coluna, TFonte fonte, int largura = 0, TAjuste ajuste = TAjuste::Nenhum, int estilo = 0)
+      : Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura), Ajuste(ajuste), Estilo(estilo) {}
+  TCelula(QString nome, int linha, int coluna, TFonte fonte, int largura = 0, TAjuste ajuste = TAjuste::Nenhum,
+          int estilo = 0)
+      : Nome(std::move(nome)), Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura),
+        Ajuste(ajuste), Estilo(estilo) {}
+
+  QString Nome;
+  int Linha = 0;   // in a block printed per row, added to the row's line
   int Coluna = 0;  // in a block printed per column group, added to the group's column
   TFonte Fonte;
   int Largura = 0;
   TAjuste Ajuste = TAjuste::Nenhum;
-  int Estilo = 0;  // style set of ImpF; 0 prints in the default pitch
+  int Estilo = 0;  // style set of ImpF (rdprint::Expandido ...); 0 prints in the default pitch
+  TBlocoImpresso Bloco;  // set: the cell is a block placed at its line and column
 };
+TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco);
 using TTabela = std::vector<TCelula>;
 
 // Sources.
@@ -59,13 +74,24 @@ TFonte Quando(TCondicao condicao, TFonte fonte);          // the source's text, 
 // Prints each cell of the table whose text is not empty, at its position plus the base.
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha = 0, int baseColuna = 0);
 
-// A move of a cell, or of every cell of a line when DeColuna is 0; ParaColuna 0 keeps the column.
-struct TMovimento {
-  int DeLinha, DeColuna, ParaLinha, ParaColuna;
+// A change a derived edition makes to a table, naming a cell ("cliente.nome") or a block ("cliente"):
+// each cell takes the first change that names it, so a change of one cell goes before that of its block.
+struct TAlteracao {
+  enum TTipo { Desloca, Para, Sem, Troca } Tipo;
+  QString Nome;
+  int Linha = 0;   // Desloca: lines to add; Para: the line
+  int Coluna = 0;  // Desloca: columns to add; Para: the column, 0 keeps it
+  std::optional<TCelula> Nova;  // Troca
 };
-// The table with each cell moved by the first move that names it.
-TTabela Movida(TTabela tabela, const std::vector<TMovimento>& movimentos);
-// The table with the cell at (linha, coluna) put in place of the one there, or left out when none.
-TTabela Trocada(TTabela tabela, int linha, int coluna, std::optional<TCelula> nova);
+TAlteracao Desloca(const QString& nome, int linhas, int colunas = 0);  // shifted
+TAlteracao Para(const QString& nome, int linha, int coluna = 0);       // moved to a place
+TAlteracao Sem(const QString& nome);                                   // left out
+TAlteracao Troca(const QString& nome, TCelula nova);                   // another cell in its place
+
+// The table with the changes made. A change that names no cell left to change is a mistake in an
+// edition, not a layout: std::invalid_argument names it.
+TTabela Alterada(TTabela tabela, const std::vector<TAlteracao>& alteracoes);
+// True when the name is the cell's or that of its block.
+bool Nomeia(const QString& nome, const TCelula& celula);
 
 }  // namespace talvo

@@ -14,6 +14,13 @@ bool TemDigito(const QString& texto) {
   return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
 
+QString SoDigitos(const QString& texto) {
+  QString digitos;
+  for (QChar c : texto)
+    if (c.isDigit()) digitos += c;
+  return digitos;
+}
+
 // Pieces (first character, count) joined by the separators that follow them.
 QString Corta(const QString& documento, std::initializer_list<std::pair<int, int>> pedacos,
               const QString& separadores) {
@@ -37,8 +44,10 @@ QString PedacosCPF(const QString& documento) {
   return Corta(documento, {{1, 3}, {4, 3}, {7, 3}, {10, 2}}, "..-");
 }
 
-QString CortaCNPJ(const QString& documento) { return TemDigito(documento) ? PedacosCNPJ(documento) : documento; }
+QString CortaCNPJ(const QString& documento) {
+  return TemDigito(documento) ? PedacosCNPJ(SoDigitos(documento)) : documento;
+}
 
-QString CortaCPF(const QString& documento) { return TemDigito(documento) ? PedacosCPF(documento) : documento; }
+QString CortaCPF(const QString& documento) { return TemDigito(documento) ? PedacosCPF(SoDigitos(documento)) : documento; }
 
 }  // namespace talvo

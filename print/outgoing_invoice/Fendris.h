@@ -1,12 +1,10 @@
 #pragma once
-// Edition fendris, whose tables editions zendolo and vostrin take with cells moved.
+// Edition fendris, whose tables editions zendolo and vostrin take with cells moved by name.
 #include "print/outgoing_invoice/FendrisFamily.h"
 
 namespace talvo::saida {
 
-// The fendris form: its tables, without the family's blocks.
-TEdicaoNotaSaida TabelasFendris();
-TBlocosFendris BlocosFendris();
+TEdicaoNotaSaida Fendris();
 
 }  // namespace talvo::saida
 

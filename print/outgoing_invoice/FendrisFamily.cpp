@@ -4,7 +4,9 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
+#include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/TaxBlocks.h"
 
 namespace talvo::saida {
 
@@ -14,17 +16,62 @@ const TMultilinha ObservacaoCorpo{20, true};
 
 // A row without product: a description, or a body observation when it has one.
 const TTabela LinhaDescricao = {
-    {0, 20, Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("DESCRICAO").AsString() != "."; },
-                   Campo("DESCRICAO", 40))},
-    {0, 145, Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
-                    Valor("TOTAL_ITEM", MascaraDinheiro)),
+    {"descricao.texto", 0, 20,
+     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("DESCRICAO").AsString() != "."; },
+            Campo("DESCRICAO", 40))},
+    {"descricao.total", 0, 145,
+     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+            Valor("TOTAL_ITEM", MascaraDinheiro)),
      10, TAjuste::CompletaEspacos},
 };
 
-void ImprimeItem(const TBlocosFendris& blocos, TNotaImpressa& nota) {
+const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
+double Sequencial(const TLinhaFonte& l) {
+  return l.Documento.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
+}
+// The summary and the tax price list print for a customer with a state and no valid SUFRAMA.
+bool SemSuframaComEstado(const TLinhaFonte& l) {
+  return !SuframaValido(l.Documento.Cabecalho) && !l.Documento.Cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty();
+}
+
+double TabelaPauta() {
+  auto config = ConsultaPropria({"SELECT /*PRG#7869*/ C.tabela_pauta  ", "  FROM TALVO.config_TALVO C"});
+  config->Open();
+  return config->FieldByName("tabela_pauta").AsFloat();
+}
+
+// The items whose tax price list price is above their unit value, in the item order.
+std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
+  const double tabela = TabelaPauta();
+  db::TQuery& itens = *nota.Form.Q_Item_Nota;
+  db::TQuery& pauta = *nota.Form.Q_VerificaPauta;
+  std::vector<TEntradaPauta> entradas;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    pauta.Close();
+    pauta.ParamByName("Sequencial_Produto").SetAsFloat(itens.FieldByName("SEQUENCIAL_PRODUTO").AsFloat());
+    pauta.ParamByName("Sequencial_Tabela_Preco").SetAsFloat(tabela);
+    pauta.Open();
+    if (pauta.IsEmpty()) continue;
+    const double preco = pauta.FieldByName("PRECO").AsFloat();
+    if (preco > itens.FieldByName("VALOR_UNITARIO").AsFloat())
+      entradas.push_back({itens.FieldByName("CODIGO_PRODUTO").AsString(), preco});
+  }
+  return entradas;
+}
+
+}  // namespace
+
+bool SuframaValido(db::TQuery& cabecalho) {
+  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
+  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
+         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
+         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
+}
+
+void ImprimeItemFendris(TNotaImpressa& nota) {
   db::TQuery& item = *nota.Form.Q_Item_Nota;
   if (!item.FieldByName("codigo_produto").IsNull()) {
-    ImprimeTabela(blocos.Produto, {item, nota}, nota.Linha);
+    ImprimeTabela(nota.Edicao.Produto, {item, nota}, nota.Linha);
     return;
   }
   if (item.FieldByName("observacao_corpo").IsNull()) {
@@ -37,103 +84,48 @@ void ImprimeItem(const TBlocosFendris& blocos, TNotaImpressa& nota) {
     nota.RD.Imp(nota.Linha, 145, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
 }
 
-const TTabela LinhaResumo = {
-    {0, 98, Campo("CODIGO_NATUREZA_OPERACAO"), 7, TAjuste::AlinhaDireita},
-    {0, 104, Valor("BASE_CALCULO", "#,###,##0.00"), 12, TAjuste::AlinhaDireita},
-    {0, 117, Campo("OBSERVACAO"), 22, TAjuste::AlinhaEsquerda},
-    {0, 135, Valor("IMPOSTO_DEBITADO", "#,###,##0.00"), 12, TAjuste::AlinhaDireita},
-    {0, 152, Valor("Aliquota", "##0.00")},
-};
-
-void ImprimeResumoIcms(int linhaTitulo, TNotaImpressa& nota) {
-  db::TQuery& resumo = *nota.Form.Q_Resumo;
-  resumo.Close();
-  resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  resumo.Open();
-  int linha = linhaTitulo;
-  for (resumo.First(); !resumo.Eof(); resumo.Next()) {
-    ++linha;
-    nota.RD.Imp(linhaTitulo, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-    ImprimeTabela(LinhaResumo, {resumo, nota}, linha);
-  }
+TCelula LinhaSuframa(int linha, int coluna) {
+  return {"suframa", linha, coluna, Quando([](const TLinhaFonte& l) { return SuframaValido(l.Documento.Cabecalho); },
+                                           [](const TLinhaFonte& l) {
+                                             return "CADASTRO SUFRAMA Nº " +
+                                                    l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString();
+                                           })};
 }
 
-double TabelaPauta() {
-  auto config = ConsultaPropria({"SELECT /*PRG#7869*/ C.tabela_pauta  ", "  FROM TALVO.config_TALVO C"});
-  config->Open();
-  return config->FieldByName("tabela_pauta").AsFloat();
+TCelula ResumoIcmsFendris(int linha, int coluna) {
+  return Bloco("resumo", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    const TNotaImpressa& nota = Nota(l);
+    if (!SemSuframaComEstado(l) || nota.Form.Q_Parametros->FieldByName("PERCENTUAL_BASE").AsFloat() != 0) return;
+    db::TQuery& resumo = *nota.Form.Q_Resumo;
+    resumo.Close();
+    resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(Sequencial(l));
+    resumo.Open();
+    static const TResumoICMS forma{true, 1, CelulasResumo(1, 7, 20, 38, 55)};
+    ImprimeResumoICMS(resumo, forma, l, linha, coluna);
+  });
 }
 
-// The items whose tax price list price is above their unit value, at most 12.
-void ImprimePautaFiscal(int linha, TNotaImpressa& nota) {
-  const double tabela = TabelaPauta();
-  db::TQuery& itens = *nota.Form.Q_Item_Nota;
-  db::TQuery& pauta = *nota.Form.Q_VerificaPauta;
-  int entradas = 0;
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    pauta.Close();
-    pauta.ParamByName("Sequencial_Produto").SetAsFloat(itens.FieldByName("SEQUENCIAL_PRODUTO").AsFloat());
-    pauta.ParamByName("Sequencial_Tabela_Preco").SetAsFloat(tabela);
-    pauta.Open();
-    if (pauta.IsEmpty()) continue;
-    const double preco = pauta.FieldByName("PRECO").AsFloat();
-    if (preco <= itens.FieldByName("VALOR_UNITARIO").AsFloat()) continue;
-    if (++entradas > 12) continue;
-    if (entradas == 1) {
-      nota.RD.Imp(linha, 12, "Pauta Fiscal:");
-      nota.RD.Imp(linha + 1, 12, "Produto   Valor Pauta");
-    }
-    const int linhaEntrada = entradas == 1 ? linha + 2 : linha + 3;
-    const int deslocamento = 24 * (entradas - 1);
-    nota.RD.Imp(linhaEntrada, 12 + deslocamento, AlinhaDireita(itens.FieldByName("CODIGO_PRODUTO").AsString(), 7));
-    nota.RD.Imp(linhaEntrada, 21 + deslocamento, AlinhaDireita(rtl::FormatFloat("#,###,##0.00", preco), 12));
-  }
+TCelula PautaFiscalFendris(int linha, int coluna) {
+  return Bloco("pauta", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    if (!SemSuframaComEstado(l)) return;
+    ImprimePautaFiscal(EntradasPauta(Nota(l)), TPautaFiscal{}, l.Documento.RD, linha, coluna);
+  });
 }
 
-void ImprimeNcm(int linha, TNotaImpressa& nota) {
-  auto ncm = ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                              "        CF.CODIGO_NCM Classificacao_Fiscal ",
-                              "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
-                              "        TALVO_VEN.PRODUTO P, ",
-                              "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                              "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                              "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                              "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
-  ncm->ParamByName("SEQ_NOTA").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
-  ncm->Open();
-  static const int colunas[4] = {97, 113, 129, 145};
-  int n = 0;
-  for (ncm->First(); !ncm->Eof() && n < 8; ncm->Next(), ++n)
-    nota.RD.Imp(linha + n / 4, colunas[n % 4],
-                ncm->FieldByName("Codigo_Classificacao").AsString() + "-" +
-                    ncm->FieldByName("Classificacao_Fiscal").AsString());
-}
-
-void ImprimeBlocosInferiores(const TBlocosFendris& blocos, TNotaImpressa& nota) {
-  db::TQuery& cabecalho = nota.Cabecalho;
-  if (SuframaValido(cabecalho)) {
-    nota.RD.Imp(blocos.LinhaSuframa, 12, "CADASTRO SUFRAMA Nº " + cabecalho.FieldByName("SUFRAMA").AsString());
-  } else if (!cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty()) {
-    if (blocos.LinhaResumo != 0 && nota.Form.Q_Parametros->FieldByName("PERCENTUAL_BASE").AsFloat() == 0)
-      ImprimeResumoIcms(blocos.LinhaResumo, nota);
-    ImprimePautaFiscal(blocos.LinhaPauta, nota);
-  }
-  if (blocos.LinhaNcm != 0) ImprimeNcm(blocos.LinhaNcm, nota);
-}
-
-}  // namespace
-
-bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
-  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
-         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
-}
-
-TEdicaoNotaSaida ComBlocosFendris(TEdicaoNotaSaida edicao, const TBlocosFendris& blocos) {
-  edicao.ImprimeItem = [blocos](TNotaImpressa& nota) { ImprimeItem(blocos, nota); };
-  edicao.BlocosInferiores = [blocos](TNotaImpressa& nota) { ImprimeBlocosInferiores(blocos, nota); };
-  return edicao;
+TCelula LegendaNcmFendris(int linha, int coluna) {
+  return Bloco("ncm", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    auto ncm = ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                                "        CF.CODIGO_NCM Classificacao_Fiscal ",
+                                "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
+                                "        TALVO_VEN.PRODUTO P, ",
+                                "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
+                                "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                                "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                                "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+    ncm->ParamByName("SEQ_NOTA").SetAsFloat(Sequencial(l));
+    ncm->Open();
+    ImprimeLegendaNcm(*ncm, l.Documento.RD, linha, coluna);
+  });
 }
 
 }  // namespace talvo::saida

@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 
 namespace talvo::saida {
@@ -70,10 +70,9 @@ void AbreParametrosFrete(TNotaImpressa& nota) {
   form.Q_Frete->Open();
 }
 
-// One invoice, the report already open and set up. Whatever can refuse it comes before its number, and
-// its printed state waits for the report's output.
-void ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd,
-                 TEstadoAposSaida& estado) {
+// One invoice on the open report, up to its printed state. Whatever can refuse it comes before its
+// number.
+TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
   ImprimeTabela(edicao.Cabecalho, {cabecalho, nota});
@@ -85,15 +84,8 @@ void ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, r
   ImprimeParcelas(nota);
   AbreParametrosFrete(nota);
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-  if (edicao.BlocosInferiores) edicao.BlocosInferiores(nota);
-  if (auto gravacao = edicao.GravaEstado(nota)) estado.Grava(std::move(gravacao));
-}
-
-// Opens a report and takes the printer set-up; a cancelled set-up has closed it and ends the call.
-void AbreRelatorio(const TEdicaoNotaSaida& edicao, rdprint::TRDprint& rd) {
-  rd.Abrir();
-  if (!edicao.DialogoDoForm && !rd.Setup()) rtl::Abort();
-  rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? rdprint::Inativo : rdprint::Ativo;
+  ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  return nota;
 }
 
 }  // namespace
@@ -204,42 +196,35 @@ TFonte FreteDaNota(const QString& mascara) {
   };
 }
 
+TLeiaute Leiaute(const TEdicaoNotaSaida& e) {
+  std::vector<std::pair<int, int>> parcelas;
+  for (int coluna : e.Parcelas.Colunas) parcelas.push_back({0, coluna});
+  return {e.Geometria->Linhas,
+          e.Geometria->Colunas,
+          {{"numero", e.Numero},
+           {"cabecalho", e.Cabecalho},
+           {"parcelas", e.Parcelas.Celulas, parcelas},
+           {"itens", e.Produto, PorLinha(e.BaseItens, e.MaximoLinhasItens)},
+           {"rodape", e.Rodape},
+           {"inferiores", e.Inferiores}},
+          e};
+}
+
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
   if (edicao.Despacho && edicao.Despacho(form)) rtl::Abort();
-  if (edicao.DialogoDoForm && !form->PrintDialog1->Execute()) return;
   rdprint::TRDprint& rd = edicao.Componente(*form);
-  if (const auto& g = edicao.Geometria) {
-    rd.TamanhoQteLinhas = g->Linhas;
-    rd.TamanhoQteColunas = g->Colunas;
-    rd.TamanhoQteLPP = g->LPP;
-    rd.FonteTamanhoPadrao = g->Fonte;
-    rd.UsaGerenciadorImpr = g->Gerenciador;
-  }
-  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
-  edicao.Selecao(*form);
   db::TQuery& cabecalho = *form->Q_Imprime_Nota;
-
-  const bool porChamada = edicao.UmRelatorioPorChamada;
-  TEstadoAposSaida estado(rd);
-  if (porChamada && !cabecalho.Eof()) AbreRelatorio(edicao, rd);
-  bool primeira = true;
-  while (!cabecalho.Eof()) {
-    if (!porChamada) AbreRelatorio(edicao, rd);
-    estado.Inicia();
-    try {
-      if (porChamada && !primeira) rd.NovaPagina();
-      primeira = false;
-      ImprimeNota(edicao, *form, rd, estado);
-      cabecalho.Next();
-    } catch (...) {
-      // The failing invoice does not come out; those before it in the report do, written back.
-      estado.Interrompe();
-      throw;
-    }
-    if (!porChamada) estado.Fecha();
-  }
-  if (porChamada && rd.RelatorioAberto()) estado.Fecha();
-  cabecalho.Close();
+  std::optional<TNotaImpressa> nota;
+  ExecutaCiclo(edicao, rd,
+               {
+                   .DialogoDoFormulario = [&] { return form->PrintDialog1->Execute(); },
+                   .Seleciona = [&] { edicao.Selecao(*form); },
+                   .Fim = [&] { return cabecalho.Eof(); },
+                   .Imprime = [&] { nota.emplace(ImprimeNota(edicao, *form, rd)); },
+                   .Grava = [&] { return edicao.GravaEstado(*nota); },
+                   .Proximo = [&] { cabecalho.Next(); },
+                   .Encerra = [&] { cabecalho.Close(); },
+               });
 }
 
 }  // namespace talvo::saida

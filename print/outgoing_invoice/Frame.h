@@ -1,18 +1,18 @@
 #pragma once
 // The frame every outgoing-invoice edition prints through. Per invoice of the host's selection: one
-// report, the printer dialog, the edition's blocks from the header, item and observation rows, the
-// item-line limit, then the number (bound to the invoice and its titles when printing), the
-// installments, the totals and lower blocks; the printed state is written once the report's output has
-// been accepted, never for a preview. A refused invoice takes no number and does not come out. The
-// report is left closed on every path.
+// report (print/common/ReportCycle.h), the printer dialog, the edition's blocks from the header, item and
+// observation rows, the item-line limit, then the number (bound to the invoice and its titles when
+// printing), the installments, the totals and lower blocks; the printed state is written once the
+// report's output has been accepted, never for a preview. A refused invoice takes no number and does
+// not come out.
 //
 // An edition is data: its geometry, its tables and the few blocks a table cannot say, plus the variant
 // points it takes; every variant point is a named step whose default is the common form.
 #include "host/forms/TF_Nota_Faturada.h"
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
-#include "print/common/PrintedState.h"
+#include "print/common/ReportCycle.h"
 
 #include <functional>
 #include <optional>
@@ -31,14 +31,6 @@ struct TNotaImpressa : TDocumentoImpresso {
 
 using TBloco = std::function<void(TNotaImpressa&)>;
 using TPassoForm = std::function<void(host::TF_Nota_Faturada&)>;
-
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-  bool Gerenciador;
-};
 
 // Installments: the first `Maximo` titles in their row order, title n at Colunas[n - 1] plus the
 // columns of its cells.
@@ -65,31 +57,36 @@ TFonte TituloDaNota();
 // type other than 1; the header's freight otherwise.
 TFonte FreteDaNota(const QString& mascara);
 
-struct TEdicaoNotaSaida {
-  std::optional<TGeometria> Geometria;  // none: the component keeps the host's settings
+// The cycle's defaults for this family: one report per invoice, a preview that cannot print.
+struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
+  TEdicaoNotaSaida() {
+    UmRelatorioPorChamada = false;
+    PreviewSemImprimir = true;
+  }
   TTabela Numero;                       // the number and what prints with it
   TTabela Cabecalho;                    // from the header row
   TParcelas Parcelas;
   int BaseItens = 0;                    // the line before the first item row
   int MaximoLinhasItens = 0;            // item lines the form holds
+  TTabela Produto;                      // a product row, for the item printer
   TBloco ImprimeItem;                   // one item row at the line counter
   TFatiasObservacao Observacao{};
   TTabela Rodape;                       // totals, carrier, volumes from the header row
-  TBloco BlocosInferiores;              // what a table cannot say; may be empty
+  TTabela Inferiores;                   // the lower blocks, after the totals
 
   // Variant points.
   std::function<bool(host::TF_Nota_Faturada*&)> Despacho;  // true: the call went to another edition
   TPassoForm Selecao = SelecionaPelaClausulaIn;
-  bool UmRelatorioPorChamada = false;
   std::function<rdprint::TRDprint&(host::TF_Nota_Faturada&)> Componente = ComponenteRDprint;
-  bool PreviewForcado = false;
   TBloco Numeracao = NumeraPelaSequencia;
   std::function<TEstadoAposSaida::TGravacao(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ConsultaItens = ItensDoModelo;
   TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;  // stores them when the number is bound
-  bool DialogoDoForm = false;  // PrintDialog1 once before anything else, instead of the printer set-up
 };
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaSaida& edicao);
 
 // Prints the host's selection with an edition. `form` is the host's variable, read at each use.
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form);

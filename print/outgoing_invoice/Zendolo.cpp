@@ -1,43 +1,34 @@
 // Edition zendolo: the fendris form with its blocks lower on the page and an "XX" beside the number.
 #include "print/outgoing_invoice/Fendris.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
+#include "platform/rdprint/Geometry.h"
 
 namespace talvo::saida {
 
 namespace {
 
 TEdicaoNotaSaida Zendolo() {
-  TEdicaoNotaSaida edicao = TabelasFendris();
-  edicao.Numero = {
-      {6, 108, Literal("XX")},
-      {4, 106, NumeroDocumento(), 0, TAjuste::Nenhum, 8},
+  TEdicaoNotaSaida e = Fendris();
+  e.Numero = {
+      {"marca", 6, 108, Literal("XX")},
+      {"numero", 4, 106, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
   };
-  edicao.Cabecalho = Movida(edicao.Cabecalho, {
-                                                  {18, 149, 20, 0},  // exit date
-                                                  {11, 0, 14, 0},
-                                                  {15, 0, 18, 0},
-                                                  {18, 0, 21, 0},
-                                                  {20, 0, 23, 0},
-                                              });
-  edicao.Parcelas.Celulas = Movida(edicao.Parcelas.Celulas, {{23, 0, 26, 0}, {24, 0, 28, 0}, {26, 0, 29, 0}});
-  edicao.BaseItens = 34;
-  edicao.Rodape = Movida(edicao.Rodape, {
-                                            {58, 0, 61, 0},     // totals
-                                            {61, 0, 64, 0},
-                                            {65, 102, 68, 99},  // carrier: freight type, plate
-                                            {65, 107, 68, 104},
-                                            {65, 0, 68, 0},
-                                            {67, 0, 71, 0},
-                                            {70, 0, 73, 0},     // volumes
-                                            {71, 43, 75, 23},   // order number
-                                        });
-  TBlocosFendris blocos = BlocosFendris();
-  blocos.LinhaSuframa = 79;
-  blocos.LinhaResumo = 78;
-  blocos.LinhaPauta = 78;
-  blocos.LinhaNcm = 85;
-  return ComBlocosFendris(edicao, blocos);
+  e.Cabecalho = Alterada(e.Cabecalho, {Desloca("endereco.saida", 2), Desloca("natureza", 3), Desloca("cliente", 3),
+                                       Desloca("endereco", 3), Desloca("municipio", 3)});
+  e.Parcelas.Celulas = Alterada(e.Parcelas.Celulas, {Desloca("fatura.vencimento", 4), Desloca("fatura", 3)});
+  e.BaseItens = 34;
+  e.Rodape = Alterada(e.Rodape, {
+                                    Desloca("totais", 3),
+                                    Desloca("transportadora.frete", 3, -3),
+                                    Desloca("transportadora.placa", 3, -3),
+                                    Desloca("transportadora", 3),
+                                    Desloca("endereco_transportadora", 4),
+                                    Desloca("volumes", 3),
+                                    Para("pedido", 75, 23),
+                                });
+  e.Inferiores = Alterada(e.Inferiores, {Para("suframa", 79), Para("resumo", 78), Para("pauta", 78), Para("ncm", 85)});
+  return e;
 }
 
 }  // namespace
@@ -53,4 +44,6 @@ void ImprimeNotaSaidaZendolo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EXPORT_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo);
+TALVO_EDICAO_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo,
+                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
+               talvo::saida::Leiaute(talvo::saida::Zendolo()));

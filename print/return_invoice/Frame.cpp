@@ -54,25 +54,26 @@ std::unique_ptr<db::TQuery> AbreItens(db::TQuery& cabecalho) {
   return itens;
 }
 
-// One return on the page laid out so far; its printed state waits for the report's output.
-void ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
-                      rdprint::TRDprint& rd, db::TQuery& cabecalho, TEstadoAposSaida& estado) {
+// One return on the page laid out so far, up to its state.
+std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao,
+                                                     host::TF_Devolucao_Nota_Saida& form, rdprint::TRDprint& rd,
+                                                     db::TQuery& cabecalho, std::unique_ptr<db::TQuery>& itens) {
   const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
-  const bool atualiza = edicao.AtualizaEstado(cabecalho);
   // The number is written back: a return without one is refused before its page is laid out.
-  if (atualiza) ExigeNumeroValido(numero);
+  if (edicao.AtualizaEstado(cabecalho)) ExigeNumeroValido(numero);
 
-  auto itens = AbreItens(cabecalho);
-  TDevolucaoImpressa devolucao{{rd, cabecalho, numero}, form, edicao, *itens};
-  ImprimeTabela(edicao.Cabecalho, {cabecalho, devolucao});
-  ImprimeItens(devolucao);
-  ImprimeObservacoes(devolucao);
-  edicao.LimiteItens(devolucao);
-  ImprimeTabela(edicao.Rodape, {cabecalho, devolucao});
-  edicao.ImprimeReferencias(devolucao);
-  ImprimeTabela(edicao.Numero, {cabecalho, devolucao});
-  edicao.ImprimeSegundaLista(devolucao);
-  if (atualiza) estado.Grava(edicao.GravaEstado(devolucao));
+  itens = AbreItens(cabecalho);
+  auto devolucao =
+      std::make_unique<TDevolucaoImpressa>(TDevolucaoImpressa{{rd, cabecalho, numero}, form, edicao, *itens});
+  ImprimeTabela(edicao.Cabecalho, {cabecalho, *devolucao});
+  ImprimeItens(*devolucao);
+  ImprimeObservacoes(*devolucao);
+  edicao.LimiteItens(*devolucao);
+  ImprimeTabela(edicao.Rodape, {cabecalho, *devolucao});
+  edicao.ImprimeReferencias(*devolucao);
+  ImprimeTabela(edicao.Numero, {cabecalho, *devolucao});
+  edicao.ImprimeSegundaLista(*devolucao);
+  return devolucao;
 }
 
 // The header rows, with the customer's address or that of the property chosen on the form.
@@ -158,33 +159,40 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
   };
 }
 
+TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
+  const auto itens = PorLinha(e.BaseItens, e.MaximoLinhasItens);
+  return {e.Geometria.Linhas,
+          e.Geometria.Colunas,
+          {{"cabecalho", e.Cabecalho},
+           {"itens", e.Produto, itens},
+           {"descontos", e.Desconto, itens, true},
+           {"rodape", e.Rodape},
+           {"numero", e.Numero},
+           {"segunda lista", e.SegundaLista, PorLinha(e.BaseSegundaLista, e.MaximoLinhasItens)}},
+          e};
+}
+
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                           rdprint::TRDprint& rd) {
-  const TGeometria& g = edicao.Geometria;
-  rd.FonteTamanhoPadrao = g.Fonte;
-  rd.TamanhoQteLPP = g.LPP;
-  rd.TamanhoQteLinhas = g.Linhas;
-  rd.TamanhoQteColunas = g.Colunas;
-  rd.Abrir();
-  // A cancelled set-up has discarded the report.
-  if (!rd.Setup()) rtl::Abort();
-
-  // A return is written back after a preview too: the preview is how its print starts.
-  TEstadoAposSaida estado(rd, true);
-  try {
-    auto cabecalho = AbreCabecalho(form);
-    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-      estado.Inicia();
-      if (!primeira) rd.NovaPagina();
-      ImprimeDevolucao(edicao, form, rd, *cabecalho, estado);
-    }
-    cabecalho->Close();
-  } catch (...) {
-    // The returns before the failing one come out and are written back; the failing one does not.
-    estado.Interrompe();
-    throw;
-  }
-  estado.Fecha();
+  TCiclo ciclo;
+  ciclo.Geometria = edicao.Geometria;
+  ciclo.AbreSemDocumentos = true;
+  ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
+  std::unique_ptr<db::TQuery> cabecalho, itens;
+  std::unique_ptr<TDevolucaoImpressa> devolucao;
+  ExecutaCiclo(ciclo, rd,
+               {
+                   .Seleciona = [&] { cabecalho = AbreCabecalho(form); },
+                   .Fim = [&] { return cabecalho->Eof(); },
+                   .Imprime = [&] { devolucao = ImprimeDevolucao(edicao, form, rd, *cabecalho, itens); },
+                   .Grava =
+                       [&] {
+                         return edicao.AtualizaEstado(*cabecalho) ? edicao.GravaEstado(*devolucao)
+                                                                  : TEstadoAposSaida::TGravacao();
+                       },
+                   .Proximo = [&] { cabecalho->Next(); },
+                   .Encerra = [&] { cabecalho->Close(); },
+               });
 }
 
 }  // namespace talvo::devolucao

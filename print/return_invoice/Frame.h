@@ -2,18 +2,18 @@
 // The frame every return-invoice edition prints through. One report for the whole call, one page per
 // selected customer return: the header block, the item area (product, discount and observation rows,
 // then the entry invoice's observations) with its row limit, the totals, carrier and volumes, the
-// referenced outgoing invoices, the second item list, and the return's state written back.
+// referenced outgoing invoices, the second item list, and the return's state, written once the report's
+// output is accepted (after a preview too: the preview is how a return's print starts).
 //
-// A cancelled printer dialog ends the call before anything is printed or written. After a refusal or a
-// failure no report stays open: it is closed when earlier returns of it were written back as printed,
-// otherwise discarded; then the exception goes on to the host.
+// The report cycle is print/common/ReportCycle.h: a cancelled printer dialog ends the call before
+// anything is printed or written, and a refused return does not come out; the returns before it do.
 //
 // An edition is data: its geometry, its tables and the variant points it takes; every variant point is
 // a named step whose default is the common form.
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
-#include "print/common/PrintedState.h"
+#include "print/common/LayoutCheck.h"
+#include "print/common/ReportCycle.h"
 
 #include <functional>
 #include <optional>
@@ -30,13 +30,6 @@ struct TDevolucaoImpressa : TDocumentoImpresso {
 };
 
 using TBloco = std::function<void(TDevolucaoImpressa&)>;
-
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-};
 
 // The outgoing invoices a return refers to: a title on the first line, one invoice per later line.
 struct TReferencias {
@@ -56,11 +49,11 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao);
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
-// The printed state, written once the report's output has been accepted.
+// The return's state, written once the report's output is accepted.
 TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
-struct TEdicaoNotaDevolucao {
-  TGeometria Geometria;
+struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
+  TGeometria Geometria;  // one report per call, opened even for an empty selection
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds
@@ -82,6 +75,9 @@ struct TEdicaoNotaDevolucao {
   TBloco ImprimeSegundaLista = SegundaListaDoModelo;
   std::function<TEstadoAposSaida::TGravacao(TDevolucaoImpressa&)> GravaEstado = GravaEstadoDevolucao;
 };
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaDevolucao& edicao);
 
 // Prints the returns the host selected (TALVO.CLAUSULA_IN, CHAVE 0) with an edition.
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,

@@ -1,8 +1,10 @@
 // Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
 #include "print/return_invoice/SorvaneTossin.h"
 
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "print/common/Masks.h"
 #include "print/common/PartyDocument.h"
 #include "print/return_invoice/Frame.h"
 
@@ -12,8 +14,6 @@ namespace {
 
 using enum TAjuste;
 
-const QString Dinheiro = QStringLiteral("###,###,##0.00");
-
 // Cut from the characters as stored, by the customer's kind.
 QString DocumentoCliente(const TLinhaFonte& l) {
   const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();
@@ -22,7 +22,7 @@ QString DocumentoCliente(const TLinhaFonte& l) {
 
 const TTabela Cabecalho = {
     {3, 100, Literal("XX")},
-    {3, 120, NumeroDocumento(), 0, Nenhum, 8},
+    {3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
     {8, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
     {11, 5, Campo("RAZAO_SOCIAL_CLIENTE")},
@@ -42,12 +42,12 @@ const TTabela Cabecalho = {
 const TTabela Produto = {
     {0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 68, Valor("QUANTIDADE", "00#.###"), 7, CompletaEspacos},
+    {0, 68, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
     {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
     {0, 91, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {0, 104, Valor("VALOR_UNITARIO", Dinheiro), 10, CompletaEspacos},
-    {0, 122, Valor("VALOR_TOTAL_PRODUTO", Dinheiro), 10, CompletaEspacos},
+    {0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
 };
 
@@ -61,20 +61,20 @@ const TTabela Desconto = {
 
 const TTabela Rodape = {
     // Totals.
-    {43, 21, Valor("BASE_ICMS", Dinheiro)},
-    {43, 46, Valor("IMPOSTO_ICMS", Dinheiro)},
-    {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", Dinheiro)},
-    {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", Dinheiro)},
-    {43, 126, Valor("TOTAL_PRODUTOS", Dinheiro)},
-    {45, 21, Valor("FRETE", Dinheiro)},
+    {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+    {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+    {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+    {45, 21, Valor("FRETE", MascaraDinheiro)},
     {45, 46, Literal("0,00")},
-    {45, 75, Valor("DESPESAS_ACESSORIAS", Dinheiro)},
-    {45, 101, Valor("VALOR_TOTAL_IPI", Dinheiro)},
-    {45, 126, Valor("VALOR_TOTAL", Dinheiro)},
+    {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+    {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+    {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
     // Carrier.
     {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {48, 89, Campo("TIPO_FRETE")},
-    {48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, 32},
+    {48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
     {48, 120, Campo("CGC_TRANSPORTADORA")},
     {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
     {50, 74, Campo("CIDADE_TRANSPORTADORA")},
@@ -88,20 +88,20 @@ const TTabela Rodape = {
 };
 
 const TTabela Numero = {
-    {66, 118, NumeroDocumento(), 0, Nenhum, 8},
+    {66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
 };
 
 const TTabela SegundaLista = {
     {0, 9, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {0, 17, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 101, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {0, 108, Valor("VALOR_UNITARIO", Dinheiro), 10, CompletaEspacos},
-    {0, 122, Valor("VALOR_TOTAL_PRODUTO", Dinheiro), 10, CompletaEspacos},
+    {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
 };
 
 TEdicaoNotaDevolucao SorvaneTossin() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = {96, 150, rdprint::Oito, rdprint::S20cpp};
+  edicao.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp};
   edicao.Cabecalho = Cabecalho;
   edicao.BaseItens = 21;
   edicao.MaximoLinhasItens = 20;
@@ -130,4 +130,6 @@ void ImprimeNotaDevolucaoSorvaneTossin(host::TF_Devolucao_Nota_Saida* Form, rdpr
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin);
+TALVO_EDICAO_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin,
+                TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
+               talvo::devolucao::Leiaute(talvo::devolucao::SorvaneTossin()));

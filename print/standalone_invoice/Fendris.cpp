@@ -1,6 +1,7 @@
 // Edition fendris: zendolo's form with every block a few lines higher, the number expanded on line 1 and
 // no "XX" mark.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
+#include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
 
@@ -8,28 +9,31 @@ namespace talvo::avulsa {
 
 namespace {
 
-const int EstiloExpandido = 8;
-
 TEdicaoNotaAvulsa Fendris() {
-  TEdicaoZendolo z = Zendolo();
-  TEdicaoNotaAvulsa& e = z.Edicao;
-  e.Topo = Trocada(e.Topo, 4, 106, TCelula{1, 127, NumeroDocumento(), 0, TAjuste::Nenhum, EstiloExpandido});
-  e.Topo = Trocada(e.Topo, 6, 108, std::nullopt);
-  e.Topo = Movida(e.Topo, {{14, 0, 11, 0}, {20, 149, 18, 0}, {18, 0, 15, 0}, {21, 0, 18, 0}, {23, 0, 20, 0}});
-  for (TTabela& fatura : e.Faturas) fatura = Movida(fatura, {{26, 0, 23, 0}, {28, 0, 25, 0}, {29, 0, 26, 0}});
+  TEdicaoNotaAvulsa e = Zendolo();
+  e.Topo = Alterada(e.Topo, {
+                                Troca("numero", {"numero", 1, 127, NumeroDocumento(), 0, TAjuste::Nenhum,
+                                                 rdprint::Expandido}),
+                                Sem("marca"),
+                                Desloca("natureza", -3),
+                                Para("cliente.saida", 18),
+                                Desloca("cliente", -3),
+                                Desloca("endereco", -3),
+                                Desloca("municipio", -3),
+                            });
+  for (TTabela& fatura : e.Faturas) fatura = Alterada(fatura, {Desloca("fatura", -3)});
   e.Area.LinhaAntes = 31;
-  e.Rodape = Movida(e.Rodape, {{61, 0, 58, 0},
-                               {64, 0, 61, 0},
-                               {68, 99, 65, 102},
-                               {68, 104, 65, 107},
-                               {68, 0, 65, 0},
-                               {71, 0, 67, 0},
-                               {73, 0, 70, 0}});
-  z.Inferiores.LinhaObservacoes = 76;
-  z.Inferiores.Resumo.LinhaTitulo = 75;
-  z.Inferiores.Resumo.PrimeiraLinha = 76;
-  z.Inferiores.LinhaLegenda = 82;
-  return ComInferiores(z);
+  e.Rodape = Alterada(e.Rodape, {
+                                    Desloca("totais", -3),
+                                    Desloca("valores", -3),
+                                    Desloca("transportadora.frete", -3, 3),
+                                    Desloca("transportadora.placa", -3, 3),
+                                    Desloca("transportadora", -3),
+                                    Desloca("endereco_transportadora", -4),
+                                    Desloca("volumes", -3),
+                                });
+  e.Inferiores = Alterada(e.Inferiores, {Para("observacoes", 76), Para("resumo", 75), Para("ncm", 82)});
+  return e;
 }
 
 }  // namespace
@@ -45,4 +49,6 @@ void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris);
+TALVO_EDICAO_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Fendris()));

@@ -11,8 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
-#include "print/common/PartyDocument.h"
-#include "print/common/PrintedState.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -42,12 +40,7 @@ bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
   return ui::TPrintDialog().Execute();
 }
 
-QString CortaDocumento(db::TQuery& cabecalho) {
-  const QString documento = cabecalho.FieldByName("CGC_CLIENTE").AsString();
-  return cabecalho.FieldByName("TIPO_PESSOA").AsString() == "J" ? CortaCNPJ(documento) : CortaCPF(documento);
-}
-
-QString InscricaoDoCliente(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
+QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
   const QString inscricao = cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
   if (!edicao.InscricaoFormatada) return inscricao;
   auto q = ConsultaPropria(Inscricao());
@@ -95,47 +88,53 @@ bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   return !controla.IsNull() && controla.AsDouble() == 0;
 }
 
+// The number an invoice prints under and whether its printed state is to be written back.
+struct TNumeracao {
+  double Numero;
+  bool Impressa;
+  bool Numerada;
+};
+
 // One invoice on the open report, laid out under the number it will take before that number is bound,
-// so that a refused invoice takes none; its printed state waits for the report's output.
-void ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
-                 db::TQuery& cabecalho, TEstadoAposSaida& estado) {
-  bool impressa = cabecalho.FieldByName("SITUACAO").AsString() == "I";
-  double numero = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
-  const bool numerada = !impressa && NumeraAgora(edicao);
+// so that a refused invoice takes none.
+TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
+                       db::TQuery& cabecalho) {
+  TNumeracao n{cabecalho.FieldByName("NOTA_SAIDA").AsFloat(), cabecalho.FieldByName("SITUACAO").AsString() == "I",
+               false};
+  n.Numerada = !n.Impressa && NumeraAgora(edicao);
   const double chave = Chave(cabecalho);
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (numerada) {
+  if (n.Numerada) {
     const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false);
-    numero = previsto.Numero;
-    impressa = previsto.Proprio;
+    n.Numero = previsto.Numero;
+    n.Impressa = previsto.Proprio;
   }
   // An invoice without a number would record 0 as the company's last number and in its titles.
-  if (!impressa) ExigeNumeroValido(numero);
+  if (!n.Impressa) ExigeNumeroValido(n.Numero);
   const rdprint::TRDprint::TMarca inicio = rd.Marca();
   const auto imprime = [&](double sob) {
     auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
-    TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, CortaDocumento(cabecalho),
-                     InscricaoDoCliente(edicao, cabecalho)};
+    TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
     ImprimeTabela(edicao.Topo, {cabecalho, nota});
     ImprimeFaturas(nota);
     (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
     ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-    if (edicao.Inferiores) edicao.Inferiores(nota);
+    ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
   };
-  imprime(numero);
-  if (numerada && !impressa) {
+  imprime(n.Numero);
+  if (n.Numerada && !n.Impressa) {
     // Bound under the sequence's lock with its titles; another workstation may have taken the number
     // shown, or printed the invoice, meanwhile.
     const TNumeroImpressao vinculado =
-        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true, [chave](double n) { RenumeraTitulos(chave, n); });
-    impressa = vinculado.Proprio;
-    if (vinculado.Numero != numero) {
+        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true, [chave](double x) { RenumeraTitulos(chave, x); });
+    n.Impressa = vinculado.Proprio;
+    if (vinculado.Numero != n.Numero) {
       rd.VoltaA(inicio);
-      numero = vinculado.Numero;
-      imprime(numero);
+      n.Numero = vinculado.Numero;
+      imprime(n.Numero);
     }
   }
-  if (!impressa) estado.Grava(GravaEstado(cabecalho, numero, numerada));
+  return n;
 }
 
 }  // namespace
@@ -232,38 +231,39 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
   return edicao;
 }
 
+TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
+  TLeiaute leiaute{e.Geometria->Linhas, e.Geometria->Colunas, {{"topo", e.Topo}}, e};
+  for (const TTabela& fatura : e.Faturas) leiaute.Tabelas.push_back({"faturas", fatura});
+  leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
+  leiaute.Tabelas.push_back({"rodape", e.Rodape});
+  leiaute.Tabelas.push_back({"inferiores", e.Inferiores});
+  return leiaute;
+}
+
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
   if (Despacha(edicao, owner, printer)) rtl::Abort();
-  const bool doFormulario = edicao.Dialogo == TDialogo::DoFormulario || edicao.Dialogo == TDialogo::DoFormularioESetup;
-  if (doFormulario && !ConfirmaDialogoDoFormulario(owner)) return;
   rdprint::TRDprint& rd = *printer;
-  auto cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
-  cabecalho->Open();
-  cabecalho->First();
-  rd.TamanhoQteLinhas = edicao.Geometria.Linhas;
-  rd.TamanhoQteColunas = edicao.Geometria.Colunas;
-  rd.TamanhoQteLPP = edicao.Geometria.LPP;
-  rd.FonteTamanhoPadrao = edicao.Geometria.Fonte;
-  if (edicao.PreviewForcado) rd.OpcoesPreview.Preview = true;
-  rd.Abrir();
-  // A cancelled set-up has discarded the report: nothing is printed or written back.
-  const bool setup = edicao.Dialogo == TDialogo::Setup || edicao.Dialogo == TDialogo::DoFormularioESetup;
-  if (setup && !rd.Setup()) rtl::Abort();
-  // The edition's preview is a print: its invoices are written back after it too.
-  TEstadoAposSaida estado(rd, true);
-  try {
-    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-      estado.Inicia();
-      if (!primeira) rd.NovaPagina();
-      ImprimeNota(edicao, owner, rd, *cabecalho, estado);
-    }
-  } catch (...) {
-    // The invoices before the failing one come out and are written back; the failing one does not.
-    estado.Interrompe();
-    throw;
-  }
-  cabecalho->Close();
-  estado.Fecha();
+  std::unique_ptr<db::TQuery> cabecalho;
+  TNumeracao n{};
+  ExecutaCiclo(edicao, rd,
+               {
+                   .DialogoDoFormulario = [&] { return ConfirmaDialogoDoFormulario(owner); },
+                   .Seleciona =
+                       [&] {
+                         cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
+                         cabecalho->Open();
+                         cabecalho->First();
+                       },
+                   .Fim = [&] { return cabecalho->Eof(); },
+                   .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
+                   .Grava =
+                       [&] {
+                         return n.Impressa ? TEstadoAposSaida::TGravacao()
+                                           : GravaEstado(*cabecalho, n.Numero, n.Numerada);
+                       },
+                   .Proximo = [&] { cabecalho->Next(); },
+                   .Encerra = [&] { cabecalho->Close(); },
+               });
 }
 
 }  // namespace talvo::avulsa

@@ -1,16 +1,17 @@
 #pragma once
-// The frame every standalone-invoice edition prints through. One call is one report: the company
-// dispatch, the printer dialog, then per selected standalone invoice one page (or more, for an edition
-// whose items run on) laid out from the edition's tables, and its printed state written back as soon as
-// it is laid out. After a refusal or a failure no report stays open: it is closed when invoices of it
-// were already written back, otherwise discarded.
+// The frame every standalone-invoice edition prints through. One call is one report (the cycle of
+// print/common/ReportCycle.h): the company dispatch, the printer dialog, then per selected standalone
+// invoice one page (or more, for an edition whose items run on) laid out from the edition's tables under
+// the number it takes, and its printed state written once the report's output is accepted, after a
+// preview too.
 //
 // Two profiles of the same skeleton: the first form (the sorvane layouts) and the canonical one (the
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
-#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/ReportCycle.h"
 #include "print/standalone_invoice/SqlText.h"
 
 #include <functional>
@@ -30,19 +31,11 @@ struct TNotaAvulsa : TDocumentoImpresso {
   rtl::TComponent* Owner;
   const TEdicaoNotaAvulsa& Edicao;
   db::TQuery& Itens;
-  QString DocumentoCliente;  // the customer's tax id, cut by TIPO_PESSOA
   QString InscricaoCliente;  // the customer's state registration, as stored or as the database formats it
 };
 
 using TBloco = std::function<void(TNotaAvulsa&)>;
 using TPrincipal = void (*)(rtl::TComponent*, rdprint::TRDprint*);
-
-struct TGeometria {
-  int Linhas;
-  int Colunas;
-  rdprint::TTamanhoQteLPP LPP;
-  rdprint::TFonteTamanhoPadrao Fonte;
-};
 
 // The rules of the item area: items from the line after `LinhaAntes`, their descriptions in rows of
 // `LarguraDescricao` (at most four), the body observation in two pieces and each ICMS observation in
@@ -59,27 +52,22 @@ struct TAreaItens {
   int Limite = 20;
 };
 
-enum class TDialogo {
-  Setup,               // the component's printer set-up after Abrir; a cancel ends the call with the silent abort
-  DoFormulario,        // the host form's PrintDialog1 before anything; a cancel ends the call quietly
-  DoFormularioESetup,  // the host form's dialog, then the component's set-up
-  Nenhum,              // the printer the component is configured with
-};
-
-struct TEdicaoNotaAvulsa {
-  TGeometria Geometria;
+// The cycle's defaults for this family: one report per call, opened even for an empty selection.
+struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
+  TEdicaoNotaAvulsa() {
+    AbreSemDocumentos = true;
+    GravaAposPrevia = true;  // the edition's preview is a print
+  }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
   TTabela Rodape;                      // totals, carrier and volumes, from the header row
-  TBloco Inferiores;                   // the lower blocks a table cannot say
+  TTabela Inferiores;                  // the lower blocks
 
   // Variant points.
   std::vector<std::pair<int, TPrincipal>> Despacho;  // highest company code of the selection -> layout
-  TDialogo Dialogo = TDialogo::Setup;
-  bool PreviewForcado = false;
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
@@ -101,6 +89,9 @@ void ImprimeObservacoesCorpo(TNotaAvulsa& nota);
 void ImprimeAreaItens(TNotaAvulsa& nota);
 // The refusal of an invoice whose item area holds more rows than its form.
 [[noreturn]] void RecusaItens();
+
+// The edition's tables where the frame places them, for the layout check.
+TLeiaute Leiaute(const TEdicaoNotaAvulsa& edicao);
 
 // Prints the host's selection with an edition.
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd);

@@ -1,6 +1,6 @@
 // Edition quindar, the company-3 layout: goods and services in two areas of a 100-line form, an invoice
 // whose items do not fit running on over further pages with its totals carried from page to page.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/ContinuationPage.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 
@@ -17,8 +18,6 @@ namespace talvo::avulsa {
 
 namespace {
 
-const int Estilo12cpi = 32;
-const int EstiloExpandido = 8;
 const int LinhasProdutoPorPagina = 10;
 const int LinhasServicoPorPagina = 5;
 const int LarguraProduto = 45;
@@ -41,11 +40,11 @@ QStringList Servicos() {
 
 const TTabela Cabecalho = {
     {7, 102, Literal("XX")},
-    {5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, EstiloExpandido},
+    {5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
     {12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {12, 58, NaturezaOperacao()},
+    {12, 58, CfopComPonto()},
     {15, 12, Campo("NOME_CLIENTE")},
-    {15, 110, DocumentoCliente()},
+    {15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
     {15, 144, Data("DATA_EMISSAO")},
     {17, 12, Campo("ENDERECO_CLIENTE")},
     {17, 86, Campo("BAIRRO_CLIENTE")},
@@ -61,38 +60,37 @@ const TTabela Produto = {
     {0, 7, Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
                   Valor("CODIGO_PRODUTO", "#####")),
      7, TAjuste::CompletaEspacos},
-    Numero(0, 64, "QUANTIDADE", "00#.###", 7),
+    Numero("produto.quantidade", 0, 64, "QUANTIDADE", "00#.###", 7),
     {0, 73, Campo("Codigo_Classificacao", 4)},
     {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    Numero(0, 91, "PESO", "#####.00", 6),
-    Numero(0, 104, "VALOR_UNITARIO", Dinheiro, 9),
-    Numero(0, 125, "VALOR_TOTAL", Dinheiro, 10),
+    Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
+    Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", MascaraDinheiro, 9),
+    Numero("produto.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
     {0, 139, Valor("ICMS", "#0")},
     {0, 144, Valor("IPI", "#0.0")},
 };
 
 const TTabela PrimeiraLinhaServico = {
-    Numero(0, 8, "QUANTIDADE", "00#.###", 7),
-    Numero(0, 108, "VALOR_UNITARIO", Dinheiro, 9),
-    Numero(0, 125, "VALOR_TOTAL", Dinheiro, 10),
+    Numero("servico.quantidade", 0, 8, "QUANTIDADE", "00#.###", 7),
+    Numero("servico.valor_unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
+    Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
 };
 
-// The boxes of a page that is not the invoice's last are struck out.
-void ImprimeAsteriscos(rdprint::TRDprint& rd) {
-  const QString dez = RepeteCaractere('*', 10), vinte = RepeteCaractere('*', 20);
-  for (int linha : {47, 49})
-    for (int coluna : {2, 20, 36, 50, 67}) rd.Imp(linha, coluna, dez);
-  for (int linha : {52, 54}) {
-    rd.Imp(linha, 2, vinte);
-    rd.Imp(linha, 63, "**");
-    rd.Imp(linha, 67, dez);
-  }
-  rd.Imp(53, 53, dez);
-  rd.Imp(54, 44, vinte);
-  rd.Imp(56, 2, "**");
-  for (int coluna : {15, 33, 44, 57, 71}) rd.Imp(56, coluna, dez);
-}
+// The boxes of a page that is not the invoice's last are struck out; those of the services only when
+// the invoice has services.
+const TTabela Riscos = {
+    Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
+    Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
+    Riscado(52, 2, 20),  Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),  Riscado(54, 63, 2),
+    Riscado(54, 67, 10), Riscado(53, 53, 10), Riscado(54, 44, 20), Riscado(56, 2, 2),   Riscado(56, 15, 10),
+    Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
+};
+const TTabela RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)};
+
+// The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
+const TTransporte TransporteProdutos{28, 8};
+const TTransporte TransporteServicos{28, 2};
 
 // The page state of one invoice, which the goods rows and the services block share.
 struct TTransporte {
@@ -176,8 +174,8 @@ void TTransporte::ImprimeServico() {
       TotalIRRF += Servicos.FieldByName("VALOR_TOTAL").AsFloat() * (irrf / 100);
       rd.ImpF(LinhaServico, 8,
               "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) + "% : " +
-                  rtl::FormatFloat(Dinheiro, TotalIRRF),
-              Estilo12cpi);
+                  rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
+              rdprint::Comp12);
     }
     Servicos.Next();
     --ServicosRestantes;
@@ -199,16 +197,11 @@ void TTransporte::ImprimeServicosTransporte() {
 
 void TTransporte::TrocaPagina() {
   rdprint::TRDprint& rd = Nota.RD;
-  if (TotalProdutos > 0)
-    rd.Imp(LinhaProduto, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", TotalProdutos));
-  if (TotalServicos > 0)
-    rd.Imp(LinhaServico, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", TotalServicos));
-  if (TemServicos) {
-    rd.Imp(42, 70, "******");
-    rd.Imp(44, 70, "******");
-  }
-  ImprimeAsteriscos(rd);
-  rd.ImpF(69, 71, rtl::FormatFloat("000000", Nota.Numero), EstiloExpandido);
+  ImprimeATransportar(rd, LinhaProduto, TransporteProdutos, TotalProdutos);
+  ImprimeATransportar(rd, LinhaServico, TransporteServicos, TotalServicos);
+  if (TemServicos) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
+  ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
+  rd.ImpF(69, 71, rtl::FormatFloat("000000", Nota.Numero), rdprint::Expandido);
   rd.NovaPagina();
   ImprimeTabela(Cabecalho, {Nota.Cabecalho, Nota});
   rd.Imp(19, 114, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
@@ -216,12 +209,12 @@ void TTransporte::TrocaPagina() {
   LinhaServico = 52;
   LinhasProdutoPagina = 0;
   LinhasServicoPagina = 0;
-  if (TotalProdutos > 0) {
-    rd.Imp(LinhaProduto++, 8, "DE TRANSPORTE ..... " + rtl::FormatFloat(Dinheiro, TotalProdutos));
+  if (ImprimeDeTransporte(rd, LinhaProduto, TransporteProdutos, TotalProdutos)) {
+    ++LinhaProduto;
     LinhasProdutoPagina = 1;
   }
-  if (TotalServicos > 0) {
-    rd.Imp(LinhaServico++, 2, "DE TRANSPORTE ..... " + rtl::FormatFloat(Dinheiro, TotalServicos));
+  if (ImprimeDeTransporte(rd, LinhaServico, TransporteServicos, TotalServicos)) {
+    ++LinhaServico;
     LinhasServicoPagina = 1;
   }
 }
@@ -235,9 +228,9 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
   auto iss = AbrePorNota({"SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS", "  FROM TALVO_FIS.TRIBUTACAO_SAIDA",
                           " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"},
                          "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
-  ImprimeTabela({Numero(56, 144, "ALIQUOTA_ISS", "#0.0", 10), Numero(62, 144, "VALOR_TOTAL_SERVICO", Dinheiro, 10)},
+  ImprimeTabela({Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10), Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10)},
                 {*totais, nota});
-  ImprimeTabela({Numero(59, 144, "Valor_ISS", Dinheiro, 10)}, {*iss, nota});
+  ImprimeTabela({Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)}, {*iss, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {
@@ -270,7 +263,7 @@ void Corpo(TNotaAvulsa& nota) {
 // canonical ones.
 TEdicaoNotaAvulsa Quindar() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = {100, 165, rdprint::Oito, rdprint::S20cpp};
+  e.Geometria = TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewForcado = true;
   e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
@@ -281,16 +274,16 @@ TEdicaoNotaAvulsa Quindar() {
   for (int coluna : {59, 85, 113, 139}) e.Faturas.push_back(FaturaCanonica(26, coluna));
   e.Corpo = Corpo;
   e.Rodape = {
-      {66, 23, Valor("BASE_ICMS", Dinheiro)},
-      {66, 52, Valor("IMPOSTO_ICMS", Dinheiro)},
+      {66, 23, Valor("BASE_ICMS", MascaraDinheiro)},
+      {66, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
       {66, 83, Literal("0,00")},
       {66, 111, Literal("0,00")},
-      {66, 141, Valor("TOTAL_PRODUTOS", Dinheiro)},
+      {66, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {68, 23, FretePorContaDoComprador()},
       {68, 52, Literal("0,00")},
-      {68, 83, Valor("DESPESAS_ACESSORIAS", Dinheiro)},
-      {68, 111, Valor("VALOR_TOTAL_IPI", Dinheiro)},
-      {68, 141, Valor("VALOR_TOTAL", Dinheiro)},
+      {68, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {68, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {68, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
       {71, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {71, 93, Campo("TIPO_FRETE")},
       {71, 98, Campo("PLACA_VEICULO")},
@@ -304,7 +297,11 @@ TEdicaoNotaAvulsa Quindar() {
       {75, 116, Valor("PESO_BRUTO", "###.000")},
       {75, 141, Valor("PESO_LIQUIDO", "###.000")},
   };
-  e.Inferiores = BlocosInferiores({78, {80, 92, 79, CelulasResumo(93, 97, 111, 129, 146)}, 85, {91, 107, 123, 139}});
+  e.Inferiores = {
+      ObservacoesAdicionais(78, 12, 70),
+      ResumoIcms(80, 92, {true, -1, CelulasResumo(1, 5, 19, 37, 54)}),
+      LegendaNcm(85, 91),
+  };
   return e;
 }
 
@@ -321,4 +318,6 @@ void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar);
+TALVO_EDICAO_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Quindar()));

@@ -1,7 +1,7 @@
 // Edition sorvane tossin, the first form: 96 lines of 150 columns; the number and the bills at the top,
 // twenty item rows from line 22, the totals and carrier below them, the producer line and the tax
 // summary side by side, the receipt stub and a second list of the items at the foot.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
@@ -15,13 +15,12 @@ namespace talvo::avulsa {
 
 namespace {
 
-const int Estilo12cpi = 32;
 
 // Bill n: number, due date, value.
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
   return {{linha, numero, Campo("numero_titulo")},
           {linha, vencimento, Data("data_vencimento")},
-          {linha, valor, Valor("VALOR", Dinheiro), 10, TAjuste::AlinhaDireita}};
+          {linha, valor, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
 }
 
 TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
@@ -36,55 +35,65 @@ QString Produtor(db::TQuery& cabecalho) {
   return cabecalho.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
 }
 
+// A row of the second list, its columns counted from the list's.
 const TTabela SegundaLista = {
-    {0, 9, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-    {0, 17, [](const TLinhaFonte& l) {
+    {"lista.codigo", 0, 0, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+    {"lista.descricao", 0, 8, [](const TLinhaFonte& l) {
        return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
      }},
-    Numero(0, 101, "PESO", "#####.00", 6),
-    Numero(0, 108, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-    Numero(0, 122, "VALOR_TOTAL", Dinheiro, 10),
+    Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
+    Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+    Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
 };
 
-void Inferiores(TNotaAvulsa& nota) {
+// The producer line (for a plant with an inspection number), then the additional observations below it;
+// without a number the observations follow the item area.
+void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
+  const TNotaAvulsa& nota = static_cast<const TNotaAvulsa&>(l.Documento);
   db::TQuery& cabecalho = nota.Cabecalho;
-  int linha = nota.Linha;
   const db::TField& sif = cabecalho.FieldByName("SIF");
-  if (!sif.IsNull()) {
-    linha = 55;
+  if (sif.IsNull()) {
+    linha = nota.Linha;
+  } else {
     // A plant whose name the edition settings lack prints no producer line.
     const QString produtor = Produtor(cabecalho);
     if (!produtor.isEmpty())
       linha = ImprimePedacos(nota.RD, JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + sif.AsString()),
-                             linha, 5, 48, 3);
+                             linha, coluna, 48, 3);
   }
-  ImprimeObservacoesAdicionais(nota, linha, 5, 48);
-  ImprimeResumoICMS(nota, {0, 0, 55, CelulasResumo(54, 63, 76, 95, 111)});
-  ImprimeLegenda(nota, 62, {54, 70, 86, 102});
-  ImprimeTabela({
-                    {66, 20, Data("DATA_EMISSAO")},
-                    {66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
-                    {66, 90, Prefixado("Valor Total: ", Valor("VALOR_TOTAL", Dinheiro), 200)},
-                    {66, 118, NumeroDocumento(), 0, TAjuste::Nenhum, Estilo12cpi},
-                    {70, 11, Campo("NOME_CLIENTE", 52)},
-                    {70, 75, NumeroDocumento()},
-                    {70, 114, Data("DATA_EMISSAO")},
-                },
-                {cabecalho, nota});
-  int j = 72;
-  for (nota.Itens.First(); !nota.Itens.Eof(); nota.Itens.Next()) ImprimeTabela(SegundaLista, {nota.Itens, nota}, j++);
+  ImprimeObservacoesAdicionais(nota, linha, coluna, 48);
 }
+
+// Every product row again, one per line from the block's line.
+void SegundaListaDeItens(const TLinhaFonte& l, int linha, int coluna) {
+  db::TQuery& itens = static_cast<const TNotaAvulsa&>(l.Documento).Itens;
+  for (itens.First(); !itens.Eof(); itens.Next()) ImprimeTabela(SegundaLista, {itens, l.Documento}, linha++, coluna);
+}
+
+const TTabela Inferiores = {
+    Bloco("producao", 55, 5, ProdutorEObservacoes),
+    ResumoIcms(55, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),
+    LegendaNcm(62, 54),
+    {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
+    {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
+    {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro), 200)},
+    {"canhoto.numero", 66, 118, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+    {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
+    {"recibo.numero", 70, 75, NumeroDocumento()},
+    {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
+    Bloco("lista", 72, 9, SegundaListaDeItens),
+};
 
 TEdicaoNotaAvulsa SorvaneTossin() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
-  e.Geometria = {96, 150, rdprint::Oito, rdprint::S20cpp};
+  e.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp};
   e.Topo = {
       {3, 87, Literal("XX")},
-      {3, 120, NumeroDocumento(), 0, TAjuste::Nenhum, Estilo12cpi},
+      {3, 120, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
       {8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {8, 48, NaturezaOperacao()},
+      {8, 48, CfopComPonto()},
       {11, 5, Campo("NOME_CLIENTE")},
-      {11, 92, DocumentoCliente()},
+      {11, 92, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
       {11, 123, Data("DATA_EMISSAO")},
       {13, 5, Campo("ENDERECO_CLIENTE")},
       {13, 81, Campo("BAIRRO_CLIENTE")},
@@ -102,31 +111,31 @@ TEdicaoNotaAvulsa SorvaneTossin() {
   e.Area.LinhaAntes = 21;
   e.Area.Celulas = {
       {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-      Numero(0, 68, "QUANTIDADE", "00#.###", 7),
+      Numero("produto.quantidade", 0, 68, "QUANTIDADE", "00#.###", 7),
       {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
       {0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      Numero(0, 91, "PESO", "#####.00", 6),
-      Numero(0, 104, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-      Numero(0, 122, "VALOR_TOTAL", Dinheiro, 10),
+      Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
+      Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+      Numero("produto.valor_total", 0, 122, "VALOR_TOTAL", MascaraDinheiro, 10),
       {0, 134, Valor("ICMS", "#0.0")},
   };
   e.Area.ColunaDescricao = 16;
   e.Area.ColunaObservacao = 16;
   e.Area.ColunaContinuacao = 11;
   e.Rodape = {
-      {43, 21, Valor("BASE_ICMS", Dinheiro)},
-      {43, 46, Valor("IMPOSTO_ICMS", Dinheiro)},
-      {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", Dinheiro)},
-      {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", Dinheiro)},
-      {43, 126, Valor("TOTAL_PRODUTOS", Dinheiro)},
+      {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+      {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+      {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+      {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {45, 21, FretePorContaDoComprador()},
       {45, 46, Literal("0,00")},
-      {45, 75, Valor("DESPESAS_ACESSORIAS", Dinheiro)},
-      {45, 101, Valor("VALOR_TOTAL_IPI", Dinheiro)},
-      {45, 126, Valor("VALOR_TOTAL", Dinheiro)},
+      {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
       {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {48, 89, Campo("TIPO_FRETE")},
-      {48, 92, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, Estilo12cpi},
+      {48, 92, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
       {48, 120, Campo("CGC_TRANSPORTADORA")},
       {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
       {50, 74, Campo("CIDADE_TRANSPORTADORA")},
@@ -154,4 +163,6 @@ void ImprimeNotaAvulsaSorvaneTossin(rtl::TComponent* Owner, rdprint::TRDprint* P
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(73, ex_impressao_nota_avulsa_sorvane_tossin, talvo::ImprimeNotaAvulsaSorvaneTossin);
+TALVO_EDICAO_2(73, ex_impressao_nota_avulsa_sorvane_tossin, talvo::ImprimeNotaAvulsaSorvaneTossin,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::SorvaneTossin()));

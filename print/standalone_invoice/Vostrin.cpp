@@ -1,6 +1,7 @@
 // Edition vostrin: zendolo's form with its blocks moved, without the ICMS summary and the legend; a blank
 // carrier name without a carrier and no ICMS base without ICMS.
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
+#include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
 
@@ -9,24 +10,34 @@ namespace talvo::avulsa {
 namespace {
 
 TEdicaoNotaAvulsa Vostrin() {
-  TEdicaoZendolo z = Zendolo();
-  TEdicaoNotaAvulsa& e = z.Edicao;
+  TEdicaoNotaAvulsa e = Zendolo();
   e.Cabecalho = ComColuna(e.Cabecalho, {"RAZAO_SOCIAL_TRANSPORTADORA",
                                         "(CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) "
                                         "THEN ' ' ELSE TRANSPORTADORA.RAZAO_SOCIAL END)"});
   e.Cabecalho = ComColuna(e.Cabecalho, {"BASE_ICMS",
                                         "DECODE(TALVO_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),0,0,"
                                         "TALVO_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))"});
-  e.Topo = Trocada(e.Topo, 6, 108, std::nullopt);
-  e.Topo = Movida(e.Topo, {{4, 106, 7, 0}, {14, 0, 13, 0}, {20, 149, 19, 0}, {18, 0, 17, 0}, {21, 0, 20, 0},
-                           {23, 0, 22, 0}});
-  for (TTabela& fatura : e.Faturas) fatura = Movida(fatura, {{26, 0, 27, 0}, {28, 0, 29, 0}, {29, 0, 30, 0}});
+  e.Topo = Alterada(e.Topo, {
+                                Sem("marca"),
+                                Para("numero", 7),
+                                Desloca("natureza", -1),
+                                Para("cliente.saida", 19),
+                                Desloca("cliente", -1),
+                                Desloca("endereco", -1),
+                                Desloca("municipio", -1),
+                            });
+  for (TTabela& fatura : e.Faturas) fatura = Alterada(fatura, {Desloca("fatura", 1)});
   e.Area.LinhaAntes = 33;
-  e.Rodape = Movida(e.Rodape, {{61, 0, 60, 0}, {64, 0, 63, 0}, {68, 0, 67, 0}, {71, 0, 70, 0}, {73, 28, 72, 45},
-                               {73, 0, 72, 0}});
-  z.Inferiores.Resumo.PrimeiraLinha = 0;
-  z.Inferiores.LinhaLegenda = 0;
-  return ComInferiores(z);
+  e.Rodape = Alterada(e.Rodape, {
+                                    Desloca("totais", -1),
+                                    Desloca("valores", -1),
+                                    Desloca("transportadora", -1),
+                                    Desloca("endereco_transportadora", -1),
+                                    Para("volumes.especie", 72, 45),
+                                    Desloca("volumes", -1),
+                                });
+  e.Inferiores = Alterada(e.Inferiores, {Sem("resumo"), Sem("ncm")});
+  return e;
 }
 
 }  // namespace
@@ -42,4 +53,6 @@ void ImprimeNotaAvulsaVostrin(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EXPORT_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin);
+TALVO_EDICAO_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin,
+                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::Vostrin()));

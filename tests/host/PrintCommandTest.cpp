@@ -32,17 +32,18 @@ QString ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST(FormKind, ByTheExportsName)
+TEST(FormKind, ByTheFormTheEditionRowNames)
 {
-    for (const char* name : {"ex_impressao_nota_avulsa_quelbra", "ex_ImpressaoNotaAvulsaFendris",
-                             "ex_impressao_nota_devolucao_quelbra", "ex_ImpressaoNotaDevolucaoMorvalis"})
-        EXPECT_NO_THROW(host::FormKindFor(QString::fromLatin1(name))) << name;
-    for (const char* name : {"ex_desconhecida", "DBSync"}) {
+    host::EditionRow row{QStringLiteral("ex_qualquer_nome"), 1, QStringLiteral("TF_Devolucao_Nota_Saida")};
+    EXPECT_EQ(host::FormKindFor(row.name, row).form, row.form);
+    row.form = QStringLiteral("TF_Desconhecido");
+    for (const std::optional<host::EditionRow>& semForma : {std::optional<host::EditionRow>(row),
+                                                           std::optional<host::EditionRow>()}) {
         try {
-            host::FormKindFor(QString::fromLatin1(name));
-            ADD_FAILURE() << name;
+            host::FormKindFor(row.name, semForma);
+            ADD_FAILURE();
         } catch (const rtl::Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("talvoprint builds no host form for the export \"%1\"").arg(name));
+            EXPECT_EQ(e.Message(), QStringLiteral("talvoprint builds no host form for the export \"ex_qualquer_nome\""));
         }
     }
 }
@@ -74,13 +75,23 @@ TEST(Print, SessionRowsKeysAndEveryReportOfTheCall)
     EXPECT_TRUE(pages.contains(QStringLiteral("SERVER NAME="))) << pages.toStdString();
 }
 
+TEST(Print, WarnsOfKeysThatNoDocumentOfTheExportsKindHas)
+{
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("2001,666"), QStringLiteral("--set"),
+                                      QStringLiteral("3")});
+    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+    EXPECT_EQ(r.err, QStringLiteral("talvoprint: warning: ex_impressao_nota_avulsa_teste reads its keys under key set 0 (--set 0)\n"
+                                    "talvoprint: warning: no nota fiscal avulsa has the key 666 "
+                                    "(TALVO_MAT.NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)\n"));
+}
+
 TEST(Print, ARefusalExitsWithThreeAndItsMessageOnStderr)
 {
     QTemporaryDir dir;
     const QString cells = dir.filePath(QStringLiteral("cells.tsv"));
     const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("666"), QStringLiteral("--cells"), cells});
     EXPECT_EQ(r.status, host::ExitRefused);
-    EXPECT_EQ(r.err, QStringLiteral("INFORMATION: A nota possui mais itens que o permitido!\n"));
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("\nINFORMATION: A nota possui mais itens que o permitido!\n"))) << r.err.toStdString();
     EXPECT_TRUE(ReadFile(cells).contains(QStringLiteral("Nota 666")));  // the page closed before the refusal
 }
 

@@ -2,6 +2,7 @@
 // standalone-invoice print that prints one page per selected key and refuses key 666 as the real ones
 // refuse a document.
 
+#include "core/ExportTable.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
@@ -76,3 +77,6 @@ void ex_impressao_nota_avulsa_teste(rtl::TComponent* owner, rdprint::TRDprint* p
     }
 }
 }
+
+// The row that makes the host build its standalone-invoice form for the test edition.
+TALVO_EDITION_ROW(1, ex_impressao_nota_avulsa_teste, TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);

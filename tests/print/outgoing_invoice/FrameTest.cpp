@@ -338,7 +338,7 @@ TEST_F(Frame, VariantPointsBeforeTheSelection) {
   EXPECT_TRUE(f.sink.documents.empty());
 
   e = Pequena();
-  e.DialogoDoForm = true;
+  e.Dialogo = talvo::TDialogo::DoFormulario;
   f.responder.QueueResult(ui::mrCancel);
   Imprime(e);
   EXPECT_TRUE(f.sink.documents.empty());

@@ -9,13 +9,13 @@
 
 namespace {
 
-using talvo::avulsa::TDialogo;
+using talvo::TDialogo;
 using talvo::avulsa::TEdicaoNotaAvulsa;
 
 // A canonical edition that prints only the number of each invoice.
 TEdicaoNotaAvulsa Edicao(TDialogo dialogo, bool numera) {
   TEdicaoNotaAvulsa e = talvo::avulsa::PerfilCanonico();
-  e.Geometria = {100, 165, rdprint::Oito, rdprint::S20cpp};
+  e.Geometria = talvo::TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
   e.Topo = {{4, 106, talvo::NumeroDocumento()}};
   e.Area.LinhaAntes = 34;
   e.Area.ColunaDescricao = e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 20;

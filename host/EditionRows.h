@@ -1,0 +1,25 @@
+#pragma once
+// The rows the library's editions declare with their exports (core/ExportTable.h): the host form each
+// export takes and the document it prints, read from the library file.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+struct EditionRow {
+    QString name;
+    int ordinal = 0;
+    QString form{};    // the host form class
+    QString kind{};    // the document, in words
+    QString table{};   // where the document's key is
+    QString column{};
+    int keySet = 0;  // the CHAVE the keys go under
+};
+
+// Every row of the library, in no particular order; rtl::Exception when a row is malformed.
+std::vector<EditionRow> EditionRows(const QString& libraryPath);
+std::optional<EditionRow> EditionRowFor(const QString& libraryPath, const QString& exportName);
+
+}  // namespace host

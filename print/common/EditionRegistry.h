@@ -1,0 +1,37 @@
+#pragma once
+// The print editions of the library, each declared once with the one macro that makes its export:
+//
+//     TALVO_EDICAO_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
+//                    TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA, saida::Leiaute(saida::Fendris()))
+//
+// declares the export (name, ordinal, routine), its host form and document (core/ExportTable.h), and
+// the edition's layout as the frame places it, which the layout check runs over (LayoutCheck.h).
+#include "core/ExportTable.h"
+#include "print/common/LayoutCheck.h"
+
+#include <vector>
+
+namespace talvo {
+
+struct TEdicaoRegistrada {
+  const char* Exportacao;
+  TLeiaute (*Leiaute)();
+};
+
+// Every edition of the library, in no particular order.
+std::vector<const TEdicaoRegistrada*> EdicoesRegistradas();
+
+}  // namespace talvo
+
+#define TALVO_LEIAUTE_ROW(name, leiaute)                                                                   \
+    static const ::talvo::TEdicaoRegistrada talvo_edicao_##name{#name, +[] { return ::talvo::TLeiaute(leiaute); }}; \
+    [[gnu::used, gnu::section("talvo_edicoes"), gnu::aligned(sizeof(void*))]] static const ::talvo::TEdicaoRegistrada* const \
+        talvo_edicao_entry_##name = &talvo_edicao_##name
+
+#define TALVO_EDICAO_1(ordinal, name, routine, form, document, leiaute) \
+    TALVO_EDITION_1(ordinal, name, routine, form, document);             \
+    TALVO_LEIAUTE_ROW(name, leiaute)
+
+#define TALVO_EDICAO_2(ordinal, name, routine, form, document, leiaute) \
+    TALVO_EDITION_2(ordinal, name, routine, form, document);             \
+    TALVO_LEIAUTE_ROW(name, leiaute)

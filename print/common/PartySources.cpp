@@ -1,0 +1,35 @@
+#include "print/common/PartySources.h"
+
+#include "platform/db/Query.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/PartyDocument.h"
+
+namespace talvo {
+
+TFonte CfopComPonto(const QString& campo) {
+  return [campo](const TLinhaFonte& l) {
+    const QString codigo = rtl::Trim(l.Registro.FieldByName(campo).AsString());
+    return rtl::Copy(codigo, 1, 1) + '.' + rtl::Copy(codigo, 2, 15);
+  };
+}
+
+QString DocumentoPorTipo(const QString& documento, const QString& tipoPessoa) {
+  if (tipoPessoa == u"J") return CortaCNPJ(documento);
+  if (tipoPessoa == u"E") return DocumentoEstrangeiro;
+  return CortaCPF(documento);
+}
+
+TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTipo) {
+  return [=](const TLinhaFonte& l) {
+    return DocumentoPorTipo(l.Registro.FieldByName(campoDocumento).AsString(),
+                            l.Documento.Cabecalho.FieldByName(campoTipo).AsString());
+  };
+}
+
+TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
+  return [campoTipo, inscricao](const TLinhaFonte& l) {
+    return l.Documento.Cabecalho.FieldByName(campoTipo).AsString() == u"E" ? InscricaoEstrangeiro : inscricao(l);
+  };
+}
+
+}  // namespace talvo

@@ -1,0 +1,19 @@
+#pragma once
+// The customer's texts every family prints alike: the nature of operation's code, the party document by
+// the kind of person and the state registration, with the texts of a foreign customer ("E").
+#include "print/common/CellTable.h"
+
+namespace talvo {
+
+inline const QString DocumentoEstrangeiro = QStringLiteral("00.000.000/0000-00");
+inline const QString InscricaoEstrangeiro = QStringLiteral("ISENTO");
+
+// The nature of operation's code trimmed, a point after its first character: " 5101" -> "5.101".
+TFonte CfopComPonto(const QString& campo = QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
+// A legal entity's ("J") CNPJ, a foreign customer's ("E") zeros, anyone else's CPF, cut from the digits.
+QString DocumentoPorTipo(const QString& documento, const QString& tipoPessoa);
+TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTipo);
+// The registration the source gives; "ISENTO" for a foreign customer (the header's campoTipo).
+TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
+
+}  // namespace talvo

@@ -1,0 +1,59 @@
+#include "print/common/ReportCycle.h"
+
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace talvo {
+
+void AplicaGeometria(const TGeometria& g, rdprint::TRDprint& rd) {
+  rd.TamanhoQteLinhas = g.Linhas;
+  rd.TamanhoQteColunas = g.Colunas;
+  if (g.LPP) rd.TamanhoQteLPP = *g.LPP;
+  rd.FonteTamanhoPadrao = g.Fonte;
+  if (g.Gerenciador) rd.UsaGerenciadorImpr = *g.Gerenciador;
+}
+
+namespace {
+
+bool PedeDoFormulario(TDialogo d) { return d == TDialogo::DoFormulario || d == TDialogo::DoFormularioESetup; }
+bool PedeSetup(TDialogo d) { return d == TDialogo::Setup || d == TDialogo::DoFormularioESetup; }
+
+// Opens a report and takes the printer set-up; a cancelled set-up has discarded it and ends the call.
+void Abre(const TCiclo& ciclo, rdprint::TRDprint& rd) {
+  rd.Abrir();
+  if (PedeSetup(ciclo.Dialogo) && !rd.Setup()) rtl::Abort();
+  if (ciclo.PreviewSemImprimir)
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? rdprint::Inativo : rdprint::Ativo;
+}
+
+}  // namespace
+
+bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo& passos) {
+  if (PedeDoFormulario(ciclo.Dialogo) && !passos.DialogoDoFormulario()) return false;
+  if (ciclo.Geometria) AplicaGeometria(*ciclo.Geometria, rd);
+  if (ciclo.PreviewForcado) rd.OpcoesPreview.Preview = true;
+  passos.Seleciona();
+
+  const bool porChamada = ciclo.UmRelatorioPorChamada;
+  if (porChamada && (ciclo.AbreSemDocumentos || !passos.Fim())) Abre(ciclo, rd);
+  TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia);
+  try {
+    for (bool primeiro = true; !passos.Fim(); primeiro = false) {
+      if (!porChamada) Abre(ciclo, rd);
+      estado.Inicia();
+      if (porChamada && !primeiro) rd.NovaPagina();
+      passos.Imprime();
+      if (auto gravacao = passos.Grava()) estado.Grava(std::move(gravacao));
+      passos.Proximo();
+      if (!porChamada) estado.Fecha();
+    }
+  } catch (...) {
+    estado.Interrompe();
+    throw;
+  }
+  if (rd.RelatorioAberto()) estado.Fecha();
+  if (passos.Encerra) passos.Encerra();
+  return true;
+}
+
+}  // namespace talvo

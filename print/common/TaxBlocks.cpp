@@ -1,0 +1,49 @@
+#include "print/common/TaxBlocks.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "print/common/Masks.h"
+
+namespace talvo {
+
+TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota) {
+  return {{"resumo.natureza", 0, natureza, Campo("CODIGO_NATUREZA_OPERACAO"), 7, TAjuste::AlinhaDireita},
+          {"resumo.base", 0, base, Valor("BASE_CALCULO", MascaraResumo), 12, TAjuste::AlinhaDireita},
+          {"resumo.observacao", 0, observacao, Campo("OBSERVACAO"), 22, TAjuste::AlinhaEsquerda},
+          {"resumo.imposto", 0, imposto, Valor("IMPOSTO_DEBITADO", MascaraResumo), 12, TAjuste::AlinhaDireita},
+          {"resumo.aliquota", 0, aliquota, Valor("ALIQUOTA", "##0.00")}};
+}
+
+void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna) {
+  if (linhas.IsEmpty()) return;
+  if (resumo.Titulo) fonte.Documento.RD.Imp(linha, coluna, TituloResumoICMS);
+  int atual = linha + resumo.PrimeiraLinha;
+  for (linhas.First(); !linhas.Eof(); linhas.Next())
+    ImprimeTabela(resumo.Linha, {linhas, fonte.Documento}, atual++, coluna);
+}
+
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo) {
+  int n = 0;
+  for (codigos.First(); !codigos.Eof() && n < MaximoLegendaNcm; codigos.Next(), ++n)
+    rd.Imp(linha + n / 4, coluna + passo * (n % 4),
+           codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
+               codigos.FieldByName("Classificacao_Fiscal").AsString());
+}
+
+void ImprimePautaFiscal(const std::vector<TEntradaPauta>& entradas, const TPautaFiscal& pauta, rdprint::TRDprint& rd,
+                        int linha, int coluna) {
+  for (int n = 0; n < int(entradas.size()) && n < pauta.Maximo; ++n) {
+    if (n == 0) {
+      rd.Imp(linha, coluna, "Pauta Fiscal:");
+      rd.Imp(linha + 1, coluna, "Produto   Valor Pauta");
+    }
+    const int linhaEntrada = n == 0 ? linha + 2 : linha + 3;
+    const int c = coluna + pauta.Passo * n;
+    rd.Imp(linhaEntrada, c, AlinhaDireita(entradas[n].Produto, 7));
+    rd.Imp(linhaEntrada, c + 9, AlinhaDireita(rtl::FormatFloat(MascaraResumo, entradas[n].Preco), 12));
+  }
+}
+
+}  // namespace talvo

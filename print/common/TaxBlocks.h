@@ -1,0 +1,43 @@
+#pragma once
+// The tax blocks of the invoice forms, placed as blocks of a table: the ICMS summary, the NCM legend
+// and the tax price list. Each family opens the rows; the block lays them out from its place.
+#include "print/common/CellTable.h"
+
+#include <array>
+
+namespace talvo {
+
+inline const QString TituloResumoICMS = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
+
+// The ICMS summary: the heading at the block's place (when Titulo), one row per line from PrimeiraLinha
+// lines below it, as many as there are; the row's columns are counted from the block's column.
+struct TResumoICMS {
+  bool Titulo = true;
+  int PrimeiraLinha = 1;
+  TTabela Linha;
+};
+// The five cells of a summary row: nature, base, observation, tax, rate.
+TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota);
+void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna);
+
+// The NCM legend: "code-NCM" of the first eight rows, four to a line on the block's line and the next,
+// `Passo` columns apart from the block's column.
+inline constexpr int MaximoLegendaNcm = 8;
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo = 16);
+
+// The tax price list: the items whose reference price is above their unit value, at most Maximo:
+// "Pauta Fiscal:" at the block's place, the heading under it, the first entry under the heading and
+// each later one on the next line, Passo columns further right; what falls beyond the form's last
+// column is dropped by the print component.
+struct TPautaFiscal {
+  int Maximo = 12;
+  int Passo = 24;
+};
+struct TEntradaPauta {
+  QString Produto;
+  double Preco;
+};
+void ImprimePautaFiscal(const std::vector<TEntradaPauta>& entradas, const TPautaFiscal& pauta, rdprint::TRDprint& rd,
+                        int linha, int coluna);
+
+}  // namespace talvo

@@ -1,0 +1,53 @@
+// The edition rows of the built library: what the host picks each export's form and document by.
+#include "host/EditionRows.h"
+#include "host/HostForms.h"
+#include "host/Library.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Plugin = QStringLiteral(TEST_PLUGIN_PATH);
+
+TEST(EditionRows, NamesAndOrdinalsAreUniqueOverTheBuiltLibrary)
+{
+    const std::vector<host::EditionRow> rows = host::EditionRows(host::DefaultLibraryPath());
+    ASSERT_FALSE(rows.empty());
+    const QStringList exported = host::ExportedFunctions(host::DefaultLibraryPath());
+    QSet<QString> names;
+    QSet<int> ordinals;
+    for (const host::EditionRow& row : rows) {
+        EXPECT_FALSE(names.contains(row.name)) << row.name.toStdString();
+        EXPECT_FALSE(ordinals.contains(row.ordinal)) << row.name.toStdString() << " " << row.ordinal;
+        names << row.name;
+        ordinals << row.ordinal;
+        EXPECT_TRUE(exported.contains(row.name)) << row.name.toStdString();
+        // The host builds the form each row names.
+        EXPECT_NO_THROW(host::FormKindFor(row.name, row)) << row.form.toStdString();
+    }
+    // Every print export of the library declares its row.
+    for (const QString& name : exported) {
+        const bool print =
+            name.startsWith(u"ex_impressao") || name.startsWith(u"ex_Impressao") || name.startsWith(u"ex_imprime");
+        EXPECT_TRUE(!print || names.contains(name)) << name.toStdString();
+    }
+}
+
+TEST(EditionRows, ReadFromTheLibraryFile)
+{
+    const auto row = host::EditionRowFor(Plugin, QStringLiteral("ex_impressao_nota_avulsa_teste"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->ordinal, 1);
+    EXPECT_EQ(row->form, "TF_Nota_Avulsa");
+    EXPECT_EQ(row->kind, "nota fiscal avulsa");
+    EXPECT_EQ(row->table, "TALVO_MAT.NOTA_SAIDA");
+    EXPECT_EQ(row->column, "SEQUENCIAL_NOTA_SAIDA");
+    EXPECT_EQ(row->keySet, 0);
+    // An export without a row gets no form, whatever its name says.
+    EXPECT_FALSE(host::EditionRowFor(Plugin, QStringLiteral("ex_test_print")));
+    EXPECT_THROW(host::FormKindFor(QStringLiteral("ex_test_print"), std::nullopt), rtl::Exception);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The cell tables: changes by name, the layout check.
+#include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace talvo;
+
+namespace {
+
+const TTabela Base = {
+    {"cliente.nome", 15, 12, Literal("NOME")},
+    {"cliente.documento", 15, 110, Literal("DOC")},
+    {"endereco.rua", 18, 12, Literal("RUA")},
+    {"endereco.saida", 18, 149, Literal("SAIDA")},
+    {"pedido", 71, 43, Literal("PEDIDO")},
+    {71, 90, Literal("SEM NOME")},
+};
+
+std::vector<std::tuple<QString, int, int>> Lugares(const TTabela& t) {
+  std::vector<std::tuple<QString, int, int>> l;
+  for (const TCelula& c : t) l.emplace_back(c.Nome, c.Linha, c.Coluna);
+  return l;
+}
+
+TEST(Alterada, EachCellTakesTheFirstChangeThatNamesItOrItsBlock) {
+  const TTabela t = Alterada(Base, {Desloca("endereco.saida", 2), Desloca("endereco", 3), Desloca("cliente", -1, 4),
+                                    Para("pedido", 75, 23)});
+  EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{{"cliente.nome", 14, 16},
+                                                                   {"cliente.documento", 14, 114},
+                                                                   {"endereco.rua", 21, 12},
+                                                                   {"endereco.saida", 20, 149},
+                                                                   {"pedido", 75, 23},
+                                                                   {"", 71, 90}}));
+}
+
+TEST(Alterada, LeavesOutAndExchangesCellsKeepingTheOrder) {
+  const TTabela t = Alterada(Base, {Sem("cliente"), Troca("pedido", {"pedido", 76, 10, Literal("OUTRO")}), Para("endereco", 19, 0)});
+  EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{
+                            {"endereco.rua", 19, 12}, {"endereco.saida", 19, 149}, {"pedido", 76, 10}, {"", 71, 90}}));
+}
+
+TEST(Alterada, AChangeNamingNoCellIsRefused) {
+  // Neither a missing name, nor a prefix that is not a block, nor a cell an earlier change took.
+  for (const TAlteracao& a : {Desloca("transportadora", 1), Desloca("client", 1), Sem("")})
+    EXPECT_THROW(Alterada(Base, {a}), std::invalid_argument) << a.Nome.toStdString();
+  EXPECT_THROW(Alterada(Base, {Desloca("cliente", 1), Sem("cliente.nome")}), std::invalid_argument);
+}
+
+TLeiaute Pagina(TTabela tabela, std::vector<std::pair<int, int>> bases = {{0, 0}}) {
+  return {20, 40, {{"bloco", std::move(tabela), std::move(bases)}}, {}};
+}
+
+TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
+  struct Caso {
+    TCelula celula;
+    bool falta;
+  };
+  const Caso casos[] = {
+      {{"a", 1, 1, Literal("x")}, false},
+      {{"a", 20, 40, Literal("x")}, false},                          // the last character cell
+      {{"a", 21, 1, Literal("x")}, true},                            // below the last line
+      {{"a", 0, 1, Literal("x")}, true},
+      {{"a", 1, 41, Literal("x")}, true},                            // past the last column
+      {{"a", 1, 31, Literal("x"), 10, TAjuste::AlinhaDireita}, false},  // ends on column 40
+      {{"a", 1, 32, Literal("x"), 10, TAjuste::AlinhaDireita}, true},   // ends on column 41
+      {{"a", 1, 10, Literal("x"), 10, TAjuste::TerminaNaColuna}, false},
+      {{"a", 1, 9, Literal("x"), 10, TAjuste::TerminaNaColuna}, true},  // starts on column 0
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(!ConfereLeiaute(Pagina({c.celula})).isEmpty(), c.falta) << c.celula.Linha << "/" << c.celula.Coluna;
+  // The rows of a table placed per line: the last one placed decides.
+  EXPECT_TRUE(ConfereLeiaute(Pagina({{"item", 0, 1, Literal("x")}}, PorLinha(10, 10))).isEmpty());
+  EXPECT_FALSE(ConfereLeiaute(Pagina({{"item", 0, 1, Literal("x")}}, PorLinha(10, 11))).isEmpty());
+}
+
+TEST(ConfereLeiaute, OverlapsUnlessTheEditionDeclaresThem) {
+  const TTabela t = {{"a.x", 1, 1, Literal("x"), 5, TAjuste::AlinhaDireita},
+                     {"b", 1, 5, Literal("y")},
+                     {"c", 1, 6, Literal("z")},
+                     {"d", 2, 1, Literal("w")}};
+  const QStringList faltas = ConfereLeiaute(Pagina(t));
+  ASSERT_EQ(faltas.size(), 1);
+  EXPECT_EQ(faltas[0], "bloco a.x at 1/1 overlaps bloco b at 1/5");
+  TLeiaute declarado = Pagina(t);
+  declarado.Declaracoes.Sobreposicoes = {{"b", "a"}};
+  EXPECT_TRUE(ConfereLeiaute(declarado).isEmpty());
+  // Rows of the same table on the same lines overlap too.
+  EXPECT_FALSE(ConfereLeiaute(Pagina({{"r", 0, 1, Literal("r")}}, {{3, 0}, {3, 0}})).isEmpty());
+}
+
+TEST(ConfereLeiaute, DeclaredTextsMayRunPastTheLastColumn) {
+  TLeiaute l = Pagina({{"pauta.entrada", 1, 38, Literal("x"), 12, TAjuste::AlinhaDireita}});
+  EXPECT_EQ(ConfereLeiaute(l).size(), 1);
+  l.Declaracoes.AlemDaMargem = {"pauta"};
+  EXPECT_TRUE(ConfereLeiaute(l).isEmpty());
+}
+
+}  // namespace

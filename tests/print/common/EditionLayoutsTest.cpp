@@ -1,0 +1,37 @@
+// The layout check over every edition the library registers.
+#include "print/common/EditionRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace talvo;
+
+namespace {
+
+std::vector<const TEdicaoRegistrada*> Edicoes() { return EdicoesRegistradas(); }
+
+TEST(EditionLayouts, EveryPrintFamilyRegistersItsEditions) {
+  std::set<std::string> nomes;
+  for (const TEdicaoRegistrada* e : Edicoes()) EXPECT_TRUE(nomes.insert(e->Exportacao).second) << e->Exportacao;
+  for (const char* nome : {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
+                           "ex_impressao_nota_avulsa_zendolo", "ex_ImpressaoNotaAvulsaFendris", "ex_impressao_nota_avulsa_vostrin",
+                           "ex_impressao_nota_avulsa_sorvane_tossin", "ex_impressao_nota_avulsa_quindar",
+                           "ex_impressao_nota_devolucao_sorvane_tossin"})
+    EXPECT_TRUE(nomes.count(nome)) << nome;
+}
+
+class EditionLayout : public ::testing::TestWithParam<const TEdicaoRegistrada*> {};
+
+TEST_P(EditionLayout, HasNoCellOffThePageNorAnUndeclaredOverlap) {
+  const QStringList faltas = ConfereLeiaute(GetParam()->Leiaute());
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EditionLayout, ::testing::ValuesIn(Edicoes()),
+                         [](const ::testing::TestParamInfo<const TEdicaoRegistrada*>& info) {
+                           return std::string(info.param->Exportacao);
+                         });
+
+}  // namespace
