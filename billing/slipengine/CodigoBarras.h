@@ -21,6 +21,8 @@ public:
 // Days since 1997-10-07, restarting at 1000 after 9999 (2025-02-22 is 1000 again); four digits.
 // Refuses a null date or one before the base.
 QString CalcularFatorVencimento(const QDate& vencimento);
+// The same factor as a number.
+int FatorVencimento(const QDate& vencimento);
 // The first day the factor counts from.
 QDate BaseFatorVencimento();
 

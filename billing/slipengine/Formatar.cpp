@@ -13,11 +13,10 @@ bool IsAsciiAlnum(QChar c)
 }
 
 // Upper-cased Latin-1 letters keep their base letter; everything else outside printable ASCII is a blank.
-QChar Limpo(QChar c)
+char16_t Limpo(char16_t u)
 {
-    const char16_t u = c.unicode();
     if (u >= 32 && u <= 126 && u != u'?')
-        return c;
+        return u;
     if (u >= 192 && u <= 196) return u'A';
     if (u == 199) return u'C';
     if (u >= 200 && u <= 203) return u'E';
@@ -28,24 +27,62 @@ QChar Limpo(QChar c)
     return u' ';
 }
 
+// One character at a time, so the length never changes (ß stays one).
+char16_t Maiusculo(char16_t u)
+{
+    if (u < 128)
+        return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    return QChar(u).toUpper().unicode();
+}
+
+// A character that the rules leave as it is: printable ASCII other than "?" and the lower-case letters.
+bool Intacto(char16_t u)
+{
+    return u >= 32 && u <= 126 && u != u'?' && !(u >= u'a' && u <= u'z');
+}
+
 }  // namespace
+
+void FormatarEm(char16_t* destino, QStringView text, int width, bool left, QChar fill)
+{
+    if (width <= 0)
+        return;
+    if (!IsAsciiAlnum(fill))
+        fill = u' ';
+    const char16_t enchimento = Maiusculo(fill.unicode());
+
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= u' ')
+        ++b;
+    while (e > b && text[e - 1].unicode() <= u' ')
+        --e;
+    const qsizetype n = e - b;
+    const qsizetype usados = n > width ? width : n;
+    const char16_t* origem = reinterpret_cast<const char16_t*>(text.data()) + (left ? b : e - usados);
+    char16_t* texto = left ? destino : destino + (width - usados);
+    for (qsizetype i = 0; i < usados; ++i)
+        texto[i] = Limpo(Maiusculo(origem[i]));
+    char16_t* resto = left ? destino + usados : destino;
+    for (qsizetype i = 0; i < width - usados; ++i)
+        resto[i] = enchimento;
+}
 
 QString Formatar(const QString& text, int width, bool left, QChar fill)
 {
     if (width <= 0)
         return {};
-    if (!IsAsciiAlnum(fill))
-        fill = u' ';
-    fill = fill.toUpper();
-
-    QString limpo = rtl::Trim(text);
-    for (QChar& c : limpo)
-        c = Limpo(c.toUpper());  // one character at a time: the length never changes (ß stays one)
-
-    const int n = int(limpo.size());
-    const int p = n > width ? 0 : width - n;
-    const QString enchimento(p, fill);
-    return left ? limpo.left(width) + enchimento : enchimento + limpo.right(width);
+    // A text already of the width and the rules' form is its own result, shared.
+    if (text.size() == width && text.front().unicode() > u' ' && text.back().unicode() > u' ') {
+        const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+        qsizetype i = 0;
+        while (i < width && Intacto(p[i]))
+            ++i;
+        if (i == width)
+            return text;
+    }
+    QString r(width, Qt::Uninitialized);
+    FormatarEm(reinterpret_cast<char16_t*>(r.data()), text, width, left, fill);
+    return r;
 }
 
 QString FormatarMascara(const QString& mask, const QString& value)

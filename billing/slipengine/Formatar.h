@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace talvo::slip {
 
@@ -10,6 +11,8 @@ namespace talvo::slip {
 // Left: kept from the start and filled on the right (texts); otherwise kept from the end and filled on
 // the left (numbers: 987 at width 2 is 87). A fill that is not a letter or digit becomes a blank.
 QString Formatar(const QString& text, int width, bool left, QChar fill);
+// The same `width` characters written at `destino`.
+void FormatarEm(char16_t* destino, QStringView text, int width, bool left, QChar fill);
 // The common numeric form: right-aligned, zero-filled.
 inline QString Formatar(const QString& text, int width) { return Formatar(text, width, false, u'0'); }
 

@@ -3,11 +3,12 @@
 // registration service. Data only: nothing in the library reads the maps.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace talvo::slip {
 
-enum TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
+enum TJSONTipoCampo : std::uint8_t { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
 
 // One entry: a dataset column (empty when none feeds the field), the JSON field and its kind.
 class TDeDadosParaJSON {

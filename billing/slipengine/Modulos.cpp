@@ -4,6 +4,20 @@
 #include "platform/rtl/Strings.h"
 
 namespace talvo::slip {
+namespace {
+
+// The results as shared constants: a digit costs no allocation.
+const QString& Texto(int n)
+{
+    static const QString kTextos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+    };
+    return kTextos[n];
+}
+
+}  // namespace
 
 int Digito(QChar c)
 {
@@ -12,7 +26,7 @@ int Digito(QChar c)
     return rtl::StrToInt(QString(c));  // raises the run time's own conversion error for a non-digit
 }
 
-QString Modulo10(const QString& digits)
+int DigitoModulo10(QStringView digits)
 {
     int soma = 0;
     int peso = 2;
@@ -21,10 +35,15 @@ QString Modulo10(const QString& digits)
         soma += produto / 10 + produto % 10;
         peso = 3 - peso;
     }
-    return QString::number((10 - soma % 10) % 10);
+    return (10 - soma % 10) % 10;
 }
 
-int SomaModulo11(const QString& digits, int base)
+QString Modulo10(const QString& digits)
+{
+    return Texto(DigitoModulo10(digits));
+}
+
+int SomaModulo11(QStringView digits, int base)
 {
     int soma = 0;
     int peso = 2;
@@ -35,13 +54,17 @@ int SomaModulo11(const QString& digits, int base)
     return soma;
 }
 
+int DigitoModulo11(QStringView digits, int base)
+{
+    const int d = 11 - SomaModulo11(digits, base) % 11;
+    return d > 9 ? 0 : d;
+}
+
 QString Modulo11(const QString& digits, int base, bool remainder)
 {
-    const int r = SomaModulo11(digits, base) % 11;
     if (remainder)
-        return QString::number(r);
-    const int d = 11 - r;
-    return QString::number(d > 9 ? 0 : d);
+        return Texto(SomaModulo11(digits, base) % 11);
+    return Texto(DigitoModulo11(digits, base));
 }
 
 QString Modulo11Padrao(const QString& digits)
@@ -53,21 +76,22 @@ QString Modulo11Variante(const QString& digits, int base, bool remainder)
 {
     const int r = SomaModulo11(digits, base) % 11;
     if (remainder)
-        return QString::number(r);
-    return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
+        return Texto(r);
+    return Texto(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
 }
 
 QString Modulo10Pesos(const QString& digits)
 {
-    static const QString kPesos = QStringLiteral("019731973197319731973");
-    if (digits.size() > kPesos.size())
+    static constexpr char kPesos[] = "019731973197319731973";
+    constexpr qsizetype kMaximo = sizeof(kPesos) - 1;
+    if (digits.size() > kMaximo)
         throw rtl::Exception(QStringLiteral("Modulo10Pesos recebeu %1 dígitos; o máximo é %2")
                                  .arg(digits.size())
-                                 .arg(kPesos.size()));
+                                 .arg(kMaximo));
     int soma = 0;
     for (qsizetype i = 0; i < digits.size(); ++i)
-        soma += Digito(digits[i]) * Digito(kPesos[i]);
-    return QString::number(soma % 10);
+        soma += Digito(digits[i]) * (kPesos[i] - '0');
+    return Texto(soma % 10);
 }
 
 }  // namespace talvo::slip

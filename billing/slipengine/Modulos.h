@@ -3,6 +3,7 @@
 // character raises rtl::EConvertError, as the callers zero-fill their fields first.
 
 #include <QString>
+#include <QStringView>
 
 namespace talvo::slip {
 
@@ -21,6 +22,9 @@ QString Modulo10Pesos(const QString& digits);
 // The value of one decimal digit; rtl::EConvertError for any other character.
 int Digito(QChar c);
 // The weighted sum of Modulo11 (weights 2..base from the right).
-int SomaModulo11(const QString& digits, int base);
+int SomaModulo11(QStringView digits, int base);
+// Modulo10 and Modulo11 without remainder as numbers, over characters in place.
+int DigitoModulo10(QStringView digits);
+int DigitoModulo11(QStringView digits, int base);
 
 }  // namespace talvo::slip

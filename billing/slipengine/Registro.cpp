@@ -2,6 +2,7 @@
 
 #include "billing/slipengine/Formatar.h"
 
+#include <array>
 #include <map>
 
 namespace talvo::slip {
@@ -13,6 +14,27 @@ std::map<QString, std::unique_ptr<const TcbBancoRegras>>& Classes()
     return classes;
 }
 
+// The same rules by the number of a three-digit code: the engine looks a bank up on every title.
+std::array<const TcbBancoRegras*, 1000>& PorNumero()
+{
+    static std::array<const TcbBancoRegras*, 1000> porNumero{};
+    return porNumero;
+}
+
+// The number of a code of three ASCII digits, or -1.
+int Numero(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int n = 0;
+    for (const QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 const QString kPrefixo = QStringLiteral("TcbBanco");
 
 }  // namespace
@@ -20,6 +42,9 @@ const QString kPrefixo = QStringLiteral("TcbBanco");
 void RegisterClass(std::unique_ptr<const TcbBancoRegras> regras)
 {
     const QString nome = kPrefixo + regras->Codigo();
+    const int numero = Numero(regras->Codigo());
+    if (numero >= 0)
+        PorNumero()[size_t(numero)] = regras.get();
     Classes()[nome] = std::move(regras);
 }
 
@@ -46,6 +71,12 @@ QString CodigoDoBanco(const QString& codigoArmazenado)
 
 const TcbBancoRegras& RegrasDoBanco(const QString& codigoArmazenado, Operacao operacao)
 {
+    const int numero = Numero(codigoArmazenado);
+    if (numero >= 0) {
+        const TcbBancoRegras* regras = PorNumero()[size_t(numero == 229 ? 237 : numero)];
+        if (regras)
+            return *regras;
+    }
     const QString codigo = CodigoDoBanco(codigoArmazenado);
     const TcbBancoRegras* regras = FindClass(kPrefixo + codigo);
     if (!regras)

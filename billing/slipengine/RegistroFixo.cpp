@@ -5,6 +5,9 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
+#include <algorithm>
+#include <limits>
 
 namespace talvo::slip::cnab {
 namespace {
@@ -60,44 +63,118 @@ int LarguraDaPicture(const QString& picture)
     return fim == picture.size() ? largura : -1;
 }
 
-QString Preenchido(qint64 n, int largura, const Campo& campo)
+[[noreturn]] void NaoCabe(qint64 n, const Campo& campo)
 {
-    QString s = QString::number(n);
-    if (n < 0 || s.size() > largura)
-        throw rtl::Exception(QStringLiteral("O valor %1 não cabe nas posições %2 a %3 do arquivo")
-                                 .arg(s)
-                                 .arg(campo.inicio)
-                                 .arg(campo.fim));
-    return s.rightJustified(largura, u'0');
+    throw rtl::Exception(QStringLiteral("O valor %1 não cabe nas posições %2 a %3 do arquivo")
+                             .arg(n)
+                             .arg(campo.inicio)
+                             .arg(campo.fim));
 }
 
-QString DataEscrita(QDate d, const QString& formato, int largura)
+// `largura` characters more at the end of the line, to be written in place.
+char16_t* Mais(QString& linha, int largura)
 {
-    if (!d.isValid())
-        return QString(largura, u'0');
-    return d.toString(formato == u"ddmmyy" ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
+    const qsizetype fim = linha.size();
+    linha.resize(fim + largura);
+    return reinterpret_cast<char16_t*>(linha.data()) + fim;
 }
 
-QString Escrito(const Campo& campo, const Contexto& c)
+// The number right-aligned in `largura` digits, zero-filled.
+void EmDigitos(char16_t* destino, qint64 n, int largura)
+{
+    for (int i = largura - 1; i >= 0; --i, n /= 10)
+        destino[i] = char16_t(u'0' + n % 10);
+}
+
+void EscreverValor(QString& linha, qint64 centavos, const Campo& campo)
+{
+    const int w = campo.Largura();
+    qint64 limite = 1;
+    for (int i = 0; i < w && limite <= std::numeric_limits<qint64>::max() / 10; ++i)
+        limite *= 10;
+    if (centavos < 0 || (w < 19 && centavos >= limite))
+        NaoCabe(centavos, campo);
+    EmDigitos(Mais(linha, w), centavos, w);
+}
+
+// "ddmmyy" or "ddmmyyyy" (the year's last two or four digits); zeros when not set.
+void EscreverData(QString& linha, QDate d, const Campo& campo)
+{
+    const int w = campo.Largura();
+    const bool curto = qstrcmp(campo.fixo, "ddmmyy") == 0;
+    if (!d.isValid()) {
+        std::fill_n(Mais(linha, w), w, u'0');
+        return;
+    }
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano < 0 || ano > 9999) {  // outside the four digits: as the calendar writes it
+        linha += d.toString(curto ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
+        return;
+    }
+    char16_t* p = Mais(linha, curto ? 6 : 8);
+    EmDigitos(p, dia, 2);
+    EmDigitos(p + 2, mes, 2);
+    EmDigitos(p + 4, curto ? ano % 100 : ano, curto ? 2 : 4);
+}
+
+void EscreverHora(QString& linha, QTime hora, int largura)
+{
+    char16_t* p = Mais(linha, largura);
+    if (!hora.isValid()) {
+        std::fill_n(p, largura, u'0');
+        return;
+    }
+    EmDigitos(p, hora.hour(), 2);
+    EmDigitos(p + 2, hora.minute(), 2);
+    EmDigitos(p + 4, hora.second(), 2);
+}
+
+void EscreverFixo(QString& linha, const char* fixo)
+{
+    const size_t n = qstrlen(fixo);
+    if (std::any_of(fixo, fixo + n, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) {
+        linha += QString::fromUtf8(fixo);
+        return;
+    }
+    std::copy(fixo, fixo + n, Mais(linha, int(n)));
+}
+
+// Appends the field's characters to the line.
+void Escrever(const Campo& campo, const Contexto& c, QString& linha)
 {
     const Ligacao& l = campo.ligacao;
     const int w = campo.Largura();
     switch (campo.tipo) {
     case Tipo::Fixo:
-        return QString::fromUtf8(campo.fixo);
+        EscreverFixo(linha, campo.fixo);
+        break;
     case Tipo::Numero:
     case Tipo::Texto:
-        return Formatar(l.texto ? l.texto(c) : QString(), w, campo.esquerda, campo.preenchimento);
+        if (w <= 0)
+            break;
+        if (l.membro) {
+            FormatarEm(Mais(linha, w), l.membro(c), w, campo.esquerda, campo.preenchimento);
+        } else if (l.inteiro) {
+            const qint64 n = l.inteiro(c);
+            if (n >= 0 && !campo.esquerda && campo.preenchimento == u'0')
+                EmDigitos(Mais(linha, w), n, w);
+            else
+                FormatarEm(Mais(linha, w), QString::number(n), w, campo.esquerda, campo.preenchimento);
+        } else {
+            FormatarEm(Mais(linha, w), l.texto ? l.texto(c) : QString(), w, campo.esquerda, campo.preenchimento);
+        }
+        break;
     case Tipo::Valor:
-        return Preenchido(l.valor ? l.valor(c).Cents() : 0, w, campo);
+        EscreverValor(linha, l.valor ? l.valor(c).Cents() : 0, campo);
+        break;
     case Tipo::Data:
-        return DataEscrita(l.data ? l.data(c) : QDate(), QString::fromUtf8(campo.fixo), w);
-    case Tipo::Hora: {
-        const QTime hora = l.hora ? l.hora(c) : QTime();
-        return hora.isValid() ? hora.toString(QStringLiteral("hhmmss")) : QString(w, u'0');
+        EscreverData(linha, l.data ? l.data(c) : QDate(), campo);
+        break;
+    case Tipo::Hora:
+        EscreverHora(linha, l.hora ? l.hora(c) : QTime(), w);
+        break;
     }
-    }
-    return {};
 }
 
 }  // namespace
@@ -115,62 +192,84 @@ QString Registro::Escrever(const Contexto& c) const
     QString linha;
     linha.reserve(largura);
     for (const Campo& campo : campos)
-        linha += Escrito(campo, c);
+        slip::cnab::Escrever(campo, c, linha);
     return linha;
 }
 
 namespace {
 
-// The bound fields of the line into the context; with `anteriores` (one per field), a text equal to the
-// field's previous one is handed on as that string.
-void LerCampos(const Registro& registro, QStringView linha, Contexto& c, QString* anteriores)
+QString Onde(int numero) { return QStringLiteral("Linha %1 do retorno").arg(numero); }
+
+// The conversion error of the field at `inicio`..`fim` of line `numero`, naming them.
+[[noreturn]] void ErroNoCampo(const rtl::EConvertError& erro, int numero, int inicio, int fim, const char* registro)
 {
-    for (size_t i = 0; i < registro.campos.size(); ++i) {
-        const Campo& campo = registro.campos[i];
-        const Ligacao& l = campo.ligacao;
-        const QStringView v = linha.mid(campo.inicio - 1, campo.Largura());
-        switch (campo.tipo) {
-        case Tipo::Fixo:
-        case Tipo::Hora:
-            break;
-        case Tipo::Numero:
-        case Tipo::Texto:
-            if (l.poeTexto) {
-                const QStringView texto = campo.aparar ? v.trimmed() : v;
-                if (!anteriores) {
-                    l.poeTexto(c, texto.toString());
-                    break;
-                }
-                QString& anterior = anteriores[i];
-                if (anterior.isNull() != texto.isNull() || anterior != texto)
-                    anterior = texto.toString();
-                l.poeTexto(c, anterior);
+    throw rtl::EConvertError(QStringLiteral("%1, posições %2 a %3 (%4): %5")
+                                 .arg(Onde(numero))
+                                 .arg(inicio)
+                                 .arg(fim)
+                                 .arg(QString::fromUtf8(registro), erro.Message()));
+}
+
+// One bound field of the line into the context; with `anterior`, a text equal to the field's previous one
+// is handed on as that string.
+void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anterior)
+{
+    const Ligacao& l = campo.ligacao;
+    const QStringView v = linha.mid(campo.inicio - 1, campo.Largura());
+    switch (campo.tipo) {
+    case Tipo::Fixo:
+    case Tipo::Hora:
+        break;
+    case Tipo::Numero:
+    case Tipo::Texto:
+        if (l.poeTexto) {
+            const QStringView texto = campo.aparar ? v.trimmed() : v;
+            if (!anterior) {
+                l.poeTexto(c, texto.toString());
+                break;
             }
-            break;
-        case Tipo::Valor:
-            if (l.poeValor)
-                l.poeValor(c, Centavos(v));
-            break;
-        case Tipo::Data:
-            if (l.poeData)
-                l.poeData(c, DataLida(v));
-            break;
+            if (anterior->isNull() != texto.isNull() || *anterior != texto)
+                *anterior = texto.toString();
+            l.poeTexto(c, *anterior);
         }
+        break;
+    case Tipo::Valor:
+        if (l.poeValor)
+            l.poeValor(c, Centavos(v));
+        break;
+    case Tipo::Data:
+        if (l.poeData)
+            l.poeData(c, DataLida(v));
+        break;
+    }
+}
+
+// The bound fields of the line into the context, one `anteriores` entry per field when given.
+void LerCampos(const Registro& registro, QStringView linha, Contexto& c, QString* anteriores, int numero)
+{
+    size_t i = 0;
+    try {
+        for (; i < registro.campos.size(); ++i)
+            LerCampo(registro.campos[i], linha, c, anteriores ? &anteriores[i] : nullptr);
+    } catch (const rtl::EConvertError& erro) {
+        if (numero <= 0)
+            throw;
+        ErroNoCampo(erro, numero, registro.campos[i].inicio, registro.campos[i].fim, registro.nome);
     }
 }
 
 }  // namespace
 
-void Registro::Ler(QStringView linha, Contexto& c) const
+void Registro::Ler(QStringView linha, Contexto& c, int numero) const
 {
-    LerCampos(*this, linha, c, nullptr);
+    LerCampos(*this, linha, c, nullptr, numero);
 }
 
 Leitor::Leitor(const Registro& registro) : m_registro(registro), m_anteriores(registro.campos.size()) {}
 
-void Leitor::Ler(QStringView linha, Contexto& c)
+void Leitor::Ler(QStringView linha, Contexto& c, int numero)
 {
-    LerCampos(m_registro, linha, c, m_anteriores.data());
+    LerCampos(m_registro, linha, c, m_anteriores.data(), numero);
 }
 
 QString Registro::Falhas() const
@@ -262,13 +361,24 @@ QDate DataLida(QStringView texto)
     return d;
 }
 
+QString Numero(int n)
+{
+    static const std::vector<QString> kNumeros = [] {
+        std::vector<QString> numeros;
+        for (int i = 0; i < 1000; ++i)
+            numeros.push_back(QString::number(i));
+        return numeros;
+    }();
+    return n >= 0 && n < 1000 ? kNumeros[size_t(n)] : QString::number(n);
+}
+
 QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo)
 {
     const int codigo = codigos.CodigoDe(titulo.TipoOcorrencia);
     if (codigo < 0)
         throw rtl::Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
                                  .arg(titulo.NossoNumero, titulo.SeuNumero));
-    return QString::number(codigo);
+    return Numero(codigo);
 }
 
 void RecusarVazio()
@@ -276,20 +386,41 @@ void RecusarVazio()
     throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }
 
-void RecusarLargura(int largura, const QString& linha)
+void RecusarLargura(int largura, const QString& linha, int numero)
 {
-    throw rtl::Exception(QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")
-                             .arg(largura)
-                             .arg(linha.size()));
+    const QString motivo =
+        QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes").arg(largura).arg(linha.size());
+    if (numero > 0)
+        RecusarLinha(numero, motivo);
+    throw rtl::Exception(motivo);
+}
+
+void RecusarLinha(int numero, const QString& motivo)
+{
+    throw rtl::Exception(Onde(numero) + QStringLiteral(": ") + motivo);
+}
+
+qint64 NumeroNaLinha(QStringView linha, int inicio, int fim, int numero, const char* registro)
+{
+    try {
+        return Digitos(linha.mid(inicio - 1, fim - inicio + 1), 18);
+    } catch (const rtl::EConvertError& erro) {
+        ErroNoCampo(erro, numero, inicio, fim, registro);
+    }
+}
+
+bool EmBranco(QStringView linha)
+{
+    return linha.trimmed().isEmpty();
 }
 
 Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro)
 {
     const int bairro = inicio + 40, cep = bairro + larguraBairro, cidade = cep + 8, estado = cidade + 15;
     return {
-        A(inicio, bairro - 1, "X(40)", Texto([](const Contexto& c) {
+        A(inicio, bairro - 1, "X(40)", Texto([](const Contexto& c) -> QString {
               const TcbEndereco& e = c.titulo.Sacado.Endereco;
-              return e.Rua + u' ' + e.Numero + u' ' + e.Complemento;
+              return e.Rua % u' ' % e.Numero % u' ' % e.Complemento;
           })),
         A(bairro, cep - 1, pictureBairro, EnderecoSacado<&TcbEndereco::Bairro>()),
         N(cep, cidade - 1, "9(08)", EnderecoSacado<&TcbEndereco::CEP>()).Alinhado(true, u'0'),

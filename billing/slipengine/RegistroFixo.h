@@ -41,6 +41,8 @@ enum class Tipo {
 // What a field is bound to; a missing half means the field is not written (blanks or zeros) or not read.
 struct Ligacao {
     QString (*texto)(const Contexto&) = nullptr;
+    const QString& (*membro)(const Contexto&) = nullptr;  // a text the context holds: written without a copy
+    qint64 (*inteiro)(const Contexto&) = nullptr;          // a count: written as its digits
     void (*poeTexto)(Contexto&, const QString&) = nullptr;
     rtl::Currency (*valor)(const Contexto&) = nullptr;
     void (*poeValor)(Contexto&, rtl::Currency) = nullptr;
@@ -86,8 +88,8 @@ struct Registro {
     // The line of exactly `largura` characters. A value that does not fit its field is refused.
     QString Escrever(const Contexto& c) const;
     // Every bound field of the line into the context. Non-digits in a numeric field read as a number
-    // raise rtl::EConvertError.
-    void Ler(QStringView linha, Contexto& c) const;
+    // raise rtl::EConvertError; with the line's number (from 1), its message names the line and the field.
+    void Ler(QStringView linha, Contexto& c, int numero = 0) const;
     // Empty when the fields tile the record from 1 to `largura` in order, each picture giving its width;
     // otherwise what is wrong.
     QString Falhas() const;
@@ -99,7 +101,7 @@ struct Registro {
 class Leitor {
 public:
     explicit Leitor(const Registro& registro);
-    void Ler(QStringView linha, Contexto& c);
+    void Ler(QStringView linha, Contexto& c, int numero = 0);
 
 private:
     const Registro& m_registro;
@@ -160,6 +162,13 @@ inline Ligacao Dia(QDate (*obter)(const Contexto&), void (*guardar)(Contexto&, Q
     l.poeData = guardar;
     return l;
 }
+// A whole number written as the rightmost digits of its field (a negative one as its text).
+inline Ligacao Contagem(qint64 (*obter)(const Contexto&))
+{
+    Ligacao l;
+    l.inteiro = obter;
+    return l;
+}
 inline Ligacao Relogio(QTime (*obter)(const Contexto&))
 {
     Ligacao l;
@@ -174,7 +183,7 @@ Ligacao Membro()
 {
     Ligacao l;
     if constexpr (std::is_same_v<T, QString>) {
-        l.texto = [](const Contexto& c) { return Acesso::De(c); };
+        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c); };
         l.poeTexto = [](Contexto& c, const QString& v) { Acesso::De(c) = v; };
     } else if constexpr (std::is_same_v<T, rtl::Currency>) {
         l.valor = [](const Contexto& c) { return Acesso::De(c); };
@@ -244,13 +253,24 @@ rtl::Currency Centavos(QStringView texto);
 // ddmmyy (19yy above 69, else 20yy) or ddmmyyyy; all zeros is "not set"; rtl::EConvertError otherwise.
 QDate DataLida(QStringView texto);
 
+// The number as text; those below 1000 shared, not allocated on every record.
+QString Numero(int n);
+
 // The remittance code of the title's occurrence; "Ocorrência inválida em remessa ..." when it has none.
 QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
 
 // "O retorno está vazio. Não há dados para processar".
 [[noreturn]] void RecusarVazio();
-// "Tamanho de registro diferente de N bytes. Tamanho = n bytes".
-[[noreturn]] void RecusarLargura(int largura, const QString& linha);
+// "Tamanho de registro diferente de N bytes. Tamanho = n bytes"; with the line's number (from 1), after
+// "Linha n do retorno: ".
+[[noreturn]] void RecusarLargura(int largura, const QString& linha, int numero = 0);
+// A return that disagrees with itself: "Linha n do retorno: " and what is wrong.
+[[noreturn]] void RecusarLinha(int numero, const QString& motivo);
+// The digits at the 1-based positions of line `numero` as a number; a conversion error naming the line,
+// the positions and the record otherwise.
+qint64 NumeroNaLinha(QStringView linha, int inicio, int fim, int numero, const char* registro);
+// A whole line of blanks or nothing: not a record.
+bool EmBranco(QStringView linha);
 
 // The payer's address as the remittances write it, from `inicio`: street, number and complement (40),
 // district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).

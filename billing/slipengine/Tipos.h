@@ -1,17 +1,21 @@
 #pragma once
-// Enumerations of the title model, in the order the files and forms count them.
+// Enumerations of the title model, in the order the files and forms count them. Each has a fixed
+// underlying type, as the stored one-byte values have: a value read or cast from outside the named ones
+// is a value of the type, which the engine refuses with its message.
+
+#include <cstdint>
 
 namespace talvo::slip {
 
-enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
-enum TAceiteDocumento { adSim, adNao };
-enum TImprimeComprovanteEntrega { aSim, aNao };
-enum TImprimeFichaRegistro { tSim, tNao };
-enum TEmissaoBoleto { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
-enum TLayoutArquivo { laCNAB240, laCNAB400, laOutro };
-enum TTipoMovimento { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
+enum TTipoInscricao : std::uint8_t { tiPessoaFisica, tiPessoaJuridica, tiOutro };
+enum TAceiteDocumento : std::uint8_t { adSim, adNao };
+enum TImprimeComprovanteEntrega : std::uint8_t { aSim, aNao };
+enum TImprimeFichaRegistro : std::uint8_t { tSim, tNao };
+enum TEmissaoBoleto : std::uint8_t { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
+enum TLayoutArquivo : std::uint8_t { laCNAB240, laCNAB400, laOutro };
+enum TTipoMovimento : std::uint8_t { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
 
-enum TEspecieDocumento {
+enum TEspecieDocumento : std::uint8_t {
     edAluguel, edApoliceSeguro, edCheque, edContrato, edContribuicaoConfederativa, edCosseguros,
     edDividaAtivaEstado, edDividaAtivaMunicipio, edDividaAtivaUniao, edDuplicataMercantil,
     edDuplicataMercantialIndicacao, edDuplicataRural, edDuplicataServico, edDuplicataServicoIndicacao, edFatura,
@@ -21,7 +25,7 @@ enum TEspecieDocumento {
 };
 
 // 0 to 13 are remittance commands, 14 to 70 return events.
-enum TTipoOcorrencia {
+enum TTipoOcorrencia : std::uint8_t {
     toRemessaRegistrar, toRemessaBaixar, toRemessaDebitarEmConta, toRemessaConcederAbatimento,
     toRemessaCancelarAbatimento, toRemessaConcederDesconto, toRemessaCancelarDesconto, toRemessaAlterarVencimento,
     toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros,

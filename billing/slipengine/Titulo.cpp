@@ -8,6 +8,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 
+#include <algorithm>
+
 namespace talvo::slip {
 namespace {
 
@@ -54,7 +56,7 @@ QString TcbTitulo::CalcularDigitoNossoNumero() const
 TcbCobCodBar TcbTitulo::CodigoBarra()
 {
     const TcbBancoRegras& regras = RegrasDoBanco(Cedente.ContaBancaria.Banco.Codigo(), Operacao::CodigoBarra);
-    const QString banco = regras.Codigo();
+    const QString& banco = regras.Codigo();  // three digits, as every bank registers
 
     // A wrong factor, amount or free field would still give a barcode that reads as valid: refuse instead.
     if (!DataVencimento.isValid())
@@ -75,15 +77,27 @@ TcbCobCodBar TcbTitulo::CodigoBarra()
         throw rtl::Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                     .arg(banco, campoLivre));
 
-    const QString corpo = banco + u'9' + CalcularFatorVencimento(DataVencimento) +
-                          QStringLiteral("%1").arg(centavos, 10, 10, QChar(u'0')) + campoLivre;
-    QString digito = Modulo11(corpo, 9, false);
-    if (digito == u"0")
-        digito = QStringLiteral("1");
+    // Bank, currency 9, check digit, factor, amount in cents, free field: the check digit is Modulo 11 of
+    // the other 43, 1 in place of 0.
+    char16_t codigo[44];
+    const auto digitos = [](char16_t* fim, qint64 n, int largura) {
+        for (int i = 0; i < largura; ++i, n /= 10)
+            *--fim = char16_t(u'0' + n % 10);
+    };
+    char16_t corpo[43];
+    std::copy_n(reinterpret_cast<const char16_t*>(banco.constData()), 3, corpo);
+    corpo[3] = u'9';
+    digitos(corpo + 8, FatorVencimento(DataVencimento), 4);
+    digitos(corpo + 18, centavos, 10);
+    std::copy_n(reinterpret_cast<const char16_t*>(campoLivre.constData()), 25, corpo + 18);
+    const int digito = DigitoModulo11(QStringView(corpo, 43), 9);
+    std::copy_n(corpo, 4, codigo);
+    codigo[4] = char16_t(u'0' + (digito == 0 ? 1 : digito));
+    std::copy_n(corpo + 4, 39, codigo + 5);
 
-    TcbCobCodBar codigo;
-    codigo.Codigo = corpo.left(4) + digito + corpo.mid(4);
-    return codigo;
+    TcbCobCodBar resultado;
+    resultado.Codigo = QString(reinterpret_cast<const QChar*>(codigo), 44);
+    return resultado;
 }
 
 QString TcbTitulo::ModuloHsbc(const QString& valor1, const QString& valor2, const QString& valor3)

@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/ContinuationPage.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 
@@ -76,21 +77,20 @@ const TTabela PrimeiraLinhaServico = {
     Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
 };
 
-// The boxes of a page that is not the invoice's last are struck out.
-void ImprimeAsteriscos(rdprint::TRDprint& rd) {
-  const QString dez = RepeteCaractere('*', 10), vinte = RepeteCaractere('*', 20);
-  for (int linha : {47, 49})
-    for (int coluna : {2, 20, 36, 50, 67}) rd.Imp(linha, coluna, dez);
-  for (int linha : {52, 54}) {
-    rd.Imp(linha, 2, vinte);
-    rd.Imp(linha, 63, "**");
-    rd.Imp(linha, 67, dez);
-  }
-  rd.Imp(53, 53, dez);
-  rd.Imp(54, 44, vinte);
-  rd.Imp(56, 2, "**");
-  for (int coluna : {15, 33, 44, 57, 71}) rd.Imp(56, coluna, dez);
-}
+// The boxes of a page that is not the invoice's last are struck out; those of the services only when
+// the invoice has services.
+const TTabela Riscos = {
+    Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
+    Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
+    Riscado(52, 2, 20),  Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),  Riscado(54, 63, 2),
+    Riscado(54, 67, 10), Riscado(53, 53, 10), Riscado(54, 44, 20), Riscado(56, 2, 2),   Riscado(56, 15, 10),
+    Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
+};
+const TTabela RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)};
+
+// The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
+const TTransporte TransporteProdutos{28, 8};
+const TTransporte TransporteServicos{28, 2};
 
 // The page state of one invoice, which the goods rows and the services block share.
 struct TTransporte {
@@ -197,15 +197,10 @@ void TTransporte::ImprimeServicosTransporte() {
 
 void TTransporte::TrocaPagina() {
   rdprint::TRDprint& rd = Nota.RD;
-  if (TotalProdutos > 0)
-    rd.Imp(LinhaProduto, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", TotalProdutos));
-  if (TotalServicos > 0)
-    rd.Imp(LinhaServico, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", TotalServicos));
-  if (TemServicos) {
-    rd.Imp(42, 70, "******");
-    rd.Imp(44, 70, "******");
-  }
-  ImprimeAsteriscos(rd);
+  ImprimeATransportar(rd, LinhaProduto, TransporteProdutos, TotalProdutos);
+  ImprimeATransportar(rd, LinhaServico, TransporteServicos, TotalServicos);
+  if (TemServicos) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
+  ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
   rd.ImpF(69, 71, rtl::FormatFloat("000000", Nota.Numero), rdprint::Expandido);
   rd.NovaPagina();
   ImprimeTabela(Cabecalho, {Nota.Cabecalho, Nota});
@@ -214,12 +209,12 @@ void TTransporte::TrocaPagina() {
   LinhaServico = 52;
   LinhasProdutoPagina = 0;
   LinhasServicoPagina = 0;
-  if (TotalProdutos > 0) {
-    rd.Imp(LinhaProduto++, 8, "DE TRANSPORTE ..... " + rtl::FormatFloat(MascaraDinheiro, TotalProdutos));
+  if (ImprimeDeTransporte(rd, LinhaProduto, TransporteProdutos, TotalProdutos)) {
+    ++LinhaProduto;
     LinhasProdutoPagina = 1;
   }
-  if (TotalServicos > 0) {
-    rd.Imp(LinhaServico++, 2, "DE TRANSPORTE ..... " + rtl::FormatFloat(MascaraDinheiro, TotalServicos));
+  if (ImprimeDeTransporte(rd, LinhaServico, TransporteServicos, TotalServicos)) {
+    ++LinhaServico;
     LinhasServicoPagina = 1;
   }
 }

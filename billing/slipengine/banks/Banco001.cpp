@@ -31,8 +31,8 @@ public:
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
         if (ConvenioDeSete(t))
-            return QStringLiteral("000000") + NossoNumero(t, 17) + Carteira(t, 2);
-        return NossoNumero(t, 11) + Agencia(t, 4) + CodigoCedente(t, 8) + Carteira(t, 2);
+            return QStringLiteral("000000") % NossoNumero(t, 17) % Carteira(t, 2);
+        return NossoNumero(t, 11) % Agencia(t, 4) % CodigoCedente(t, 8) % Carteira(t, 2);
     }
 
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,

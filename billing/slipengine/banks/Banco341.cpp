@@ -14,13 +14,14 @@ public:
 
     QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override
     {
-        return Modulo10(Agencia(t, 4) + NumeroConta(t, 5) + Carteira(t, 3) + NossoNumero(t, 8));
+        return Modulo10(Agencia(t, 4) % NumeroConta(t, 5) % Carteira(t, 3) % NossoNumero(t, 8));
     }
 
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
-        return Carteira(t, 3) + NossoNumero(t, 8) + CalcularDigitoNossoNumero(t) + Agencia(t, 4) + NumeroConta(t, 5) +
-               Modulo10(Agencia(t, 4) + NumeroConta(t, 5)) + QStringLiteral("000");
+        const QString agencia = Agencia(t, 4), conta = NumeroConta(t, 5);
+        return Carteira(t, 3) % NossoNumero(t, 8) % CalcularDigitoNossoNumero(t) % agencia % conta %
+               Modulo10(agencia % conta) % QStringLiteral("000");
     }
 
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,

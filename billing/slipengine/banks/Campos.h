@@ -6,6 +6,7 @@
 #include "billing/slipengine/Titulo.h"
 #include "platform/rtl/Strings.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace talvo::slip::campos {

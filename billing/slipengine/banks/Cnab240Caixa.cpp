@@ -4,6 +4,7 @@
 
 #include "billing/slipengine/Formatar.h"
 #include "billing/slipengine/Modulos.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace talvo::slip::caixa {
@@ -44,7 +45,7 @@ const Codigos kEmissoes{{{11, ebBancoEmite}, {22, ebClienteEmite}, {41, ebBancoR
 
 const QString kNome = QStringLiteral("Caixa Econ. Federal");
 
-QString Codigo(int codigo) { return QString::number(codigo); }
+QString Codigo(int codigo) { return Numero(codigo); }
 
 // "1" CPF, "2" CNPJ; another person is "3" for the payee, "9" for the payer.
 QString Inscricao(TTipoInscricao tipo, char16_t outro)
@@ -96,11 +97,11 @@ Ligacao Emissao()
 }
 
 // Segment sequence in the batch: P is 2i + 1, Q 2i + 2.
-Ligacao SequenciaP() { return Texto([](const Contexto& c) { return QString::number(2 * c.indice + 1); }); }
-Ligacao SequenciaQ() { return Texto([](const Contexto& c) { return QString::number(2 * c.indice + 2); }); }
+Ligacao SequenciaP() { return Contagem([](const Contexto& c) { return 2 * qint64(c.indice) + 1; }); }
+Ligacao SequenciaQ() { return Contagem([](const Contexto& c) { return 2 * qint64(c.indice) + 2; }); }
 // Records of the file before this one; with this one.
-Ligacao Registros() { return Texto([](const Contexto& c) { return QString::number(c.registros); }); }
-Ligacao RegistrosComEste() { return Texto([](const Contexto& c) { return QString::number(c.registros + 1); }); }
+Ligacao Registros() { return Contagem([](const Contexto& c) { return qint64(c.registros); }); }
+Ligacao RegistrosComEste() { return Contagem([](const Contexto& c) { return qint64(c.registros) + 1; }); }
 
 bool ComJuros(const Contexto& c) { return c.titulo.ValorMoraJuros > rtl::Currency(); }
 bool ComDesconto(const Contexto& c) { return c.titulo.ValorDesconto > rtl::Currency(); }
@@ -300,6 +301,102 @@ void ConfereBanco(const TcbTitulo& t)
 
 QChar Em(const QString& linha, int posicao) { return posicao <= linha.size() ? linha[posicao - 1] : QChar(); }
 
+// What a return has given so far, for its trailers to be checked against.
+struct Leitura {
+    std::vector<std::unique_ptr<TcbTitulo>> titulos;
+    std::unique_ptr<TcbTitulo> titulo;  // the title of the last T segment, until its U or the next T
+    int registros = 2;                  // of the file: its header and the first batch header
+    int lotes = 1;
+    bool loteAberto = true;
+    int registrosDoLote = 1;  // its header
+    int titulosDoLote = 0;
+    qint64 valorDoLote = 0;   // in cents
+    int fimDoArquivo = 0;     // the line of the file trailer, once read
+
+    void Fecha()
+    {
+        if (titulo)
+            titulos.push_back(std::move(titulo));
+    }
+
+    // Counts the record of the line and gives its type: "1" opens a batch, "3" is a segment, "5" and "9"
+    // are the trailers; another digit is a record the layout passes over. A type that is not a digit, a
+    // segment outside a batch or a batch opened inside another is refused.
+    QChar Registra(const QString& linha, int numero)
+    {
+        const QChar tipo = linha[7];
+        if (tipo < u'0' || tipo > u'9')
+            RecusarLinha(numero, QStringLiteral("o tipo de registro \"%1\" não existe no layout CNAB240").arg(tipo));
+        ++registros;
+        if (tipo == u'1') {
+            if (loteAberto)
+                RecusarLinha(numero, QStringLiteral("um lote começa antes do trailer do lote anterior"));
+            Fecha();
+            loteAberto = true;
+            ++lotes;
+            registrosDoLote = 0;
+            titulosDoLote = 0;
+            valorDoLote = 0;
+        } else if (tipo == u'3' && !loteAberto) {
+            RecusarLinha(numero, QStringLiteral("um segmento fora de um lote"));
+        } else if (tipo == u'9' && loteAberto) {
+            RecusarLinha(numero, QStringLiteral("o trailer de arquivo vem antes do trailer do lote"));
+        }
+        if (loteAberto)
+            ++registrosDoLote;
+        if (tipo != u'3')
+            Fecha();  // a title never spans another record
+        return tipo;
+    }
+};
+
+QString Reais(qint64 centavos) { return rtl::FormatFloat(QStringLiteral("#,##0.00"), double(centavos) / 100); }
+
+qint64 Contado(const QString& linha, int inicio, int fim, int numero, const cnab::Registro& registro)
+{
+    return NumeroNaLinha(linha, inicio, fim, numero, registro.nome);
+}
+
+// Its records (header and trailer included); the titles and their amount when it gives them, in the
+// wallets' quantity and value fields (24-29 and 30-46, 47-52 and 53-69 when not blank, 70-75 and 76-92).
+void ConfereTrailerDeLote(const QString& linha, int numero, Leitura& leitura)
+{
+    const cnab::Registro& r = cnab240::TrailerLote;
+    const qint64 registros = Contado(linha, 18, 23, numero, r);
+    if (registros != leitura.registrosDoLote)
+        RecusarLinha(numero, QStringLiteral("o trailer do lote conta %1 registros e o lote tem %2")
+                                 .arg(registros)
+                                 .arg(leitura.registrosDoLote));
+    qint64 quantidade = Contado(linha, 24, 29, numero, r) + Contado(linha, 70, 75, numero, r);
+    qint64 valor = Contado(linha, 30, 46, numero, r) + Contado(linha, 76, 92, numero, r);
+    if (!EmBranco(QStringView(linha).mid(46, 23))) {
+        quantidade += Contado(linha, 47, 52, numero, r);
+        valor += Contado(linha, 53, 69, numero, r);
+    }
+    if ((quantidade || valor) && (quantidade != leitura.titulosDoLote || valor != leitura.valorDoLote))
+        RecusarLinha(numero, QStringLiteral("o trailer do lote soma %1 títulos de %2 e o lote tem %3 de %4")
+                                 .arg(quantidade)
+                                 .arg(Reais(valor))
+                                 .arg(leitura.titulosDoLote)
+                                 .arg(Reais(leitura.valorDoLote)));
+    leitura.loteAberto = false;
+}
+
+// Its batches and its records, itself included.
+void ConfereTrailerDeArquivo(const QString& linha, int numero, Leitura& leitura)
+{
+    const cnab::Registro& r = cnab240::TrailerArquivo;
+    const qint64 lotes = Contado(linha, 18, 23, numero, r);
+    const qint64 registros = Contado(linha, 24, 29, numero, r);
+    if (lotes != leitura.lotes || registros != leitura.registros)
+        RecusarLinha(numero, QStringLiteral("o trailer de arquivo conta %1 lotes e %2 registros e o arquivo tem %3 e %4")
+                                 .arg(lotes)
+                                 .arg(registros)
+                                 .arg(leitura.lotes)
+                                 .arg(leitura.registros));
+    leitura.fimDoArquivo = numero;
+}
+
 }  // namespace
 
 bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, rtl::TStringList& Remessa)
@@ -347,46 +444,62 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
     if (lote.mid(8, 3) != u"T01")
         throw rtl::Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
 
+    // Read into a collection of its own: a file refused on any line leaves nothing of it behind.
+    TcbCobranca lida;
     TcbTitulo modelo;
     modelo.Cedente.ContaBancaria.Banco.SetCodigo(banco.Codigo());
-    Contexto h{ACobranca, modelo};
-    HeaderArquivo.Ler(header, h);
+    Contexto h{lida, modelo};
+    HeaderArquivo.Ler(header, h, 1);
     TcbTitulo rascunho;  // the batch header gives only the file's number and date
-    Contexto l{ACobranca, rascunho};
-    HeaderLote.Ler(lote, l);
+    Contexto l{lida, rascunho};
+    HeaderLote.Ler(lote, l, 2);
 
-    std::unique_ptr<TcbTitulo> titulo;  // the title of the last T segment, until its U or the next T
-    const auto fecha = [&] {
-        if (titulo)
-            titulos.Insert(titulos.Count(), std::move(titulo));
-    };
+    Leitura leitura;
     Leitor segmentoT(SegmentoT), segmentoU(SegmentoU);
     for (int i = 2; i < Retorno.Count(); ++i) {
         const QString& linha = Retorno.Strings(i);
-        if (QStringView(linha).trimmed().isEmpty())
-            continue;
+        const int numero = i + 1;
+        if (EmBranco(linha) || (leitura.fimDoArquivo && linha.size() < 240))
+            continue;  // not a record: a blank line, or what some systems leave after the trailer
+        if (leitura.fimDoArquivo)
+            RecusarLinha(numero, QStringLiteral("há um registro depois do trailer de arquivo da linha %1")
+                                     .arg(leitura.fimDoArquivo));
         if (linha.size() != 240)
-            RecusarLargura(240, linha);
-        const QChar registro = linha[7];
-        if (registro == u'9')
+            RecusarLargura(240, linha, numero);
+        switch (leitura.Registra(linha, numero).unicode()) {
+        case u'3': {
+            const QChar segmento = linha[13];
+            if (segmento == u'T') {
+                leitura.Fecha();
+                leitura.titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
+                Contexto t{lida, *leitura.titulo};
+                segmentoT.Ler(linha, t, numero);
+                ++leitura.titulosDoLote;
+                leitura.valorDoLote += leitura.titulo->ValorDocumento.Cents();
+            } else if (segmento == u'U' && leitura.titulo) {
+                Contexto u{lida, *leitura.titulo};
+                segmentoU.Ler(linha, u, numero);
+                leitura.Fecha();
+            }
             break;
-        if (registro != u'3') {  // batch header or trailer: a title never spans them
-            fecha();
-            continue;
         }
-        const QChar segmento = linha[13];
-        if (segmento == u'T') {
-            fecha();
-            titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
-            Contexto t{ACobranca, *titulo};
-            segmentoT.Ler(linha, t);
-        } else if (segmento == u'U' && titulo) {
-            Contexto u{ACobranca, *titulo};
-            segmentoU.Ler(linha, u);
-            fecha();
+        case u'5':
+            ConfereTrailerDeLote(linha, numero, leitura);
+            break;
+        case u'9':
+            ConfereTrailerDeArquivo(linha, numero, leitura);
+            break;
+        default:
+            break;
         }
     }
-    fecha();
+    if (!leitura.fimDoArquivo)
+        RecusarLinha(Retorno.Count(), QStringLiteral("o arquivo termina sem o trailer de arquivo"));
+
+    ACobranca.DataArquivo = lida.DataArquivo;
+    ACobranca.NumeroArquivo = lida.NumeroArquivo;
+    for (auto& titulo : leitura.titulos)
+        titulos.Insert(titulos.Count(), std::move(titulo));
     return true;
 }
 

@@ -15,7 +15,7 @@ const Registro Trailer{"trailer CNAB400", 400, {
 
 Ligacao Sequencial()
 {
-    return Texto([](const Contexto& c) { return QString::number(c.registros + 1); });
+    return Contagem([](const Contexto& c) { return qint64(c.registros) + 1; });
 }
 
 Campos ValoresDoRetorno()
@@ -90,26 +90,55 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
         throw rtl::Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2")
                                  .arg(banco.Codigo(), banco.GetNomeBanco()));
 
+    // Read into a collection of its own: a file refused on any line leaves nothing of it behind.
+    TcbCobranca lida;
     TcbTitulo modelo;
     if (layout.modelo)
         layout.modelo(modelo);
-    Contexto h{cobranca, modelo};
-    layout.header.Ler(header, h);
+    Contexto h{lida, modelo};
+    layout.header.Ler(header, h, 1);
 
-    // Every detail record counts, the last line included: the trailer starts with "9", and blank or
-    // short lines at the end are not records.
+    // Details start with "1", the trailer with "9"; a record of another digit is one the layout passes
+    // over. Blank lines, and short ones after the trailer, are not records. The trailer's sequence number
+    // counts the records.
     Leitor detalhe(layout.detalhe);
+    std::vector<std::unique_ptr<TcbTitulo>> novos;
+    int registros = 1;
+    int trailer = 0;  // its line number, once read
     for (int i = 1; i < linhas.Count(); ++i) {
         const QString& linha = linhas.Strings(i);
-        if (!linha.startsWith(u'1'))
-            continue;
+        const int numero = i + 1;
+        if (EmBranco(linha) || (trailer && linha.size() < 400))
+            continue;  // not a record: a blank line, or what some systems leave after the trailer
+        if (trailer)
+            RecusarLinha(numero, QStringLiteral("há um registro depois do trailer da linha %1").arg(trailer));
         if (linha.size() != 400)
-            RecusarLargura(400, linha);
-        auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
-        Contexto d{cobranca, *titulo};
-        detalhe.Ler(linha, d);
-        titulos.Insert(titulos.Count(), std::move(titulo));
+            RecusarLargura(400, linha, numero);
+        ++registros;
+        const QChar tipo = linha[0];
+        if (tipo == u'1') {
+            auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
+            Contexto d{lida, *titulo};
+            detalhe.Ler(linha, d, numero);
+            novos.push_back(std::move(titulo));
+        } else if (tipo == u'9') {
+            const qint64 contados = NumeroNaLinha(linha, 395, 400, numero, Trailer.nome);
+            if (contados != registros)
+                RecusarLinha(numero, QStringLiteral("o trailer conta %1 registros e o arquivo tem %2 até ele")
+                                         .arg(contados)
+                                         .arg(registros));
+            trailer = numero;
+        } else if (tipo < u'0' || tipo > u'9') {
+            RecusarLinha(numero, QStringLiteral("o tipo de registro \"%1\" não existe no layout CNAB400").arg(tipo));
+        }
     }
+    if (!trailer)
+        RecusarLinha(linhas.Count(), QStringLiteral("o arquivo termina sem o trailer"));
+
+    cobranca.DataArquivo = lida.DataArquivo;
+    cobranca.NumeroArquivo = lida.NumeroArquivo;
+    for (auto& titulo : novos)
+        titulos.Insert(titulos.Count(), std::move(titulo));
     return true;
 }
 

@@ -42,8 +42,10 @@ void ConfereBanco(const TcbBancoRegras& banco, const TcbTitulo& titulo);
 // Clears the lines; header from the first title, one detail per title (each of the bank's, refused
 // otherwise), trailer. True.
 bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, rtl::TStringList& linhas);
-// Clears the titles; checks the header, reads it, then reads every line from the second on that starts
-// with "1" into a new title, whatever the file ends with. A detail record of another width is refused.
+// Clears the titles; checks the header, reads it, then every detail record ("1") into a new title up to
+// the trailer ("9"), passing over blank lines and records of another digit. Refused, naming the line, and
+// nothing taken: a record of another width or of a type that is not a digit, a trailer whose count is not
+// the records up to it, a record after the trailer, a file without one, a field that does not convert.
 bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cobranca, const rtl::TStringList& linhas);
 
 // The layout of banks 341 and 653.

@@ -40,7 +40,7 @@ const Codigos kEspecies{{
     {13, edNotaDebito},
 }, edOutros, 99};
 
-QString Codigo(int codigo) { return QString::number(codigo); }
+QString Codigo(int codigo) { return Numero(codigo); }
 
 Ligacao InscricaoCedente()
 {
@@ -140,7 +140,9 @@ const Registro DetalheRemessa{"detalhe de remessa CNAB400 341/653", 400, Juntar(
     N(140, 142, "9(03)", CodigoDoBanco()),
     Zeros(143, 147, "9(05)"),
     N(148, 149, "9(02)", Especie()),
-    A(150, 150, "X(01)", Texto([](const Contexto& c) { return QString(c.titulo.AceiteDocumento == adSim ? u'A' : u'N'); })),
+    A(150, 150, "X(01)", Texto([](const Contexto& c) {
+          return c.titulo.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N");
+      })),
     D(151, 156, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataDocumento>()),
     Brancos(157, 160, "X(04)"),
     V(161, 173, "9(11)V99", Titulo<&TcbTituloDados::ValorMoraJuros>()),

@@ -117,6 +117,14 @@ TEST(RemessaCnab240Caixa, SegmentoQDoSacado)
     EXPECT_EQ(Em(q, 114, 169), "CENTRO         74000000GOIANIA        GO0000000000000000");
 }
 
+// A value outside the named ones is a value of the type only when the type is fixed: list-initialisation
+// from an integer compiles for exactly those enumerations.
+template <typename E>
+constexpr bool kTipoFixo = requires { E{4}; };
+static_assert(kTipoFixo<TEmissaoBoleto> && kTipoFixo<TTipoOcorrencia> && kTipoFixo<TEspecieDocumento> &&
+              kTipoFixo<TTipoInscricao> && kTipoFixo<TLayoutArquivo> && kTipoFixo<TTipoMovimento> &&
+              kTipoFixo<TAceiteDocumento>);
+
 TEST(RemessaCnab240Caixa, Recusas)
 {
     const struct {
@@ -124,7 +132,7 @@ TEST(RemessaCnab240Caixa, Recusas)
         void (*preencher)(TcbTitulo&);
         const char* mensagem;
     } casos[] = {
-        {"emissão fora das quatro", [](TcbTitulo& t) { t.EmissaoBoleto = static_cast<TEmissaoBoleto>(4); },
+        {"emissão fora das quatro", [](TcbTitulo& t) { t.EmissaoBoleto = TEmissaoBoleto{4}; },
          "Identificação inválida de emissão de boleto em remessa - Nosso número: 1234567 / Seu número: NF123/1"},
         {"ocorrência sem código", [](TcbTitulo& t) { t.TipoOcorrencia = toRemessaAlterarNumeroControle; },
          "Ocorrência inválida em remessa - Nosso número: 1234567 / Seu número: NF123/1"},
@@ -172,8 +180,20 @@ QString U(const char* juros, const char* credito = "02042024")
     const QString z(15, u'0');
     return Linha(240, {{1, "10400013"}, {14, "U"}, {18, juros}, {33, z}, {48, z}, {63, z}, {108, z}, {123, z}, {146, credito}});
 }
-const QString kTrailerLote = Linha(240, {{1, "10400015"}});
-const QString kTrailerArquivo = Linha(240, {{1, "10499999"}});
+// Trailers that count what they close: the batch its records, titles and amount in cents (the simple
+// wallet's fields), the file its batches and records.
+QString TrailerLote(int registros, int titulos = 0, qint64 centavos = 0)
+{
+    return Linha(240, {{1, "10400015"}, {18, QString::number(registros).rightJustified(6, u'0')},
+                       {24, QString::number(titulos).rightJustified(6, u'0')},
+                       {30, QString::number(centavos).rightJustified(17, u'0')}, {70, QString(23, u'0')}});
+}
+QString TrailerArquivo(int lotes, int registros)
+{
+    return Linha(240, {{1, "10499999"}, {18, QString::number(lotes).rightJustified(6, u'0')},
+                       {24, QString::number(registros).rightJustified(6, u'0')}});
+}
+const QString kTrailerArquivo = TrailerArquivo(1, 3);
 
 void Ler(TcbCobranca& cobranca, const QStringList& linhas)
 {
@@ -185,7 +205,7 @@ TEST(RetornoCnab240Caixa, TUTUDaDoisTitulos)
 {
     TcbCobranca cobranca;
     Ler(cobranca, {HeaderArquivo(), kLote, T("1"), U("000000000000010"), T("2", "02"), U("000000000000020", "00000000"),
-                   kTrailerLote, kTrailerArquivo});
+                   TrailerLote(6, 2, 300), TrailerArquivo(1, 8)});
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
     EXPECT_EQ(cobranca.NumeroArquivo, 42);
     EXPECT_EQ(cobranca.DataArquivo.date(), QDate(2024, 3, 5));
@@ -223,7 +243,7 @@ TEST(RetornoCnab240Caixa, TSemUNaoHerdaOUAnteriorESegmentoEstranhoEPulado)
     const QString estranho = Linha(240, {{1, "10400013"}, {14, "Y"}, {18, "lixo"}});
     TcbCobranca cobranca;
     Ler(cobranca, {HeaderArquivo(), kLote, T("1"), estranho, U("000000000000010"), T("2"), estranho, T("3"),
-                   U("000000000000030"), U("000000000000099"), kTrailerLote, kTrailerArquivo});
+                   U("000000000000030"), U("000000000000099"), TrailerLote(10), TrailerArquivo(1, 12)});
     ASSERT_EQ(cobranca.Titulos().Count(), 3);
     EXPECT_EQ(cobranca.Titulos()[0].ValorMoraJuros, rtl::Currency::FromCents(10));
     EXPECT_EQ(cobranca.Titulos()[1].NossoNumero.trimmed(), "2");
@@ -232,19 +252,66 @@ TEST(RetornoCnab240Caixa, TSemUNaoHerdaOUAnteriorESegmentoEstranhoEPulado)
     EXPECT_EQ(cobranca.Titulos()[2].ValorMoraJuros, rtl::Currency::FromCents(30));
 }
 
-TEST(RetornoCnab240Caixa, ParaNoTrailerDeArquivoEPassaPorOutroLote)
+TEST(RetornoCnab240Caixa, OutroLoteELinhasEmBrancoSaoLidos)
 {
     TcbCobranca cobranca;
-    Ler(cobranca, {HeaderArquivo(), kLote, T("1"), kTrailerLote, kLote, T("2"), U("000000000000020"), kTrailerLote,
-                   kTrailerArquivo, T("9"), ""});
+    Ler(cobranca, {HeaderArquivo(), kLote, T("1"), TrailerLote(3), kLote, T("2"), U("000000000000020"), "",
+                   TrailerLote(4, 1, 150), TrailerArquivo(2, 9), "", "   ", "\x1a"});
     ASSERT_EQ(cobranca.Titulos().Count(), 2);
     EXPECT_EQ(cobranca.Titulos()[0].NossoNumero.trimmed(), "1");
     EXPECT_EQ(cobranca.Titulos()[1].ValorMoraJuros, rtl::Currency::FromCents(20));
+}
 
-    // Without trailers the last title is still kept.
-    TcbCobranca semTrailer;
-    Ler(semTrailer, {HeaderArquivo(), kLote, T("1"), U("000000000000010"), T("2")});
-    EXPECT_EQ(semTrailer.Titulos().Count(), 2);
+// A file that disagrees with itself is refused naming the line, and nothing of it is taken: not the titles
+// read before the line, not the file's number or date.
+TEST(RetornoCnab240Caixa, ArquivoQueNaoConfereERecusadoSemNadaTomar)
+{
+    QString tNove = T("2");
+    tNove[7] = u'9';  // a T segment whose record type became the file trailer's
+    QString tTipoRuim = T("2");
+    tTipoRuim[7] = u'X';
+    QString valorRuim = T("2");
+    valorRuim.replace(81, 15, "0000000000001X0");
+    const QString h = HeaderArquivo();
+    const struct {
+        const char* nome;
+        QStringList linhas;
+        const char* mensagem;
+    } casos[] = {
+        {"T tipo 9", {h, kLote, T("1"), tNove, T("3"), TrailerLote(4), TrailerArquivo(1, 6)},
+         "Linha 4 do retorno: o trailer de arquivo vem antes do trailer do lote"},
+        {"tipo que não é dígito", {h, kLote, T("1"), tTipoRuim, TrailerLote(4), TrailerArquivo(1, 6)},
+         "Linha 4 do retorno: o tipo de registro \"X\" não existe no layout CNAB240"},
+        {"lote com um registro a menos", {h, kLote, T("1"), U("000000000000010"), TrailerLote(3), TrailerArquivo(1, 5)},
+         "Linha 5 do retorno: o trailer do lote conta 3 registros e o lote tem 4"},
+        {"lote com um título a mais", {h, kLote, T("1"), T("2"), TrailerLote(4, 1, 150), TrailerArquivo(1, 6)},
+         "Linha 5 do retorno: o trailer do lote soma 1 títulos de 1,50 e o lote tem 2 de 3,00"},
+        {"lote de outro valor", {h, kLote, T("1"), TrailerLote(3, 1, 151), TrailerArquivo(1, 5)},
+         "Linha 4 do retorno: o trailer do lote soma 1 títulos de 1,51 e o lote tem 1 de 1,50"},
+        {"arquivo com um registro a mais", {h, kLote, T("1"), TrailerLote(3), TrailerArquivo(1, 6)},
+         "Linha 5 do retorno: o trailer de arquivo conta 1 lotes e 6 registros e o arquivo tem 1 e 5"},
+        {"contagem em branco", {h, kLote, T("1"), TrailerLote(3), Linha(240, {{1, "10499999"}})},
+         "Linha 5 do retorno, posições 18 a 23 (trailer de arquivo CNAB240 104): '      ' is not a valid integer value"},
+        {"registro depois do trailer", {h, kLote, T("1"), TrailerLote(3), TrailerArquivo(1, 5), T("9")},
+         "Linha 6 do retorno: há um registro depois do trailer de arquivo da linha 5"},
+        {"sem trailers", {h, kLote, T("1"), U("000000000000010"), T("2")},
+         "Linha 5 do retorno: o arquivo termina sem o trailer de arquivo"},
+        {"segmento fora do lote", {h, kLote, TrailerLote(2), T("1"), TrailerArquivo(1, 5)},
+         "Linha 4 do retorno: um segmento fora de um lote"},
+        {"lote dentro de lote", {h, kLote, T("1"), kLote, TrailerLote(2), TrailerArquivo(2, 6)},
+         "Linha 4 do retorno: um lote começa antes do trailer do lote anterior"},
+        {"valor que não converte", {h, kLote, T("1"), valorRuim, TrailerLote(4), TrailerArquivo(1, 6)},
+         "Linha 4 do retorno, posições 82 a 96 (segmento T CNAB240 104): '0000000000001X0' is not a valid integer value"},
+    };
+    for (const auto& c : casos) {
+        rtl::TStringList l = Lista(c.linhas);
+        TcbCobranca cobranca;
+        cobranca.Titulos().Add(TcbTitulo());
+        EXPECT_EQ(Mensagem([&] { Caixa().LerRetorno(cobranca, l); }), c.mensagem) << c.nome;
+        EXPECT_EQ(cobranca.Titulos().Count(), 0) << c.nome;
+        EXPECT_EQ(cobranca.NumeroArquivo, 0) << c.nome;
+        EXPECT_FALSE(cobranca.DataArquivo.isValid()) << c.nome;
+    }
 }
 
 TEST(RetornoCnab240Caixa, Recusas)
@@ -263,7 +330,7 @@ TEST(RetornoCnab240Caixa, Recusas)
         {{}, "O retorno está vazio. Não há dados para processar"},
         {{linha400, kLote, kTrailerArquivo}, "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"},
         {{HeaderArquivo(), kLote, T("1"), linha400, kTrailerArquivo},
-         "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"},
+         "Linha 4 do retorno: Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"},
         {{remessa, kLote, kTrailerArquivo}, "ret.txt não é um arquivo de retorno de cobrança com layout CNAB240"},
         {{outroBanco, kLote, kTrailerArquivo}, "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
         {{semTipo, kLote, kTrailerArquivo},

@@ -104,12 +104,13 @@ QString DetalheRetorno(const char* ocorrencia)
                        {294, "020424"}, {325, "ACOUGUE CENTRAL"}, {395, "000002"}});
 }
 
-const QString kTrailer = "9" + QString(393, u' ') + "000003";
+QString Trailer(int registros) { return "9" + QString(393, u' ') + QString::number(registros).rightJustified(6, u'0'); }
+const QString kTrailer = Trailer(3);
 
 TEST(RetornoCnab400Caixa, LeOArquivoPelaColecao)
 {
     ColecaoEmPasta c;
-    c.GravaLinhas({HeaderRetorno(), DetalheRetorno("021"), DetalheRetorno("099"), DetalheRetorno("050"), kTrailer}, "\n");
+    c.GravaLinhas({HeaderRetorno(), DetalheRetorno("021"), DetalheRetorno("099"), DetalheRetorno("050"), Trailer(5)}, "\n");
     RegistraBancos();
     ASSERT_TRUE(c.cobranca.LerRetorno());
     EXPECT_EQ(c.cobranca.LayoutArquivo, laCNAB400);

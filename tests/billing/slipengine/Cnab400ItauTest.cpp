@@ -161,7 +161,9 @@ QString DetalheRetorno(const char* nossoNumero, const char* ocorrencia = "06", c
                        {296, "010124"}, {325, "ACOUGUE CENTRAL"}, {395, "000002"}});
 }
 
-const QString kTrailer = "9" + QString(393, u' ') + "000003";
+// The trailer of a file of that many records, itself included.
+QString Trailer(int registros) { return "9" + QString(393, u' ') + QString::number(registros).rightJustified(6, u'0'); }
+const QString kTrailer = Trailer(3);
 
 struct Retorno {
     ColecaoEmPasta c;
@@ -244,7 +246,7 @@ TEST(RetornoCnab400Itau, DataDeDoisDigitosDoAno)
     } casos[] = {{"311299", QDate(1999, 12, 31)}, {"010124", QDate(2024, 1, 1)}, {"010170", QDate(1970, 1, 1)},
                  {"311269", QDate(2069, 12, 31)}, {"000000", QDate()}};
     for (const auto& caso : casos) {
-        const Retorno r(Arquivo({HeaderRetorno("341", caso.texto), kTrailer, kTrailer}));
+        const Retorno r(Arquivo({HeaderRetorno("341", caso.texto), Trailer(2), ""}));
         EXPECT_EQ(r.c.cobranca.DataArquivo.date(), caso.data) << caso.texto;
     }
 }
@@ -257,13 +259,13 @@ TEST(RetornoCnab400Itau, LeTodoDetalheQualquerQueSejaOFimDoArquivo)
         const char* nome;
         QByteArray bytes;
     } casos[] = {
-        {"CR LF", Arquivo({h, d1, d2, kTrailer})},
-        {"LF", Arquivo({h, d1, d2, kTrailer}, "\n")},
-        {"sem quebra no fim", rtl::ToAnsi(QStringList{h, d1, d2, kTrailer}.join("\r\n"))},
-        {"linha em branco no fim", Arquivo({h, d1, d2, kTrailer, ""})},
-        {"linha curta no fim", Arquivo({h, d1, d2, kTrailer, "   "})},
-        {"sem trailer", Arquivo({h, d1, d2})},
-        {"detalhe na última linha", rtl::ToAnsi(QStringList{h, d1, d2}.join("\r\n"))},
+        {"CR LF", Arquivo({h, d1, d2, Trailer(4)})},
+        {"LF", Arquivo({h, d1, d2, Trailer(4)}, "\n")},
+        {"sem quebra no fim", rtl::ToAnsi(QStringList{h, d1, d2, Trailer(4)}.join("\r\n"))},
+        {"linha em branco no fim", Arquivo({h, d1, d2, Trailer(4), ""})},
+        {"linha curta no fim", Arquivo({h, d1, d2, Trailer(4), "   "})},
+        {"fim de arquivo de texto depois do trailer", Arquivo({h, d1, d2, Trailer(4), "\x1a"})},
+        {"linha em branco entre os registros", Arquivo({h, d1, "", d2, Trailer(4)})},
     };
     for (const auto& caso : casos) {
         const Retorno r(caso.bytes);
@@ -276,7 +278,7 @@ TEST(RetornoCnab400Itau, LeTodoDetalheQualquerQueSejaOFimDoArquivo)
 
 TEST(RetornoCnab400Itau, SegundaLinhaJaETrailerNaoDaTitulo)
 {
-    const Retorno r(Arquivo({HeaderRetorno(), kTrailer, ""}));
+    const Retorno r(Arquivo({HeaderRetorno(), Trailer(2), ""}));
     EXPECT_TRUE(r.lido);
     EXPECT_EQ(r.Titulos().Count(), 0);
 }
@@ -297,18 +299,54 @@ TEST(RetornoCnab400Itau, Recusas)
     EXPECT_EQ(ler({Linha(400, {{1, "01REMESSA01COBRANCA"}}), kTrailer}), "ret.txt não é um arquivo de retorno de cobrança");
     EXPECT_EQ(ler({HeaderRetorno("237"), kTrailer}), "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A.");
     EXPECT_EQ(ler({HeaderRetorno(), DetalheRetorno("1").left(399), kTrailer}),
-              "Tamanho de registro diferente de 400 bytes. Tamanho = 399 bytes");
+              "Linha 2 do retorno: Tamanho de registro diferente de 400 bytes. Tamanho = 399 bytes");
 }
 
-TEST(RetornoCnab400Itau, NaoDigitosNumValorSaoErroDeConversaoEOsJaLidosFicam)
+// A file that disagrees with itself is refused naming the line, and nothing of it is taken: not the titles
+// read before the line, not the file's number or date.
+TEST(RetornoCnab400Itau, ArquivoQueNaoConfereERecusadoSemNadaTomar)
 {
-    QString ruim = DetalheRetorno("2");
-    ruim.replace(152, 13, "00000000001X0");
-    rtl::TStringList l = Lista({HeaderRetorno(), DetalheRetorno("1"), ruim, kTrailer});
-    TcbCobranca cobranca;
-    RegistraBancos();
-    EXPECT_THROW(RegrasDoBanco("341", Operacao::LerRetorno).LerRetorno(cobranca, l), rtl::EConvertError);
-    EXPECT_EQ(cobranca.Titulos().Count(), 1);
+    const QString h = HeaderRetorno(), d = DetalheRetorno("1");
+    QString tipoRuim = DetalheRetorno("2");
+    tipoRuim[0] = u'!';  // a settlement whose record type was garbled
+    QString valorRuim = DetalheRetorno("2");
+    valorRuim.replace(152, 13, "00000000001X0");
+    const struct {
+        const char* nome;
+        QStringList linhas;
+        const char* mensagem;
+    } casos[] = {
+        {"tipo que não é dígito", {h, d, tipoRuim, Trailer(4)},
+         "Linha 3 do retorno: o tipo de registro \"!\" não existe no layout CNAB400"},
+        {"um registro a menos", {h, d, Trailer(4)}, "Linha 3 do retorno: o trailer conta 4 registros e o arquivo tem 3 até ele"},
+        {"um registro a mais", {h, d, d, Trailer(3)}, "Linha 4 do retorno: o trailer conta 3 registros e o arquivo tem 4 até ele"},
+        {"contagem que não é número", {h, d, "9" + QString(399, u' ')},
+         "Linha 3 do retorno, posições 395 a 400 (trailer CNAB400): '      ' is not a valid integer value"},
+        {"registro depois do trailer", {h, d, Trailer(3), d}, "Linha 4 do retorno: há um registro depois do trailer da linha 3"},
+        {"sem trailer", {h, d, d}, "Linha 3 do retorno: o arquivo termina sem o trailer"},
+        {"valor que não converte", {h, d, valorRuim, Trailer(4)},
+         "Linha 3 do retorno, posições 153 a 165 (detalhe de retorno CNAB400 341/653): '00000000001X0' is not a valid "
+         "integer value"},
+    };
+    for (const auto& c : casos) {
+        rtl::TStringList l = Lista(c.linhas);
+        TcbCobranca cobranca;
+        cobranca.Titulos().Add(TcbTitulo());
+        RegistraBancos();
+        EXPECT_EQ(Mensagem([&] { RegrasDoBanco("341", Operacao::LerRetorno).LerRetorno(cobranca, l); }), c.mensagem)
+            << c.nome;
+        EXPECT_EQ(cobranca.Titulos().Count(), 0) << c.nome;
+        EXPECT_EQ(cobranca.NumeroArquivo, 0) << c.nome;
+        EXPECT_FALSE(cobranca.DataArquivo.isValid()) << c.nome;
+    }
+}
+
+// Records of another digit are ones the layout passes over; they count in the trailer.
+TEST(RetornoCnab400Itau, RegistroDeOutroTipoEPassadoEConta)
+{
+    const Retorno r(Arquivo({HeaderRetorno(), DetalheRetorno("1"), Linha(400, {{1, "4"}}), DetalheRetorno("2"), Trailer(5)}));
+    ASSERT_EQ(r.Titulos().Count(), 2);
+    EXPECT_EQ(r.Titulos()[1].NossoNumero, "2       ");
 }
 
 TEST(RetornoCnab400Itau, RemessaEscritaPelaTabelaDeRetornoVoltaIgual)

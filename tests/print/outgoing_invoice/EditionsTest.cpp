@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/outgoing_invoice/Fendris.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -156,6 +157,9 @@ TEST(EditionCases, CustomerDocumentByPersonType) {
       {"F", "12345678901", "123.456.789-01", "123456789"},
       {"F", "ISENTO", "ISENTO", "123456789"},  // nothing to cut: as stored
       {"J", "", "", "123456789"},
+      // Stored punctuation: the document is cut from its digits.
+      {"J", "12.345.678/0001-95", "12.345.678/0001-95", "123456789"},
+      {"F", "987.654.321-00", "987.654.321-00", "123456789"},
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
@@ -178,6 +182,45 @@ TEST_F(Editions, SuframaOutOfItsValidityIsIgnored) {
   f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = 46023");
   Imprime(ImprimeNotaSaidaFendris);
   Confere({{32, 157, "12,0"}, {76, 12, "Produto   Valor Pauta"}});
+}
+
+TEST(EditionCases, SuframaIsValidUpToItsLastDayInclusive) {
+  // The invoice is issued on day 46371.
+  for (const auto& [validade, valido] : {std::pair{46371, true}, std::pair{46370, false}}) {
+    FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
+    g.db.RunScript(QString("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = %1").arg(validade));
+    g.Seleciona({501});
+    ImprimeNotaSaidaFendris(g.form);
+    EXPECT_EQ(g.Texto(0, 76, 12) == "CADASTRO SUFRAMA Nº 200400500", valido) << validade;
+    EXPECT_EQ(g.Texto(0, 75, 12).isEmpty(), valido) << validade;  // the tax price list otherwise
+  }
+}
+
+TEST(EditionCases, ATaxPriceEqualToTheUnitValueIsNotListed) {
+  // Product 4 sells at 5: its reference price enters the list only above that.
+  for (const auto& [preco, listado] : {std::pair{"5", false}, std::pair{"5.01", true}}) {
+    FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
+    g.db.RunScript(QString("UPDATE TALVO_VEN.ITEM_PRECO SET PRECO = %1 WHERE SEQUENCIAL_PRODUTO = 4").arg(preco));
+    g.Seleciona({501});
+    ImprimeNotaSaidaFendris(g.form);
+    EXPECT_EQ(g.Texto(0, 78, 84).trimmed(), listado ? "4567" : "") << preco;
+  }
+}
+
+TEST(EditionCases, TheNcmLegendHoldsEightCodesAndNoNinthAnywhere) {
+  static const QRegularExpression codigo("^[A-Z]-\\d{8}$");
+  // Nine products of nine classifications, then eight.
+  for (const auto& [remove, esperados] : {std::pair{"", 8}, std::pair{"DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 9", 8},
+                                          std::pair{"DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO IN (8, 9)", 7}}) {
+    FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
+    g.db.RunScript(remove);
+    g.Seleciona({501});
+    ImprimeNotaSaidaFendris(g.form);
+    int codigos = 0;
+    for (const rdprint::Placement& p : g.sink.documents.at(0).pages.at(0)) codigos += codigo.match(p.text).hasMatch();
+    EXPECT_EQ(codigos, esperados) << remove;
+    EXPECT_EQ(g.Texto(0, 83, 145).isEmpty(), esperados < 8) << remove;
+  }
 }
 
 TEST(EditionCases, LowerBlockByBaseAndState) {
