@@ -6,6 +6,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/EditionSettings.h"
 
 namespace talvo::certificado {
 
@@ -60,6 +61,18 @@ TFonte SifDigitadoOuDaConsulta() {
   };
 }
 
+TFonte SifDaConsulta() {
+  return [](const TLinhaFonte& l) { return QStringLiteral("SIF - ") + l.Registro.FieldByName("SIF").AsString(); };
+}
+
+TCondicao SerieUm() {
+  return [](const TLinhaFonte& l) { return Form(l).edSerie->Text == u"1"; };
+}
+
+TFonte DaEdicao(const QString& edicao, const QString& chave) {
+  return [edicao, chave](const TLinhaFonte&) { return TextoDaEdicao(edicao, chave); };
+}
+
 TFonte MeioTransporte() {
   return [](const TLinhaFonte& l) {
     const TFormulario& form = Form(l);
@@ -68,10 +81,10 @@ TFonte MeioTransporte() {
   };
 }
 
-TFonte HoraLacre() {
-  return [](const TLinhaFonte& l) {
+TFonte HoraLacre(const QString& semHora) {
+  return [semHora](const TLinhaFonte& l) {
     const rtl::TDateTime hora = Form(l).AdrockDateTimeEdit3->Time;
-    return hora == 0 ? QString() : rtl::FormatDateTime(rtl::FormatSettings().LongTimeFormat, hora);
+    return hora == 0 ? semHora : rtl::FormatDateTime(rtl::FormatSettings().LongTimeFormat, hora);
   };
 }
 
@@ -82,12 +95,17 @@ TFonte Vias() {
   };
 }
 
+TRelogio& Relogio() {
+  static TRelogio relogio = rtl::Date;
+  return relogio;
+}
+
 TFonte Hoje(const QString& formato) {
-  return [formato](const TLinhaFonte&) { return rtl::FormatDateTime(formato, rtl::Date()); };
+  return [formato](const TLinhaFonte&) { return rtl::FormatDateTime(formato, Relogio()()); };
 }
 
 TFonte MesDeHoje() {
-  return [](const TLinhaFonte&) { return NomeMes(quint8(DecompoeDataHora(rtl::Date()).Mes)); };
+  return [](const TLinhaFonte&) { return NomeMes(quint8(DecompoeDataHora(Relogio()()).Mes)); };
 }
 
 }  // namespace talvo::certificado

@@ -3,6 +3,7 @@
 // the page totals the form keeps, the first row's consignee and shipper, today's date.
 #include "host/forms/TF_Certificado.h"
 #include "platform/rdprint/Geometry.h"
+#include "platform/rtl/DateTime.h"
 #include "print/common/CellTable.h"
 
 #include <QString>
@@ -30,10 +31,17 @@ TFonte Temperatura();                                       // value, blank, uni
 TFonte ConsignatarioInicial();
 TFonte EmbarcadorInicial();
 TFonte SifDigitadoOuDaConsulta();                           // "SIF - " and EdtSif, or the SIF column
+TFonte SifDaConsulta();                                     // "SIF - " and the SIF column
+TCondicao SerieUm();                                        // edSerie holds "1"
+TFonte DaEdicao(const QString& edicao, const QString& chave);  // a customer text (EditionSettings.h)
 TFonte MeioTransporte();                                    // or "ROD: " and the plate
-TFonte HoraLacre();                                         // long time format; nothing when zero
+TFonte HoraLacre(const QString& semHora = {});              // long time format; `semHora` when zero
 TFonte Vias();                                              // "00"
 TFonte Hoje(const QString& formato);                        // today's date through a date format
 TFonte MesDeHoje();                                         // the month's name
+
+// The clock the footers read today's date from: the machine's, unless a test sets another.
+using TRelogio = rtl::TDateTime (*)();
+TRelogio& Relogio();
 
 }  // namespace talvo::certificado

@@ -2,6 +2,7 @@
 #include "print/certificate_guide/Sorvane.h"
 
 #include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 
 #include <utility>
 
@@ -113,18 +114,18 @@ TEdicaoDuasFormas GuiaSorvane() {
 namespace talvo {
 
 void ImprimeCertificadoAvulsoSorvane(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form) {
-  static const certificado::TEdicaoDuasFormas edicao = certificado::CertificadoSorvane();
-  certificado::ImprimeDuasFormas(edicao, Form);
+  certificado::ImprimeEdicao<certificado::CertificadoSorvane>(Form);
 }
 
 void ImprimeGuiaTransitoAvulsoSorvane(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form) {
-  static const certificado::TEdicaoDuasFormas edicao = certificado::GuiaSorvane();
-  certificado::ImprimeDuasFormas(edicao, Form);
+  certificado::ImprimeEdicao<certificado::GuiaSorvane>(Form);
 }
 
 }  // namespace talvo
 
-TALVO_EDITION_1(110, ex_impressao_certificado_sanitario_sorvane, talvo::ImprimeCertificadoAvulsoSorvane,
-                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA);
-TALVO_EDITION_1(93, ex_impressao_guia_transito_sorvane, talvo::ImprimeGuiaTransitoAvulsoSorvane,
-                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_1(110, ex_impressao_certificado_sanitario_sorvane, talvo::ImprimeCertificadoAvulsoSorvane,
+               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::certificado::Leiaute(talvo::certificado::CertificadoSorvane()));
+TALVO_EDICAO_1(93, ex_impressao_guia_transito_sorvane, talvo::ImprimeGuiaTransitoAvulsoSorvane,
+               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::certificado::Leiaute(talvo::certificado::GuiaSorvane()));

@@ -91,6 +91,15 @@ class TImpressao {
     }
     // The first page kept the observations only when the document ended there.
     if (count != C - k_) texto_ = TextoObservacao();
+    if (forma_.Fecho == TFecho::ObservacoesAposItens)
+      FechaComObservacoesAposItens();
+    else
+      FechaComoAFamilia();
+    ImprimeRodape(TCopiaRodape::Final);
+  }
+
+ private:
+  void FechaComoAFamilia() {
     while (!texto_.isEmpty() || L_ - F < C) {
       if (L_ - F >= C && !texto_.isEmpty()) NovaPagina(TCopiaRodape::Continuacao);
       if (L_ - F < C && L_ <= R_) {
@@ -99,10 +108,18 @@ class TImpressao {
       }
       if (L_ > R_ && L_ - F < C) ImprimeLinhaObservacao();
     }
-    ImprimeRodape(TCopiaRodape::Final);
   }
 
- private:
+  // The observations follow the last item down to the end of the item area and go on on further pages
+  // while text remains, so that none of it is lost; one strike-out row closes them when above R.
+  void FechaComObservacoesAposItens() {
+    while (!texto_.isEmpty()) {
+      if (L_ - F >= C) NovaPagina(TCopiaRodape::Continuacao);
+      ImprimeLinhaObservacao();
+    }
+    if (L_ <= R_) Imprime(L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
+  }
+
   QString TextoObservacao() { return rtl::Trim(doc_.Form().Memo1->Text); }
 
   void Imprime(int linha, int coluna, const QString& texto) {
@@ -148,8 +165,58 @@ class TImpressao {
 }  // namespace
 
 void ImprimeDuasFormas(const TEdicaoDuasFormas& edicao, TFormulario*& form) {
+  if (edicao.Pagina) {
+    form->RDprint1->TamanhoQteLPP = edicao.Pagina->Lpp;
+    form->RDprint1->TamanhoQteLinhas = edicao.Pagina->Linhas;
+  }
   const bool comestivel = Comestivel(edicao, *form);
   TImpressao(edicao, comestivel ? edicao.Comestivel : edicao.NaoComestivel, form).Executa();
+}
+
+namespace {
+
+// The host's page holds every line of these forms; the columns past the form's 142 are dropped by the
+// print component, which the editions' year cells allow for.
+constexpr int LinhasDaPagina = 66;
+constexpr int ColunasDoFormulario = 142;
+
+TTabela LinhaLivre(const QString& nome, int coluna, int largura) {
+  return {{nome, 0, coluna, Literal({}), largura, TAjuste::Nenhum, Estilo17cpp}};
+}
+
+void AcrescentaForma(TLeiaute& leiaute, const TEdicaoDuasFormas& e, const TFormaCertificado& f, bool emLugar) {
+  const auto linhas = [&] {
+    auto bases = PorLinha(f.PrimeiraLinha - 1, f.Capacidade);
+    for (auto& base : bases) base.second = f.Deslocamento;
+    return bases;
+  }();
+  leiaute.Tabelas.push_back({"itens", f.Item, linhas, emLugar});
+  leiaute.Tabelas.push_back({"observacoes", LinhaLivre("observacao", f.ColunaObservacao, e.LarguraObservacao),
+                             linhas, true});
+  leiaute.Tabelas.push_back({"riscos", LinhaLivre("risco", f.ColunaRisco, e.LarguraObservacao), linhas, true});
+  const std::vector<std::pair<int, int>> base{{0, f.Deslocamento}};
+  leiaute.Tabelas.push_back({"rodape", f.Rodape.Final, base, emLugar});
+  leiaute.Tabelas.push_back({"rodape de quebra", f.Rodape.Quebra, base, true});
+  leiaute.Tabelas.push_back({"rodape de continuacao", f.Rodape.Continuacao, base, true});
+}
+
+TLeiaute LeiauteVazio(const TEdicaoDuasFormas& e) {
+  return {LinhasDaPagina, ColunasDoFormulario, {}, {e.Sobreposicoes, {"data.ano"}}};
+}
+
+}  // namespace
+
+TLeiaute Leiaute(const TEdicaoDuasFormas& edicao) {
+  TLeiaute leiaute = LeiauteVazio(edicao);
+  AcrescentaForma(leiaute, edicao, edicao.Comestivel, false);
+  AcrescentaForma(leiaute, edicao, edicao.NaoComestivel, true);
+  return leiaute;
+}
+
+TLeiaute Leiaute(const TEdicaoDuasFormas& edicao, const TFormaCertificado& forma) {
+  TLeiaute leiaute = LeiauteVazio(edicao);
+  AcrescentaForma(leiaute, edicao, forma, false);
+  return leiaute;
 }
 
 }  // namespace talvo::certificado
