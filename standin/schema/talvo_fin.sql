@@ -223,3 +223,24 @@ CREATE TABLE TALVO_FIN.VENDA_PDV (
     ID_VENDA_PDV          NUMBER PRIMARY KEY,
     ID_PROPRIEDADE_RURAL  NUMBER
 );
+
+-- A company's collection account at a bank: what its bank slips carry as payee, account and wallet.
+-- COBRANCA_REGISTRADA 0: collection outside registration; IMPRIME_DIGITO 1: the nosso número printed with
+-- its check digit; the two IMPRIME_ flags switch on the slip's delivery receipt and registration slip.
+CREATE TABLE TALVO_FIN.CONTA_COBRANCA (
+    CODIGO_EMPRESA               NUMBER NOT NULL,
+    CODIGO_BANCO                 NUMBER NOT NULL,
+    AGENCIA                      VARCHAR2(10),
+    DIGITO_AGENCIA               VARCHAR2(2),
+    CONTA                        VARCHAR2(15),
+    DIGITO_CONTA                 VARCHAR2(2),
+    CARTEIRA                     VARCHAR2(5),
+    CODIGO_CEDENTE               VARCHAR2(20),
+    DIGITO_CEDENTE               VARCHAR2(2),
+    CONVENIO                     VARCHAR2(20),
+    COBRANCA_REGISTRADA          NUMBER DEFAULT 1,
+    IMPRIME_DIGITO               NUMBER DEFAULT 1,
+    IMPRIME_COMPROVANTE_ENTREGA  NUMBER DEFAULT 0,
+    IMPRIME_FICHA_REGISTRO       NUMBER DEFAULT 0,
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BANCO)
+);

@@ -39,10 +39,16 @@ TEST_F(EndToEnd, SlipsOfTwoCallsNeverShareABankNumber) {
 }
 
 TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {
+  // The demo gives a few titles of other banks their nosso número already.
+  const QString numerados =
+      "SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL";
+  const QString antes = Sql(numerados);
   const Saida saida = Executa({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
                                "10011", "--cells", Arquivo("c.txt"), "--answer", "cancel"});
   EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL"),
+  EXPECT_EQ(Sql(numerados), antes);
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011 AND"
+                " (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)"),
             "0");
   EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"), "499");
 }

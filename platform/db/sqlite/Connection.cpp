@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Rewriter.h"
+#include "platform/db/dialect/Serializer.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/db/sqlite/PrivateTables.h"
 
@@ -266,8 +267,9 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
   // never refused for a stale read.
-  const Outcome outcome = Control(QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
-                                      .arg(op.lockSchema, op.lockTable)
+  const Outcome outcome = Control(QStringLiteral("UPDATE %1.%2 SET rowid = rowid WHERE 0")
+                                      .arg(dialect::QuoteIdentifier(op.lockSchema),
+                                           dialect::QuoteIdentifier(op.lockTable))
                                       .toUtf8());
   const int rc = outcome.rc;
   const QString& message = outcome.message;

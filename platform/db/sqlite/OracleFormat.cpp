@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/OracleFormat.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,7 +46,14 @@ std::optional<double> ParseNumber(const QString& text) {
   return v;
 }
 
+// A double holds no digit past the 400th decimal place, and none at 10^309 or above: rounding or
+// truncating there keeps every digit, or leaves none.
+constexpr int kFinestPlace = 400;
+constexpr int kCoarsestPlace = -308;
+
 double RoundDecimal(double value, int decimals) {
+  if (decimals < kCoarsestPlace) return 0.0;
+  decimals = std::min(decimals, kFinestPlace);
   if (decimals < 0) {
     const double scale = std::pow(10.0, -decimals);
     return RoundDecimal(value / scale, 0) * scale;
@@ -56,6 +64,8 @@ double RoundDecimal(double value, int decimals) {
 }
 
 double TruncDecimal(double value, int decimals) {
+  if (decimals < kCoarsestPlace) return 0.0;
+  decimals = std::min(decimals, kFinestPlace);
   if (decimals < 0) {
     const double scale = std::pow(10.0, -decimals);
     return std::trunc(TruncDecimal(value / scale, 0)) * scale;
@@ -67,7 +77,20 @@ double TruncDecimal(double value, int decimals) {
   return FromDecimal(d);
 }
 
-QString FormatNumber(double value, const QString& rawModel) {
+std::pair<QChar, QChar> NumericCharacters(const QString& nlsParameters) {
+  const int eq = nlsParameters.indexOf(u'=');
+  QString value = nlsParameters.mid(eq + 1).trimmed();
+  if (value.size() == 4 && value.startsWith(u'\'') && value.endsWith(u'\'')) value = value.mid(1, 2);
+  if (eq < 0 ||
+      nlsParameters.left(eq).trimmed().compare(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive) != 0 ||
+      value.size() != 2 || value[0] == value[1])
+    throw std::invalid_argument(QStringLiteral("NLS parameters %1: only NLS_NUMERIC_CHARACTERS with two characters")
+                                    .arg(nlsParameters)
+                                    .toStdString());
+  return {value[0], value[1]};
+}
+
+QString FormatNumber(double value, const QString& rawModel, QChar decimal, QChar group) {
   QString model = rawModel.toUpper();
   const bool fill = model.startsWith(QLatin1String("FM"));
   if (fill) model = model.mid(2);
@@ -79,7 +102,7 @@ QString FormatNumber(double value, const QString& rawModel) {
       (inFraction ? fracPattern : intPattern) += c;
     } else if ((c == u'.' || c == u'D') && !inFraction) {
       inFraction = true;
-      decimalChar = c == u'D' ? nls::kDecimal : u'.';
+      decimalChar = c == u'D' ? decimal : u'.';
     } else if ((c == u',' || c == u'G') && !inFraction) {
       intPattern += c == u'G' ? QChar(u'G') : QChar(u',');
     } else {
@@ -104,7 +127,7 @@ QString FormatNumber(double value, const QString& rawModel) {
     const QChar p = intPattern[i];
     if (p == u',' || p == u'G') {
       const bool more = digit >= 0 || (firstZero >= 0 && firstZero < i);
-      out.prepend(started && more ? (p == u'G' ? QChar(u'.') : QChar(u',')) : QChar(u' '));
+      out.prepend(started && more ? (p == u'G' ? group : QChar(u',')) : QChar(u' '));
       continue;
     }
     if (digit >= 0) {
