@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/PartyDocument.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/return_invoice/Queries.h"
 
@@ -37,12 +38,13 @@ void ImprimeItens(TDevolucaoImpressa& devolucao) {
 // row of the item area.
 void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
   const TEdicaoNotaDevolucao& edicao = devolucao.Edicao;
+  const int coluna = edicao.ColunaObservacoes ? edicao.ColunaObservacoes : edicao.ColunaObservacao;
   ++devolucao.Linha;
   QString resto = rtl::Trim(JuntaLinhas(devolucao.Cabecalho.FieldByName("OBSERVACOES").AsString()));
   while (!resto.isEmpty()) {
     ++devolucao.Linha;
     ++devolucao.LinhasItens;
-    devolucao.RD.Imp(devolucao.Linha, edicao.ColunaObservacao, resto.left(edicao.LarguraObservacoes));
+    devolucao.RD.Imp(devolucao.Linha, coluna, resto.left(edicao.LarguraObservacoes));
     resto.remove(0, edicao.LarguraObservacoes);
   }
 }
@@ -97,6 +99,11 @@ bool LinhaDeProduto(db::TQuery& item) { return !item.FieldByName("CODIGO_PRODUTO
 
 bool LinhaDeDesconto(db::TQuery& item) {
   return item.FieldByName("CODIGO_PRODUTO").IsNull() && item.FieldByName("OBSERVACAO").IsNull();
+}
+
+QString DocumentoCliente(const TLinhaFonte& l) {
+  const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();
+  return l.Registro.FieldByName("TIPO_PESSOA").AsString() == "J" ? PedacosCNPJ(documento) : PedacosCPF(documento);
 }
 
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {

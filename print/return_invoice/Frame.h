@@ -43,6 +43,9 @@ struct TReferencias {
 bool LinhaDeProduto(db::TQuery& item);
 bool LinhaDeDesconto(db::TQuery& item);
 
+// The customer's document of the header row, cut from its characters as stored by the customer's kind.
+QString DocumentoCliente(const TLinhaFonte& l);
+
 // The common form of the steps that editions vary.
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
 void ItemDoModelo(TDevolucaoImpressa& devolucao);
@@ -60,6 +63,7 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TTabela Produto;                 // a product row, on the running line
   TTabela Desconto;                // a discount row, on the running line
   int ColunaObservacao = 0;        // observation rows and the entry invoice's observations
+  int ColunaObservacoes = 0;       // the entry invoice's observations where not at ColunaObservacao
   int LarguraObservacoes = 0;      // the entry invoice's observations, in pieces of this many characters
   TTabela Rodape;                  // totals, carrier and volumes from the header row
   TReferencias Referencias{};

@@ -5,7 +5,6 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
-#include "print/common/PartyDocument.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo::devolucao {
@@ -13,12 +12,6 @@ namespace talvo::devolucao {
 namespace {
 
 using enum TAjuste;
-
-// Cut from the characters as stored, by the customer's kind.
-QString DocumentoCliente(const TLinhaFonte& l) {
-  const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();
-  return l.Registro.FieldByName("TIPO_PESSOA").AsString() == "J" ? PedacosCNPJ(documento) : PedacosCPF(documento);
-}
 
 const TTabela Cabecalho = {
     {3, 100, Literal("XX")},

@@ -64,6 +64,24 @@ TCelula LegendaNcm(int linha, int coluna) {
   });
 }
 
+TCelula FaturasCorridas(int linha, int coluna, int margem, int intervalo) {
+  return Bloco("faturas", linha, coluna, [=](const TLinhaFonte& l, int linha, int inicio) {
+    auto q = AbrePorNota(Faturas(), "SEQUENCIAL_NOTA_SAIDA", l.Documento.Cabecalho);
+    int coluna = inicio;
+    for (; !q->Eof(); q->Next()) {
+      const TLinhaFonte titulo{*q, l.Documento};
+      const QString texto = Campo("numero_titulo")(titulo) + "  " + Data("data_vencimento")(titulo) + "  " +
+                            Valor("VALOR", MascaraDinheiro)(titulo);
+      if (coluna + texto.length() > margem) {
+        ++linha;
+        coluna = inicio;
+      }
+      l.Documento.RD.Imp(linha, coluna, texto);
+      coluna += texto.length() + intervalo;
+    }
+  });
+}
+
 TTabela FaturaCanonica(int linha, int coluna) {
   return {{"fatura.numero", linha, coluna, Campo("numero_titulo"), 20, TAjuste::AlinhaDireita},
           {"fatura.vencimento", linha + 2, coluna, Data("data_vencimento"), 20, TAjuste::AlinhaDireita},

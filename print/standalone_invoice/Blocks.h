@@ -28,6 +28,11 @@ TCelula ObservacoesAdicionais(int linha, int coluna, int largura);
 TCelula ResumoIcms(int linha, int coluna, TResumoICMS forma);
 TCelula LegendaNcm(int linha, int coluna);
 
+// The titles flowing along the lines from `linha`, `coluna`: each one text (number, due date, value),
+// `intervalo` columns after the one before it, or at `coluna` of the next line when it would end past
+// `margem`. As many as there are.
+TCelula FaturasCorridas(int linha, int coluna, int margem, int intervalo);
+
 // A title slot of the canonical forms: number on `linha`, due date two lines and value three lines
 // below, each right-justified to 20 at `coluna`.
 TTabela FaturaCanonica(int linha, int coluna);

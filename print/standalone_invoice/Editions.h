@@ -11,6 +11,9 @@ class TRDprint;
 namespace talvo {
 
 void ImprimeNotaAvulsaSorvaneTossin(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+// The company-5 layout, which the sorvane editions hand such documents to.
+void ImprimeNotaAvulsaSorvaneRuvet(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaMorvalis(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaZendolo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaVostrin(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

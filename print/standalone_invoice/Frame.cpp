@@ -155,8 +155,9 @@ void RecusaItens() {
 void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
   const TAreaItens& area = nota.Edicao.Area;
   const int obs = area.LarguraObservacao;
+  const int corpo = area.LarguraCorpo ? area.LarguraCorpo : obs;
   ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
-                    {{obs, 2 * obs, 2 * obs}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+                    {{corpo, 2 * corpo, 2 * corpo}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
   auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", nota.Cabecalho);
   for (; !icms->Eof(); icms->Next())
     ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota,
@@ -174,6 +175,7 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
     ++nota.Linha;
     ++nota.LinhasItens;
     ImprimeTabela(area.Celulas, {itens, nota}, nota.Linha);
+    if (largura == 0) continue;
     const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
     rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
     for (int k = 1; k < 4 && descricao.length() > k * largura; ++k) {
@@ -186,11 +188,12 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
   ImprimeObservacoesCorpo(nota);
 
   if (area.FreteCIF) {
-    if (nota.LinhasItens < 19) ++nota.Linha;
+    // One line apart from the rows above, unless that would take the area's last line.
+    if (nota.LinhasItens < area.Limite - 1) ++nota.Linha;
     const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
     if (nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
       ++nota.LinhasItens;
-      rd.Imp(nota.Linha, area.ColunaObservacao,
+      rd.Imp(nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                  rtl::FormatFloat("#,###,##0.00", frete));
     }

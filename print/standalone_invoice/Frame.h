@@ -44,12 +44,14 @@ struct TAreaItens {
   int LinhaAntes;
   TTabela Celulas;  // one item row, at line 0
   int ColunaDescricao;
-  int LarguraDescricao;
+  int LarguraDescricao;   // 0: the description is one of the row's cells, on the item's line only
   int LarguraObservacao;
   int ColunaObservacao;
   int ColunaContinuacao;  // the second and third pieces of an ICMS observation
   bool FreteCIF;          // the CIF freight line closes the area, counted
   int Limite = 20;
+  int LarguraCorpo = 0;   // the body observation's pieces where not of LarguraObservacao
+  int ColunaFreteCIF = 0; // the CIF freight line where not at ColunaObservacao
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.

@@ -7,33 +7,12 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/EditionSettings.h"
-#include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/SorvaneForm.h"
 #include "print/standalone_invoice/Editions.h"
 
 namespace talvo::avulsa {
 
 namespace {
-
-
-// Bill n: number, due date, value.
-TTabela Fatura(int linha, int numero, int vencimento, int valor) {
-  return {{linha, numero, Campo("numero_titulo")},
-          {linha, vencimento, Data("data_vencimento")},
-          {linha, valor, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
-}
-
-TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
-  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
-}
-
-// The producer of the goods: two plants print their own legal names, the others the company's.
-QString Produtor(db::TQuery& cabecalho) {
-  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (empresa == 2 || empresa == 6)
-    return TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa));
-  return cabecalho.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
-}
 
 // A row of the second list, its columns counted from the list's.
 const TTabela SegundaLista = {
@@ -46,43 +25,27 @@ const TTabela SegundaLista = {
     Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
 };
 
-// The producer line (for a plant with an inspection number), then the additional observations below it;
-// without a number the observations follow the item area.
-void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
-  const TNotaAvulsa& nota = static_cast<const TNotaAvulsa&>(l.Documento);
-  db::TQuery& cabecalho = nota.Cabecalho;
-  const db::TField& sif = cabecalho.FieldByName("SIF");
-  if (sif.IsNull()) {
-    linha = nota.Linha;
-  } else {
-    // A plant whose name the edition settings lack prints no producer line.
-    const QString produtor = Produtor(cabecalho);
-    if (!produtor.isEmpty())
-      linha = ImprimePedacos(nota.RD, JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + sif.AsString()),
-                             linha, coluna, 48, 3);
-  }
-  ImprimeObservacoesAdicionais(nota, linha, coluna, 48);
-}
-
 // Every product row again, one per line from the block's line.
 void SegundaListaDeItens(const TLinhaFonte& l, int linha, int coluna) {
   db::TQuery& itens = static_cast<const TNotaAvulsa&>(l.Documento).Itens;
   for (itens.First(); !itens.Eof(); itens.Next()) ImprimeTabela(SegundaLista, {itens, l.Documento}, linha++, coluna);
 }
 
-const TTabela Inferiores = {
-    Bloco("producao", 55, 5, ProdutorEObservacoes),
-    ResumoIcms(55, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),
-    LegendaNcm(62, 54),
-    {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
-    {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
-    {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro), 200)},
-    {"canhoto.numero", 66, 118, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
-    {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
-    {"recibo.numero", 70, 75, NumeroDocumento()},
-    {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
-    Bloco("lista", 72, 9, SegundaListaDeItens),
-};
+TTabela Inferiores() {
+  TTabela t = {
+      ProducaoSorvane(55, 5),
+      ResumoIcms(55, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),
+      LegendaNcm(62, 54),
+  };
+  for (TCelula& c : CanhotoSorvane(66)) t.push_back(std::move(c));
+  t.insert(t.end(), {
+                        {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
+                        {"recibo.numero", 70, 75, NumeroDocumento()},
+                        {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
+                        Bloco("lista", 72, 9, SegundaListaDeItens),
+                    });
+  return t;
+}
 
 TEdicaoNotaAvulsa SorvaneTossin() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
@@ -106,8 +69,8 @@ TEdicaoNotaAvulsa SorvaneTossin() {
       {15, 123, Campo("HORA_SAIDA")},
   };
   // The fifth bill takes the right-hand columns of line 19.
-  e.Faturas = {Fatura(17, 12, 38, 57), Fatura(17, 79, 104, 123), Fatura(18, 12, 38, 57), Fatura(18, 79, 104, 123),
-               Fatura(19, 79, 104, 123)};
+  e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
+               FaturaSorvane(18, 79, 104, 123), FaturaSorvane(19, 79, 104, 123)};
   e.Area.LinhaAntes = 21;
   e.Area.Celulas = {
       {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
@@ -146,7 +109,7 @@ TEdicaoNotaAvulsa SorvaneTossin() {
       {52, 100, Valor("PESO_BRUTO", "###.00")},
       {52, 120, Valor("PESO_LIQUIDO", "###.00")},
   };
-  e.Inferiores = Inferiores;
+  e.Inferiores = Inferiores();
   return e;
 }
 

@@ -7,10 +7,20 @@ class ReturnEndToEnd : public DemoHost {
  protected:
   QString Celulas() const { return DemoHost::Celulas("cells.txt"); }
 
-  Saida Imprime(const QString& chaves, const QStringList& extra = {}) {
-    return Executa(QStringList{"print", "ex_impressao_nota_devolucao_sorvane_tossin", "--db", Banco(), "--keys",
-                               chaves, "--cells", Celulas()} +
-                   extra);
+  Saida Imprime(const QString& chaves, const QStringList& extra = {},
+                const QString& exportacao = "ex_impressao_nota_devolucao_sorvane_tossin") {
+    return Executa(QStringList{"print", exportacao, "--db", Banco(), "--keys", chaves, "--cells", Celulas()} + extra);
+  }
+  // `quantos` more boxes of product 105 on return 801.
+  void MaisItens(int quantos) {
+    ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                       QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+                               "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "SELECT 90000 + i, 8011, 105, 1 FROM n")
+                           .arg(quantos)})
+                  .codigo,
+              0);
   }
   // The texts at a line and column, page by page.
   QStringList Textos(int linha, int coluna) { return DemoHost::Textos("cells.txt", linha, coluna); }
@@ -39,17 +49,33 @@ TEST_F(ReturnEndToEnd, RuralPropertyOfTheFormPrintsItsAddressAsStored) {
 }
 
 TEST_F(ReturnEndToEnd, ReturnBeyondTheItemAreaIsRefused) {
-  ASSERT_EQ(Executa({"sql", "--db", Banco(),
-                     "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
-                     "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
-                     "SELECT 90000 + i, 8011, 105, 1 FROM n"})
-                .codigo,
-            0);
+  MaisItens(20);
   const Saida saida = Imprime("801");
   EXPECT_EQ(saida.codigo, 3);
   EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << saida.err.toStdString();
   EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 801"), "A");
+}
+
+// Return 801 takes four rows of the morvalis item area: two products, the invoice's discount and one
+// piece of the entry invoice's observations; nine more items fill its thirteen rows.
+TEST_F(ReturnEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
+  for (const int mais : {9, 10}) {
+    SCOPED_TRACE(mais);
+    ASSERT_EQ(Executa({"sql", "--db", Banco(), "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 90000"}).codigo, 0);
+    MaisItens(mais);
+    const Saida saida = Imprime("801", {}, "ex_ImpressaoNotaDevolucaoMorvalis");
+    const QString estado = Sql("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 801");
+    if (mais == 9) {
+      ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+      EXPECT_EQ(Textos(4, 128), QStringList{"001229"});
+      EXPECT_EQ(estado, "I");
+      ASSERT_EQ(Executa({"sql", "--db", Banco(), "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 801"}).codigo, 0);
+    } else {
+      EXPECT_EQ(saida.codigo, 3);
+      EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << saida.err.toStdString();
+      EXPECT_EQ(estado, "A");
+    }
+  }
 }
 
 TEST_F(ReturnEndToEnd, UnknownFormMemberIsAUsageError) {

@@ -21,25 +21,8 @@ class Frame : public ::testing::Test {
         QString("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id));
   }
   int Sequencia() { return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(); }
-  // A new return 6 of invoice 201 with entry invoice 127, `itens` rows of product 1001 and the entry
-  // invoice's observations.
-  void DevolucaoComItens(int itens, const QString& observacoes = {}) {
-    f.db.RunScript(QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
-                     "CODIGO_CLIENTE, OBSERVACOES) VALUES (306, 127, 1, 10, '%1')")
-                 .arg(observacoes));
-    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
-             "VALUES (6, 306, 'A')");
-    f.db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (61, 6, 201)");
-    for (int i = 0; i < itens; ++i)
-      f.db.RunScript(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
-                       "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (%1, 61, 101, 1)")
-                   .arg(600 + i));
-  }
-  bool Mostrou(const QString& texto) {
-    for (const ui::DialogRequest& r : f.responder.Shown())
-      if (r.text == texto) return true;
-    return false;
-  }
+  void DevolucaoComItens(int itens, const QString& observacoes = {}) { f.DevolucaoComItens(itens, observacoes); }
+  bool Mostrou(const QString& texto) { return f.Mostrou(texto); }
 
   ReturnFixture f;
 };

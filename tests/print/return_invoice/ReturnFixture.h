@@ -4,6 +4,7 @@
 #include "standin/DbFixture.h"
 
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "print/return_invoice/SorvaneTossin.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
 
@@ -19,8 +20,14 @@ class ReturnFixture {
 
   // The host's selection: the returns under CHAVE 0.
   void Seleciona(std::initializer_list<int> devolucoes);
-  // The print of the selection through the reference edition.
-  void Imprime();
+  // A new return 6 of invoice 201 with entry invoice 127, `itens` rows of product 1001 and the entry
+  // invoice's observations.
+  void DevolucaoComItens(int itens, const QString& observacoes = {});
+  // The print of the selection through an edition, the reference one by default.
+  using TRotina = void (*)(host::TF_Devolucao_Nota_Saida*, rdprint::TRDprint*);
+  void Imprime(TRotina rotina = talvo::ImprimeNotaDevolucaoSorvaneTossin);
+  // Whether a message box showed the text.
+  bool Mostrou(const QString& texto) const;
 
   // What a page of the first recorded report holds at a line and column: "" and -1 when nothing.
   QString Texto(int linha, int coluna, std::size_t pagina = 0) const;

@@ -31,6 +31,42 @@ TEST_F(StandaloneEndToEnd, AnInvoiceOverTheItemLimitIsRefused) {
   EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 2003"), "N");
 }
 
+TEST_F(StandaloneEndToEnd, SorvaneRuvetPrintsTheDemoInvoicesOnTheShorterPage) {
+  const Saida saida = Imprime("ex_impressao_nota_avulsa_sorvane_ruvet", "2001,2002");
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  QStringList numeros = Textos("cells.txt", 2, 120);
+  numeros.sort();
+  EXPECT_EQ(numeros, (QStringList{"001235", "001236"}));
+  EXPECT_EQ(Textos("cells.txt", 51, 5).value(0), "MERCADORIA PRODUZIDA POR Frigorífico Vale do Tal");
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
+            "2");
+}
+
+// Invoice 2003 cut down to thirteen items, then to twelve; its ICMS rule's observation takes one more
+// row: the morvalis form holds thirteen rows.
+TEST_F(StandaloneEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
+  for (const int itens : {13, 12}) {
+    SCOPED_TRACE(itens);
+    ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                       QString("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 2003 "
+                               "AND SEQUENCIAL_ITEM_NOTA_SERVICO > %1").arg(200300 + itens)})
+                  .codigo,
+              0);
+    const Saida saida = Imprime("ex_ImpressaoNotaAvulsaMorvalis", "2003");
+    const QString estado = Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 2003");
+    if (itens == 13) {
+      EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
+      EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << saida.err.toStdString();
+      EXPECT_EQ(estado, "N");
+    } else {
+      ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+      EXPECT_EQ(Textos("cells.txt", 4, 128), QStringList{"001237"});
+      EXPECT_EQ(Textos("cells.txt", 33, 9), QStringList{"Costela bovina congelada - lote 12"});
+      EXPECT_EQ(estado, "I");
+    }
+  }
+}
+
 TEST_F(StandaloneEndToEnd, TheZendoloFamilyPrintsTheDemoInvoicesOnItsForms) {
   struct Edicao {
     const char* exportacao;
