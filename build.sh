@@ -39,6 +39,8 @@ if [ "${1:-}" = sanitize ]; then
     mapfile -t TEST_DIRS < <(for folder in "${@:2}"; do find "tests/$folder" -name CMakeLists.txt -printf '%h\n'; done | sort -u)
     [ ${#TEST_DIRS[@]} -gt 0 ] || { echo "no tests under: ${*:2}" >&2; exit 2; }
     for dir in "${TEST_DIRS[@]}"; do TARGETS+=(--target "$dir/all"); done
+    # The end-to-end tests run the reference host, which loads the library.
+    TARGETS+=(--target talvoprint_host)
   fi
 fi
 BUILD_DIR=${BUILD_DIR:-build}
