@@ -128,12 +128,14 @@ TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   ASSERT_TRUE(QFile::exists(golden)) << "missing fixture " << golden.toStdString();
   const QString banco = pasta.filePath("demo.db");
   ASSERT_EQ(Executa({"demo-db", banco}).codigo, 0);
-  const Saida saida = Executa(QStringList{"print", caso.exportacao, "--db", banco, "--cells", pasta.filePath("cells")} +
-                              caso.argumentos);
+  const QString raw = Pasta + "/golden/" + caso.nome + ".raw";
+  // What the plain-text route sends is kept by the host's raw output, which no other print of these uses.
+  QStringList argumentos{"print", caso.exportacao, "--db", banco, "--cells", pasta.filePath("cells")};
+  if (!Le(raw).isEmpty()) argumentos << "--escp" << pasta.filePath("raw");
+  const Saida saida = Executa(argumentos + caso.argumentos);
   const QByteArray impresso = "exit " + QByteArray::number(saida.codigo) + "\n" + Le(pasta.filePath("cells"));
   const QStringList esperadas = Paginas(Le(golden)), impressas = Paginas(impresso);
   EXPECT_TRUE(esperadas == impressas) << Diferencas(esperadas, impressas) << saida.err.toStdString();
-  const QString raw = Pasta + "/golden/" + caso.nome + ".raw";
   EXPECT_EQ(Le(pasta.filePath("raw")), Le(raw)) << "plain-text route of " << caso.nome.toStdString();
 }
 
