@@ -26,7 +26,7 @@ TLayoutBoleto Credinosp() {
       {23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {TGeometriaBoleto{32, rdprint::Oito}, celulas, TObservacoesNota{15, 16, 1, Comp20}};
+  return {PapelBoleto(32, rdprint::Oito), celulas, TObservacoesNota{15, 16, 1, Comp20}};
 }
 
 }  // namespace

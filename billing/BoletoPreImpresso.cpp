@@ -5,7 +5,11 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/PrintedState.h"
+
+#include <vector>
 
 namespace talvo::boleto {
 
@@ -14,16 +18,23 @@ namespace {
 // The currency symbol of the Brazilian regional settings, before the amount.
 const QString SimboloMoeda = QStringLiteral("R$ ");
 
-void NumeraTitulo(double numero, double sequencialTitulo) {
-  auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
-                            "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
-                            "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
-  q->ParamByName(QStringLiteral("numero_titulo_banco")).SetAsFloat(numero);
-  q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencialTitulo);
-  q->ExecSQL();
-  q->SQL().Clear();
-  q->SQL().Add(QStringLiteral("commit"));
-  q->ExecSQL();
+struct TSlipNumerado {
+  double Numero;
+  double SequencialTitulo;
+};
+
+// All the slips of the report take their numbers and the printed state in one transaction.
+void NumeraTitulos(const std::vector<TSlipNumerado>& slips) {
+  EmUmaTransacao([&slips] {
+    for (const TSlipNumerado& slip : slips) {
+      auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
+                                "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
+                                "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
+      q->ParamByName(QStringLiteral("numero_titulo_banco")).SetAsFloat(slip.Numero);
+      q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(slip.SequencialTitulo);
+      q->ExecSQL();
+    }
+  });
 }
 
 void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, double sequencialTitulo) {
@@ -49,43 +60,38 @@ QString ObservacoesNota(double sequencialTitulo) {
   return texto;
 }
 
+TGeometria PapelBoleto(int linhas, std::optional<rdprint::TTamanhoQteLPP> lpp) {
+  return {linhas, 82, lpp, rdprint::S12cpp};
+}
+
 void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd) {
   titulos.Open();
   double numero = titulos.IsEmpty() ? 0 : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
   titulos.First();
-  if (layout.Geometria) {
-    rd.FonteTamanhoPadrao = rdprint::S12cpp;
-    rd.TamanhoQteColunas = 82;
-    rd.TamanhoQteLinhas = layout.Geometria->Linhas;
-    if (layout.Geometria->LinhasPorPolegada) rd.TamanhoQteLPP = *layout.Geometria->LinhasPorPolegada;
-  }
+  if (layout.Geometria) AplicaGeometria(*layout.Geometria, rd);
   rd.Abrir();
   TDocumentoImpresso documento{rd, titulos};
-  bool numerou = false;
+  std::vector<TSlipNumerado> slips;
   try {
     while (!titulos.Eof()) {
       documento.Numero = numero;
       ImprimeTabela(layout.Celulas, {titulos, documento});
       const double sequencial = titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
       if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial);
-      NumeraTitulo(numero, sequencial);
-      numerou = true;
+      slips.push_back({numero, sequencial});
       titulos.Next();
       numero += 1;
       if (!titulos.Eof()) rd.NovaPagina();
     }
   } catch (...) {
-    // No report stays open to refuse the next print: the slips of titles already committed as printed
-    // go out, a report with none is dropped.
-    if (numerou)
-      rd.Fechar();
-    else
-      rd.Descartar();
+    rd.Descartar();  // no report stays open to refuse the next print; nothing was written
     throw;
   }
-  // A cancelled dialog has already discarded the report: there is nothing left to close. The titles
-  // stay numbered; they were committed one by one.
-  if (rd.Setup()) rd.Fechar();
+  // A cancelled dialog has discarded the report: nothing is printed or written.
+  if (!rd.Setup()) rtl::Abort();
+  TEstadoAposSaida estado(rd);
+  if (!slips.empty()) estado.Grava([slips] { NumeraTitulos(slips); });
+  estado.Fecha();
 }
 
 TFonte ComoNumero(const QString& campo) { return Valor(campo, QStringLiteral("#,##0.00")); }

@@ -1,9 +1,11 @@
 #pragma once
 // Bank slips printed as text on the bank's own pre-printed paper, one page per receivable title of the
 // host's titles dataset, all in one report. Each title gets the bank's slip number (consecutive from the
-// dataset's first number) and the printed state, committed title by title before the printer dialog.
+// dataset's first number) and the printed state, committed together once the slips have been accepted
+// for printing; a cancelled printer dialog or a failed output writes nothing.
 #include "print/common/CellTable.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/ReportCycle.h"
 
 #include <optional>
 
@@ -16,11 +18,8 @@ class TRDprint;
 
 namespace talvo::boleto {
 
-// The page the slip paper takes; a layout without one keeps the component as the host left it.
-struct TGeometriaBoleto {
-  int Linhas = 24;
-  std::optional<rdprint::TTamanhoQteLPP> LinhasPorPolegada;
-};
+// The slip paper's page: 82 columns at 12 characters per inch, the layout's lines.
+TGeometria PapelBoleto(int linhas, std::optional<rdprint::TTamanhoQteLPP> lpp = std::nullopt);
 
 // Where the invoice numbers of a title are printed: the first slice of the text on the first line, the
 // rest on the second.
@@ -32,7 +31,7 @@ struct TObservacoesNota {
 };
 
 struct TLayoutBoleto {
-  std::optional<TGeometriaBoleto> Geometria;
+  std::optional<TGeometria> Geometria;  // none: the component as the host left it
   TTabela Celulas;  // the slip number is the document's number
   std::optional<TObservacoesNota> Observacoes;
 };

@@ -27,7 +27,7 @@ TLayoutBoleto Real() {
       {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {TGeometriaBoleto{24, {}}, celulas, TObservacoesNota{12, 13, 1, Comp20}};
+  return {PapelBoleto(24), celulas, TObservacoesNota{12, 13, 1, Comp20}};
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ImpressoraTexto.h"
 
+#include <vector>
+
 namespace talvo::duplicata {
 
 namespace {
@@ -51,6 +53,7 @@ void ImprimeDuplicatasTexto(host::TF_Nota_Faturada& f, db::TQuery& titulos, cons
                             bool marcaImpressas) {
   const TDocumentoImpresso documento{*f.RDPrintDup, titulos};
   QStringList arquivo;
+  std::vector<double> impressas;
   for (titulos.First(); !titulos.Eof(); titulos.Next()) {
     ExtensoTexto(f, titulos.FieldByName(QStringLiteral("valor")).AsFloat());
     QStringList linhas(LinhasPorDuplicata);
@@ -61,10 +64,12 @@ void ImprimeDuplicatasTexto(host::TF_Nota_Faturada& f, db::TQuery& titulos, cons
       linhas[linha.Linha - 1] = texto;
     }
     arquivo += linhas;
-    if (marcaImpressas) MarcaImpressa(titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat());
+    if (marcaImpressas) impressas.push_back(titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat());
   }
   arquivo << CondensadoDesliga;
+  // Marked printed only once the printer has taken the file.
   EnviaTextoImpressora(arquivo);
+  for (double sequencial : impressas) MarcaImpressa(sequencial);
 }
 
 }  // namespace talvo::duplicata

@@ -206,10 +206,10 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
       rd.Descartar();  // no report stays open to refuse the next print
       throw;
     }
-    // A cancelled dialog has discarded the report: the bill is neither closed nor marked printed.
+    // A cancelled dialog has discarded the report: the bill is neither closed nor marked printed. It is
+    // marked once its output has been accepted.
     if (!rd.Setup()) continue;
-    MarcaImpressa(sequencial);
-    rd.Fechar();
+    if (rd.Fechar()) MarcaImpressa(sequencial);
   }
 }
 

@@ -15,6 +15,7 @@ struct FormulariosGlobais {
     std::function<void(rtl::TComponent* owner)> CriaPesquisas;
     // For F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, in this order: keeps the reference, sets
     // the global to nil, frees the form; nothing for a global already nil. F_PesquisaGlobal5Report stays.
+    // Billing-type maintenance forms still open modeless are freed too.
     std::function<void()> LiberaPesquisas;
     // The accounting-inconsistency list of the error handler: creates the list form into its global,
     // closes and reopens its query, shows it modally when the query has rows, then releases it.

@@ -1,10 +1,13 @@
 #include "forms/FormsUnit.h"
 
 #include "core/GlobalForms.h"
+#include "forms/ManutencaoEspecieCobrancaPedidos.h"
 #include "forms/PesquisaGlobal.h"
 #include "forms/PesquisaGlobal2.h"
 #include "forms/PesquisaGlobal5.h"
 #include "forms/PesquisaGlobal5Report.h"
+#include "forms/ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ui/Application.h"
 
 namespace talvo::forms {
 
@@ -22,6 +25,14 @@ void Libera(Form*& global) {
   delete form;
 }
 
+// Maintenance forms left open modeless belong to the application object, which outlives the library:
+// they go with the library, before its code is unloaded.
+void LiberaManutencoes() {
+  rtl::TComponent& aplicacao = ui::Application();
+  for (int i = aplicacao.ComponentCount() - 1; i >= 0; --i)
+    delete dynamic_cast<TF_ManutencaoEspecieCobrancaPedidos*>(aplicacao.Components(i));
+}
+
 }  // namespace
 
 void InicializaFormularios() {
@@ -35,7 +46,9 @@ void InicializaFormularios() {
     Libera(F_PesquisaGlobal);
     Libera(F_PesquisaGlobal2);
     Libera(F_PesquisaGlobal5);
+    LiberaManutencoes();
   };
+  Formularios().MostraInconsistencias = MostraInconsistenciasContabeis;
 }
 
 }  // namespace talvo::forms

@@ -63,6 +63,11 @@ void QueryModel::DefineMascara(const QString& coluna, const QString& mascara) {
   endResetModel();
 }
 
+void QueryModel::DefineTitulo(const QString& coluna, const QString& titulo) {
+  titulos_.insert(coluna.toUpper(), titulo);
+  if (!colunas_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(colunas_.size()) - 1);
+}
+
 void QueryModel::DefineRodape(const QString& coluna, const Rodape& rodape) {
   beginResetModel();
   rodapes_.insert(coluna.toUpper(), rodape);
@@ -73,6 +78,7 @@ QString QueryModel::TextoRodape(int coluna) const {
   const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
   if (rodape == rodapes_.constEnd()) return {};
   if (rodape->tipo == Rodape::Texto) return rodape->texto;
+  if (rodape->tipo == Rodape::Contagem) return rtl::FormatFloat(rodape->texto, double(linhas_.size()));
   double soma = 0;
   for (const QVector<rtl::Variant>& linha : linhas_) soma += linha.at(coluna).AsDouble(rtl::OnNull::Default);
   return rtl::FormatFloat(rodape->texto, soma);
@@ -119,7 +125,8 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < colunas_.size()) return colunas_.at(section);
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < colunas_.size())
+    return titulos_.value(colunas_.at(section).toUpper(), colunas_.at(section));
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -167,7 +174,26 @@ void QueryGrid::Mostra(db::TQuery& query, const QStringList& ocultas) {
   modelo_->Carrega(query);
   for (int i = 0; i < modelo_->columnCount(); ++i)
     setColumnHidden(i, ocultas.contains(modelo_->Colunas().at(i).toUpper()));
+  MostraColunas();
   if (modelo_->rowCount() > 0) VaiPara(0);
+}
+
+void QueryGrid::DefineColunas(const QList<Coluna>& colunas) {
+  colunas_ = colunas;
+  for (const Coluna& c : colunas) modelo_->DefineTitulo(c.campo, c.titulo);
+  MostraColunas();
+}
+
+void QueryGrid::MostraColunas() {
+  if (colunas_.isEmpty()) return;
+  for (int i = 0; i < modelo_->columnCount(); ++i) setColumnHidden(i, true);
+  int posicao = 0;
+  for (const Coluna& c : colunas_) {
+    const int coluna = modelo_->Coluna(c.campo);
+    if (coluna < 0) continue;
+    setColumnHidden(coluna, false);
+    horizontalHeader()->moveSection(horizontalHeader()->visualIndex(coluna), posicao++);
+  }
 }
 
 QWidget* QueryGrid::Rodape() const { return rodape_; }

@@ -35,11 +35,14 @@ class QueryModel : public QAbstractTableModel {
   void DefineColunaAtivo(int coluna) { colunaAtivo_ = coluna; }
   // Numbers of a column shown with a number picture (FormatFloat), e.g. "#,###,###,##0.00".
   void DefineMascara(const QString& coluna, const QString& mascara);
+  // The title of a column in place of its name.
+  void DefineTitulo(const QString& coluna, const QString& titulo);
 
-  // The footer of a column: a fixed text, or the sum of the column's values with a number picture.
+  // The footer of a column: a fixed text, or the sum of the column's values or the number of rows with a
+  // number picture.
   struct Rodape {
-    enum Tipo { Texto, Soma } tipo;
-    QString texto;  // Texto: the text; Soma: the picture, e.g. ",0.00"
+    enum Tipo { Texto, Soma, Contagem } tipo;
+    QString texto;  // Texto: the text; Soma, Contagem: the picture, e.g. ",0.00", "Total:,0"
   };
   void DefineRodape(const QString& coluna, const Rodape& rodape);
   bool TemRodape() const { return !rodapes_.isEmpty(); }
@@ -60,6 +63,7 @@ class QueryModel : public QAbstractTableModel {
   int colunaMarca_ = -1;
   int colunaAtivo_ = -1;
   QHash<QString, QString> mascaras_;  // by upper-cased column name, so that they outlive a reload
+  QHash<QString, QString> titulos_;   // the same
   QHash<QString, Rodape> rodapes_;
 };
 
@@ -72,6 +76,13 @@ class QueryGrid : public QTableView {
  public:
   explicit QueryGrid(QWidget* parent = nullptr);
   QueryModel* Modelo() const { return modelo_; }
+  // The columns a view shows, in its order and under its titles; every other column of the query is
+  // hidden. Kept for the loads that follow.
+  struct Coluna {
+    QString campo;
+    QString titulo;
+  };
+  void DefineColunas(const QList<Coluna>& colunas);
   // Reads the query and hides the columns of the given names (compared upper-cased).
   void Mostra(db::TQuery& query, const QStringList& ocultas = {});
   int LinhaAtual() const;
@@ -82,8 +93,11 @@ class QueryGrid : public QTableView {
   void updateGeometries() override;
 
  private:
+  void MostraColunas();
+
   QueryModel* modelo_;
   RodapeGrade* rodape_;
+  QList<Coluna> colunas_;
 };
 
 }  // namespace talvo::forms

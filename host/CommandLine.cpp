@@ -79,6 +79,48 @@ std::vector<CommandSpec> MakeCommands()
                         "\n"
                         "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
                         "1 any other error (its message on the standard error stream).")});
+    c.push_back({QStringLiteral("form"), QStringLiteral("form [--db PATH] [--modeless]"),
+                 QStringLiteral("open the billing-type maintenance of sales orders"),
+                 {},
+                 {Db(false),
+                  {QStringLiteral("--modeless"), QString(), false,
+                   QStringLiteral("open it modeless (Modal clear) instead of modally")}},
+                 QStringLiteral("Calls the export Ex_F_ManutencaoEspecieCobrancaPedidos the way the application\n"
+                                "does: writes the session rows, loads libtalvoprint.so, calls DBSync with its\n"
+                                "connection, calls the export with Modal set (clear with --modeless), calls\n"
+                                "LibExit and unloads the library. Modal, the form runs until it is closed,\n"
+                                "unless the server's clock is more than three hours off the local one;\n"
+                                "modeless, the host waits until its window is closed. Without a display\n"
+                                "(QT_QPA_PLATFORM=offscreen) the form closes at once. Message boxes are\n"
+                                "printed on the standard error stream as \"KIND: text\".\n"
+                                "\n"
+                                "Exit status: 0 done, 1 any error (its message on the standard error stream).")});
+    c.push_back(
+        {QStringLiteral("slip"),
+         QStringLiteral("slip --db PATH --keys TITLE[,TITLE..] [--pdf FILE] [--preview] [--printer NAME]\n"
+                        "                [--image FILE] [--compensation FILE]"),
+         QStringLiteral("fill and write bank slips with the slip engine"),
+         {},
+         {Db(true),
+          {QStringLiteral("--keys"), QStringLiteral("TITLE[,TITLE..]"), false,
+           QStringLiteral("the receivable titles (SEQUENCIAL_TITULO_RECEBER)")},
+          {QStringLiteral("--pdf"), QStringLiteral("FILE"), false, QStringLiteral("write the slips as one PDF")},
+          {QStringLiteral("--preview"), QString(), false, QStringLiteral("show each slip in the preview window")},
+          {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
+           QStringLiteral("print the slips on that printer through the spooler")},
+          {QStringLiteral("--image"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the slip's first page as a monochrome PNG (one title)")},
+          {QStringLiteral("--compensation"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the compensation slip as a PNG (one title)")}},
+         QStringLiteral("Tries the library's bank-slip engine without the application: builds the engine's\n"
+                        "title from each receivable title (TALVO_FIN.TITULO_RECEBER) of an outgoing invoice,\n"
+                        "its payer from the customer and its payee, bank, wallet and account from the\n"
+                        "company's collection account at the title's bank (TALVO_FIN.CONTA_COBRANCA; the\n"
+                        "demo database has accounts at banks 001, 021, 104, 237, 341 and 399, the last\n"
+                        "outside registered collection), the nosso número from NUMERO_TITULO_BANCO; then\n"
+                        "fills the slip form of the title's bank and writes it. Nothing is written to the\n"
+                        "database. A title the engine refuses (a blank nosso número, no account at its\n"
+                        "bank) ends the command before any output, with its message.")});
     return c;
 }
 

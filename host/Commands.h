@@ -18,6 +18,8 @@ int RunDemoDb(const Arguments& args, Streams io);
 int RunSql(const Arguments& args, Streams io);
 int RunExports(const Arguments& args, Streams io);
 int RunPrint(const Arguments& args, Streams io);
+int RunSlip(const Arguments& args, Streams io);
+int RunForm(const Arguments& args, Streams io);
 // The print with another build of the library.
 int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io);
 

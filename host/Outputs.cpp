@@ -13,7 +13,19 @@
 
 namespace host {
 
-Outputs::Outputs(OutputFiles files) : m_files(std::move(files)), m_redirect(m_recorded) {}
+Outputs::Outputs(OutputFiles files)
+    : m_files(std::move(files)), m_recorded(m_files.printer), m_redirect(m_recorded)
+{
+}
+
+void Outputs::Recorder::Write(const rdprint::Document& document)
+{
+    if (!m_printer.isEmpty()) {
+        ui::Printer().setPrinterName(m_printer);
+        rdprint::PrinterSink(ui::Printer()).Write(document);
+    }
+    documents.push_back(document);
+}
 
 QString PagesAsText(const std::vector<rdprint::Document>& reports)
 {
@@ -73,10 +85,6 @@ void Outputs::Write()
         rdprint::PdfSink(m_files.pdf).Write(all);
     if (!m_files.escp.isEmpty())
         rdprint::EscpSink(m_files.escp).Write(all);
-    if (!m_files.printer.isEmpty()) {
-        ui::Printer().setPrinterName(m_files.printer);
-        rdprint::PrinterSink(ui::Printer()).Write(all);
-    }
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
-// The outputs a print asked for. While it lives, every report the library closes is kept; Write then
-// puts all of them, in order, into each file asked for.
+// The outputs a print asked for. While it lives, every report the library closes is kept, and sent to
+// the printer asked for as it closes, so that a report the printer refuses fails where the library
+// closes it; Write then puts all of them, in order, into each file asked for.
 
 #include "platform/rdprint/Output.h"
 
@@ -26,8 +27,18 @@ public:
     void Write();
 
 private:
+    class Recorder : public rdprint::Sink {
+    public:
+        explicit Recorder(QString printer) : m_printer(std::move(printer)) {}
+        void Write(const rdprint::Document& document) override;
+        std::vector<rdprint::Document> documents;
+
+    private:
+        QString m_printer;
+    };
+
     OutputFiles m_files;
-    rdprint::RecordingSink m_recorded;
+    Recorder m_recorded;
     rdprint::OutputRedirect m_redirect;
 };
 

@@ -2,13 +2,12 @@
 #include "host/HostDatabase.h"
 #include "host/HostForms.h"
 #include "host/HostResponder.h"
+#include "host/HostSession.h"
 #include "host/Library.h"
 #include "host/PrintRequest.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
-
-#include <QTemporaryDir>
 
 namespace host {
 
@@ -24,23 +23,6 @@ void Exec(HostDatabase& database, const QString& sql, const std::function<void(d
     q.SQL().SetText(sql);
     bind(q);
     q.ExecSQL();
-}
-
-// The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.
-void WriteSessionRows(HostDatabase& database, const QString& folder, const std::optional<int>& language)
-{
-    QList<QPair<QString, QString>> rows = {{QStringLiteral("SERVER NAME"), folder},
-                                           {QStringLiteral("USER NAME"), HostUser()}};
-    if (language)
-        rows.append({QStringLiteral("LANGUAGE"), QString::number(*language)});
-    for (int i = 0; i < rows.size(); ++i)
-        Exec(database,
-             QStringLiteral("INSERT INTO TALVO.TALVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)"),
-             [&](db::TQuery& q) {
-                 q.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("*BDE*") + rows[i].first);
-                 q.ParamByName(QStringLiteral("C_VALUE")).SetAsString(rows[i].second);
-                 q.ParamByName(QStringLiteral("N_VALUE")).SetAsInteger(i + 1);
-             });
 }
 
 // The documents to print replace whatever the key set held.
@@ -98,21 +80,11 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
     const HostFormKind& kind = FormKindFor(request.exportName, row);
 
-    QTemporaryDir scratch;
-    QString folder = request.database;
-    std::unique_ptr<db::Connection> connection;
-    if (folder.isEmpty()) {
-        if (!scratch.isValid())
-            throw rtl::Exception(QStringLiteral("cannot make a temporary folder for the demo database"));
-        folder = scratch.filePath(QStringLiteral("demo"));
-        connection = CreateDemoDatabase(folder);
-    } else {
-        connection = OpenDatabase(folder);
-    }
-    HostDatabase database(*connection);
+    SessionDatabase session(request.database);
+    HostDatabase database(session.Connection());
 
-    WriteSessionRows(database, folder, request.language);
-    dbSync(nullptr, connection.get(), nullptr);
+    WriteSessionRows(database, session.Folder(), request.language);
+    dbSync(nullptr, &session.Connection(), nullptr);
     WriteKeys(database, request.keySet, request.keys);
     WarnOfUnknownKeys(database, *row, request, io);
     // Without a deployment's own file, the editions print the demo's sample customer texts.
@@ -125,14 +97,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         std::optional<Outputs> outputs;
         if (request.files.Any())
             outputs.emplace(request.files);
-        try {
-            kind.call(entry, request, database);
-        } catch (const rtl::EAbort&) {
-            status = ExitRefused;
-        } catch (const rtl::Exception& e) {
-            io.err << "talvoprint: " << e.Message() << '\n';
-            status = ExitFailed;
-        }
+        status = CallLibrary(io.err, [&] { kind.call(entry, request, database); });
         libExit();
         if (outputs)
             outputs->Write();

@@ -19,6 +19,10 @@ Command CommandFor(const QString& name)
         return RunExports;
     if (name == u"print")
         return RunPrint;
+    if (name == u"slip")
+        return RunSlip;
+    if (name == u"form")
+        return RunForm;
     return nullptr;
 }
 

@@ -99,10 +99,26 @@ void TRDprint::NovaPagina() {
 
 void TRDprint::Descartar() { Open().reset(); }
 
-void TRDprint::Fechar() {
+TRDprint::TMarca TRDprint::Marca() const {
+  if (!Open()) return {};
+  const OpenReport& open = *Open();
+  return {open.page, open.document.pages[open.page].size(), open.document.pages.size()};
+}
+
+void TRDprint::VoltaA(const TMarca& marca) {
+  if (!Open()) return;
+  OpenReport& open = *Open();
+  if (marca.Paginas == 0 || marca.Pagina >= marca.Paginas || marca.Paginas > open.document.pages.size()) return;
+  open.document.pages.resize(marca.Paginas);
+  open.page = marca.Pagina;
+  auto& pagina = open.document.pages[open.page];
+  if (marca.Textos < pagina.size()) pagina.resize(marca.Textos);
+}
+
+bool TRDprint::Fechar() {
   if (!Open()) {
     Erro(QStringLiteral("Erro #02 - (FECHAR) Relatório não foi aberto..."), true);
-    return;
+    return false;
   }
   Document document = std::move(Open()->document);
   Open().reset();  // closed before any output, so that a failing output leaves no report open
@@ -113,7 +129,7 @@ void TRDprint::Fechar() {
 
   if (Sink* redirect = OutputRedirect::Current()) {
     redirect->Write(document);
-    return;
+    return !OpcoesPreview.Preview;
   }
   if (OpcoesPreview.Preview) {
     ui::EnsureQApplication();
@@ -125,9 +141,10 @@ void TRDprint::Fechar() {
     request.printButton = OpcoesPreview.BotaoImprimir == Ativo;
     request.dialog = &window;
     const ui::DialogAnswer answer = ui::CurrentResponder().Respond(request);
-    if (answer.result != ui::mrOk || !request.printButton) return;
+    if (answer.result != ui::mrOk || !request.printButton) return false;
   }
   Imprime(document);
+  return true;
 }
 
 void TRDprint::Imprime(const Document& document) {

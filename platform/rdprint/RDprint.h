@@ -38,10 +38,22 @@ class TRDprint : public rtl::TComponent {
   void Imp(int Linha, int Coluna, const QString& Texto);
   void ImpF(int Linha, int Coluna, const QString& Texto, int Estilos);
   void NovaPagina();
-  void Fechar();
+  // True once the pages have been accepted for printing (by the spooler, the port, the file or the
+  // redirect in force); false after a preview that was not printed. A failed output throws.
+  bool Fechar();
   // Ends the open report without any output; nothing happens when none is open.
   void Descartar();
   bool RelatorioAberto() const;
+
+  // A point of the open report, so that what was placed after it can be taken back.
+  struct TMarca {
+    std::size_t Pagina = 0;
+    std::size_t Textos = 0;
+    std::size_t Paginas = 1;
+  };
+  TMarca Marca() const;
+  // Drops the text and pages placed after the mark; later text goes where the mark stood.
+  void VoltaA(const TMarca& marca);
 
  private:
   void Erro(const QString& mensagem, bool mostraSemEvento);

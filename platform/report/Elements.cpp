@@ -14,7 +14,7 @@ namespace {
 
 // Fonts are sized in form units, so that the picture scales with the device it is played on.
 QFont FontOf(const TFontInfo& info) {
-  QFont font(info.family);
+  QFont font(DrawnFamily(info.family));
   font.setPixelSize(std::max(1, qRound(info.points * 96.0 / 72.0)));
   font.setBold(info.bold);
   font.setItalic(info.italic);
@@ -53,6 +53,10 @@ QPen Pen(bool dotted = false) {
 }
 
 }  // namespace
+
+QString DrawnFamily(const QString& family) {
+  return family.compare(u"Arial", Qt::CaseInsensitive) == 0 ? QStringLiteral("Liberation Sans") : family;
+}
 
 TElement::TElement(TBand* band, const QString& name, QRectF rect) : rtl::TComponent(band), Rect(rect) {
   if (!name.isEmpty()) SetName(name);
@@ -137,5 +141,19 @@ void TRule::PaintContent(QPainter& painter) const {
 TBar::TBar(TBand* band, const QString& name, QRectF rect) : TElement(band, name, rect) {}
 
 void TBar::PaintContent(QPainter& painter) const { painter.fillRect(Rect, Qt::black); }
+
+TBars::TBars(TBand* band, const QString& name, QRectF rect) : TElement(band, name, rect) {}
+
+void TBars::PaintContent(QPainter& painter) const {
+  int modules = 0;
+  for (int w : Widths) modules += w;
+  if (modules <= 0) return;
+  const double unit = Rect.width() / modules;
+  double x = Rect.left();
+  for (std::size_t i = 0; i < Widths.size(); ++i) {
+    if (i % 2 == 0) painter.fillRect(QRectF(x, Rect.top(), Widths[i] * unit, Rect.height()), Qt::black);
+    x += Widths[i] * unit;
+  }
+}
 
 }  // namespace report

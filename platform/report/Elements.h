@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -93,5 +94,20 @@ class TBar : public TElement {
  protected:
   void PaintContent(QPainter& painter) const override;
 };
+
+// A barcode: bars and spaces side by side, bar first, as many modules wide as `Widths` says, scaled
+// together to the rectangle's width and drawn as filled rectangles, so that they stay sharp on any device.
+class TBars : public TElement {
+ public:
+  TBars(TBand* band, const QString& name, QRectF rect);
+  std::vector<int> Widths;
+
+ protected:
+  void PaintContent(QPainter& painter) const override;
+};
+
+// The family that draws a form's font name: the metric-compatible Liberation Sans for Arial, so that the
+// texts fill their boxes as designed.
+QString DrawnFamily(const QString& family);
 
 }  // namespace report

@@ -98,7 +98,7 @@ void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& 
 
 void TReport::SavePdf(const QString& path) { SavePages(Prepare().pages, path); }
 
-void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) {
+void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) const {
   QPdfWriter writer(path);
   constexpr int kDpi = 300;
   writer.setResolution(kDpi);

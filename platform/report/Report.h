@@ -50,13 +50,14 @@ class TReport : public rtl::TComponent {
   QImage PageImage(const QPicture& page, double dpi) const;
 
   void SavePdf(const QString& path);
+  // Pages already prepared (of this report or of others of its page size), one PDF page each.
+  void SavePages(const std::vector<QPicture>& pages, const QString& path) const;
   void Print();
   // The preview window, through the dialog responder; its print button prints the report.
   void Preview(const QString& caption);
 
  private:
   void PrintPages(const std::vector<QPicture>& pages);
-  void SavePages(const std::vector<QPicture>& pages, const QString& path);
   void PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                  const QString& failure) const;
 };

@@ -11,8 +11,6 @@ namespace talvo {
 
 namespace {
 
-const QString BaseDados = QStringLiteral("Data_Base");
-
 [[noreturn]] void Recusa(const QString& mensagem) {
   ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
   rtl::Abort();
@@ -32,41 +30,69 @@ void ExigeNumeroValido(double numero) {
 }
 
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva) {
-  db::TDatabase* encontrada = db::FindDatabase(BaseDados);
-  if (!encontrada) throw rtl::Exception(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(BaseDados));
-  db::TDatabase& base = *encontrada;
+                                   bool reserva, const TVinculo& vinculo) {
+  db::TDatabase& base = BaseCompartilhada();
   base.StartTransaction();
   TNumeroImpressao numero;
   bool semSequencia = false;
+  bool proprio = false;
+  QString detentor;
   try {
     ConsultaPropria({"Begin ", "lock table talvo_mat.nota_saida_sequencia in exclusive mode; ", "End; "})->ExecSQL();
 
-    // Another workstation may have printed the document since its header was read.
+    // Another workstation may have printed or numbered the document since its header was read.
     auto estado = ConsultaPropria({QStringLiteral("select %1 situacao, %2 numero").arg(documento.Situacao, documento.Numero),
                             QStringLiteral("  from %1").arg(documento.Tabela),
                             QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
     estado->ParamByName("chave").SetAsFloat(chave);
     estado->Open();
+    const double seu = estado->IsEmpty() ? 0 : estado->FieldByName("numero").AsFloat();
+    auto proxima = ConsultaPropria({"Select Max(sequencia_nota) + 1 proxima_nota ",
+                             "  from talvo_mat.nota_saida_sequencia ", " where codigo_empresa = :empresa "});
+    proxima->ParamByName("empresa").SetAsFloat(empresa);
+    proxima->Open();
+    semSequencia = proxima->FieldByName("proxima_nota").IsNull();
+    const double seguinte = semSequencia ? 0 : proxima->FieldByName("proxima_nota").AsFloat();
     if (!estado->IsEmpty() && estado->FieldByName("situacao").AsString() == QLatin1String("I")) {
-      numero = {estado->FieldByName("numero").AsFloat(), true};
+      numero = {seu, true};
+      proprio = true;
+      semSequencia = false;
+    } else if (seu >= 1 && seu < seguinte) {
+      // Bound by an earlier print that did not come out (a bound number never stands above the
+      // company's sequence): the document keeps it. A number above it is provisional.
+      numero.Numero = seu;
+      proprio = true;
     } else {
-      auto proxima = ConsultaPropria({"Select Max(sequencia_nota) + 1 proxima_nota ",
-                               "  from talvo_mat.nota_saida_sequencia ", " where codigo_empresa = :empresa "});
-      proxima->ParamByName("empresa").SetAsFloat(empresa);
-      proxima->Open();
-      semSequencia = proxima->FieldByName("proxima_nota").IsNull();
-      if (!semSequencia) numero.Numero = proxima->FieldByName("proxima_nota").AsFloat();
+      numero.Numero = seguinte;
     }
 
-    // Without a sequence, or with a number that must not be written, nothing is reserved.
-    if (reserva && !numero.Proprio && numero.Numero >= 1) {
-      auto reservaNumero = ConsultaPropria({"update talvo_mat.nota_saida_sequencia ",
+    if (reserva && !proprio && numero.Numero >= 1) {
+      auto outro = ConsultaPropria({QStringLiteral("select %1 chave from %2").arg(documento.Chave, documento.Tabela),
+                                    QStringLiteral(" where %1 = :empresa and %2 = :nota and %3 <> :chave")
+                                        .arg(documento.Empresa, documento.Numero, documento.Chave)});
+      outro->ParamByName("empresa").SetAsFloat(empresa);
+      outro->ParamByName("nota").SetAsFloat(numero.Numero);
+      outro->ParamByName("chave").SetAsFloat(chave);
+      outro->Open();
+      if (!outro->IsEmpty()) detentor = outro->FieldByName("chave").AsString();
+    }
+
+    // Without a sequence, with a number held elsewhere or one that must not be written, nothing is bound.
+    if (reserva && !proprio && numero.Numero >= 1 && detentor.isEmpty()) {
+      auto escreve = ConsultaPropria({QStringLiteral("update %1").arg(documento.Tabela),
+                                      QStringLiteral("   set %1 = :nota").arg(documento.Numero),
+                                      QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+      escreve->ParamByName("nota").SetAsFloat(numero.Numero);
+      escreve->ParamByName("chave").SetAsFloat(chave);
+      escreve->ExecSQL();
+      auto sequencia = ConsultaPropria({"update talvo_mat.nota_saida_sequencia ",
                                      "   set sequencia_nota = greatest(sequencia_nota, :nota) ",
                                      " where codigo_empresa = :empresa "});
-      reservaNumero->ParamByName("nota").SetAsFloat(numero.Numero);
-      reservaNumero->ParamByName("empresa").SetAsFloat(empresa);
-      reservaNumero->ExecSQL();
+      sequencia->ParamByName("nota").SetAsFloat(numero.Numero);
+      sequencia->ParamByName("empresa").SetAsFloat(empresa);
+      sequencia->ExecSQL();
+      // Last: a block of the host's that commits ends the transaction with everything above in it.
+      if (vinculo) vinculo(numero.Numero);
       base.Commit();
     } else {
       base.Rollback();
@@ -78,6 +104,11 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
   // The lock is released before the message waits for the user.
   if (semSequencia)
     Recusa(QStringLiteral("A empresa %1 não possui sequência de notas fiscais cadastrada!").arg(empresa));
+  if (!detentor.isEmpty())
+    Recusa(QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
+               .arg(numero.Numero, 0, 'f', 0)
+               .arg(detentor)
+               .arg(empresa));
   if (!numero.Proprio) ExigeNumeroValido(numero.Numero);
   return numero;
 }

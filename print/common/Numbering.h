@@ -1,12 +1,14 @@
 #pragma once
 // Print-time numbering of the fiscal documents, shared by every document family.
 //
-// A number is drawn and reserved in one transaction of its own, under the exclusive lock of the invoice
-// sequence table, so that two workstations never print the same number: the document's state is read
-// again under the lock (a document already printed keeps its own number), the company's last number plus
-// one is taken and, when printing, written back before anything else commits. A preview shows the same
-// next number and reserves nothing. Any failure rolls the transaction back.
+// A number is bound to its document in one transaction of its own, under the exclusive lock of the
+// invoice sequence table, so that two workstations never print the same number and none is lost: the
+// document is read again under the lock (one printed or numbered before keeps its own number), the
+// company's last number plus one is taken, written on the document and on what carries it with the
+// document, the company's sequence is raised to it, and all of it commits at once. A preview shows the
+// same next number and writes nothing. Any failure rolls the transaction back.
 #include <QString>
+#include <functional>
 
 namespace talvo {
 
@@ -16,6 +18,7 @@ struct TDocumentoNumerado {
   QString Chave;
   QString Numero;
   QString Situacao;
+  QString Empresa = QStringLiteral("CODIGO_EMPRESA");
 };
 
 // The outgoing invoice, which the standalone invoices share.
@@ -26,11 +29,16 @@ struct TNumeroImpressao {
   bool Proprio = false;  // the document was printed before: its own number, nothing drawn
 };
 
-// The number a document prints under. `Reserva`: the company's last number becomes the drawn number
-// (only ever raised), committed; otherwise the transaction is rolled back. A company without a sequence
-// row is refused with a message.
+// Writes a number bound to a document on what else carries it (its titles), inside the binding
+// transaction.
+using TVinculo = std::function<void(double numero)>;
+
+// The number a document prints under. `reserva`: a number drawn is bound to the document (and through
+// `vinculo`) and the company's last number raised to it, committed; otherwise nothing is written. A
+// company without a sequence row, and a next number that another document of the company already
+// holds, are refused with a message and write nothing.
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva);
+                                   bool reserva, const TVinculo& vinculo = {});
 
 // Refuses a number that must never be written: none, 0 or negative.
 void ExigeNumeroValido(double numero);

@@ -3,10 +3,22 @@
 #include "platform/db/Query.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+namespace db {
+class TDatabase;
+}
 
 namespace talvo {
 
 std::unique_ptr<db::TQuery> ConsultaPropria(const QStringList& sql);
+
+// The shared connection the prints' own queries run on.
+db::TDatabase& BaseCompartilhada();
+
+// Runs the work in one transaction of the shared connection: committed at its end, rolled back on any
+// failure.
+void EmUmaTransacao(const std::function<void()>& trabalho);
 
 }  // namespace talvo

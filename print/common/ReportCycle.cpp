@@ -36,26 +36,22 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
 
   const bool porChamada = ciclo.UmRelatorioPorChamada;
   if (porChamada && (ciclo.AbreSemDocumentos || !passos.Fim())) Abre(ciclo, rd);
-  int gravados = 0;  // documents of the open report written back as printed
+  TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia);
   try {
     for (bool primeiro = true; !passos.Fim(); primeiro = false) {
-      if (!porChamada)
-        Abre(ciclo, rd);
-      else if (!primeiro)
-        rd.NovaPagina();
+      if (!porChamada) Abre(ciclo, rd);
+      estado.Inicia();
+      if (porChamada && !primeiro) rd.NovaPagina();
       passos.Imprime();
-      if (passos.Grava()) ++gravados;
+      if (auto gravacao = passos.Grava()) estado.Grava(std::move(gravacao));
       passos.Proximo();
-      if (!porChamada) {
-        rd.Fechar();
-        gravados = 0;
-      }
+      if (!porChamada) estado.Fecha();
     }
   } catch (...) {
-    if (rd.RelatorioAberto()) gravados > 0 ? rd.Fechar() : rd.Descartar();
+    estado.Interrompe();
     throw;
   }
-  if (rd.RelatorioAberto()) rd.Fechar();
+  if (rd.RelatorioAberto()) estado.Fecha();
   if (passos.Encerra) passos.Encerra();
   return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The report cycle every family frame and the slips on pre-printed forms print through: the form's
-// page, the printer choice, one report per call or per document, a forced preview, and what becomes of
-// the report when a document is refused or fails.
+// page, the printer choice, one report per call or per document, a forced preview, the printed state
+// written once the report's output is accepted (PrintedState.h), and what becomes of the report when a
+// document is refused or fails.
 //
-// After a refusal or a failure no report stays open: it is output when documents of it were already
-// written back as printed (they are on paper too), otherwise discarded; then the exception goes on.
+// After a refusal or a failure no report stays open: what the failing document placed is taken back;
+// the report is output when documents before it are to be written back as printed (they are on paper
+// then), otherwise discarded; then the exception goes on.
 #include "platform/rdprint/Geometry.h"
+#include "print/common/PrintedState.h"
 
 #include <functional>
 #include <optional>
@@ -41,6 +44,7 @@ struct TCiclo {
   bool UmRelatorioPorChamada = true;  // false: one report per document
   bool AbreSemDocumentos = false;     // a call's report is opened (and its set-up asked) even for an empty selection
   bool PreviewSemImprimir = false;    // a preview offers no printing (nothing of it is written back)
+  bool GravaAposPrevia = false;       // the edition's preview is a print: its documents are written back after it
 };
 
 // What the cycle asks of a family frame, at each step.
@@ -49,7 +53,7 @@ struct TPassosCiclo {
   std::function<void()> Seleciona{};            // reads the selection
   std::function<bool()> Fim{};                  // no document is left
   std::function<void()> Imprime{};              // lays out the current document on the open report
-  std::function<bool()> Grava{};                // writes its printed state back; true when it wrote
+  std::function<TEstadoAposSaida::TGravacao()> Grava{};  // its printed state, written after the output; none: nothing
   std::function<void()> Proximo{};              // moves to the next document
   std::function<void()> Encerra{};              // after the last document, the report closed
 };

@@ -40,7 +40,7 @@ const TTabela Cabecalho = {
 const TParcelas Parcelas = {
     {{0, 59}, {0, 85}, {0, 113}, {0, 139}},
     {
-        {"fatura.numero", 23, 0, Campo("numero_titulo"), 20, AlinhaDireita},
+        {"fatura.numero", 23, 0, TituloDaNota(), 20, AlinhaDireita},
         {"fatura.vencimento", 24, 0, Data("data_vencimento"), 20, AlinhaDireita},
         {"fatura.valor", 26, 0, Valor("valor", MascaraDinheiro), 20, AlinhaDireita},
     },

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 
@@ -63,20 +64,19 @@ void AbreParametrosFrete(TNotaImpressa& nota) {
   form.Q_Frete->Open();
 }
 
-// One invoice on the open report, up to its printed state.
+// One invoice on the open report, up to its printed state. Whatever can refuse it comes before its
+// number.
 TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
-  edicao.Numeracao(nota);
-  ImprimeTabela(edicao.Numero, {cabecalho, nota});
   ImprimeTabela(edicao.Cabecalho, {cabecalho, nota});
-  // The installments show title numbers made of the number printed on this invoice.
-  edicao.RenumeraTitulos(nota);
-  AbreFatura(nota);
-  edicao.ImprimeParcelas(nota);
   ImprimeItens(nota);
   ImprimeObservacoes(nota);
   edicao.LimiteItens(nota);
+  edicao.Numeracao(nota);
+  ImprimeTabela(edicao.Numero, {cabecalho, nota});
+  AbreFatura(nota);
+  edicao.ImprimeParcelas(nota);
   AbreParametrosFrete(nota);
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
   ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
@@ -113,9 +113,14 @@ void NumeraPelaSequencia(TNotaImpressa& nota) {
     nota.Numero = form.ProximaNota;
     return;
   }
+  // The titles take the number in the transaction that binds it to the invoice.
   const TNumeroImpressao numero =
       NumeroNaImpressao(NotaSaidaNumerada(), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"),
-                        int(Campo(nota.Cabecalho, "Codigo_Empresa")), !nota.RD.OpcoesPreview.Preview);
+                        int(Campo(nota.Cabecalho, "Codigo_Empresa")), !nota.RD.OpcoesPreview.Preview,
+                        [&nota](double vinculado) {
+                          nota.Numero = vinculado;
+                          nota.Edicao.RenumeraTitulos(nota);
+                        });
   nota.Numero = numero.Numero;
   nota.Impressa = numero.Proprio;
   form.ProximaNota = numero.Numero;
@@ -153,20 +158,36 @@ void RecusaAcimaDoLimite(TNotaImpressa& nota) {
   rtl::Abort();
 }
 
-bool GravaEstadoNotaC(TNotaImpressa& nota) {
-  if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return false;
+TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota) {
+  if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return {};
   host::TF_Nota_Faturada& form = nota.Form;
-  db::TQuery& q = *form.Q_Atualiza_NotaC;
-  q.Close();
-  q.ParamByName("nota").SetAsFloat(nota.Numero);
-  q.ParamByName("empresa").SetAsFloat(Campo(nota.Cabecalho, "codigo_empresa"));
-  q.ParamByName("sequencial_pedido").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO"));
-  q.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  q.ParamByName("serie").SetAsString(nota.Cabecalho.FieldByName("serie_categoria").AsString());
-  q.ParamByName("especie").SetAsString(nota.Cabecalho.FieldByName("especie_categoria").AsString());
-  q.ExecSQL();
+  // Read now: the header has moved on when the output is accepted.
+  const double numero = nota.Numero;
+  const double empresa = Campo(nota.Cabecalho, "codigo_empresa");
+  const double pedido = Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO");
+  const double chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA");
+  const QString serie = nota.Cabecalho.FieldByName("serie_categoria").AsString();
+  const QString especie = nota.Cabecalho.FieldByName("especie_categoria").AsString();
   if (form.NotaInformada > 0) form.ProximaNota += 1;
-  return true;
+  return [&form, numero, empresa, pedido, chave, serie, especie] {
+    db::TQuery& q = *form.Q_Atualiza_NotaC;
+    q.Close();
+    q.ParamByName("nota").SetAsFloat(numero);
+    q.ParamByName("empresa").SetAsFloat(empresa);
+    q.ParamByName("sequencial_pedido").SetAsFloat(pedido);
+    q.ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+    q.ParamByName("serie").SetAsString(serie);
+    q.ParamByName("especie").SetAsString(especie);
+    q.ExecSQL();
+  };
+}
+
+TFonte TituloDaNota() {
+  return [](const TLinhaFonte& l) {
+    const QString antigo = l.Registro.FieldByName("numero_titulo").AsString();
+    const qsizetype traco = antigo.indexOf(u'-');
+    return rtl::FormatFloat("0", l.Documento.Numero) + (traco < 0 ? antigo : antigo.mid(traco));
+  };
 }
 
 TFonte FreteDaNota(const QString& mascara) {

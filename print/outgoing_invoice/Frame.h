@@ -1,8 +1,10 @@
 #pragma once
 // The frame every outgoing-invoice edition prints through. Per invoice of the host's selection: one
-// report (print/common/ReportCycle.h), the printer dialog, the number, the edition's blocks from the
-// header, installment, item and observation rows, the item-line limit, the totals and lower blocks, and
-// the printed state, which is written only when the report is not a preview.
+// report (print/common/ReportCycle.h), the printer dialog, the edition's blocks from the header, item and
+// observation rows, the item-line limit, then the number (bound to the invoice and its titles when
+// printing), the installments, the totals and lower blocks; the printed state is written once the
+// report's output has been accepted, never for a preview. A refused invoice takes no number and does
+// not come out.
 //
 // An edition is data: its geometry, its tables and the few blocks a table cannot say, plus the variant
 // points it takes; every variant point is a named step whose default is the common form.
@@ -44,8 +46,13 @@ void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota);
 void ParcelasNosLugares(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
-bool GravaEstadoNotaC(TNotaImpressa& nota);  // true when it wrote
+// The printed state to write once the report's output is accepted; none in preview or for a reprint.
+TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota);
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
+
+// A title's number as the invoice's number makes it: that number, then the old title number from its
+// first "-".
+TFonte TituloDaNota();
 
 // The freight box: "0,00" when the company does not print freight and the price table has a freight
 // type other than 1; the header's freight otherwise.
@@ -73,10 +80,10 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   TPassoForm Selecao = SelecionaPelaClausulaIn;
   std::function<rdprint::TRDprint&(host::TF_Nota_Faturada&)> Componente = ComponenteRDprint;
   TBloco Numeracao = NumeraPelaSequencia;
-  std::function<bool(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;
+  std::function<TEstadoAposSaida::TGravacao(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ConsultaItens = ItensDoModelo;
-  TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;
+  TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;  // stores them when the number is bound
   TBloco ImprimeParcelas = ParcelasNosLugares;
 };
 

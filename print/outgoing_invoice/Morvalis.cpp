@@ -44,11 +44,12 @@ const TTabela Cabecalho = {
 // would pass column 146 starts the next line. Every title prints.
 void ParcelasCorridas(TNotaImpressa& nota) {
   db::TQuery& fatura = *nota.Form.Q_Fatura;
+  const TFonte titulo = TituloDaNota();
   const TFonte vencimento = Data("data_vencimento");
   int linha = 18;
   int coluna = 1;
   for (; !fatura.Eof(); fatura.Next()) {
-    const QString texto = fatura.FieldByName("numero_titulo").AsString() + "  " + vencimento({fatura, nota}) +
+    const QString texto = titulo({fatura, nota}) + "  " + vencimento({fatura, nota}) +
                           "  " + rtl::FormatFloat(MascaraDinheiro, fatura.FieldByName("valor").AsFloat());
     if (texto.size() + coluna > 146) {
       ++linha;

@@ -54,7 +54,7 @@ const TTabela Cabecalho = {
 
 // Title n: number, due date, value.
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
-  return {{"fatura.numero", linha, numero, Campo("numero_titulo")},
+  return {{"fatura.numero", linha, numero, TituloDaNota()},
           {"fatura.vencimento", linha, vencimento, Data("data_vencimento")},
           {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }

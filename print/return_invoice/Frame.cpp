@@ -146,12 +146,17 @@ void SegundaListaDoModelo(TDevolucaoImpressa& devolucao) {
   }
 }
 
-void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
-  auto bloco = ConsultaPropria(BlocoEstado());
-  bloco->ParamByName("nota").SetAsFloat(devolucao.Numero);
-  bloco->ParamByName("empresa").SetAsFloat(devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
-  bloco->ParamByName("id_devolucao_cliente").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
-  bloco->ExecSQL();
+TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) {
+  const double numero = devolucao.Numero;
+  const double empresa = devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
+  const double id = IdDevolucao(devolucao.Cabecalho);
+  return [numero, empresa, id] {
+    auto bloco = ConsultaPropria(BlocoEstado());
+    bloco->ParamByName("nota").SetAsFloat(numero);
+    bloco->ParamByName("empresa").SetAsFloat(empresa);
+    bloco->ParamByName("id_devolucao_cliente").SetAsFloat(id);
+    bloco->ExecSQL();
+  };
 }
 
 TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
@@ -172,6 +177,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
   TCiclo ciclo;
   ciclo.Geometria = edicao.Geometria;
   ciclo.AbreSemDocumentos = true;
+  ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;
   std::unique_ptr<TDevolucaoImpressa> devolucao;
   ExecutaCiclo(ciclo, rd,
@@ -181,9 +187,8 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
                    .Imprime = [&] { devolucao = ImprimeDevolucao(edicao, form, rd, *cabecalho, itens); },
                    .Grava =
                        [&] {
-                         if (!edicao.AtualizaEstado(*cabecalho)) return false;
-                         edicao.GravaEstado(*devolucao);
-                         return true;
+                         return edicao.AtualizaEstado(*cabecalho) ? edicao.GravaEstado(*devolucao)
+                                                                  : TEstadoAposSaida::TGravacao();
                        },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },

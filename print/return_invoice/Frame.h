@@ -2,11 +2,11 @@
 // The frame every return-invoice edition prints through. One report for the whole call, one page per
 // selected customer return: the header block, the item area (product, discount and observation rows,
 // then the entry invoice's observations) with its row limit, the totals, carrier and volumes, the
-// referenced outgoing invoices, the second item list, and the return's state written back.
+// referenced outgoing invoices, the second item list, and the return's state, written once the report's
+// output is accepted (after a preview too: the preview is how a return's print starts).
 //
 // The report cycle is print/common/ReportCycle.h: a cancelled printer dialog ends the call before
-// anything is printed or written, and a refused return's report is output only with returns of it
-// already written back.
+// anything is printed or written, and a refused return does not come out; the returns before it do.
 //
 // An edition is data: its geometry, its tables and the variant points it takes; every variant point is
 // a named step whose default is the common form.
@@ -49,7 +49,8 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao);
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
-void GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
+// The return's state, written once the report's output is accepted.
+TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
 struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
@@ -72,7 +73,7 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ImprimeReferencias = ReferenciasDoModelo;
   TBloco ImprimeSegundaLista = SegundaListaDoModelo;
-  TBloco GravaEstado = GravaEstadoDevolucao;
+  std::function<TEstadoAposSaida::TGravacao(TDevolucaoImpressa&)> GravaEstado = GravaEstadoDevolucao;
 };
 
 // The edition's tables where the frame places them, for the layout check.

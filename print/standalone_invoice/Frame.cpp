@@ -61,11 +61,23 @@ void ImprimeFaturas(TNotaAvulsa& nota) {
   }
 }
 
-void GravaEstado(db::TQuery& cabecalho, double numero, bool numerada) {
-  auto q = ConsultaPropria(AtualizaNota(numerada));
-  q->ParamByName("sequencial_nota_saida").SetAsFloat(Chave(cabecalho));
+// Read now: the header has moved on when the report's output is accepted.
+TEstadoAposSaida::TGravacao GravaEstado(db::TQuery& cabecalho, double numero, bool numerada) {
+  const double chave = Chave(cabecalho);
+  const double empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
+  return [chave, numero, empresa, numerada] {
+    auto q = ConsultaPropria(AtualizaNota(numerada));
+    q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+    q->ParamByName("nota").SetAsFloat(numero);
+    q->ParamByName("empresa").SetAsFloat(empresa);
+    q->ExecSQL();
+  };
+}
+
+void RenumeraTitulos(double chave, double numero) {
+  auto q = ConsultaPropria(RenumeraTitulosNota());
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
   q->ParamByName("nota").SetAsFloat(numero);
-  q->ParamByName("empresa").SetAsFloat(cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
   q->ExecSQL();
 }
 
@@ -83,29 +95,45 @@ struct TNumeracao {
   bool Numerada;
 };
 
-// One invoice on the open report, up to its printed state.
+// One invoice on the open report, laid out under the number it will take before that number is bound,
+// so that a refused invoice takes none.
 TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint& rd,
                        db::TQuery& cabecalho) {
   TNumeracao n{cabecalho.FieldByName("NOTA_SAIDA").AsFloat(), cabecalho.FieldByName("SITUACAO").AsString() == "I",
                false};
   n.Numerada = !n.Impressa && NumeraAgora(edicao);
+  const double chave = Chave(cabecalho);
+  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
   if (n.Numerada) {
-    // Drawn and reserved under the sequence's lock; an invoice that another workstation printed
-    // meanwhile keeps the number it got there and is not written back again.
-    const TNumeroImpressao sorteado = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho),
-                                                        cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger(), true);
-    n.Numero = sorteado.Numero;
-    n.Impressa = sorteado.Proprio;
+    const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false);
+    n.Numero = previsto.Numero;
+    n.Impressa = previsto.Proprio;
   }
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!n.Impressa) ExigeNumeroValido(n.Numero);
-  auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
-  TNotaAvulsa nota{{rd, cabecalho, n.Numero}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
-  ImprimeTabela(edicao.Topo, {cabecalho, nota});
-  ImprimeFaturas(nota);
-  (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
-  ImprimeTabela(edicao.Rodape, {cabecalho, nota});
-  ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  const rdprint::TRDprint::TMarca inicio = rd.Marca();
+  const auto imprime = [&](double sob) {
+    auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
+    TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
+    ImprimeTabela(edicao.Topo, {cabecalho, nota});
+    ImprimeFaturas(nota);
+    (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
+    ImprimeTabela(edicao.Rodape, {cabecalho, nota});
+    ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  };
+  imprime(n.Numero);
+  if (n.Numerada && !n.Impressa) {
+    // Bound under the sequence's lock with its titles; another workstation may have taken the number
+    // shown, or printed the invoice, meanwhile.
+    const TNumeroImpressao vinculado =
+        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true, [chave](double x) { RenumeraTitulos(chave, x); });
+    n.Impressa = vinculado.Proprio;
+    if (vinculado.Numero != n.Numero) {
+      rd.VoltaA(inicio);
+      n.Numero = vinculado.Numero;
+      imprime(n.Numero);
+    }
+  }
   return n;
 }
 
@@ -230,9 +258,8 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                    .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
                    .Grava =
                        [&] {
-                         if (n.Impressa) return false;
-                         GravaEstado(*cabecalho, n.Numero, n.Numerada);
-                         return true;
+                         return n.Impressa ? TEstadoAposSaida::TGravacao()
+                                           : GravaEstado(*cabecalho, n.Numero, n.Numerada);
                        },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },

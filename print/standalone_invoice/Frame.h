@@ -1,9 +1,9 @@
 #pragma once
-// The frame every standalone-invoice edition prints through. One call is one report: the company
-// dispatch, the printer dialog, then per selected standalone invoice one page (or more, for an edition
-// whose items run on) laid out from the edition's tables, and its printed state written back as soon as
-// it is laid out. After a refusal or a failure no report stays open: it is closed when invoices of it
-// were already written back, otherwise discarded.
+// The frame every standalone-invoice edition prints through. One call is one report (the cycle of
+// print/common/ReportCycle.h): the company dispatch, the printer dialog, then per selected standalone
+// invoice one page (or more, for an edition whose items run on) laid out from the edition's tables under
+// the number it takes, and its printed state written once the report's output is accepted, after a
+// preview too.
 //
 // Two profiles of the same skeleton: the first form (the sorvane layouts) and the canonical one (the
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
@@ -54,7 +54,10 @@ struct TAreaItens {
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.
 struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
-  TEdicaoNotaAvulsa() { AbreSemDocumentos = true; }
+  TEdicaoNotaAvulsa() {
+    AbreSemDocumentos = true;
+    GravaAposPrevia = true;  // the edition's preview is a print
+  }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
   TAreaItens Area;

@@ -169,26 +169,35 @@ QStringList Inscricao() {
   return {"Select talvo.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "};
 }
 
+namespace {
+
+// The invoice's titles take its number in front of their own from the first "-".
+const QStringList RenumeraTitulos = {
+    " FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,",
+    "                     TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
+    "               FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
+    "                    TALVO_FIN.TITULO_RECEBER T",
+    "              WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
+    "                AND R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) LOOP",
+    "   UPDATE TALVO_FIN.TITULO_RECEBER",
+    "      SET NUMERO_TITULO = REG.NUMERO_TITULO",
+    "    WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER;",
+    " END LOOP;"};
+
+}  // namespace
+
 QStringList AtualizaNota(bool comNumero) {
   QStringList situacao{"        SET SITUACAO = 'I' "};
   if (comNumero) situacao = {"        SET SITUACAO = 'I', ", "        NOTA_SAIDA = :nota "};
-  return QStringList{" BEGIN", " UPDATE TALVO_MAT.NOTA_SAIDA  "} + situacao + QStringList{
-          "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
-          " FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,",
-          "                     TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
-          "               FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
-          "                    TALVO_FIN.TITULO_RECEBER T",
-          "              WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
-          "                AND R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) LOOP",
-          "   UPDATE TALVO_FIN.TITULO_RECEBER",
-          "      SET NUMERO_TITULO = REG.NUMERO_TITULO",
-          "    WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER;",
-          " END LOOP;",
-          " UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA ",
-          "    SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)     ",
-          "  WHERE CODIGO_EMPRESA = :empresa; ",
-          " COMMIT;       ",
-          " END;          "};
+  return QStringList{" BEGIN", " UPDATE TALVO_MAT.NOTA_SAIDA  "} + situacao +
+         QStringList{"  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "} + RenumeraTitulos +
+         QStringList{" UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA ",
+                     "    SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)     ",
+                     "  WHERE CODIGO_EMPRESA = :empresa; ",
+                     " COMMIT;       ",
+                     " END;          "};
 }
+
+QStringList RenumeraTitulosNota() { return QStringList{" BEGIN"} + RenumeraTitulos + QStringList{" END;"}; }
 
 }  // namespace talvo::avulsa

@@ -27,5 +27,7 @@ QStringList Inscricao();
 // raised: a reprint of an older invoice must not send the sequence back. `comNumero`: the invoice also
 // takes the number it was printed under.
 QStringList AtualizaNota(bool comNumero = false);
+// The titles of the invoice (:sequencial_nota_saida) renumbered with :nota; it does not commit.
+QStringList RenumeraTitulosNota();
 
 }  // namespace talvo::avulsa

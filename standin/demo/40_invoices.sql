@@ -4,7 +4,7 @@
 --   1003  Global Meat (abroad), export
 --   1004  Amazônia Alimentos (AM), a SUFRAMA customer with five installments
 --   1005  São Jorge Carnes (PR), 25 item lines: more than the outgoing forms hold
---   1006  Boa Mesa again, billed by company 2
+--   1006  Boa Mesa again, billed by company 2; printed before as number 585
 -- Totals, weights, taxes and titles are computed from the items, so they always agree.
 
 INSERT INTO TALVO_MAT.NOTA_SAIDA
@@ -29,7 +29,7 @@ VALUES
     (1005, NULL, 1, 3005, 505, 1, 2, 702, '6101', 'N', NULL, NULL,
      julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 420, 0, 'C', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
-    (1006, NULL, 2, 3006, 501, 1, 2, 702, '6101', 'N', NULL, NULL,
+    (1006, 585, 2, 3006, 501, 1, 2, 702, '6101', 'I', 'NF', '1',
      julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 180, 0, 'C', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL);
 

@@ -2,8 +2,10 @@
 -- to the outgoing invoices the goods had left on.
 --   801  João Carlos Pereira (MS) sends back part of invoice 1234 (1002), which carried a promotional
 --        discount; entry invoice 1229, not yet printed
---   802  Supermercados Boa Mesa (SP), goods of invoices 1001 and 1006; printed before with entry 1231
---   803  Casa de Carnes São Jorge (PR), goods of invoice 1005; cancelled
+--   802  Supermercados Boa Mesa (SP), goods of invoice 585 (1006) of company 2; printed before with
+--        company 2's entry 586
+--   803  João Carlos Pereira (MS) again, a second return of invoice 1234 (1002); cancelled
+-- Every invoice referred to is printed, so each return names its number whatever is printed first.
 -- The rural property 1 may be chosen on the host's form in place of the customer's address.
 
 INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES
@@ -25,29 +27,28 @@ VALUES
      julianday('2026-12-14') - 2415018.5, 0, 0, 'C', 'CAIXAS',
      'Devolução parcial da nota fiscal 1234: mercadoria entregue fora da temperatura.' || char(13) || char(10) ||
      'Conferida na doca 2 pelo controle de qualidade.'),
-    (4002, 1231, 1, 501, NULL, '2201', 'I', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+    (4002, 586, 2, 501, NULL, '2201', 'I', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'CAIXAS', NULL),
-    (4003, 1233, 1, 505, 2, '2201', 'C', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+    (4003, 1233, 1, 502, 2, '2201', 'C', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-16') - 2415018.5, 0, 0, 'C', 'CAIXAS', 'Devolução cancelada a pedido do cliente.');
 
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE
     (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO, TIPO_NOTA, NUMERO_NOTA_ENTRADA)
 VALUES
     (801, 4001, 'A', 'D', NULL),
-    (802, 4002, 'I', 'D', 1231),
+    (802, 4002, 'I', 'D', 586),
     (803, 4003, 'C', 'D', NULL);
 
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_SAIDA)
-VALUES (8011, 801, 1002), (8021, 802, 1001), (8022, 802, 1006), (8031, 803, 1005);
+VALUES (8011, 801, 1002), (8021, 802, 1006), (8031, 803, 1002);
 
 -- Returned boxes at the invoice's weight per box and price.
 WITH v(item, nota, produto, caixas) AS (VALUES
     (80111, 8011, 105, 3),
     (80112, 8011, 107, 2),
-    (80211, 8021, 101, 4),
+    (80211, 8021, 102, 4),
     (80212, 8021, 108, 2),
-    (80221, 8022, 102, 1),
-    (80311, 8031, 103, 5))
+    (80311, 8031, 107, 5))
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM
     (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,
      CODIGO_ALMOXARIFADO)

@@ -1,9 +1,10 @@
 -- Demo data: standalone invoices, keyed in by hand (ORIGEM 'M') with their own numbers.
---   2001  Boa Mesa (SP), number 1301, three items and two titles; not yet printed
---   2002  Global Meat (abroad), number 1302
---   2003  São Jorge Carnes (PR), number 1303, 21 items: more than the standalone forms hold
+--   2001  Boa Mesa (SP), number 1235, three items and two titles; not yet printed
+--   2002  Global Meat (abroad), number 1236
+--   2003  São Jorge Carnes (PR), number 1237, 21 items: more than the standalone forms hold
 --   2004  Boa Mesa (SP), company 3, number 311: twelve goods rows, more than one page of the company-3
 --         form holds, and two services with income tax withheld
+-- Their numbers came from their company's sequence, which stands at the highest of them.
 -- Totals and taxes are computed from the items.
 
 INSERT INTO TALVO_MAT.NOTA_SAIDA
@@ -12,13 +13,13 @@ INSERT INTO TALVO_MAT.NOTA_SAIDA
      DATA_SAIDA, FRETE, DESPESAS_ACESSORIAS, TIPO_FRETE, PLACA_VEICULO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,
      PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS)
 VALUES
-    (2001, 1301, 1, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
+    (2001, 1235, 1, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 250, 0, 'C', 'QAB1D23', 45, 'CAIXAS', 1050, 1000,
      'Pedido do cliente 88307, entrega na doca 2.', 'Mercadoria conferida na expedição.'),
-    (2002, 1302, 1, 503, 2, 2, '7101', 'M', 'N', 'NF', '1', julianday('2026-12-10') - 2415018.5,
+    (2002, 1236, 1, 503, 2, 2, '7101', 'M', 'N', 'NF', '1', julianday('2026-12-10') - 2415018.5,
      julianday('2026-12-11') - 2415018.5, 0, 0, 'F', 'HTR4E56', 600, 'CAIXAS', 15400, 15000,
      'Registro de exportação 26/1234999-001', NULL),
-    (2003, 1303, 1, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
+    (2003, 1237, 1, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'HTR4E56', 21, 'CAIXAS', 520, 500, NULL, NULL),
     (2004, 311, 3, 501, 1, 1, '5101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 180, 0, 'F', 'QAB1D23', 120, 'CAIXAS', 2450, 2400,

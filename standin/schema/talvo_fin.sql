@@ -168,6 +168,16 @@ CREATE TABLE TALVO_FIN.TITULO_RECEBER (
     SITUACAO                   VARCHAR2(1)
 );
 
+-- A slip number written on a title raises its billing type's last slip number in the same transaction,
+-- so the next slips start after it.
+CREATE TRIGGER TALVO_FIN.TITULO_RECEBER_ULTIMO_BOLETO AFTER UPDATE OF NUMERO_TITULO_BANCO ON TITULO_RECEBER
+WHEN NEW.NUMERO_TITULO_BANCO IS NOT NULL
+BEGIN
+    UPDATE ESPECIE_COBRANCA
+       SET NUMERO_ULTIMO_BOLETO = MAX(COALESCE(NUMERO_ULTIMO_BOLETO, 0), NEW.NUMERO_TITULO_BANCO)
+     WHERE ID_ESPECIE_COBRANCA = NEW.ID_ESPECIE_COBRANCA;
+END;
+
 -- What a title belongs to: an order, an outgoing invoice, a point-of-sale sale.
 CREATE TABLE TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (
     SEQUENCIAL_TITULO_RECEBER  NUMBER NOT NULL,
@@ -212,4 +222,25 @@ CREATE TABLE TALVO_FIN.CONTA_CORRENTE_ENTIDADE (
 CREATE TABLE TALVO_FIN.VENDA_PDV (
     ID_VENDA_PDV          NUMBER PRIMARY KEY,
     ID_PROPRIEDADE_RURAL  NUMBER
+);
+
+-- A company's collection account at a bank: what its bank slips carry as payee, account and wallet.
+-- COBRANCA_REGISTRADA 0: collection outside registration; IMPRIME_DIGITO 1: the nosso número printed with
+-- its check digit; the two IMPRIME_ flags switch on the slip's delivery receipt and registration slip.
+CREATE TABLE TALVO_FIN.CONTA_COBRANCA (
+    CODIGO_EMPRESA               NUMBER NOT NULL,
+    CODIGO_BANCO                 NUMBER NOT NULL,
+    AGENCIA                      VARCHAR2(10),
+    DIGITO_AGENCIA               VARCHAR2(2),
+    CONTA                        VARCHAR2(15),
+    DIGITO_CONTA                 VARCHAR2(2),
+    CARTEIRA                     VARCHAR2(5),
+    CODIGO_CEDENTE               VARCHAR2(20),
+    DIGITO_CEDENTE               VARCHAR2(2),
+    CONVENIO                     VARCHAR2(20),
+    COBRANCA_REGISTRADA          NUMBER DEFAULT 1,
+    IMPRIME_DIGITO               NUMBER DEFAULT 1,
+    IMPRIME_COMPROVANTE_ENTREGA  NUMBER DEFAULT 0,
+    IMPRIME_FICHA_REGISTRO       NUMBER DEFAULT 0,
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BANCO)
 );

@@ -31,6 +31,28 @@ TEST_F(EndToEnd, SlipsOfTheGivenTitlesAreNumberedFromTheBillingTypesLastNumber) 
             "3");
 }
 
+TEST_F(EndToEnd, SlipsOfTwoCallsNeverShareABankNumber) {
+  Imprime("ex_imprime_boletos_nota_saida_banco_do_brasil", {"--keys", "10011", "--cells", Arquivo("a.txt")});
+  Imprime("ex_imprime_boletos_nota_saida_banco_do_brasil", {"--keys", "10012,10013", "--cells", Arquivo("b.txt")});
+  EXPECT_EQ(Textos("a.txt", 8, 2) + Textos("b.txt", 8, 2), (QStringList{"500", "501", "502"}));
+  EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"), "502");
+}
+
+TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {
+  // The demo gives a few titles of other banks their nosso número already.
+  const QString numerados =
+      "SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL";
+  const QString antes = Sql(numerados);
+  const Saida saida = Executa({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
+                               "10011", "--cells", Arquivo("c.txt"), "--answer", "cancel"});
+  EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
+  EXPECT_EQ(Sql(numerados), antes);
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011 AND"
+                " (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)"),
+            "0");
+  EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"), "499");
+}
+
 TEST_F(EndToEnd, EverySlipLayoutPrintsTheDemoTitles) {
   for (const char* exportacao :
        {"ex_imprime_boletos_nota_saida_real", "ex_imprime_boletos_nota_saida_credinosp",
@@ -51,6 +73,13 @@ TEST_F(EndToEnd, PlainTextBillsReachThePrinterCommandAndTheTitlesAreMarked) {
   EXPECT_TRUE(arquivo.startsWith("\x1b\x0f\r\n"));
   EXPECT_TRUE(arquivo.endsWith("\x1b\x12\r\n"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "3");
+}
+
+TEST_F(EndToEnd, PlainTextBillsThePrinterCommandRefusesStayUnprinted) {
+  qputenv("TALVO_TEXT_PRINTER_COMMAND", "/nonexistent/lp");
+  const Saida saida = Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001"});
+  EXPECT_EQ(saida.codigo, 1) << saida.err.toStdString();
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "0");
 }
 
 TEST_F(EndToEnd, VirtonelPrintsTheTitlesUnderKeySetTwo) {

@@ -3,6 +3,7 @@
 
 #include "billing/Boletos.h"
 #include "platform/db/sqlite/Connection.h"
+#include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -58,38 +59,55 @@ TEST_F(SlipTest, RightAlignedAmountGrowsToTheLeftUncut) {
   EXPECT_EQ(Texto(Relatorio(), 0, 6, 69), "1.234.567,89");
 }
 
-TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberAndCommittedBeforeTheDialog) {
+TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberOnceTheyAreOutput) {
   QStringList antesDoDialogo;
   AoConfigurar resposta([&] {
-    EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0) << "a transaction is still open";
     for (int titulo : {10011, 10012, 10013})
       antesDoDialogo << Valor(QString("SELECT NUMERO_TITULO_BANCO || SITUACAO FROM TALVO_FIN.TITULO_RECEBER"
                                       " WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(titulo)).toString();
   });
   Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
-  EXPECT_EQ(antesDoDialogo, (QStringList{"500I", "501I", "502I"}));
+  EXPECT_EQ(antesDoDialogo, (QStringList{"", "", ""}));
   const rdprint::Document& d = Relatorio();
   ASSERT_EQ(d.pages.size(), 3u);
   EXPECT_EQ(Texto(d, 0, 8, 2), "500");
   EXPECT_EQ(Texto(d, 1, 8, 2), "501");
   EXPECT_EQ(Texto(d, 2, 8, 2), "502");
+  EXPECT_EQ(Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)").toString(),
+            "500I 501I 502I");
+  EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0) << "a transaction is still open";
+  // The billing type's last slip number follows in the same transaction: the next slips start after it.
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 502);
 }
 
-TEST_F(SlipTest, TitlesNumberedBeforeAFailureStayCommittedAndTheirSlipsAreClosed) {
+TEST_F(SlipTest, AFailedWriteLeavesEveryTitleOfTheReportUnnumbered) {
   fx.db.RunScript("CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
             " WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 10013 BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END;");
   EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::Exception);
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'").toInt(), 2);
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO_BANCO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10012")
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
                 .toInt(),
-            501);
-  // No report stays open to refuse the next print.
+            0);
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 499);
   EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
-  const rdprint::Document& d = Relatorio();
-  ASSERT_GE(d.pages.size(), 2u);
-  EXPECT_EQ(Texto(d, 0, 8, 2), "500");
-  EXPECT_EQ(Texto(d, 1, 8, 2), "501");
+}
+
+TEST_F(SlipTest, AFailedOutputNumbersNothing) {
+  struct SaidaRecusada : rdprint::Sink {
+    void Write(const rdprint::Document&) override { throw rtl::Exception("Não foi possível imprimir na impressora X."); }
+  } recusa;
+  {
+    rdprint::OutputRedirect desvio(recusa);
+    try {
+      Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
+      ADD_FAILURE() << "the failed output must reach the host";
+    } catch (const rtl::Exception& e) {
+      EXPECT_TRUE(e.Message().contains("Nenhum documento foi marcado como impresso.")) << e.Message().toStdString();
+    }
+  }
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'").toInt(), 0);
+  EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
 }
 
 TEST_F(SlipTest, EmptyDatasetOpensAndClosesTheReportAndWritesNothing) {
@@ -101,13 +119,16 @@ TEST_F(SlipTest, EmptyDatasetOpensAndClosesTheReportAndWritesNothing) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO IS NOT NULL").toInt(), 0);
 }
 
-TEST_F(SlipTest, CancelledDialogKeepsTheNumbersAndClosesNothingMore) {
+TEST_F(SlipTest, CancelledDialogWritesNothingAndEndsWithTheSilentAbort) {
   fx.responder.QueueResult(ui::mrCancel);
-  Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
+  EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::EAbort);
   EXPECT_TRUE(fx.sink.documents.empty());
   ASSERT_EQ(fx.responder.Shown().size(), 1u);  // the dialog alone: no error of a closed report
   EXPECT_EQ(fx.responder.Shown()[0].kind, ui::DialogKind::PrinterSetup);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'").toInt(), 3);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
+                .toInt(),
+            0);
+  EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
 }
 
 TEST_F(SlipTest, BradescoPrintsTheFeeOnlyBelowTheLeastAmount) {

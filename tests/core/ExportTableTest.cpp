@@ -9,7 +9,8 @@ namespace {
 
 TEST(ExportTable, HoldsTheHostProtocolWithItsOrdinals)
 {
-    struct { const char* name; int ordinal; } rows[] = {{"DBSync", 116}, {"LibExit", 117}};
+    struct { const char* name; int ordinal; } rows[] = {
+        {"DBSync", 116}, {"LibExit", 117}, {"Ex_F_ManutencaoEspecieCobrancaPedidos", 4}};
     for (const auto& r : rows) {
         const talvo::ExportRow* row = talvo::FindExport(r.name);
         ASSERT_NE(row, nullptr) << r.name;
@@ -17,7 +18,6 @@ TEST(ExportTable, HoldsTheHostProtocolWithItsOrdinals)
         EXPECT_NE(row->entry, nullptr) << r.name;
     }
     EXPECT_EQ(talvo::FindExport("dbsync"), nullptr);
-    EXPECT_EQ(talvo::FindExport("Ex_F_ManutencaoEspecieCobrancaPedidos"), nullptr);
 }
 
 TEST(ExportTable, NamesAndOrdinalsAreUnique)

@@ -21,6 +21,7 @@ protected:
         db = nullptr;
     }
     static qint64 Count(const char* sql) { return db->Value(QString::fromUtf8(sql)).toLongLong(); }
+    static qint64 Count(const QString& sql) { return db->Value(sql).toLongLong(); }
 
     static standin::Fixture* db;
 };
@@ -86,11 +87,22 @@ TEST_F(DemoData, TotalsAgreeWithTheItemsAndTitles)
 
 TEST_F(DemoData, TheCasesTheDocumentsShow)
 {
-    // one printed invoice whose titles carry its number, the rest waiting for a number
+    // a printed invoice whose titles carry its number, the outgoing ones of company 1 waiting for a number
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA = 1234"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '1234-%'"), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO <> 'I' AND NOTA_SAIDA IS NULL"), 5);
-    EXPECT_EQ(Count("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), 1234);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO <> 'I' AND NOTA_SAIDA IS NULL"), 4);
+    // no document waiting to be printed holds a number its company has not issued yet
+    for (const char* tabela : {"TALVO_MAT.NOTA_SAIDA x", "TALVO_MAT.NOTA_ENTRADA x"})
+        EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM %1 JOIN TALVO_MAT.NOTA_SAIDA_SEQUENCIA s ON s.CODIGO_EMPRESA = "
+                                "x.CODIGO_EMPRESA WHERE x.SITUACAO <> 'I' AND x.%2 > s.SEQUENCIA_NOTA")
+                            .arg(tabela, QString(tabela).contains("ENTRADA") ? "NOTA_ENTRADA" : "NOTA_SAIDA")),
+                  0)
+            << tabela;
+    // every return refers to invoices printed under their number, whatever is printed first
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA r JOIN TALVO_MAT.NOTA_SAIDA n ON "
+                    "n.SEQUENCIAL_NOTA_SAIDA = r.SEQUENCIAL_NOTA_SAIDA WHERE n.SITUACAO <> 'I' OR n.NOTA_SAIDA IS NULL"),
+              0);
+    EXPECT_EQ(Count("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), 1237);
     // more item lines than an outgoing form holds
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 1005"), 25);
     // five installments, of which the forms print four

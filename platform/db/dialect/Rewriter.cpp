@@ -246,10 +246,12 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     return {c};
   }
   if (f == QLatin1String("TO_CHAR")) {
-    need(1, 2);
+    need(1, 3);
     bool date = IsDate(raw[0]);
-    if (args.size() == 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String)
+    if (args.size() >= 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String)
       date = !IsNumberModel(raw[1][0].tok.text);
+    // Of the NLS parameters only the numeric characters of a number are known.
+    if (args.size() == 3 && date) throw Unsupported(QStringLiteral("TO_CHAR of a date with NLS parameters"), line);
     return CallOf(date ? QStringLiteral("ORA_TO_CHAR_DATE") : QStringLiteral("ORA_TO_CHAR"), args);
   }
   if (f == QLatin1String("TRIM")) {

@@ -209,6 +209,10 @@ void ToChar(sqlite3_context* ctx, int argc, Args argv) {
     if (!Numeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
     return ResultText(ctx, NumberText(sqlite3_value_double(argv[0])));
   }
+  if (argc == 3 && !Null(argv[2])) {
+    const auto [decimal, group] = NumericCharacters(Text(argv[2]));
+    return ResultText(ctx, FormatNumber(Number(argv[0]), Text(argv[1]), decimal, group));
+  }
   ResultText(ctx, FormatNumber(Number(argv[0]), Text(argv[1])));
 }
 
@@ -273,7 +277,7 @@ const Entry kFunctions[] = {
     {"ORA_TO_NUMBER", 1, 1, Safe<ToNumber>, true},
     {"ORA_TRUNC", 1, 2, Safe<Trunc>, true},
     {"ORA_ROUND", 1, 2, Safe<Round>, true},
-    {"ORA_TO_CHAR", 1, 2, Safe<ToChar>, true},
+    {"ORA_TO_CHAR", 1, 3, Safe<ToChar>, true},
     {"ORA_TO_CHAR_DATE", 1, 2, Safe<ToCharDate>, true},
     {"ORA_TO_DATE", 1, 2, Safe<ToDate>, true},
     {"ORA_SYSDATE", 0, 0, Safe<Sysdate>, false},

@@ -67,7 +67,20 @@ double TruncDecimal(double value, int decimals) {
   return FromDecimal(d);
 }
 
-QString FormatNumber(double value, const QString& rawModel) {
+std::pair<QChar, QChar> NumericCharacters(const QString& nlsParameters) {
+  const int eq = nlsParameters.indexOf(u'=');
+  QString value = nlsParameters.mid(eq + 1).trimmed();
+  if (value.size() == 4 && value.startsWith(u'\'') && value.endsWith(u'\'')) value = value.mid(1, 2);
+  if (eq < 0 ||
+      nlsParameters.left(eq).trimmed().compare(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive) != 0 ||
+      value.size() != 2 || value[0] == value[1])
+    throw std::invalid_argument(QStringLiteral("NLS parameters %1: only NLS_NUMERIC_CHARACTERS with two characters")
+                                    .arg(nlsParameters)
+                                    .toStdString());
+  return {value[0], value[1]};
+}
+
+QString FormatNumber(double value, const QString& rawModel, QChar decimal, QChar group) {
   QString model = rawModel.toUpper();
   const bool fill = model.startsWith(QLatin1String("FM"));
   if (fill) model = model.mid(2);
@@ -79,7 +92,7 @@ QString FormatNumber(double value, const QString& rawModel) {
       (inFraction ? fracPattern : intPattern) += c;
     } else if ((c == u'.' || c == u'D') && !inFraction) {
       inFraction = true;
-      decimalChar = c == u'D' ? nls::kDecimal : u'.';
+      decimalChar = c == u'D' ? decimal : u'.';
     } else if ((c == u',' || c == u'G') && !inFraction) {
       intPattern += c == u'G' ? QChar(u'G') : QChar(u',');
     } else {
@@ -104,7 +117,7 @@ QString FormatNumber(double value, const QString& rawModel) {
     const QChar p = intPattern[i];
     if (p == u',' || p == u'G') {
       const bool more = digit >= 0 || (firstZero >= 0 && firstZero < i);
-      out.prepend(started && more ? (p == u'G' ? QChar(u'.') : QChar(u',')) : QChar(u' '));
+      out.prepend(started && more ? (p == u'G' ? group : QChar(u',')) : QChar(u' '));
       continue;
     }
     if (digit >= 0) {

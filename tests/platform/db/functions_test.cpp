@@ -28,6 +28,8 @@ TEST(OracleFunctions, GiveOracleResults) {
       {"TO_CHAR(1234567, '9999999')", " 1234567"},
       {"TO_CHAR(12345, '999')", "####"},
       {"TO_CHAR(1234.5, 'FM999G990D00')", "1.234,50"},
+      {"TO_CHAR(1234.5, '999G999G990D000', 'NLS_Numeric_characters=,.')", "       1.234,500"},
+      {"TO_CHAR(1234.5, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS = ''.,''')", "1,234.50"},
       {"TO_CHAR(7, '9999.9')", "    7.0"},
       {"TO_CHAR(123)", "123"},
       {"TO_CHAR(0.5)", ",5"},
@@ -87,6 +89,9 @@ TEST(OracleFunctions, BadInputFailsWithItsMessage) {
       {"select to_number('abc') from dual", "invalid number: 'abc'"},
       {"select to_date('31/02/2024') from dual", "not a valid date"},
       {"select to_char(1, 'XYZ') from dual", "format model XYZ"},
+      {"select to_char(1, '9', 'NLS_CURRENCY=R$') from dual", "only NLS_NUMERIC_CHARACTERS"},
+      {"select to_char(sysdate, 'DD/MM', 'NLS_DATE_LANGUAGE=PORTUGUESE') from dual",
+       "TO_CHAR of a date with NLS parameters"},
       {"select no_such_function(1) from dual", "no such function: NO_SUCH_FUNCTION"},
       {"BEGIN x := 1; END;", "unsupported construct at line 1: block statement beginning with X"},
   };

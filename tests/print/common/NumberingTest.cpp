@@ -18,7 +18,10 @@ namespace {
 const char* const Empresa =
     "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);"
     "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-    "  VALUES (101, NULL, 1, 'A'), (105, 7, 1, 'I');";
+    "  VALUES (101, NULL, 1, 'A'), (105, 7, 1, 'I');"
+    // Documents 1000 to 1059 for the workstations.
+    "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+    "  WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' FROM n;";
 
 class Numbering : public ::testing::Test {
  protected:
@@ -32,11 +35,36 @@ class Numbering : public ::testing::Test {
   ui::ScriptedResponder responder;
 };
 
-TEST_F(Numbering, PrintingReservesTheNextNumber) {
-  const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true);
+TEST_F(Numbering, PrintingBindsTheNextNumberToTheDocumentAndWhatCarriesIt) {
+  double vinculado = 0;
+  const TNumeroImpressao numero =
+      NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [&](double n) { vinculado = n; });
   EXPECT_EQ(numero.Numero, 42);
   EXPECT_FALSE(numero.Proprio);
+  EXPECT_EQ(vinculado, 42);
   EXPECT_EQ(Sequencia(), 42);
+  EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 42);
+  EXPECT_FALSE(db.Connection().InTransaction());
+  // Bound but not printed: a later print keeps it and draws nothing.
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
+  EXPECT_EQ(Sequencia(), 42);
+}
+
+TEST_F(Numbering, ANumberAboveTheSequenceIsProvisionalAndReplaced) {
+  db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 900 WHERE SEQUENCIAL_NOTA_SAIDA = 101");
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
+  EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 42);
+}
+
+TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
+  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+               "  VALUES (2001, 42, 1, 'N'), (3001, 42, 2, 'N')");
+  EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [](double) { FAIL(); }), rtl::EAbort);
+  ASSERT_EQ(responder.Shown().size(), 1u);
+  EXPECT_EQ(responder.Shown()[0].text, "O número 42 já pertence à nota 2001 da empresa 1: nenhum número foi emitido.");
+  EXPECT_TRUE(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").isNull());
+  EXPECT_EQ(Sequencia(), 41);
   EXPECT_FALSE(db.Connection().InTransaction());
 }
 
@@ -97,7 +125,7 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
         estacao.LendAs("Data_Base");
         ui::ScriptedResponder responder;
         for (int i = 0; i < porProcesso; ++i) {
-          const int numero = int(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero);
+          const int numero = int(NumeroNaImpressao(NotaSaidaNumerada(), 1000 + p * porProcesso + i, 1, true).Numero);
           if (write(canais[p][1], &numero, sizeof numero) != sizeof numero) ++falhas;
         }
       } catch (...) {
@@ -124,6 +152,9 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
   EXPECT_EQ(*numeros.rbegin(), 41 + 2 * porProcesso);
   standin::DbFixture leitura("TALVO", pasta.path());
   EXPECT_EQ(leitura.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
+  EXPECT_EQ(leitura.Value("SELECT COUNT(DISTINCT NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 1000")
+                .toInt(),
+            2 * porProcesso);
 }
 
 }  // namespace

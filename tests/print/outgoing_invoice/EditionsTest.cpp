@@ -251,7 +251,8 @@ TEST_F(Editions, MoreThanTwentyItemLinesAreRefused) {
   f.Seleciona({501});
   EXPECT_THROW(ImprimeNotaSaidaFendris(f.form), rtl::EAbort);
   EXPECT_EQ(f.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "A");
-  // Nothing of the report was written back: it is discarded, not printed.
+  // Refused before its number: none is taken and the invoice does not come out.
+  EXPECT_TRUE(f.db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").isNull());
   EXPECT_TRUE(f.sink.documents.empty());
 }
 

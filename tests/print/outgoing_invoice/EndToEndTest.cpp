@@ -20,7 +20,7 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   Saida previa = Executa(Imprime("1001,1003,1004", numero + QStringList{"--preview"}, "previa.txt"));
   ASSERT_EQ(previa.codigo, 0) << previa.err.toStdString();
   EXPECT_EQ(Textos("previa.txt", 1, 127), (QStringList{"000500", "000500", "000500"}));
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND ORIGEM IS NULL"), "1");
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND ORIGEM IS NULL"), "2");
 
   Saida impressa = Executa(Imprime("1001,1003,1004", numero));
   ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();
@@ -37,8 +37,8 @@ TEST_F(EndToEnd, TwoWorkstationsNeverPrintTheSameNumber) {
   ASSERT_EQ(b.codigo, 0) << b.err.toStdString();
   const QStringList numeros = Textos("a.txt", 1, 127) + Textos("b.txt", 1, 127);
   ASSERT_EQ(numeros.size(), 3);
-  EXPECT_EQ(std::set<QString>(numeros.begin(), numeros.end()), (std::set<QString>{"001235", "001236", "001237"}));
-  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
+  EXPECT_EQ(std::set<QString>(numeros.begin(), numeros.end()), (std::set<QString>{"001238", "001239", "001240"}));
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1240");
 }
 
 TEST_F(EndToEnd, InvoiceBeyondTheItemLinesIsRefusedAndTheEarlierOneStaysPrinted) {
@@ -87,6 +87,29 @@ TEST_F(EndToEnd, EachEditionRefusesTheLineAfterItsLastWithExitThree) {
   }
 }
 
+TEST_F(EndToEnd, AnInvoiceOverTheItemLinesTakesNoNumberAndDoesNotComeOut) {
+  const Saida saida = Executa(Imprime("1005"));
+  EXPECT_EQ(saida.codigo, 3);
+  EXPECT_EQ(Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"),
+            "0N");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
+  if (QFile::exists(Celulas("cells.txt"))) EXPECT_TRUE(Textos("cells.txt", 1, 127).isEmpty());
+  // The next invoice gets the next number.
+  ASSERT_EQ(Executa(Imprime("1001")).codigo, 0);
+  EXPECT_EQ(Textos("cells.txt", 1, 127), QStringList{"001238"});
+}
+
+TEST_F(EndToEnd, AFailedOutputLeavesTheInvoiceUnprintedWithItsNumber) {
+  const Saida saida = Executa({"print", "ex_impressao_nota_saida_zendolo", "--db", Banco(), "--keys", "1004",
+                               "--printer", "nosuch"});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("Nenhum documento foi marcado como impresso.")) << saida.err.toStdString();
+  EXPECT_EQ(Sql("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1004"), "1238N");
+  ASSERT_EQ(Executa(Imprime("1004")).codigo, 0);
+  EXPECT_EQ(Textos("cells.txt", 1, 127), QStringList{"001238"});
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1238");
+}
+
 TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
   for (const char* exportacao :
        {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
@@ -96,7 +119,7 @@ TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
     EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();
     QFile arquivo(Celulas(QString(exportacao) + ".txt"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << exportacao;
-    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains("001235")) << exportacao;
+    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains("001238")) << exportacao;
   }
 }
 

@@ -1,11 +1,13 @@
 // The frame through a small edition: numbering, states, the item limit, the report cycle.
 #include "FrameFixture.h"
 
+#include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/outgoing_invoice/Frame.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace talvo;
 using namespace talvo::saida;
@@ -19,7 +21,7 @@ TEdicaoNotaSaida Pequena() {
   e.Geometria = TGeometria{30, 40, rdprint::Seis, rdprint::S10cpp, false};
   e.Numero = {{1, 30, NumeroDocumento(), 0, TAjuste::Nenhum, 8}};
   e.Cabecalho = {{2, 1, Campo("NOME_CLIENTE")}};
-  e.Parcelas = {{{0, 1}, {0, 21}}, {{4, 0, Campo("numero_titulo")}}};
+  e.Parcelas = {{{0, 1}, {0, 21}}, {{4, 0, TituloDaNota()}}};
   e.BaseItens = 5;
   e.MaximoLinhasItens = 3;
   e.ImprimeItem = [](TNotaImpressa& n) {
@@ -57,25 +59,25 @@ TEST_F(Frame, EmptySelectionOpensNothing) {
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
 }
 
-TEST_F(Frame, NewInvoicesTakeTheNextNumbersInTheOrderOfTheirStoredNumbers) {
+TEST_F(Frame, NewInvoicesTakeTheNextNumbersBoundToThemAndTheirTitles) {
   f.Seleciona({101, 102, 103});
   Imprime();
   ASSERT_EQ(f.sink.documents.size(), 3u);
-  const QString itens[] = {"ITEM 102", "ITEM 103", "ITEM 101"};
-  const QString numeros[] = {"000042", "000043", "000044"};
+  std::set<int> numeros;
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(f.Texto(i, 6, 1), itens[i]);
-    EXPECT_EQ(f.Texto(i, 1, 30), numeros[i]);
+    const int nota = f.Texto(i, 6, 1).mid(5).toInt();  // "ITEM 10n"
+    const int numero = f.Texto(i, 1, 30).toInt();
+    numeros.insert(numero);
+    EXPECT_EQ(f.Texto(i, 1, 30), QString("%1").arg(42 + int(i), 6, 10, QChar('0'))) << "one by one";
     EXPECT_EQ(f.Estilos(i, 1, 30) & rdprint::Expandido, rdprint::Expandido);
-    // The installments show the titles already renumbered with the printed number.
-    EXPECT_EQ(f.Texto(i, 4, 1), QString::number(42 + int(i)) + "-1");
+    EXPECT_EQ(Numero(nota).toInt(), numero);
+    // The installments show the titles renumbered with the printed number, as stored.
+    EXPECT_EQ(f.Texto(i, 4, 1), QString::number(numero) + "-1");
+    EXPECT_EQ(Titulo(200 + nota), QString::number(numero) + "-1");
     EXPECT_EQ(f.Texto(i, 2, 1), "ACOUGUE BOM CORTE");
+    EXPECT_EQ(Situacao(nota), "I");
   }
-  EXPECT_EQ(Numero(102).toInt(), 42);
-  EXPECT_EQ(Numero(103).toInt(), 43);
-  EXPECT_EQ(Numero(101).toInt(), 44);
-  for (int nota : {101, 102, 103}) EXPECT_EQ(Situacao(nota), "I");
-  EXPECT_EQ(Titulo(302), "42-1");
+  EXPECT_EQ(numeros, (std::set<int>{42, 43, 44}));
   EXPECT_EQ(Sequencia(), 44);
   EXPECT_EQ(f.form->ProximaNota, 44);
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
@@ -118,10 +120,11 @@ TEST_F(Frame, PreviewShowsTheNextNumberAndReservesNothing) {
   EXPECT_EQ(f.Texto(0, 1, 30), "000042");
   EXPECT_EQ(f.Texto(1, 1, 30), "000042");
   EXPECT_EQ(Situacao(101), "A");
-  EXPECT_EQ(Numero(101).toInt(), 30);
+  EXPECT_TRUE(Numero(101).isNull());
   EXPECT_EQ(Sequencia(), 41);
-  // Its titles carry the number shown.
-  EXPECT_EQ(Titulo(301), "42-1");
+  // The installments show the titles as the number shown makes them; nothing is stored.
+  EXPECT_EQ(f.Texto(0, 4, 1), "42-1");
+  EXPECT_EQ(Titulo(301), "9001-1");
   EXPECT_EQ(f.form->RDprint->OpcoesPreview.BotaoImprimir, rdprint::Inativo);
 }
 
@@ -144,18 +147,68 @@ TEST(FrameCases, PrintedInvoiceKeepsItsOwnNumber) {
   }
 }
 
-TEST_F(Frame, TooManyItemLinesAreRefusedAfterTheyArePlaced) {
+TEST_F(Frame, TooManyItemLinesAreRefusedBeforeANumberIsTaken) {
   f.Seleciona({101, 104});
   EXPECT_THROW(Imprime(), rtl::EAbort);
   ASSERT_FALSE(f.responder.Shown().empty());
   EXPECT_EQ(f.responder.Shown().back().text, "A nota possui mais itens que o permitido!");
   EXPECT_EQ(f.responder.Shown().back().icon, ui::mtInformation);
   EXPECT_EQ(Situacao(101), "I");
+  EXPECT_EQ(Numero(101).toInt(), 42);
+  // The refused invoice takes no number and nothing of it is written or comes out.
   EXPECT_EQ(Situacao(104), "A");
-  EXPECT_EQ(Numero(104).toInt(), 40);
-  // The refused invoice's report held nothing written back: it was discarded, the earlier one printed.
+  EXPECT_TRUE(Numero(104).isNull());
+  EXPECT_EQ(Titulo(304), "9004-1");
+  EXPECT_EQ(Sequencia(), 42);
   ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(0, 6, 1), "ITEM 101");
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
+}
+
+// An output the printer refuses.
+struct SaidaRecusada : rdprint::Sink {
+  void Write(const rdprint::Document&) override {
+    throw rtl::Exception("Não foi possível imprimir na impressora nenhuma.");
+  }
+};
+
+TEST_F(Frame, AFailedOutputLeavesTheInvoiceUnprintedUnderItsBoundNumber) {
+  f.Seleciona({101});
+  {
+    SaidaRecusada recusa;
+    rdprint::OutputRedirect desvio(recusa);
+    try {
+      Imprime();
+      ADD_FAILURE() << "the failed output must reach the host";
+    } catch (const rtl::Exception& e) {
+      EXPECT_TRUE(e.Message().contains("Nenhum documento foi marcado como impresso.")) << e.Message().toStdString();
+    }
+  }
+  EXPECT_EQ(Situacao(101), "A");
+  EXPECT_EQ(Numero(101).toInt(), 42);
+  EXPECT_EQ(Titulo(301), "42-1");
+  EXPECT_EQ(Sequencia(), 42);
+  EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
+  // The next print takes the invoice up under the same number: none lost, none drawn again.
+  Imprime();
+  EXPECT_EQ(f.Texto(0, 1, 30), "000042");
+  EXPECT_EQ(Situacao(101), "I");
+  EXPECT_EQ(Sequencia(), 42);
+}
+
+TEST_F(Frame, ANumberHeldByAnotherInvoiceIsRefusedNamingIt) {
+  f.db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+                 "  VALUES (106, 42, 1, 'A')");
+  f.Seleciona({101});
+  EXPECT_THROW(Imprime(), rtl::EAbort);
+  ASSERT_FALSE(f.responder.Shown().empty());
+  EXPECT_EQ(f.responder.Shown().back().text, "O número 42 já pertence à nota 106 da empresa 1: nenhum número foi emitido.");
+  EXPECT_TRUE(Numero(101).isNull());
+  EXPECT_EQ(Situacao(101), "A");
+  EXPECT_EQ(Titulo(301), "9001-1");
+  EXPECT_EQ(Sequencia(), 41);
+  EXPECT_TRUE(f.sink.documents.empty());
+  EXPECT_FALSE(f.db.Connection().InTransaction());
 }
 
 TEST_F(Frame, ObservationSlicesCountAsItemLines) {
@@ -181,7 +234,7 @@ TEST_F(Frame, CancelledSetupEndsTheCallBeforeAnythingIsWritten) {
   EXPECT_THROW(Imprime(), rtl::EAbort);
   EXPECT_TRUE(f.sink.documents.empty());
   EXPECT_EQ(Situacao(102), "A");
-  EXPECT_EQ(Titulo(302), "10-1");
+  EXPECT_EQ(Titulo(302), "9002-1");
   EXPECT_EQ(Sequencia(), 41);
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
 }
@@ -204,7 +257,7 @@ TEST_F(Frame, CompanyWithoutSequenceIsRefused) {
   ASSERT_FALSE(f.responder.Shown().empty());
   EXPECT_EQ(f.responder.Shown().back().text, "A empresa 1 não possui sequência de notas fiscais cadastrada!");
   EXPECT_EQ(Situacao(101), "A");
-  EXPECT_EQ(Titulo(301), "30-1");
+  EXPECT_EQ(Titulo(301), "9001-1");
   EXPECT_FALSE(f.db.Connection().InTransaction());
   EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
 }
@@ -215,7 +268,7 @@ TEST_F(Frame, HostNumberZeroIsNeverWritten) {
   f.Seleciona({101});
   EXPECT_THROW(Imprime(), rtl::EAbort);
   EXPECT_EQ(Situacao(101), "A");
-  EXPECT_EQ(Titulo(301), "30-1");
+  EXPECT_EQ(Titulo(301), "9001-1");
 }
 
 TEST_F(Frame, LowerHostNumberNeverLowersTheSequence) {
@@ -271,7 +324,7 @@ TEST_F(Frame, VariantPointsOfTheReportCycle) {
   Imprime(e);
   ASSERT_EQ(f.sink.documents.size(), 1u);
   ASSERT_EQ(f.sink.documents[0].pages.size(), 2u);
-  EXPECT_EQ(f.Texto(0, 6, 1, 1), "ITEM 101");
+  EXPECT_EQ((std::set<QString>{f.Texto(0, 6, 1, 0), f.Texto(0, 6, 1, 1)}), (std::set<QString>{"ITEM 101", "ITEM 102"}));
   EXPECT_EQ(Situacao(101), "A");
   // One printer set-up for the whole call.
   EXPECT_EQ(f.responder.Shown().size(), 1u);

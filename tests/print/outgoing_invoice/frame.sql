@@ -1,5 +1,5 @@
 -- Company 1 with its last invoice number 41; three new invoices of one customer, each of its own order
--- with one title, kept with provisional numbers that order them 102, 103, 101; invoice 104 carries one
+-- with one title, not yet numbered; invoice 104 carries one
 -- item line more than the small form holds; invoice 105 was printed before as 7.
 SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
@@ -15,16 +15,16 @@ INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, 
   VALUES (201, 9001, 1, 10), (202, 9002, 1, 10), (203, 9003, 1, 10), (204, 9004, 1, 10), (205, 9005, 1, 10);
 INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,
                                   CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FRETE, TIPO_FRETE)
-  VALUES (101, 30, 1, 201, 10, 1, 'A', 12.5, 'C'),
-         (102, 10, 1, 202, 10, 1, 'A', 12.5, 'C'),
-         (103, 20, 1, 203, 10, 1, 'A', 12.5, 'C'),
-         (104, 40, 1, 204, 10, 1, 'A', 12.5, 'C'),
+  VALUES (101, NULL, 1, 201, 10, 1, 'A', 12.5, 'C'),
+         (102, NULL, 1, 202, 10, 1, 'A', 12.5, 'C'),
+         (103, NULL, 1, 203, 10, 1, 'A', 12.5, 'C'),
+         (104, NULL, 1, 204, 10, 1, 'A', 12.5, 'C'),
          (105, 7, 1, 205, 10, 1, 'I', 12.5, 'C');
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO)
   VALUES (1, 101, 'ITEM 101'), (2, 102, 'ITEM 102'), (3, 103, 'ITEM 103'),
          (4, 104, 'ITEM A'), (5, 104, 'ITEM B'), (6, 104, 'ITEM C'), (7, 104, 'ITEM D'),
          (8, 105, 'ITEM 105');
 INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR)
-  VALUES (301, '30-1', 100), (302, '10-1', 100), (303, '20-1', 100), (304, '40-1', 100), (305, '7-1', 100);
+  VALUES (301, '9001-1', 100), (302, '9002-1', 100), (303, '9003-1', 100), (304, '9004-1', 100), (305, '7-1', 100);
 INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO)
   VALUES (301, 201), (302, 202), (303, 203), (304, 204), (305, 205);

@@ -21,13 +21,13 @@ TEST_F(ReturnEndToEnd, NewPrintedAndCancelledReturnsPrintAndOnlyTheNewOneIsWritt
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   QStringList numeros = Textos(3, 120);
   numeros.sort();
-  EXPECT_EQ(numeros, (QStringList{"001229", "001231", "001233"}));
+  EXPECT_EQ(numeros, (QStringList{"000586", "001229", "001233"}));
   EXPECT_EQ(Sql("SELECT SITUACAO || '/' || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
                 "WHERE ID_DEVOLUCAO_CLIENTE = 801"),
             "I/1229");
   EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 803"), "C");
   // The outgoing invoices numbered after the entry invoice keep the company's last number.
-  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1234");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
   EXPECT_TRUE(Textos(24, 16).contains("DESCONTO PROMOCIONAL.....:  5.00%"));
   EXPECT_TRUE(Textos(24, 122).contains("     12,50"));
 }

@@ -16,12 +16,12 @@ TEST_F(StandaloneEndToEnd, SorvaneTossinPrintsTheDemoInvoicesAndWritesThemBack) 
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   QStringList numeros = Textos("cells.txt", 3, 120);
   numeros.sort();
-  EXPECT_EQ(numeros, (QStringList{"001301", "001302"}));
+  EXPECT_EQ(numeros, (QStringList{"001235", "001236"}));
   EXPECT_EQ(Textos("cells.txt", 55, 5).value(0), "MERCADORIA PRODUZIDA POR Frigorífico Vale do Tal");
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
             "2");
-  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1301-2");
-  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1302");
+  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1235-2");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
 }
 
 TEST_F(StandaloneEndToEnd, AnInvoiceOverTheItemLimitIsRefused) {
@@ -42,17 +42,17 @@ TEST_F(StandaloneEndToEnd, TheZendoloFamilyPrintsTheDemoInvoicesOnItsForms) {
     ASSERT_EQ(saida.codigo, 0) << e.exportacao << saida.err.toStdString();
     QStringList numeros = Textos(QString(e.exportacao) + ".txt", e.linha, e.coluna);
     numeros.sort();
-    EXPECT_EQ(numeros, (QStringList{"001301", "001302"})) << e.exportacao;
+    EXPECT_EQ(numeros, (QStringList{"001235", "001236"})) << e.exportacao;
   }
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
             "2");
-  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1301-2");
+  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1235-2");
 }
 
 TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRunsOnToASecondPage) {
   const Saida saida = Imprime("ex_impressao_nota_avulsa_zendolo", "2001,2004");
   EXPECT_EQ(saida.codigo, 3) << "the silent abort after the hand-over" << saida.err.toStdString();
-  EXPECT_EQ(Textos("cells.txt", 5, 100), (QStringList{"001301", "000311", "000311"}));
+  EXPECT_EQ(Textos("cells.txt", 5, 100), (QStringList{"001235", "000311", "000311"}));
   EXPECT_EQ(Textos("cells.txt", 26, 8), QStringList{"DE TRANSPORTE ..... 77.800,00"});
   // The second service waits for the last goods rows; its tax line carries the running total.
   EXPECT_TRUE(Textos("cells.txt", 53, 8).contains("Imposto de Renda Retido na Fonte 1% : 10,00"));

@@ -1,0 +1,55 @@
+#include "forms/ProcessarContabilizacaoInconsistencia.h"
+
+#include "forms/QueryGrid.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+
+#include <QVBoxLayout>
+#include <memory>
+
+namespace talvo::forms {
+
+TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* owner)
+    : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")) {
+  setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+  auto* corpo = new QVBoxLayout(Corpo);
+  cxGrid1 = new QueryGrid(Corpo);
+  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+  cxGrid1->DefineColunas({{"CODIGO_EMPRESA", "Empresa"},
+                          {"DATA", "Data"},
+                          {"CHAVE", "Chave"},
+                          {"ESPECIE", "Espécie"},
+                          {"DOCUMENTO", "Documento"},
+                          {"DESCRICAO", "Descrição"}});
+  cxGrid1->Modelo()->DefineRodape(QStringLiteral("CODIGO_EMPRESA"),
+                                  {QueryModel::Rodape::Contagem, QStringLiteral("Total:,0")});
+  corpo->addWidget(cxGrid1);
+  Q_Inconsistencia = new db::TQuery(this);
+  Q_Inconsistencia->SetDatabaseName(QStringLiteral("Data_Base"));
+  Q_Inconsistencia->SQL().SetText(QStringList{"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
+                                              "  from talvo_fis.inconsistencia_contabilizacao i", "order by i.data,",
+                                              "         i.especie"}
+                                      .join(u'\n'));
+  Reabre();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::Reabre() {
+  Q_Inconsistencia->Close();
+  Q_Inconsistencia->Open();
+  cxGrid1->Mostra(*Q_Inconsistencia);
+}
+
+void MostraInconsistenciasContabeis() {
+  std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> lista(
+      new TF_ProcessarContabilizacaoInconsistencia(&ui::Application()));
+  F_ProcessarContabilizacaoInconsistencia = lista.get();
+  struct Esquece {
+    ~Esquece() { F_ProcessarContabilizacaoInconsistencia = nullptr; }
+  } esquece;
+  lista->Reabre();
+  if (!lista->Q_Inconsistencia->IsEmpty()) lista->ShowModal();
+}
+
+}  // namespace talvo::forms

@@ -1,0 +1,69 @@
+#include "host/Commands.h"
+#include "host/HostResponder.h"
+#include "host/HostSession.h"
+#include "host/Library.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace host {
+
+namespace {
+
+using DBSyncEntry = void(void*, db::Connection*, void*);
+using LibExitEntry = void();
+using FormEntry = void(void*, bool);
+
+const QString kFormExport = QStringLiteral("Ex_F_ManutencaoEspecieCobrancaPedidos");
+
+bool Headless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"offscreen" || platform == u"minimal";
+}
+
+// A modeless form lives on after the export returns: the host stays until the user has closed it.
+void WaitForTheFormsToClose()
+{
+    if (!qApp || Headless())
+        return;
+    auto anyVisible = [] {
+        for (const QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible())
+                return true;
+        return false;
+    };
+    while (anyVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+int RunForm(const Arguments& args, Streams io)
+{
+    const bool modal = !args.Has(QStringLiteral("--modeless"));
+    Library library(DefaultLibraryPath());
+    const auto open = library.Function<FormEntry>(kFormExport);
+    const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
+    const auto libExit = library.Function<LibExitEntry>(QStringLiteral("LibExit"));
+
+    SessionDatabase session(args.Value(QStringLiteral("--db")));
+    HostDatabase database(session.Connection());
+    WriteSessionRows(database, session.Folder(), std::nullopt);
+    dbSync(nullptr, &session.Connection(), nullptr);
+
+    int status = ExitDone;
+    {
+        HostResponder responder(io.err, {}, false);
+        status = CallLibrary(io.err, [&] {
+            open(nullptr, modal);
+            if (!modal)
+                WaitForTheFormsToClose();
+        });
+        libExit();
+    }
+    return status;
+}
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#include "host/HostSession.h"
+
+#include "host/Commands.h"
+
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace host {
+
+SessionDatabase::SessionDatabase(const QString& folder) : m_folder(folder)
+{
+    if (m_folder.isEmpty()) {
+        if (!m_scratch.isValid())
+            throw rtl::Exception(QStringLiteral("cannot make a temporary folder for the demo database"));
+        m_folder = m_scratch.filePath(QStringLiteral("demo"));
+        m_connection = CreateDemoDatabase(m_folder);
+    } else {
+        m_connection = OpenDatabase(m_folder);
+    }
+}
+
+void WriteSessionRows(HostDatabase& database, const QString& folder, const std::optional<int>& language)
+{
+    QList<QPair<QString, QString>> rows = {{QStringLiteral("SERVER NAME"), folder},
+                                           {QStringLiteral("USER NAME"), HostUser()}};
+    if (language)
+        rows.append({QStringLiteral("LANGUAGE"), QString::number(*language)});
+    for (int i = 0; i < rows.size(); ++i) {
+        db::TQuery q;
+        q.SetDatabaseName(database.Name());
+        q.SQL().SetText(
+            QStringLiteral("INSERT INTO TALVO.TALVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)"));
+        q.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("*BDE*") + rows[i].first);
+        q.ParamByName(QStringLiteral("C_VALUE")).SetAsString(rows[i].second);
+        q.ParamByName(QStringLiteral("N_VALUE")).SetAsInteger(i + 1);
+        q.ExecSQL();
+    }
+}
+
+int CallLibrary(QTextStream& err, const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const rtl::EAbort&) {
+        return ExitRefused;
+    } catch (const rtl::Exception& e) {
+        err << "talvoprint: " << e.Message() << '\n';
+        return ExitFailed;
+    }
+    return ExitDone;
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#include "print/common/PrintedState.h"
+
+#include "platform/rtl/Exceptions.h"
+
+namespace talvo {
+
+TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia)
+    : rd_(rd), tambemNaPrevia_(tambemNaPrevia) {}
+
+void TEstadoAposSaida::Inicia() { marca_ = rd_.Marca(); }
+
+void TEstadoAposSaida::Grava(TGravacao gravacao) { pendentes_.push_back(std::move(gravacao)); }
+
+void TEstadoAposSaida::Fecha() {
+  std::vector<TGravacao> pendentes = std::move(pendentes_);
+  pendentes_.clear();
+  bool aceita = false;
+  try {
+    aceita = rd_.Fechar();
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    if (pendentes.empty()) throw;
+    throw rtl::Exception(e.Message() + QStringLiteral(" Nenhum documento foi marcado como impresso."));
+  }
+  if (!aceita && !tambemNaPrevia_) return;
+  for (const TGravacao& gravacao : pendentes) gravacao();
+}
+
+void TEstadoAposSaida::Interrompe() {
+  if (!rd_.RelatorioAberto()) {
+    pendentes_.clear();
+    return;
+  }
+  rd_.VoltaA(marca_);
+  if (pendentes_.empty())
+    rd_.Descartar();
+  else
+    Fecha();
+}
+
+}  // namespace talvo

@@ -1,0 +1,39 @@
+#pragma once
+// The printed state of the documents of one report, written only once the report's output has been
+// accepted (by the spooler, the port, the file). A print that fails, is refused or is stopped before that
+// leaves its documents unprinted; the numbers they were given stay theirs, so the next print takes them
+// up again and no number is lost.
+#include "platform/rdprint/RDprint.h"
+
+#include <functional>
+#include <vector>
+
+namespace talvo {
+
+class TEstadoAposSaida {
+ public:
+  using TGravacao = std::function<void()>;
+
+  // `tambemNaPrevia`: the edition's preview is a print, its documents are written back after it too.
+  explicit TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia = false);
+
+  // The next document starts here on the open report.
+  void Inicia();
+  // The state write of the document laid out since `Inicia`; it waits for the output.
+  void Grava(TGravacao gravacao);
+  bool HaGravacoes() const { return !pendentes_.empty(); }
+  // Closes the report; once its output has been accepted the held writes run. A failed output
+  // writes nothing and says so.
+  void Fecha();
+  // After a failure inside a document: what it placed is taken back; the documents before it come
+  // out and are written back, or the report is discarded when there are none. No report stays open.
+  void Interrompe();
+
+ private:
+  rdprint::TRDprint& rd_;
+  bool tambemNaPrevia_;
+  rdprint::TRDprint::TMarca marca_;
+  std::vector<TGravacao> pendentes_;
+};
+
+}  // namespace talvo
