@@ -3,6 +3,9 @@
 #   ./build.sh          install what is missing, configure and build
 #   ./build.sh demo     ... then run the main job on the embedded demo database
 #   ./build.sh test     ... then run the tests
+#   ./build.sh sanitize [FOLDER...]
+#                       build with address and undefined-behaviour checks in build-sanitize/ and run the
+#                       tests there: all of them, or those of the folders of tests/ named (platform billing)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,12 +27,26 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+BUILD_TYPE=RelWithDebInfo
+TARGETS=()
+TEST_DIRS=(.)
+if [ "${1:-}" = sanitize ]; then
+  BUILD_TYPE=Sanitize
+  BUILD_DIR=${BUILD_DIR:-build-sanitize}
+  # Given folders, only their tests (each folder of tests/ under them that holds some) and what these
+  # need are built.
+  if [ $# -gt 1 ]; then
+    mapfile -t TEST_DIRS < <(for folder in "${@:2}"; do find "tests/$folder" -name CMakeLists.txt -printf '%h\n'; done | sort -u)
+    [ ${#TEST_DIRS[@]} -gt 0 ] || { echo "no tests under: ${*:2}" >&2; exit 2; }
+    for dir in "${TEST_DIRS[@]}"; do TARGETS+=(--target "$dir/all"); done
+  fi
+fi
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 
 install_missing
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS" "${TARGETS[@]}"
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 case "${1:-}" in
@@ -40,6 +57,13 @@ case "${1:-}" in
   demo)
     bash tools/demo.sh "$BUILD_DIR"
     ;;
+  sanitize)
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    for dir in "${TEST_DIRS[@]}"; do
+      ctest --test-dir "$BUILD_DIR/$dir" --output-on-failure -j "$JOBS" --timeout 900
+    done
+    ;;
   "") ;;
-  *) echo "usage: $0 [demo|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [demo|test|sanitize [FOLDER...]]" >&2; exit 2 ;;
 esac

@@ -24,15 +24,21 @@ function(talvo_hostforms_part name)
   _talvo_part(HOSTFORMS ${name} ${ARGN})
 endfunction()
 
+# A library that defines unique symbols (inline and template static data) is never unloaded, so a host
+# that frees and loads it again would get the first load back; the library's objects define none.
+set(TALVO_UNLOADABLE -fno-gnu-unique)
+
 # talvo_library_part(name sources...): a piece of libtalvoprint.so
 function(talvo_library_part name)
   _talvo_part(LIBRARY ${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
 endfunction()
 
 # talvo_library_main(name sources...): the load and unload of libtalvoprint.so; linked after every other
 # object of the library (and left out of talvoprint_static, whose tests run the load themselves).
 function(talvo_library_main name)
   _talvo_part(LIBRARY_MAIN ${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
 endfunction()
 
 function(_talvo_objects out kind)
@@ -62,6 +68,7 @@ function(talvo_assemble)
   target_link_libraries(talvoprint_static PUBLIC talvohostforms talvoplatform)
 
   add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs} ${library_main_objs})
+  target_compile_options(talvoprint PRIVATE ${TALVO_UNLOADABLE})
   target_link_libraries(talvoprint PUBLIC talvohostforms talvoplatform)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
 endfunction()

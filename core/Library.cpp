@@ -7,9 +7,11 @@
 #include "core/Units.h"
 
 #include "platform/rtl/FormatSettings.h"
+#include "platform/soap/RegistrySnapshot.h"
 #include "platform/ui/Application.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace talvo {
 
@@ -17,6 +19,33 @@ namespace {
 
 // The form pack's finalization ran (LibExit) since the last load.
 bool g_finalizado = false;
+
+// What the load changes of the platform's process-wide state, which outlives the library: the SOAP
+// registries point into the library's data, and what the application object still owns (the report
+// search dialog) runs the library's code. The unload puts it back, so that a host that loads the
+// library again in the same process gets a clean load.
+struct EstadoAnterior {
+    soap::TRegistrySnapshot registros;
+    int componentes = ui::Application().ComponentCount();
+    std::function<void(const std::exception&)> trataExcecao = ui::Application().OnException;
+    QString formatoDataCurta = rtl::FormatSettings().ShortDateFormat;
+
+    void Restaura() const
+    {
+        ui::TApplication& application = ui::Application();
+        while (application.ComponentCount() > componentes)
+            delete application.Components(application.ComponentCount() - 1);
+        application.OnException = trataExcecao;
+        rtl::FormatSettings().ShortDateFormat = formatoDataCurta;
+        registros.Restore();
+    }
+};
+
+std::optional<EstadoAnterior>& Anterior()
+{
+    static std::optional<EstadoAnterior> estado;
+    return estado;
+}
 
 template <class T>
 void Libera(T*& global)
@@ -36,6 +65,7 @@ FormulariosGlobais& Formularios()
 
 void CarregaBiblioteca()
 {
+    Anterior().emplace();
     InicializaUnidades();
     // The form pack comes first: the forms and the data module hold its widgets.
     ui::EnsureQApplication();
@@ -59,13 +89,21 @@ void LibExit()
     g_finalizado = true;
 }
 
-void DescarregaBiblioteca()
+void DescarregaBiblioteca(bool processoTerminando)
 {
-    // A library cannot raise while it is unloaded without ending the host's process: say it. Nothing
-    // is freed then: at the process's exit the platform's own state is already gone.
+    // A library cannot raise while it is unloaded without ending the host's process: say it.
     if (!g_finalizado)
         std::fputs("Need call dxFinalize before free library!\n", stderr);
     FinalizaUnidades();
+    // At the process's exit the platform's own state is already gone: nothing is freed then.
+    if (processoTerminando)
+        return;
+    if (!g_finalizado)
+        LibExit();
+    if (Anterior()) {
+        Anterior()->Restaura();
+        Anterior().reset();
+    }
 }
 
 }  // namespace talvo

@@ -7,8 +7,9 @@ namespace talvo {
 // library's short date format. Touches no database.
 void CarregaBiblioteca();
 // When the host unloads without LibExit, says so on the standard error stream. Then the units'
-// finalizations.
-void DescarregaBiblioteca();
+// finalizations; then, unless the process is ending, what LibExit frees and the platform's
+// registries, application object and formats as they were before the load.
+void DescarregaBiblioteca(bool processoTerminando = false);
 
 
 }  // namespace talvo

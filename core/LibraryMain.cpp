@@ -5,11 +5,21 @@
 #include "core/Library.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Set by the process's exit handlers. They run before the loader's destructors when the process
+// ends with the library loaded, and after them when the host unloads it.
+bool g_processoTerminando = false;
+
+}  // namespace
 
 // An exception must not leave a loader's constructor: it would end the host's process. DBSync then
 // refuses, as the library holds no data module.
 [[gnu::constructor]] static void Carrega()
 {
+    std::atexit([] { g_processoTerminando = true; });
     try {
         talvo::CarregaBiblioteca();
     } catch (const std::exception& e) {
@@ -19,5 +29,5 @@
 
 [[gnu::destructor]] static void Descarrega()
 {
-    talvo::DescarregaBiblioteca();
+    talvo::DescarregaBiblioteca(g_processoTerminando);
 }

@@ -57,10 +57,11 @@ std::vector<CommandSpec> MakeCommands()
            QStringLiteral("set a member of the host form before the call")},
           {QStringLiteral("--cells"), QStringLiteral("FILE"), false,
            QStringLiteral("write the printed cells (page, line, column, style, text)")},
-          {QStringLiteral("--text"), QStringLiteral("FILE"), false, QStringLiteral("write the pages as plain text")},
+          {QStringLiteral("--text"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the pages, and the plain-text prints, as plain text")},
           {QStringLiteral("--pdf"), QStringLiteral("FILE"), false, QStringLiteral("write the pages as PDF")},
           {QStringLiteral("--escp"), QStringLiteral("FILE"), false,
-           QStringLiteral("write the raw printer bytes (ESC/P)")},
+           QStringLiteral("write the raw printer bytes (ESC/P, and the plain-text prints)")},
           {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
            QStringLiteral("print on that printer through the spooler")},
           {QStringLiteral("--preview"), QString(), false,
@@ -78,7 +79,10 @@ std::vector<CommandSpec> MakeCommands()
                         "error stream as \"KIND: text\".\n"
                         "\n"
                         "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
-                        "1 any other error (its message on the standard error stream).")});
+                        "1 any other error (its message on the standard error stream). When the\n"
+                        "library ends the call with the silent abort and no message, as an edition\n"
+                        "does after handing its documents to another, the status is 0 and the\n"
+                        "standard error stream says that nothing more was printed after that point.")});
     c.push_back({QStringLiteral("form"), QStringLiteral("form [--db PATH] [--modeless]"),
                  QStringLiteral("open the billing-type maintenance of sales orders"),
                  {},

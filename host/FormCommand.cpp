@@ -12,7 +12,6 @@ namespace host {
 namespace {
 
 using DBSyncEntry = void(void*, db::Connection*, void*);
-using LibExitEntry = void();
 using FormEntry = void(void*, bool);
 
 const QString kFormExport = QStringLiteral("Ex_F_ManutencaoEspecieCobrancaPedidos");
@@ -44,9 +43,9 @@ int RunForm(const Arguments& args, Streams io)
 {
     const bool modal = !args.Has(QStringLiteral("--modeless"));
     Library library(DefaultLibraryPath());
+    LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
     const auto open = library.Function<FormEntry>(kFormExport);
     const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
-    const auto libExit = library.Function<LibExitEntry>(QStringLiteral("LibExit"));
 
     SessionDatabase session(args.Value(QStringLiteral("--db")));
     HostDatabase database(session.Connection());
@@ -56,12 +55,12 @@ int RunForm(const Arguments& args, Streams io)
     int status = ExitDone;
     {
         HostResponder responder(io.err, {}, false);
-        status = CallLibrary(io.err, [&] {
+        status = CallLibrary(io.err, responder, [&] {
             open(nullptr, modal);
             if (!modal)
                 WaitForTheFormsToClose();
         });
-        libExit();
+        libExit.Call();
     }
     return status;
 }

@@ -19,14 +19,17 @@ QString MainFile(const QString& folder)
     return QDir(folder).filePath(db::Connection::Schemas().first() + QStringLiteral(".db"));
 }
 
-std::unique_ptr<db::Connection> Connect(const QString& folder)
+enum class Opening { Existing, New };
+
+std::unique_ptr<db::Connection> Connect(const QString& folder, Opening opening)
 {
     static const bool hooked = [] {
         db::Connection::SetOpenHook([](sqlite3* native) { standin::Install(native); });
         return true;
     }();
     (void)hooked;
-    return db::Connection::Open(folder, HostUser());
+    return opening == Opening::Existing ? db::Connection::OpenExisting(folder, HostUser())
+                                        : db::Connection::Open(folder, HostUser());
 }
 
 void Execute(sqlite3* native, const QString& script, const QString& name)
@@ -50,7 +53,7 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& folder)
 {
     if (!QFileInfo::exists(MainFile(folder)))
         throw rtl::Exception(QStringLiteral("no database in %1 (talvoprint demo-db makes one)").arg(folder));
-    return Connect(folder);
+    return Connect(folder, Opening::Existing);
 }
 
 std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder)
@@ -64,7 +67,7 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder)
             created << file;
     }
     try {
-        std::unique_ptr<db::Connection> connection = Connect(folder);
+        std::unique_ptr<db::Connection> connection = Connect(folder, Opening::New);
         sqlite3* native = connection->Native();
         standin::CreateSchema(native);
         Execute(native, QStringLiteral("BEGIN"), QStringLiteral("demo data"));

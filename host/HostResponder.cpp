@@ -43,6 +43,7 @@ ui::DialogAnswer HostResponder::Respond(const ui::DialogRequest& request)
     case ui::DialogKind::Message:
         m_err << KindOf(request.icon) << ": " << request.text << '\n';
         m_err.flush();
+        ++m_messages;
         break;
     case ui::DialogKind::PrintDialog:
     case ui::DialogKind::PrinterSetup: {

@@ -17,9 +17,12 @@ public:
     // Installs itself for its lifetime. `answers` are "ok" or "cancel"; `preview` ticks the preview box.
     HostResponder(QTextStream& err, const QStringList& answers, bool preview);
     ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
+    // The message boxes shown so far.
+    int MessagesShown() const { return m_messages; }
 
 private:
     QTextStream& m_err;
+    int m_messages = 0;
     std::deque<bool> m_confirm;
     bool m_preview;
 };

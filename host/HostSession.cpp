@@ -37,12 +37,15 @@ void WriteSessionRows(HostDatabase& database, const QString& folder, const std::
     }
 }
 
-int CallLibrary(QTextStream& err, const std::function<void()>& call)
+int CallLibrary(QTextStream& err, const HostResponder& responder, const std::function<void()>& call)
 {
     try {
         call();
     } catch (const rtl::EAbort&) {
-        return ExitRefused;
+        if (responder.MessagesShown() > 0)
+            return ExitRefused;
+        err << "talvoprint: the library ended the call with the silent abort; nothing more was printed after "
+               "that point\n";
     } catch (const rtl::Exception& e) {
         err << "talvoprint: " << e.Message() << '\n';
         return ExitFailed;

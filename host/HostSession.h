@@ -3,11 +3,13 @@
 // temporary demo database), and the session rows it writes before DBSync.
 
 #include "host/HostDatabase.h"
+#include "host/HostResponder.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace host {
 
@@ -28,8 +30,30 @@ private:
 // The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.
 void WriteSessionRows(HostDatabase& database, const QString& folder, const std::optional<int>& language);
 
-// Runs a call into the library: ExitDone; ExitRefused after the silent abort of a refusal; ExitFailed
-// after any other failure, its message on `err`.
-int CallLibrary(QTextStream& err, const std::function<void()>& call);
+// Runs a call into the library: ExitDone; ExitRefused after the silent abort of a refusal (a message
+// shown first); ExitFailed after any other failure, its message on `err`. A silent abort without a
+// message, as an edition ends the call after handing its documents to another, is ExitDone, and `err`
+// says that nothing more was printed after that point.
+int CallLibrary(QTextStream& err, const HostResponder& responder, const std::function<void()>& call);
+
+using LibExitEntry = void();
+
+// Calls LibExit once, at the latest when it goes out of scope, so that no path unloads the library
+// without it.
+class LibExitOnLeaving {
+public:
+    explicit LibExitOnLeaving(LibExitEntry* libExit) : m_libExit(libExit) {}
+    ~LibExitOnLeaving() { Call(); }
+    LibExitOnLeaving(const LibExitOnLeaving&) = delete;
+    LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
+    void Call()
+    {
+        if (m_libExit)
+            std::exchange(m_libExit, nullptr)();
+    }
+
+private:
+    LibExitEntry* m_libExit;
+};
 
 }  // namespace host

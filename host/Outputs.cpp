@@ -27,6 +27,12 @@ void Outputs::Recorder::Write(const rdprint::Document& document)
     documents.push_back(document);
 }
 
+bool Outputs::Recorder::WriteText(const rdprint::TextJob& job)
+{
+    textJobs.push_back(job);
+    return true;
+}
+
 QString PagesAsText(const std::vector<rdprint::Document>& reports)
 {
     QString text;
@@ -60,9 +66,32 @@ rdprint::Document Joined(const std::vector<rdprint::Document>& reports)
     return all;
 }
 
+QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs)
+{
+    QStringList texts;
+    for (const rdprint::TextJob& job : jobs)
+        texts << job.lines.join(u'\n') + u'\n';
+    return texts.join(u'\f');
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | mode) || file.write(bytes) != bytes.size())
+        throw rtl::Exception(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+}  // namespace
+
 void Outputs::Write()
 {
     const std::vector<rdprint::Document>& reports = m_recorded.documents;
+    const std::vector<rdprint::TextJob>& jobs = m_recorded.textJobs;
+    if (!jobs.empty() && m_files.text.isEmpty() && m_files.escp.isEmpty())
+        throw rtl::Exception(QStringLiteral("the print went to the printer as plain text, which only --text and "
+                                            "--escp can write"));
     // The cell and raw sinks append; a file holds this call's reports only.
     for (const QString& appended : {m_files.cells, m_files.escp})
         if (!appended.isEmpty())
@@ -73,18 +102,21 @@ void Outputs::Write()
             cells.Write(d);
     }
     if (!m_files.text.isEmpty()) {
-        QFile file(m_files.text);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw rtl::Exception(QStringLiteral("cannot write %1: %2").arg(m_files.text, file.errorString()));
-        file.write(PagesAsText(reports).toUtf8());
+        QString text = PagesAsText(reports);
+        if (!jobs.empty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\f")) + TextJobsAsText(jobs);
+        WriteFile(m_files.text, text.toUtf8(), QIODevice::Truncate);
     }
-    if (reports.empty())
-        return;
-    const rdprint::Document all = Joined(reports);
-    if (!m_files.pdf.isEmpty())
-        rdprint::PdfSink(m_files.pdf).Write(all);
+    if (!reports.empty()) {
+        const rdprint::Document all = Joined(reports);
+        if (!m_files.pdf.isEmpty())
+            rdprint::PdfSink(m_files.pdf).Write(all);
+        if (!m_files.escp.isEmpty())
+            rdprint::EscpSink(m_files.escp).Write(all);
+    }
     if (!m_files.escp.isEmpty())
-        rdprint::EscpSink(m_files.escp).Write(all);
+        for (const rdprint::TextJob& job : jobs)
+            WriteFile(m_files.escp, job.bytes, QIODevice::Append);
 }
 
 }  // namespace host

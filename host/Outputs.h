@@ -1,7 +1,9 @@
 #pragma once
 // The outputs a print asked for. While it lives, every report the library closes is kept, and sent to
 // the printer asked for as it closes, so that a report the printer refuses fails where the library
-// closes it; Write then puts all of them, in order, into each file asked for.
+// closes it; so is every job its plain-text route sends. Write then puts all of them, in order, into
+// each file asked for: the plain-text jobs into the text file (after the reports' pages) and, as the
+// bytes the printer would get, into the raw file.
 
 #include "platform/rdprint/Output.h"
 
@@ -31,7 +33,9 @@ private:
     public:
         explicit Recorder(QString printer) : m_printer(std::move(printer)) {}
         void Write(const rdprint::Document& document) override;
+        bool WriteText(const rdprint::TextJob& job) override;
         std::vector<rdprint::Document> documents;
+        std::vector<rdprint::TextJob> textJobs;
 
     private:
         QString m_printer;
@@ -45,6 +49,8 @@ private:
 // The pages of every report, one after another, as rows of text without trailing spaces; pages
 // separated by a form feed.
 QString PagesAsText(const std::vector<rdprint::Document>& reports);
+// The lines of each plain-text job as it was sent, printer codes included; jobs separated by a form feed.
+QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs);
 // The reports as one: their pages in order. rtl::Exception when their page geometries differ.
 rdprint::Document Joined(const std::vector<rdprint::Document>& reports);
 

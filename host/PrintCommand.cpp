@@ -9,12 +9,13 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QPrinterInfo>
+
 namespace host {
 
 namespace {
 
 using DBSyncEntry = void(void*, db::Connection*, void*);
-using LibExitEntry = void();
 
 void Exec(HostDatabase& database, const QString& sql, const std::function<void(db::TQuery&)>& bind)
 {
@@ -61,6 +62,15 @@ void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
     io.err.flush();
 }
 
+// A report that goes to the default printer of a machine that has none cannot print.
+QString FailureHint(const PrintRequest& request)
+{
+    if (request.files.Any() || !QPrinterInfo::availablePrinterNames().isEmpty())
+        return {};
+    return QStringLiteral("talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
+                          "--escp, or name a printer with --printer\n");
+}
+
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io)
@@ -74,9 +84,9 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
 
     // Everything the call needs is resolved before the database is touched.
     Library library(libraryPath);
+    LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
     void* entry = library.Resolve(request.exportName);
     const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
-    const auto libExit = library.Function<LibExitEntry>(QStringLiteral("LibExit"));
     const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
     const HostFormKind& kind = FormKindFor(request.exportName, row);
 
@@ -97,8 +107,10 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         std::optional<Outputs> outputs;
         if (request.files.Any())
             outputs.emplace(request.files);
-        status = CallLibrary(io.err, [&] { kind.call(entry, request, database); });
-        libExit();
+        status = CallLibrary(io.err, responder, [&] { kind.call(entry, request, database); });
+        if (status == ExitFailed)
+            io.err << FailureHint(request);
+        libExit.Call();
         if (outputs)
             outputs->Write();
     }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace host {
 
 namespace {
@@ -23,11 +25,14 @@ bool IsBlock(const QString& statement)
 QStringList SplitStatements(const QString& script)
 {
     QStringList statements, lines;
+    // Whether the statement being read is a block, known from its first line that is not blank.
+    std::optional<bool> block;
     const auto flush = [&] {
         const QString s = lines.join(u'\n').trimmed();
         if (!s.isEmpty())
             statements << s;
         lines.clear();
+        block.reset();
     };
     for (const QString& line : script.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
         if (line.trimmed() == u"/") {
@@ -35,7 +40,9 @@ QStringList SplitStatements(const QString& script)
             continue;
         }
         lines << line;
-        if (!IsBlock(lines.join(u'\n')) && line.trimmed().endsWith(u';')) {
+        if (!block && !line.trimmed().isEmpty())
+            block = IsBlock(line);
+        if (!block.value_or(false) && line.trimmed().endsWith(u';')) {
             QString& last = lines.last();
             last.truncate(last.lastIndexOf(u';'));
             flush();

@@ -20,6 +20,12 @@ struct Placement {
 // Placements in the order they were made; they may overlap.
 using Page = std::vector<Placement>;
 
+// The page as every output shows it. Texts may meet on a pre-printed form; where they overlap, the text
+// placed last wins each character cell (a line and a column, the n-th character of a text standing in
+// its column + n - 1): the characters it covers become spaces in the earlier texts, trailing ones are
+// dropped, and a text covered whole is left out.
+Page Shown(const Page& page);
+
 struct Document {
   std::vector<Page> pages;
   int lines = 66;     // lines per page

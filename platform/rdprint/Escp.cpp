@@ -79,7 +79,7 @@ QByteArray EscpBytes(const Document& document) {
   bytes += FormLength(document);
   for (const Page& page : document.pages) {
     std::map<int, QByteArray> lines;  // line -> its texts, in the order they were placed
-    for (const Placement& cell : page) lines[cell.line] += CellBytes(cell);
+    for (const Placement& cell : Shown(page)) lines[cell.line] += CellBytes(cell);
     int at = 1;
     for (const auto& [line, texts] : lines) {
       bytes += QByteArray(line - at, '\n');

@@ -3,7 +3,7 @@
 //
 // The stream selects code page 850 for table 1 and makes it current, sets the line spacing and the form
 // length, then prints
-// each page line by line (CR LF) and ends it with a form feed. A text goes to its column by an absolute
+// each page as shown line by line (CR LF) and ends it with a form feed. A text goes to its column by an absolute
 // head position (1/60 inch) and carries its own codes around it, so texts of different pitches share a
 // line: the printer's base state is 10 cpi, plain.
 #include "platform/rdprint/Sink.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Redirection of the closed reports: while a redirect is alive, every report closed in the process goes
-// to its sink instead of the preview or the printer. Tests record through it; the reference host dumps
-// the cells through it.
+// to its sink instead of the preview or the printer, and so does every plain-text job its sink takes.
+// Tests record through it; the reference host writes its outputs through it.
 #include "platform/rdprint/Sink.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ class OutputRedirect {
   Sink* previous_;
 };
 
-// Keeps every report it receives.
+// Keeps every report it receives; plain-text jobs still go to the printer.
 class RecordingSink : public Sink {
  public:
   void Write(const Document& document) override { documents.push_back(document); }

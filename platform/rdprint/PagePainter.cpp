@@ -19,7 +19,7 @@ void PaintPage(QPainter& painter, const Document& document, std::size_t index, d
   const double lineHeight = dpi / LinesPerInch(document.lpp);
   painter.save();
   painter.setPen(Qt::black);
-  for (const Placement& cell : document.pages[index]) {
+  for (const Placement& cell : Shown(document.pages[index])) {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(1, static_cast<int>(lineHeight * 0.8)));

@@ -13,7 +13,8 @@ namespace rdprint {
 // The form's size: its columns at the default pitch by the lines it spans.
 QSizeF PageSizeInches(const Document& document);
 
-// Paints page `index` with its top left corner at the painter's origin, at `dpi` device units per inch.
+// Paints page `index` as shown with its top left corner at the painter's origin, at `dpi` device units
+// per inch.
 void PaintPage(QPainter& painter, const Document& document, std::size_t index, double dpi);
 
 // Every page onto a paged device (PDF, printer); `failure` is the message when the device cannot be opened.

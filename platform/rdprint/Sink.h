@@ -2,12 +2,24 @@
 // Where a closed report goes. Every output reads the same page model; none lays the report out again.
 #include "platform/rdprint/Document.h"
 
+#include <QByteArray>
+#include <QStringList>
+
 namespace rdprint {
+
+// A print that goes to the printer as plain text, past the page model: the lines as the library wrote
+// them, printer codes included, and the bytes the printer receives.
+struct TextJob {
+  QStringList lines;
+  QByteArray bytes;
+};
 
 class Sink {
  public:
   virtual ~Sink() = default;
   virtual void Write(const Document& document) = 0;
+  // Takes a plain-text job in place of the printer, or returns false to leave it to the printer.
+  virtual bool WriteText(const TextJob&) { return false; }
 };
 
 }  // namespace rdprint

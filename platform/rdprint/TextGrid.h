@@ -1,7 +1,6 @@
 #pragma once
-// Each page as rows of text `columns` characters wide, the placements laid onto them in order (where
-// texts overlap, the later one wins; what runs past the last column is cut). One row per line the page
-// spans.
+// Each page as rows of text `columns` characters wide, the page as shown laid onto them (what runs past
+// the last column is cut). One row per line the page spans.
 #include "platform/rdprint/ReportFile.h"
 #include "platform/rdprint/Sink.h"
 

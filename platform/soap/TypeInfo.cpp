@@ -4,9 +4,9 @@ namespace soap {
 
 void TComplexType::IndexMembers()
 {
-    FIndex.clear();
-    for (int i = 0; i < int(Members.size()); ++i)
-        FIndex.insert(Members[i].Name, i);
+    // Members are only ever appended.
+    for (; FIndexed < Members.size(); ++FIndexed)
+        FIndex.insert(Members[FIndexed].Name, int(FIndexed));
 }
 
 }  // namespace soap

@@ -61,13 +61,14 @@ struct TComplexType {
     QString Namespace;  // URI
     std::vector<TMember> Members;  // in element order
 
-    // Builds the name index; call once the members are complete.
+    // Adds the members appended since the last call to the name index.
     void IndexMembers();
     // The position of a member, or -1.
     int IndexOf(const QString& member) const { return FIndex.value(member, -1); }
 
 private:
     QHash<QString, int> FIndex;
+    std::size_t FIndexed = 0;
 };
 
 // A registered class: a message class, or an element alias class derived from one.

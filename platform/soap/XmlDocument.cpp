@@ -1,5 +1,6 @@
 #include "platform/soap/XmlDocument.h"
 
+#include "platform/soap/MarkupBounds.h"
 #include "platform/soap/SoapError.h"
 
 
@@ -7,6 +8,7 @@ namespace soap {
 
 TXMLDocument::TXMLDocument(const QByteArray& xml) : FXml(xml)
 {
+    CheckMarkupBounds(xml, TReadLimits());
     QXmlStreamReader r(xml);
     // The reader itself refuses an empty text and content after the root.
     while (!r.atEnd()) {

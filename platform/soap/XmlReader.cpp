@@ -70,6 +70,8 @@ public:
             Fail(QStringLiteral("The document exceeds %1 characters").arg(Limits.MaxSize));
         if (R.isStartElement() && ++Depth > Limits.MaxDepth)
             Fail(QStringLiteral("Elements nest deeper than %1").arg(Limits.MaxDepth));
+        if (R.isStartElement() && R.attributes().size() + R.namespaceDeclarations().size() > Limits.MaxAttributes)
+            Fail(QStringLiteral("A start tag has more than %1 attributes").arg(Limits.MaxAttributes));
         if (R.isEndElement())
             --Depth;
     }
@@ -244,6 +246,7 @@ std::unique_ptr<TMessage> FromXml(const QByteArray& xml, const TComplexType& typ
 {
     if (xml.size() > limits.MaxSize)
         throw ESOAPError(QStringLiteral("The document exceeds %1 characters").arg(limits.MaxSize));
+    CheckMarkupBounds(xml, limits);
     QXmlStreamReader reader(xml);
     Reader r(reader, limits, registry);
     do

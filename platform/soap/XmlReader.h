@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/soap/MarkupBounds.h"
 #include "platform/soap/Message.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 
@@ -10,16 +11,10 @@
 
 namespace soap {
 
-// What a reader accepts at most: nesting of elements, and size of the input (bytes of a document
-// given whole, characters read through a stream reader).
-struct TReadLimits {
-    int MaxDepth = 64;
-    qint64 MaxSize = 16 * 1024 * 1024;
-};
-
 // Reads the element at which the reader stands as an object of the type: into the first class
 // registered under the type's namespace and name. A nil element gives null. Raises ESOAPError, naming
 // the line, for XML that is not well formed, has a DTD, exceeds the limits, or does not fit the type.
+// A caller that makes the reader from a text of outside origin checks it with CheckMarkupBounds first.
 std::unique_ptr<TMessage> ReadMessage(QXmlStreamReader& reader, const TComplexType& type,
                                       const TReadLimits& limits = {},
                                       const TRemotableTypeRegistry& registry = RemotableTypeRegistry());

@@ -1,6 +1,7 @@
 #include "print/common/ImpressoraTexto.h"
 
 #include "core/DeploymentSettings.h"
+#include "platform/rdprint/Output.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
@@ -9,6 +10,14 @@
 #include <QTemporaryDir>
 
 namespace talvo {
+
+namespace {
+
+// Where a failing send is mended.
+const QString OrigemDoComando =
+    QStringLiteral("O comando de impressão vem de TALVO_TEXT_PRINTER_COMMAND, a fila de TALVO_TEXT_PRINTER_QUEUE.");
+
+}  // namespace
 
 TImpressoraTexto TImpressoraTexto::DaImplantacao() {
   const DeploymentSettings ajustes = ReadDeploymentSettings();
@@ -37,6 +46,8 @@ QByteArray CodificaTexto(const QStringList& linhas, const QString& codigoPagina)
 
 void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& impressora) {
   const QByteArray bytes = CodificaTexto(linhas, impressora.CodigoPagina);
+  if (rdprint::Sink* saida = rdprint::OutputRedirect::Current())
+    if (saida->WriteText({linhas, bytes})) return;
   QStringList argumentos = QProcess::splitCommand(impressora.Comando);
   if (argumentos.isEmpty()) throw rtl::Exception(QStringLiteral("Nenhum comando de impressão configurado."));
   const QString programa = argumentos.takeFirst();
@@ -58,15 +69,16 @@ void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& imp
   processo.setProcessChannelMode(QProcess::MergedChannels);
   processo.start(programa, argumentos);
   if (!processo.waitForStarted(-1))
-    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: não foi possível executar %1 (%2)")
-                             .arg(programa, processo.errorString()));
+    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: não foi possível executar %1 (%2). %3")
+                             .arg(programa, processo.errorString(), OrigemDoComando));
   processo.waitForFinished(-1);
-  if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: %1 terminou com o código %2. %3")
-                             .arg(programa)
-                             .arg(processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1)
-                             .arg(QString::fromLocal8Bit(processo.readAll()).trimmed())
-                             .trimmed());
+  if (processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0) return;
+  QStringList mensagem{QStringLiteral("A impressora não recebeu o arquivo: %1 terminou com o código %2.")
+                           .arg(programa)
+                           .arg(processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1),
+                       QString::fromLocal8Bit(processo.readAll()).trimmed(), OrigemDoComando};
+  mensagem.removeAll(QString());
+  throw rtl::Exception(mensagem.join(u' '));
 }
 
 }  // namespace talvo

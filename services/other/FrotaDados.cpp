@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 namespace talvo::services::other {
 
 namespace {
@@ -165,9 +167,9 @@ const QString& NamespaceDaFrota()
 
 const TTiposDaFrota& TiposDaFrota()
 {
-    // Never freed: the SOAP run time's registries point into it until the process ends.
-    static const TTiposDaFrota* tipos = [] {
-        auto* t = new TTiposDaFrota;
+    // Freed with the library: its unload takes the registrations that point into it back first.
+    static const std::unique_ptr<TTiposDaFrota> tipos = [] {
+        auto t = std::make_unique<TTiposDaFrota>();
         t->Le(transport::LeRecurso(transport::PastaDosDados() + QStringLiteral("outros/FrotaLogistica.txt")),
               QStringLiteral("FrotaLogistica.txt"));
         return t;

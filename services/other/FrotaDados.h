@@ -68,7 +68,7 @@ private:
 // The service's target namespace: that of its port types, records and list types.
 const QString& NamespaceDaFrota();
 
-// The binding's types from the embedded data file, read on first use and kept for the life of the process.
+// The binding's types from the embedded data file, read on first use and kept while the library is loaded.
 const TTiposDaFrota& TiposDaFrota();
 
 }  // namespace talvo::services::other

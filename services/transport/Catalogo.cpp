@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <memory>
+
 namespace talvo::services::transport {
 
 const soap::TComplexType* TCatalogo::Tipo(const QString& nome, const QString& clrNamespace) const
@@ -33,10 +35,9 @@ const std::vector<TNomeItem>& TCatalogo::NomesDeItens(const soap::TComplexType& 
 
 const TCatalogo& Catalogo()
 {
-    // Allocated once and never freed: the registries of the SOAP run time point into it until the
-    // process ends, even past the unloading of this library.
-    static const TCatalogo* catalogo = [] {
-        auto* c = new TCatalogo;
+    // Freed with the library: its unload takes the registrations that point into it back first.
+    static const std::unique_ptr<TCatalogo> catalogo = [] {
+        auto c = std::make_unique<TCatalogo>();
         c->LeEnumeracoes(LeRecurso(PastaDosDados() + QStringLiteral("Enumeracoes.txt")),
                          QStringLiteral("Enumeracoes.txt"));
         const QDir tipos(PastaDosDados() + QStringLiteral("tipos"));

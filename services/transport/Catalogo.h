@@ -104,7 +104,7 @@ private:
     QHash<QString, QString> FNomesDeListas;  // module + '\n' + namespace URI + '\n' + XML name -> declared name
 };
 
-// The catalogue of the embedded data files, read on first use and kept for the life of the process.
+// The catalogue of the embedded data files, read on first use and kept while the library is loaded.
 const TCatalogo& Catalogo();
 
 }  // namespace talvo::services::transport

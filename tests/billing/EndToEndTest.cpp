@@ -45,7 +45,9 @@ TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {
   const QString antes = Sql(numerados);
   const Saida saida = Executa({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
                                "10011", "--cells", Arquivo("c.txt"), "--answer", "cancel"});
-  EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
+  // The cancel ends the call with the silent abort; no message refused anything.
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("the library ended the call with the silent abort")) << saida.err.toStdString();
   EXPECT_EQ(Sql(numerados), antes);
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011 AND"
                 " (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)"),
@@ -75,10 +77,33 @@ TEST_F(EndToEnd, PlainTextBillsReachThePrinterCommandAndTheTitlesAreMarked) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "3");
 }
 
+TEST_F(EndToEnd, PlainTextBillsGoToTheOutputsAskedForInPlaceOfThePrinter) {
+  Imprime("ex_impressao_duplicata_hostrel", {"--keys", "1001", "--text", Arquivo("d.txt"), "--escp", Arquivo("d.prn")});
+  EXPECT_EQ(impressora.Runs(), 0);
+  QFile texto(Arquivo("d.txt")), bruto(Arquivo("d.prn"));
+  ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+  const QString linhas = QString::fromUtf8(texto.readAll());
+  EXPECT_EQ(linhas.count('\n'), 36 * 3 + 1);
+  EXPECT_TRUE(linhas.contains("Supermercados Boa Mesa Ltda")) << linhas.toStdString();
+  const QByteArray bytes = bruto.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 36 * 3 + 1);
+  EXPECT_TRUE(bytes.startsWith("\x1b\x0f\r\n"));
+}
+
+TEST_F(EndToEnd, APlainTextBillThatNoOutputCanTakeFails) {
+  const Saida saida =
+      Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001", "--cells", Arquivo("c.txt")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("only --text and --escp can write")) << saida.err.toStdString();
+  EXPECT_EQ(impressora.Runs(), 0);
+}
+
 TEST_F(EndToEnd, PlainTextBillsThePrinterCommandRefusesStayUnprinted) {
   qputenv("TALVO_TEXT_PRINTER_COMMAND", "/nonexistent/lp");
   const Saida saida = Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001"});
   EXPECT_EQ(saida.codigo, 1) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("TALVO_TEXT_PRINTER_COMMAND")) << saida.err.toStdString();
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I'"), "0");
 }
 

@@ -1,3 +1,5 @@
+#include "tests/core/ExportOrdinals.h"
+
 #include "core/ExportTable.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,18 @@ TEST(ExportTable, HoldsTheHostProtocolWithItsOrdinals)
         EXPECT_NE(row->entry, nullptr) << r.name;
     }
     EXPECT_EQ(talvo::FindExport("dbsync"), nullptr);
+}
+
+TEST(ExportTable, EveryRowIsAnExportOfTheLibraryUnderItsOwnOrdinal)
+{
+    ASSERT_EQ(ExportOrdinals().size(), 114u);
+    for (const talvo::ExportRow* row : talvo::ExportTable()) {
+        const auto known = ExportOrdinals().find(row->name);
+        ASSERT_NE(known, ExportOrdinals().end()) << row->name;
+        EXPECT_EQ(row->ordinal, known->second) << row->name;
+        EXPECT_NE(row->entry, nullptr) << row->name;
+        EXPECT_EQ(talvo::FindExport(row->name), row) << row->name;
+    }
 }
 
 TEST(ExportTable, NamesAndOrdinalsAreUnique)

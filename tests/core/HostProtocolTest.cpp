@@ -7,6 +7,8 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/soap/InvokableRegistry.h"
+#include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Responder.h"
 
@@ -138,6 +140,44 @@ TEST(Unload, WithoutLibExitSaysSo)
     DescarregaBiblioteca();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Need call dxFinalize before free library!\n");
     LibExit();
+}
+
+// How full the platform's process-wide registries are.
+struct Registries {
+    std::size_t interfaces = soap::InvocationRegistry().Interfaces().size();
+    std::size_t classes = soap::RemotableTypeRegistry().Classes().size();
+    std::size_t types = soap::RemotableTypeRegistry().Infos().size();
+    std::size_t itemNames = soap::RemotableTypeRegistry().ExternalProps().size();
+    int components = ui::Application().ComponentCount();
+    bool operator==(const Registries&) const = default;
+};
+
+TEST(Unload, PutsThePlatformBackAsItWasBeforeTheLoadSoThatTheNextLoadIsClean)
+{
+    const Registries before;
+    const QString dateFormat = rtl::FormatSettings().ShortDateFormat;
+    rtl::FormatSettings().ShortDateFormat = S("yyyy-mm-dd");
+    for (int load = 1; load <= 3; ++load) {
+        ASSERT_NO_THROW(CarregaBiblioteca()) << load;
+        const Registries loaded;
+        EXPECT_EQ(loaded.interfaces, before.interfaces + 14) << load;
+        EXPECT_GT(loaded.classes, before.classes) << load;
+        EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, S("dd/mm/yyyy"));
+        LibExit();
+        EXPECT_EQ(Registries().components, before.components + 1);  // the report search dialog stays
+        DescarregaBiblioteca();
+        EXPECT_TRUE(Registries() == before) << load;
+        EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, S("yyyy-mm-dd"));
+    }
+    // Unloaded without LibExit, it still frees what LibExit frees.
+    CarregaBiblioteca();
+    ::testing::internal::CaptureStderr();
+    DescarregaBiblioteca();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_TRUE(Registries() == before);
+    rtl::FormatSettings().ShortDateFormat = dateFormat;
 }
 
 TEST(Unload, AfterLibExitIsSilent)

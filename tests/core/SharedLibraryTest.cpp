@@ -1,5 +1,6 @@
 // The built libtalvoprint.so as the host uses it: loaded, synchronised, exited, unloaded.
 
+#include "tests/core/ExportOrdinals.h"
 #include "tests/core/HostConnection.h"
 
 #include "host/Library.h"
@@ -18,6 +19,8 @@ TEST(SharedLibrary, ExportsTheHostProtocolByName)
     const QStringList exports = host::ExportedFunctions(host::DefaultLibraryPath());
     EXPECT_TRUE(exports.contains(S("DBSync")));
     EXPECT_TRUE(exports.contains(S("LibExit")));
+    for (const QString& name : exports)
+        EXPECT_TRUE(ExportOrdinals().count(name.toStdString())) << name.toStdString();
 }
 
 TEST(SharedLibrary, LoadDBSyncLibExitConsumesTheSessionRows)
@@ -33,6 +36,26 @@ TEST(SharedLibrary, LoadDBSyncLibExitConsumesTheSessionRows)
         library.Function<void()>(S("LibExit"))();
     }
     EXPECT_EQ(host.Value(S("select 1 from dual")).AsInt(), 1);
+}
+
+TEST(SharedLibrary, AHostThatUnloadsItLoadsItAgainCleanly)
+{
+    HostConnection host;
+    for (int load = 1; load <= 2; ++load) {
+        host.AddSessionRow(S("*BDE*USER NAME"), S("talvo"), 1);
+        ::testing::internal::CaptureStderr();
+        {
+            host::Library library(host::DefaultLibraryPath());
+            EXPECT_NO_THROW(library.Function<void(void*, db::Connection*, void*)>(S("DBSync"))(
+                nullptr, host.connection.get(), nullptr))
+                << load;
+            EXPECT_EQ(host.Count(S("talvo.talvo_session")), 0) << load;
+            library.Function<void()>(S("LibExit"))();
+        }
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("libtalvoprint:"), std::string::npos) << load << err;
+        EXPECT_EQ(err.find("dxFinalize"), std::string::npos) << load << err;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "HostRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +91,42 @@ TEST_F(DatabaseCommands, SqlFailuresGoToStderr)
         EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("none"))));
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the files in a folder.
+QStringList Files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    struct Case {
+        const char* file;
+        QByteArray content;
+    };
+    // A folder of other files that happens to hold a TALVO.db, first not a database at all, then an
+    // SQLite file beside which the other schemas are missing.
+    for (const Case& c : {Case{"TALVO.db", "notes"}, Case{"TALVO.db", QByteArray("SQLite format 3\0", 16)}}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        const QStringList before = Files(folder);
+        const Result r = RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select 1 from dual")});
+        EXPECT_EQ(r.status, host::ExitFailed);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("is not the application's database"))) << r.err.toStdString();
+        EXPECT_EQ(Files(folder), before);
+        QFile kept(file.fileName());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.content);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,8 +101,73 @@ TEST(Print, ACancelledPrinterDialogPrintsNothing)
     const QString text = dir.filePath(QStringLiteral("pages.txt"));
     const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--answer"),
                                       QStringLiteral("cancel"), QStringLiteral("--text"), text});
-    EXPECT_EQ(r.status, host::ExitRefused);
+    EXPECT_EQ(r.status, host::ExitDone);
+    EXPECT_EQ(r.err, QStringLiteral("talvoprint: the library ended the call with the silent abort; nothing more was "
+                                    "printed after that point\n"));
     EXPECT_EQ(ReadFile(text), QString());
+}
+
+TEST(Print, WithoutOutputsOnAMachineWithoutPrintersItSaysSoAndNamesTheOutputs)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nenhuma impressora está instalada"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no printer is installed; write the pages with --pdf, --text, --cells or "
+                                              "--escp, or name a printer with --printer")))
+        << r.err.toStdString();
+}
+
+// The talvoprint program itself, with the environment it gets.
+struct ProgramRun {
+    int status;
+    QString err;
+};
+
+ProgramRun RunProgram(const QStringList& args, const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TALVO_BINARY_DIR "/host/talvoprint"), args);
+    program.waitForFinished(120000);
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+TEST(Program, LeavesTheLibraryThroughLibExitOnItsErrorPaths)
+{
+    QTemporaryDir dir;
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_nenhuma"), QStringLiteral("--keys"),
+          QStringLiteral("1")},
+         "has no export named"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_vostrin"), QStringLiteral("--db"),
+          dir.filePath(QStringLiteral("none")), QStringLiteral("--keys"), QStringLiteral("1")},
+         "no database in"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram(c.args, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(run.status, host::ExitFailed) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.error))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("dxFinalize"))) << run.err.toStdString();
+    }
+}
+
+TEST(Program, GivesQtARuntimeFolderWhereTheSessionHasNone)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const ProgramRun run = RunProgram({QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"),
+                                       QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--pdf"),
+                                       dir.filePath(QStringLiteral("nota.pdf"))},
+                                      environment);
+    EXPECT_EQ(run.status, host::ExitDone) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << run.err.toStdString();
 }
 
 }  // namespace

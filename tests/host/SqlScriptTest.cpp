@@ -28,6 +28,19 @@ TEST(SplitStatements, ABlockRunsToTheEndWithoutASlash)
     EXPECT_TRUE(host::SplitStatements(QStringLiteral("\n  \n/\n")).isEmpty());
 }
 
+TEST(SplitStatements, ABlockIsKnownByItsFirstLineThatIsNotBlank)
+{
+    EXPECT_EQ(host::SplitStatements(QStringLiteral("\n  \n  Begin\n  null;\nend;\n/\nselect 1 from dual;\n")),
+              (QStringList{QStringLiteral("Begin\n  null;\nend;"), QStringLiteral("select 1 from dual")}));
+
+    // A long block stays one statement; a long run of statements splits into each.
+    QStringList body(100000, QStringLiteral("  null;"));
+    const QString block = QStringLiteral("BEGIN\n") + body.join(u'\n') + QStringLiteral("\nEND;");
+    EXPECT_EQ(host::SplitStatements(block + QStringLiteral("\n/\n")), QStringList{block});
+    EXPECT_EQ(host::SplitStatements(QStringList(100000, QStringLiteral("select 1 from dual;")).join(u'\n')),
+              QStringList(100000, QStringLiteral("select 1 from dual")));
+}
+
 TEST(IsQuery, ByTheFirstWord)
 {
     EXPECT_TRUE(host::IsQuery(QStringLiteral("  Select 1 from dual")));

@@ -38,8 +38,15 @@ int Term(const Seq& s, int k) {
   return j;
 }
 
+// SQLite takes at most 127 arguments to a function: a longer chain concatenates in runs, and the runs
+// in turn, so that the calls nest only as deep as the chain's length has digits in base 100.
 Seq ConcatCall(const QVector<Seq>& operands) {
-  return {Node::MakeName({QStringLiteral("ORA_CONCAT")}), Node::MakeGroup(JoinSeqs(operands, ","))};
+  constexpr int kRun = 100;
+  if (operands.size() <= kRun)
+    return {Node::MakeName({QStringLiteral("ORA_CONCAT")}), Node::MakeGroup(JoinSeqs(operands, ","))};
+  QVector<Seq> runs;
+  for (int i = 0; i < operands.size(); i += kRun) runs.push_back(ConcatCall(operands.mid(i, kRun)));
+  return ConcatCall(runs);
 }
 
 }  // namespace

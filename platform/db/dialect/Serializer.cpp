@@ -3,8 +3,6 @@
 namespace db::dialect {
 namespace {
 
-QString QuoteIdent(const QString& s) { return u'"' + QString(s).replace(u'"', QLatin1String("\"\"")) + u'"'; }
-
 class Writer {
  public:
   SqlText Run(const Seq& seq) {
@@ -47,7 +45,7 @@ class Writer {
       case Node::Name: {
         Space();
         QStringList parts;
-        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? QuoteIdent(n.parts[i]) : n.parts[i]);
+        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? QuoteIdentifier(n.parts[i]) : n.parts[i]);
         text_ += parts.join(u'.');
         return;
       }
@@ -69,7 +67,7 @@ class Writer {
         text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\'';
         break;
       case TokenKind::Quoted:
-        text_ += QuoteIdent(t.text);
+        text_ += QuoteIdentifier(t.text);
         break;
       case TokenKind::Param: {
         const QString name = t.text.toUpper();
@@ -94,5 +92,7 @@ class Writer {
 }  // namespace
 
 SqlText Serialize(const Seq& seq) { return Writer().Run(seq); }
+
+QString QuoteIdentifier(const QString& name) { return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
 
 }  // namespace db::dialect

@@ -7,4 +7,7 @@ namespace db::dialect {
 // Writes a rewritten sequence as SQLite text, numbering the parameters by name.
 SqlText Serialize(const Seq& seq);
 
+// A name as an SQLite quoted identifier: in double quotes, its own double quotes doubled.
+QString QuoteIdentifier(const QString& name);
+
 }  // namespace db::dialect

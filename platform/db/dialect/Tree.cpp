@@ -36,6 +36,11 @@ Node Node::MakeGroup(QVector<Node> kids) {
 
 namespace {
 
+// Every later pass walks the tree recursively, one level per group, CASE, block or loop: deeper
+// statements are refused here, well before the stack runs out (no statement of the library nests
+// beyond a dozen levels).
+constexpr int kMaxNesting = 255;
+
 class Builder {
  public:
   explicit Builder(const Tokens& t) : t_(t) {}
@@ -57,6 +62,7 @@ class Builder {
         return seq;
       }
       if (tok.IsSymbol(")")) break;
+      if (!closer) CountBlock(tok);
       seq.push_back(One());
     }
     if (closer) {
@@ -67,20 +73,47 @@ class Builder {
     return seq;
   }
 
+  // Blocks and loops stay flat in the tree, but the block parser descends into each: BEGIN and
+  // LOOP (not that of END LOOP) open one, END closes one.
+  void CountBlock(const Token& tok) {
+    if (tok.IsWord("BEGIN") || (tok.IsWord("LOOP") && !(i_ > 0 && t_[i_ - 1].IsWord("END")))) {
+      ++blocks_;
+      CheckNesting(tok);
+    } else if (tok.IsWord("END") && blocks_ > 0) {
+      --blocks_;
+    }
+  }
+
+  void CheckNesting(const Token& tok) const {
+    if (depth_ + blocks_ > kMaxNesting)
+      throw DialectError(QStringLiteral("statement nested deeper than %1 levels (parentheses, CASE, blocks, loops) "
+                                        "at line %2")
+                             .arg(kMaxNesting)
+                             .arg(tok.line));
+  }
+
+  // A group or CASE: its contents one level deeper.
+  Seq Nested(const Token& tok, const char* closer) {
+    ++i_;
+    ++depth_;
+    CheckNesting(tok);
+    Seq kids = Sequence(closer);
+    --depth_;
+    return kids;
+  }
+
   Node One() {
     const Token& tok = t_[i_];
     if (tok.IsSymbol("(")) {
-      ++i_;
-      Node g = Node::MakeGroup(Sequence(")"));
+      Node g = Node::MakeGroup(Nested(tok, ")"));
       g.tok.line = tok.line;
       return g;
     }
     if (tok.IsWord("CASE")) {
-      ++i_;
       Node c;
       c.kind = Node::Case;
       c.tok = tok;
-      c.kids = Sequence("END");
+      c.kids = Nested(tok, "END");
       return c;
     }
     const bool nameStart = tok.kind == TokenKind::Quoted ||
@@ -109,6 +142,8 @@ class Builder {
 
   const Tokens& t_;
   int i_ = 0;
+  int depth_ = 0;   // open groups and CASEs
+  int blocks_ = 0;  // open blocks and loops
 };
 
 }  // namespace

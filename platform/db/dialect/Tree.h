@@ -34,7 +34,8 @@ using Seq = QVector<Node>;
 
 bool IsKeyword(const QString& upperWord);
 
-// Builds the tree of one statement; throws DialectError on unbalanced parentheses.
+// Builds the tree of one statement; throws DialectError on unbalanced parentheses and on nesting
+// (groups, CASE, blocks, loops) deeper than a fixed bound.
 Seq BuildTree(const Tokens& tokens);
 
 // Sequence helpers.

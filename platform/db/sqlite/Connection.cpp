@@ -1,10 +1,12 @@
 #include "platform/db/sqlite/Connection.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Rewriter.h"
+#include "platform/db/dialect/Serializer.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/db/sqlite/PrivateTables.h"
 
@@ -71,6 +73,20 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   c->Exec(sqlite::kPrivateTables);
   if (OpenHook()) OpenHook()(raw);
   return c;
+}
+
+std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, const QString& user) {
+  if (!folder.isEmpty()) {
+    for (const QString& schema : Schemas()) {
+      QFile file(QDir(folder).filePath(schema + QStringLiteral(".db")));
+      // Every SQLite database file begins with this header; an empty file is one never written.
+      if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))
+        throw EDatabaseError(QStringLiteral("%1 is not the application's database (%2 is missing or is not a "
+                                            "database)")
+                                 .arg(folder, file.fileName()));
+    }
+  }
+  return Open(folder, user);
 }
 
 Connection::Connection(sqlite3* db) : db_(db) {}
@@ -266,8 +282,9 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
   // never refused for a stale read.
-  const Outcome outcome = Control(QStringLiteral("UPDATE \"%1\".\"%2\" SET rowid = rowid WHERE 0")
-                                      .arg(op.lockSchema, op.lockTable)
+  const Outcome outcome = Control(QStringLiteral("UPDATE %1.%2 SET rowid = rowid WHERE 0")
+                                      .arg(dialect::QuoteIdentifier(op.lockSchema),
+                                           dialect::QuoteIdentifier(op.lockTable))
                                       .toUtf8());
   const int rc = outcome.rc;
   const QString& message = outcome.message;

@@ -28,6 +28,10 @@ class Connection : private dialect::Catalog {
   // `folder` holds one SQLite file per schema (TALVO.db, TALVO_MAT.db, ...), created when missing;
   // an empty folder opens everything in memory. `user` is what USER returns.
   static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
+  // The same for a database that must be there: EDatabaseError, before anything in the folder is
+  // created or changed, unless it holds a SQLite file for every schema. An empty folder name still
+  // opens in memory.
+  static std::unique_ptr<Connection> OpenExisting(const QString& folder, const QString& user);
   // Runs on every connection opened after it is set, before its first statement: the program
   // that provides the database's stored routines registers them here.
   static void SetOpenHook(std::function<void(sqlite3*)> hook);

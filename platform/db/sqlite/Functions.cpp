@@ -1,6 +1,8 @@
 #include "platform/db/sqlite/Functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/db/sqlite/OracleFormat.h"
@@ -27,7 +29,16 @@ double Number(sqlite3_value* v) {
   return *n;
 }
 
-int Int(sqlite3_value* v) { return int(std::trunc(Number(v))); }
+// Integer arguments (positions, lengths, places) saturate at int's range: beyond it they mean
+// "past any text or digit" just as its ends do.
+int Int(sqlite3_value* v) {
+  const double n = std::trunc(Number(v));
+  if (std::isnan(n)) throw std::invalid_argument("invalid number: NaN");
+  return int(std::clamp(n, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// The longest text a function result may be, as Oracle's VARCHAR2 in SQL.
+constexpr int kMaxTextLength = 4000;
 
 void ResultText(sqlite3_context* ctx, const QString& s) {
   if (s.isEmpty()) {
@@ -52,7 +63,23 @@ bool AnyNull(int argc, Args argv) {
   return false;
 }
 
-FunctionContext* Context(sqlite3_context* ctx) { return static_cast<FunctionContext*>(sqlite3_user_data(ctx)); }
+using Fn = void (*)(sqlite3_context*, int, Args);
+
+struct Entry {
+  const char* name;
+  int minArgs;
+  int maxArgs;
+  Fn fn;
+  bool deterministic;
+};
+
+// What each registration carries: its entry and the connection's state.
+struct Binding {
+  const Entry* entry;
+  FunctionContext* context;
+};
+
+FunctionContext* Context(sqlite3_context* ctx) { return static_cast<Binding*>(sqlite3_user_data(ctx))->context; }
 
 // ---- text ----
 
@@ -130,6 +157,13 @@ void Pad(sqlite3_context* ctx, int argc, Args argv) {
   const int n = Int(argv[1]);
   const QString pad = argc > 2 ? Text(argv[2]) : QStringLiteral(" ");
   if (n < 1) return sqlite3_result_null(ctx);
+  if (n > kMaxTextLength)
+    throw std::invalid_argument(
+        QStringLiteral("%1 of %2 characters exceeds the maximum text length of %3")
+            .arg(Left ? QLatin1String("LPAD") : QLatin1String("RPAD"))
+            .arg(n)
+            .arg(kMaxTextLength)
+            .toStdString());
   if (s.size() >= n) return ResultText(ctx, s.left(n));
   QString fill;
   while (fill.size() < n - s.size()) fill += pad;
@@ -237,52 +271,51 @@ void User(sqlite3_context* ctx, int, Args) { ResultText(ctx, Context(ctx)->user)
 
 void Rownum(sqlite3_context* ctx, int, Args) { sqlite3_result_int64(ctx, ++Context(ctx)->rownum); }
 
-using Fn = void (*)(sqlite3_context*, int, Args);
-
-// Exceptions must not cross SQLite's C frames: they become the statement's error.
-template <Fn F>
-void Safe(sqlite3_context* ctx, int argc, Args argv) {
+// Every function is registered for any count of arguments and checks the count itself, so that a
+// wrong one fails as Oracle's do. Exceptions must not cross SQLite's C frames: they become the
+// statement's error.
+void Call(sqlite3_context* ctx, int argc, Args argv) {
+  const Entry& e = *static_cast<Binding*>(sqlite3_user_data(ctx))->entry;
+  if (argc < e.minArgs || argc > e.maxArgs) {
+    const QByteArray message = QStringLiteral("invalid number of arguments to %1: %2")
+                                   .arg(QLatin1String(e.name).mid(4))
+                                   .arg(argc)
+                                   .toUtf8();
+    return sqlite3_result_error(ctx, message.constData(), message.size());
+  }
   try {
-    F(ctx, argc, argv);
-  } catch (const std::exception& e) {
-    sqlite3_result_error(ctx, e.what(), -1);
+    e.fn(ctx, argc, argv);
+  } catch (const std::exception& ex) {
+    sqlite3_result_error(ctx, ex.what(), -1);
   }
 }
 
-struct Entry {
-  const char* name;
-  int minArgs;
-  int maxArgs;
-  Fn fn;
-  bool deterministic;
-};
-
 const Entry kFunctions[] = {
-    {"ORA_CONCAT", 1, 127, Safe<Concat>, true},
-    {"ORA_SUBSTR", 2, 3, Safe<Substr>, true},
-    {"ORA_INSTR", 2, 4, Safe<Instr>, true},
-    {"ORA_REPLACE", 2, 3, Safe<Replace>, true},
-    {"ORA_CHR", 1, 1, Safe<Chr>, true},
-    {"ORA_RTRIM", 1, 2, Safe<Trim<false, true>>, true},
-    {"ORA_LTRIM", 1, 2, Safe<Trim<true, false>>, true},
-    {"ORA_TRIM", 1, 1, Safe<Trim<true, true>>, true},
-    {"ORA_LPAD", 2, 3, Safe<Pad<true>>, true},
-    {"ORA_RPAD", 2, 3, Safe<Pad<false>>, true},
-    {"ORA_UPPER", 1, 1, Safe<Case<true>>, true},
-    {"ORA_LOWER", 1, 1, Safe<Case<false>>, true},
-    {"ORA_LENGTH", 1, 1, Safe<Length>, true},
-    {"ORA_TRANSLATE", 3, 3, Safe<Translate>, true},
-    {"ORA_GREATEST", 1, 127, Safe<Extreme<true>>, true},
-    {"ORA_LEAST", 1, 127, Safe<Extreme<false>>, true},
-    {"ORA_TO_NUMBER", 1, 1, Safe<ToNumber>, true},
-    {"ORA_TRUNC", 1, 2, Safe<Trunc>, true},
-    {"ORA_ROUND", 1, 2, Safe<Round>, true},
-    {"ORA_TO_CHAR", 1, 3, Safe<ToChar>, true},
-    {"ORA_TO_CHAR_DATE", 1, 2, Safe<ToCharDate>, true},
-    {"ORA_TO_DATE", 1, 2, Safe<ToDate>, true},
-    {"ORA_SYSDATE", 0, 0, Safe<Sysdate>, false},
-    {"ORA_USER", 0, 0, Safe<User>, false},
-    {"ORA_ROWNUM", 0, 0, Safe<Rownum>, false},
+    {"ORA_CONCAT", 1, 127, Concat, true},
+    {"ORA_SUBSTR", 2, 3, Substr, true},
+    {"ORA_INSTR", 2, 4, Instr, true},
+    {"ORA_REPLACE", 2, 3, Replace, true},
+    {"ORA_CHR", 1, 1, Chr, true},
+    {"ORA_RTRIM", 1, 2, Trim<false, true>, true},
+    {"ORA_LTRIM", 1, 2, Trim<true, false>, true},
+    {"ORA_TRIM", 1, 1, Trim<true, true>, true},
+    {"ORA_LPAD", 2, 3, Pad<true>, true},
+    {"ORA_RPAD", 2, 3, Pad<false>, true},
+    {"ORA_UPPER", 1, 1, Case<true>, true},
+    {"ORA_LOWER", 1, 1, Case<false>, true},
+    {"ORA_LENGTH", 1, 1, Length, true},
+    {"ORA_TRANSLATE", 3, 3, Translate, true},
+    {"ORA_GREATEST", 1, 127, Extreme<true>, true},
+    {"ORA_LEAST", 1, 127, Extreme<false>, true},
+    {"ORA_TO_NUMBER", 1, 1, ToNumber, true},
+    {"ORA_TRUNC", 1, 2, Trunc, true},
+    {"ORA_ROUND", 1, 2, Round, true},
+    {"ORA_TO_CHAR", 1, 3, ToChar, true},
+    {"ORA_TO_CHAR_DATE", 1, 2, ToCharDate, true},
+    {"ORA_TO_DATE", 1, 2, ToDate, true},
+    {"ORA_SYSDATE", 0, 0, Sysdate, false},
+    {"ORA_USER", 0, 0, User, false},
+    {"ORA_ROWNUM", 0, 0, Rownum, false},
 };
 
 }  // namespace
@@ -290,11 +323,8 @@ const Entry kFunctions[] = {
 void RegisterFunctions(sqlite3* db, FunctionContext* context) {
   for (const Entry& e : kFunctions) {
     const int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);
-    for (int n = e.minArgs; n <= e.maxArgs; ++n) {
-      sqlite3_create_function_v2(
-          db, e.name, e.maxArgs == 127 ? -1 : n, flags, context, e.fn, nullptr, nullptr, nullptr);
-      if (e.maxArgs == 127) break;
-    }
+    sqlite3_create_function_v2(db, e.name, -1, flags, new Binding{&e, context}, Call, nullptr, nullptr,
+                               [](void* binding) { delete static_cast<Binding*>(binding); });
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/OracleFormat.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,7 +46,14 @@ std::optional<double> ParseNumber(const QString& text) {
   return v;
 }
 
+// A double holds no digit past the 400th decimal place, and none at 10^309 or above: rounding or
+// truncating there keeps every digit, or leaves none.
+constexpr int kFinestPlace = 400;
+constexpr int kCoarsestPlace = -308;
+
 double RoundDecimal(double value, int decimals) {
+  if (decimals < kCoarsestPlace) return 0.0;
+  decimals = std::min(decimals, kFinestPlace);
   if (decimals < 0) {
     const double scale = std::pow(10.0, -decimals);
     return RoundDecimal(value / scale, 0) * scale;
@@ -56,6 +64,8 @@ double RoundDecimal(double value, int decimals) {
 }
 
 double TruncDecimal(double value, int decimals) {
+  if (decimals < kCoarsestPlace) return 0.0;
+  decimals = std::min(decimals, kFinestPlace);
   if (decimals < 0) {
     const double scale = std::pow(10.0, -decimals);
     return std::trunc(TruncDecimal(value / scale, 0)) * scale;

@@ -85,3 +85,16 @@ TEST(Block, SessionRowsReadAndDeleted) {
   f.Exec("delete talvo.talvo_session where name like '*BDE*%'");
   EXPECT_EQ(f.Text("select count(*) from talvo.talvo_session"), "2");
 }
+
+TEST(Block, LockTableTakesQuotedNamesAsTheyStand) {
+  DbFixture f;
+  f.Script("CREATE TABLE main.\"a\"\"b\" (x); CREATE TABLE main.\"a\" (x);");
+  f.Exec("lock table \"a\"\"b\" in exclusive mode");
+  // A quote in the name does not end it: this names one table, which does not exist.
+  try {
+    f.Exec("lock table \"a\"\" SET x = 1 --\" in exclusive mode");
+    ADD_FAILURE() << "locked a table that does not exist";
+  } catch (const db::EDatabaseError& e) {
+    EXPECT_TRUE(e.Message().contains("no such table: main.a\" SET x = 1 --")) << e.Message().toStdString();
+  }
+}

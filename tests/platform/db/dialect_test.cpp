@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Translator.h"
 
@@ -108,4 +110,54 @@ TEST(DialectTranslation, RefusesWhatItDoesNotUnderstandByName) {
       EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.sqlite))) << c.oracle << " -> " << e.Message().toStdString();
     }
   }
+}
+
+namespace {
+
+// `open` n times, then `inner`, then `close` n times.
+QString Nest(const char* open, const char* inner, const char* close, int n) {
+  return QString::fromUtf8(open).repeated(n) + QString::fromUtf8(inner) + QString::fromUtf8(close).repeated(n);
+}
+
+struct Nesting {
+  const char* what;
+  std::function<QString(int)> statement;
+};
+
+const Nesting kNestings[] = {
+    {"parentheses", [](int n) { return "select " + Nest("(", "1", ")", n) + " from dual"; }},
+    {"CASE", [](int n) { return "select " + Nest("case when 1 = 1 then ", "1", " end", n) + " from dual"; }},
+    {"sub-selects", [](int n) { return "select " + Nest("(select ", "1", " from dual)", n) + " from dual"; }},
+    {"NVL", [](int n) { return "select " + Nest("nvl(", "1", ", 2)", n) + " from dual"; }},
+    {"DECODE", [](int n) { return "select " + Nest("decode(", "1", ", 1, 2)", n) + " from dual"; }},
+    {"||", [](int n) { return "select " + Nest("('a' || ", "'b'", ")", n) + " from dual"; }},
+    {"BEGIN", [](int n) { return Nest("BEGIN ", "NULL; ", "END; ", n); }},
+    // The loops sit in one block, so n loops nest n + 1 deep.
+    {"FOR", [](int n) { return "BEGIN " + Nest("FOR r IN (SELECT 1 x FROM dual) LOOP ", "NULL; ", "END LOOP; ", n - 1) + "END;"; }},
+};
+
+}  // namespace
+
+TEST(DialectTranslation, NestingBeyondTheBoundIsRefusedByName) {
+  const QString bound = QStringLiteral("nested deeper than 255 levels");
+  for (const Nesting& c : kNestings) {
+    EXPECT_NO_THROW(Translate(c.statement(255), nullptr)) << c.what;
+    for (int n : {256, 10000}) {
+      try {
+        Translate(c.statement(n), nullptr);
+        ADD_FAILURE() << c.what << " " << n << " accepted";
+      } catch (const DialectError& e) {
+        EXPECT_TRUE(e.Message().contains(bound)) << c.what << ": " << e.Message().toStdString();
+      }
+    }
+  }
+  try {
+    Translate("select " + QStringLiteral("(").repeated(50000), nullptr);
+    ADD_FAILURE() << "unclosed parentheses accepted";
+  } catch (const DialectError& e) {
+    EXPECT_TRUE(e.Message().contains(bound)) << e.Message().toStdString();
+  }
+  // END LOOP closes one level, not two: a long block of loops one after another is flat.
+  EXPECT_NO_THROW(Translate(
+      "BEGIN " + QStringLiteral("FOR r IN (SELECT 1 x FROM dual) LOOP NULL; END LOOP; ").repeated(1000) + "END;", nullptr));
 }

@@ -67,11 +67,34 @@ TEST(OracleFunctions, GiveOracleResults) {
       {"NVL2('', 'a', 'b')", "b"},
       {"TO_NUMBER('12,5') * 2", "25"},
       {"TALVO.POS('12-3', '-')", "3"},
+      // Places and lengths beyond int's range, or beyond a double's digits.
+      {"TRUNC(1.5, 9999999999)", "1,5"},
+      {"TRUNC(1.5, 2147483647)", "1,5"},
+      {"ROUND(1.5, 2147483647)", "1,5"},
+      {"ROUND(1.5, 400)", "1,5"},
+      {"ROUND(1.5, -400)", "0"},
+      {"TRUNC(15, -400)", "0"},
+      {"ROUND(1.5, -9999999999)", "0"},
+      {"TRUNC(-1.5, -2147483648)", "0"},
+      {"LENGTH(TO_CHAR(ROUND(1.5E300, -300)))", "301"},
+      {"LENGTH(TO_CHAR(ROUND(1E308, -308)))", "309"},
+      {"SUBSTR('abcdef', 2, 9999999999)", "bcdef"},
+      {"SUBSTR('abcdef', -9999999999)", "<null>"},
+      {"SUBSTR('abcdef', 9999999999)", "<null>"},
+      {"INSTR('abcabc', 'b', -9999999999)", "0"},
+      {"INSTR('abcabc', 'b', 1, 9999999999)", "0"},
+      {"LENGTH(LPAD('a', 4000, 'xy'))", "4000"},
+      {"LENGTH(RPAD('a', 4000))", "4000"},
   };
   for (const Case& c : cases) {
     db::TQuery& q = f.Open(QStringLiteral("select %1 v from dual").arg(QString::fromUtf8(c.expression)));
     const QString got = q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
     EXPECT_EQ(got.toStdString(), c.text) << c.expression;
+  }
+  // Chains of more operands than a call may take.
+  for (int n : {100, 101, 3999}) {
+    const QString chain = QStringList(n, QStringLiteral("'a'")).join(QStringLiteral(" || "));
+    EXPECT_EQ(f.Text(QStringLiteral("select length(%1) from dual").arg(chain)), QString::number(n)) << n;
   }
 }
 
@@ -94,6 +117,14 @@ TEST(OracleFunctions, BadInputFailsWithItsMessage) {
        "TO_CHAR of a date with NLS parameters"},
       {"select no_such_function(1) from dual", "no such function: NO_SUCH_FUNCTION"},
       {"BEGIN x := 1; END;", "unsupported construct at line 1: block statement beginning with X"},
+      {"select greatest() from dual", "invalid number of arguments to GREATEST: 0"},
+      {"select least() from dual", "invalid number of arguments to LEAST: 0"},
+      {"select substr('a') from dual", "invalid number of arguments to SUBSTR: 1"},
+      {"select chr() from dual", "invalid number of arguments to CHR: 0"},
+      {"select round(1, 2, 3) from dual", "invalid number of arguments to ROUND: 3"},
+      {"select lpad('a', 4001) from dual", "LPAD of 4001 characters exceeds the maximum text length of 4000"},
+      {"select lpad('a', 100000000) from dual", "exceeds the maximum text length of 4000"},
+      {"select rpad('a', 9999999999, 'x') from dual", "RPAD of 2147483647 characters exceeds the maximum text length"},
   };
   for (const Case& c : cases) {
     try {

@@ -3,6 +3,9 @@
 #include "DbFixture.h"
 #include "platform/db/DatabaseError.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 TEST(Query, ParametersByNameTypedByHowTheyWereSet) {
   DbFixture f;
   db::TQuery q;
@@ -150,6 +153,26 @@ TEST(Database, AdoptedHandleIsReleasedNeverClosed) {
   EXPECT_FALSE(f.database.Connected());
   // the host's connection still works
   EXPECT_EQ(f.connection->Run("select 5 from dual", {}).rows.value(0).value(0).toInt(), 5);
+}
+
+TEST(Database, ItsOwnLogOnRefusesAFolderThatHoldsNoDatabaseAndCreatesNothing) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("nenhum");
+  for (const QString& folder : {dir.path(), missing}) {
+    db::TDatabase own;
+    own.SetDatabaseName("Own_Base");
+    own.Params().SetText("SERVER NAME=" + folder + "\r\nUSER NAME=fulano");
+    db::TQuery q;
+    q.SetDatabaseName("own_base");
+    q.SQL().Add("select 1 from dual");
+    try {
+      q.Open();
+      ADD_FAILURE() << folder.toStdString();
+    } catch (const db::EDatabaseError& e) {
+      EXPECT_TRUE(e.Message().contains("is not the application's database")) << e.Message().toStdString();
+    }
+  }
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {

@@ -1,6 +1,7 @@
 #include "SoapFixture.h"
 
 #include "platform/soap/SoapError.h"
+#include "platform/soap/XmlDocument.h"
 #include "platform/soap/XmlReader.h"
 #include "platform/soap/XmlWriter.h"
 
@@ -224,6 +225,74 @@ TEST_F(XmlMappingTest, EnforcesDepthAndSizeLimits)
     } catch (const ESOAPError& e) {
         EXPECT_TRUE(e.Message().contains("exceeds")) << e.Message().toStdString();
     }
+}
+
+// A start tag with `count` attributes, the first `length` bytes long.
+QByteArray Tag(int count, int length, const char* quote = "\"")
+{
+    QByteArray tag = "<Nome";
+    for (int i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=" + quote + (i == 0 ? QByteArray(length, 'x') : "v") + quote;
+    return tag + ">texto</Nome>";
+}
+
+// A document whose root carries `count` attributes besides its two namespace declarations.
+QByteArray RootWith(const QByteArray& doc, int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += "b" + QByteArray::number(i) + "=\"1\" ";
+    return QByteArray(doc).replace("<Registro ", "<Registro " + attributes);
+}
+
+TEST_F(XmlMappingTest, BoundsAttributesPerTagAndTheirLengthBeforeParsing)
+{
+    const TReadLimits limits;
+    EXPECT_NO_THROW(Read(Doc(Tag(limits.MaxAttributes, 10))));
+    EXPECT_NO_THROW(Read(Doc(Tag(limits.MaxAttributes, 10, "'"))));
+    EXPECT_NO_THROW(Read(Doc(Tag(1, limits.MaxAttributeLength))));
+    // The root already declares two namespaces.
+    EXPECT_NO_THROW(Read(RootWith(Doc("<Nome/>"), 254)));
+
+    struct Refused {
+        QByteArray xml;
+        const char* message;
+    };
+    const Refused cases[] = {
+        {Doc(Tag(limits.MaxAttributes + 1, 10)), "more than 256 attributes"},
+        {Doc(Tag(80000, 1)), "more than 256 attributes"},
+        {Doc(Tag(1, limits.MaxAttributeLength + 1)), "exceeds 65536 bytes"},
+        {Doc(Tag(1, limits.MaxAttributeLength + 1, "'")), "exceeds 65536 bytes"},
+        {RootWith(Doc("<Nome/>"), 255), "more than 256 attributes"},
+        // Comments, CDATA and instructions are no tags, but what follows them is read again.
+        {"<?xml version=\"1.0\"?><!-- <a> -->" + Doc("<![CDATA[<x>]]>" + Tag(300, 1)), "more than 256 attributes"},
+    };
+    for (const Refused& c : cases) {
+        try {
+            Read(c.xml);
+            ADD_FAILURE() << "accepted " << c.xml.left(200).toStdString();
+        } catch (const ESOAPError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.message))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().startsWith(QLatin1String("XML line 1: "))) << e.Message().toStdString();
+        }
+    }
+    // Inside a comment or a CDATA section the same text is no start tag.
+    EXPECT_NO_THROW(Read(Doc("<!--" + Tag(300, 1) + "--><Nome><![CDATA[" + Tag(300, 1) + "]]></Nome>")));
+    // In UTF-16 too.
+    const QString hostile = QString::fromUtf8(Doc(Tag(1, limits.MaxAttributeLength + 1)));
+    EXPECT_THROW(Read(QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(hostile.utf16()), hostile.size() * 2)),
+                 ESOAPError);
+    // An XML document member is bounded as the message is.
+    EXPECT_THROW(TXMLDocument(Tag(limits.MaxAttributes + 1, 1)), ESOAPError);
+    EXPECT_NO_THROW(TXMLDocument(Tag(limits.MaxAttributes, 1)));
+}
+
+TEST_F(XmlMappingTest, AStreamReaderRefusesATagWithTooManyAttributes)
+{
+    const QByteArray xml = Doc(Tag(TReadLimits().MaxAttributes + 1, 1));
+    QXmlStreamReader stream(xml);
+    stream.readNextStartElement();
+    EXPECT_THROW(ReadMessage(stream, Registro, {}, Registry), ESOAPError);
 }
 
 TEST_F(XmlMappingTest, AReaderLeftAtTheEndOfTheObjectCanGoOn)

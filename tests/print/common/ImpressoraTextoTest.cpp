@@ -2,6 +2,7 @@
 // its end and its failures.
 #include "RecordingPrinter.h"
 
+#include "platform/rdprint/Output.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/common/ImpressoraTexto.h"
 
@@ -63,8 +64,43 @@ TEST(EnviaTextoImpressora, AFailedSendRaises) {
     EXPECT_TRUE(e.Message().contains("código 1")) << e.Message().toStdString();
     EXPECT_TRUE(e.Message().contains("fila inexistente")) << e.Message().toStdString();
   }
-  EXPECT_THROW(EnviaTextoImpressora({"x"}, {"/nao/existe/lp -o raw", "", "CP1252"}), rtl::Exception);
+  try {
+    EnviaTextoImpressora({"x"}, {"/nao/existe/lp -o raw", "", "CP1252"});
+    FAIL() << "a missing command was taken for a print";
+  } catch (const rtl::Exception& e) {
+    EXPECT_TRUE(e.Message().contains("/nao/existe/lp")) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains("TALVO_TEXT_PRINTER_COMMAND")) << e.Message().toStdString();
+  }
   EXPECT_THROW(EnviaTextoImpressora({"x"}, {"", "", "CP1252"}), rtl::Exception);
+}
+
+// Keeps the reports and the plain-text jobs, as the reference host's outputs do.
+struct GravaTudo : rdprint::RecordingSink {
+  bool WriteText(const rdprint::TextJob& job) override {
+    textJobs.push_back(job);
+    return true;
+  }
+  std::vector<rdprint::TextJob> textJobs;
+};
+
+TEST(EnviaTextoImpressora, ARedirectThatTakesTextJobsGetsThemInPlaceOfTheCommand) {
+  RecordingPrinter impressora;
+  GravaTudo gravados;
+  {
+    rdprint::OutputRedirect redirecionada(gravados);
+    EnviaTextoImpressora({"Ação", "\x1b\x12"}, {impressora.Command(), "", "CP1252"});
+  }
+  EXPECT_EQ(impressora.Runs(), 0);
+  ASSERT_EQ(gravados.textJobs.size(), 1u);
+  EXPECT_EQ(gravados.textJobs[0].lines, (QStringList{"Ação", "\x1b\x12"}));
+  EXPECT_EQ(gravados.textJobs[0].bytes, QByteArray("A\xe7\xe3o\r\n\x1b\x12\r\n"));
+  // A sink that keeps only reports leaves the job to the command.
+  rdprint::RecordingSink relatorios;
+  {
+    rdprint::OutputRedirect redirecionada(relatorios);
+    EnviaTextoImpressora({"x"}, {impressora.Command(), "", "CP1252"});
+  }
+  EXPECT_EQ(impressora.Runs(), 1);
 }
 
 TEST(EnviaTextoImpressora, DeploymentDefaultsToRawLpInCp1252) {

@@ -51,7 +51,10 @@ TEST_F(StandaloneEndToEnd, TheZendoloFamilyPrintsTheDemoInvoicesOnItsForms) {
 
 TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRunsOnToASecondPage) {
   const Saida saida = Imprime("ex_impressao_nota_avulsa_zendolo", "2001,2004");
-  EXPECT_EQ(saida.codigo, 3) << "the silent abort after the hand-over" << saida.err.toStdString();
+  // The silent abort after the hand-over ends the call; no message refused anything.
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(saida.err, "talvoprint: the library ended the call with the silent abort; nothing more was printed after "
+                       "that point\n");
   EXPECT_EQ(Textos("cells.txt", 5, 100), (QStringList{"001235", "000311", "000311"}));
   EXPECT_EQ(Textos("cells.txt", 26, 8), QStringList{"DE TRANSPORTE ..... 77.800,00"});
   // The second service waits for the last goods rows; its tax line carries the running total.
