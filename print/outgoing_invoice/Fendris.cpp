@@ -38,7 +38,7 @@ const TTabela Cabecalho = {
 
 // The first four titles, one per column.
 const TParcelas Parcelas = {
-    {59, 85, 113, 139},
+    {{0, 59}, {0, 85}, {0, 113}, {0, 139}},
     {
         {"fatura.numero", 23, 0, TituloDaNota(), 20, AlinhaDireita},
         {"fatura.vencimento", 24, 0, Data("data_vencimento"), 20, AlinhaDireita},

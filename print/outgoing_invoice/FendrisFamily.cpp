@@ -12,8 +12,6 @@ namespace talvo::saida {
 
 namespace {
 
-const TMultilinha ObservacaoCorpo{20, true};
-
 // A row without product: a description, or a body observation when it has one.
 const TTabela LinhaDescricao = {
     {"descricao.texto", 0, 20,
@@ -29,10 +27,6 @@ const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNota
 double Sequencial(const TLinhaFonte& l) {
   return l.Documento.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
 }
-// The summary and the tax price list print for a customer with a state and no valid SUFRAMA.
-bool SemSuframaComEstado(const TLinhaFonte& l) {
-  return !SuframaValido(l.Documento.Cabecalho) && !l.Documento.Cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty();
-}
 
 double TabelaPauta() {
   auto config = ConsultaPropria({"SELECT /*PRG#7869*/ C.tabela_pauta  ", "  FROM TALVO.config_TALVO C"});
@@ -40,7 +34,19 @@ double TabelaPauta() {
   return config->FieldByName("tabela_pauta").AsFloat();
 }
 
-// The items whose tax price list price is above their unit value, in the item order.
+}  // namespace
+
+bool SuframaValido(db::TQuery& cabecalho) {
+  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
+  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
+         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
+         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
+}
+
+bool SemSuframaComEstado(const TLinhaFonte& l) {
+  return !SuframaValido(l.Documento.Cabecalho) && !l.Documento.Cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty();
+}
+
 std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
   const double tabela = TabelaPauta();
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
@@ -59,29 +65,25 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
   return entradas;
 }
 
-}  // namespace
-
-bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
-  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
-         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
-}
-
-void ImprimeItemFendris(TNotaImpressa& nota) {
+void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
   db::TQuery& item = *nota.Form.Q_Item_Nota;
   if (!item.FieldByName("codigo_produto").IsNull()) {
     ImprimeTabela(nota.Edicao.Produto, {item, nota}, nota.Linha);
     return;
   }
   if (item.FieldByName("observacao_corpo").IsNull()) {
-    ImprimeTabela(LinhaDescricao, {item, nota}, nota.Linha);
+    ImprimeTabela(textos.Descricao, {item, nota}, nota.Linha);
     return;
   }
-  ImprimeTextoMultilinha(item.FieldByName("observacao_corpo").AsString(), nota, ObservacaoCorpo);
+  ImprimeTextoMultilinha(item.FieldByName("observacao_corpo").AsString(), nota, textos.Corpo);
   const double desconto = item.FieldByName("DESCONTO_SUFRAMA").AsFloat();
   if (desconto != 0)
-    nota.RD.Imp(nota.Linha, 145, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
+    nota.RD.Imp(nota.Linha, textos.ColunaDesconto, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
+}
+
+void ImprimeItemFendris(TNotaImpressa& nota) {
+  static const TLinhasDeTexto textos{LinhaDescricao, {20, true}, 145};
+  ImprimeItemComTextos(nota, textos);
 }
 
 TCelula LinhaSuframa(int linha, int coluna) {
@@ -92,17 +94,20 @@ TCelula LinhaSuframa(int linha, int coluna) {
                                            })};
 }
 
-TCelula ResumoIcmsFendris(int linha, int coluna) {
-  return Bloco("resumo", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+TCelula ResumoIcmsDaNota(int linha, int coluna, TResumoICMS forma) {
+  return Bloco("resumo", linha, coluna, [forma](const TLinhaFonte& l, int linha, int coluna) {
     const TNotaImpressa& nota = Nota(l);
     if (!SemSuframaComEstado(l) || nota.Form.Q_Parametros->FieldByName("PERCENTUAL_BASE").AsFloat() != 0) return;
     db::TQuery& resumo = *nota.Form.Q_Resumo;
     resumo.Close();
     resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(Sequencial(l));
     resumo.Open();
-    static const TResumoICMS forma{true, 1, CelulasResumo(1, 7, 20, 38, 55)};
     ImprimeResumoICMS(resumo, forma, l, linha, coluna);
   });
+}
+
+TCelula ResumoIcmsFendris(int linha, int coluna) {
+  return ResumoIcmsDaNota(linha, coluna, {true, 1, CelulasResumo(1, 7, 20, 38, 55)});
 }
 
 TCelula PautaFiscalFendris(int linha, int coluna) {

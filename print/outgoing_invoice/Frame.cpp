@@ -19,18 +19,12 @@ void CopiaSql(db::TQuery& destino, db::TQuery& origem) {
 
 double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
 
-void ImprimeParcelas(TNotaImpressa& nota) {
-  const TParcelas& parcelas = nota.Edicao.Parcelas;
+void AbreFatura(TNotaImpressa& nota) {
   db::TQuery& fatura = *nota.Form.Q_Fatura;
   fatura.Close();
   fatura.ParamByName("Sequencial_Nota_Saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
   fatura.Open();
   fatura.First();
-  for (int coluna : parcelas.Colunas) {
-    if (fatura.Eof()) break;
-    ImprimeTabela(parcelas.Celulas, {fatura, nota}, 0, coluna);
-    fatura.Next();
-  }
 }
 
 void ImprimeItens(TNotaImpressa& nota) {
@@ -81,7 +75,8 @@ TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada
   edicao.LimiteItens(nota);
   edicao.Numeracao(nota);
   ImprimeTabela(edicao.Numero, {cabecalho, nota});
-  ImprimeParcelas(nota);
+  AbreFatura(nota);
+  edicao.ImprimeParcelas(nota);
   AbreParametrosFrete(nota);
   ImprimeTabela(edicao.Rodape, {cabecalho, nota});
   ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
@@ -138,6 +133,15 @@ void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota) {
   q.ParamByName("sequencial_pedido").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO"));
   q.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
   q.ExecSQL();
+}
+
+void ParcelasNosLugares(TNotaImpressa& nota) {
+  db::TQuery& fatura = *nota.Form.Q_Fatura;
+  for (const auto& [linha, coluna] : nota.Edicao.Parcelas.Lugares) {
+    if (fatura.Eof()) break;
+    ImprimeTabela(nota.Edicao.Parcelas.Celulas, {fatura, nota}, linha, coluna);
+    fatura.Next();
+  }
 }
 
 void ItensDoModelo(TNotaImpressa& nota) {
@@ -197,13 +201,11 @@ TFonte FreteDaNota(const QString& mascara) {
 }
 
 TLeiaute Leiaute(const TEdicaoNotaSaida& e) {
-  std::vector<std::pair<int, int>> parcelas;
-  for (int coluna : e.Parcelas.Colunas) parcelas.push_back({0, coluna});
   return {e.Geometria->Linhas,
           e.Geometria->Colunas,
           {{"numero", e.Numero},
            {"cabecalho", e.Cabecalho},
-           {"parcelas", e.Parcelas.Celulas, parcelas},
+           {"parcelas", e.Parcelas.Celulas, e.Parcelas.Lugares},
            {"itens", e.Produto, PorLinha(e.BaseItens, e.MaximoLinhasItens)},
            {"rodape", e.Rodape},
            {"inferiores", e.Inferiores}},

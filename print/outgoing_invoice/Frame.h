@@ -32,10 +32,10 @@ struct TNotaImpressa : TDocumentoImpresso {
 using TBloco = std::function<void(TNotaImpressa&)>;
 using TPassoForm = std::function<void(host::TF_Nota_Faturada&)>;
 
-// Installments: the first `Maximo` titles in their row order, title n at Colunas[n - 1] plus the
-// columns of its cells.
+// Installments: as many titles as there are places, in their row order; title n at Lugares[n - 1]
+// (line, column) plus the places of its cells.
 struct TParcelas {
-  std::vector<int> Colunas;
+  std::vector<std::pair<int, int>> Lugares;
   TTabela Celulas;
 };
 
@@ -43,6 +43,7 @@ struct TParcelas {
 void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form);
 void NumeraPelaSequencia(TNotaImpressa& nota);
 void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota);
+void ParcelasNosLugares(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
 // The printed state to write once the report's output is accepted; none in preview or for a reprint.
@@ -83,6 +84,7 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ConsultaItens = ItensDoModelo;
   TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;  // stores them when the number is bound
+  TBloco ImprimeParcelas = ParcelasNosLugares;
 };
 
 // The edition's tables where the frame places them, for the layout check.

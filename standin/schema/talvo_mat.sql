@@ -20,6 +20,7 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     SERIE                        VARCHAR2(5),
     DATA_EMISSAO                 DATE,
     DATA_SAIDA                   DATE,
+    HORA_SAIDA                   VARCHAR2(8),
     TOTAL_PRODUTOS               NUMBER DEFAULT 0,
     VALOR_TOTAL                  NUMBER DEFAULT 0,
     VALOR_IPI                    NUMBER DEFAULT 0,

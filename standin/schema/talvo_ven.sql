@@ -161,6 +161,7 @@ CREATE TABLE TALVO_VEN.ITEM_SAIDA_PRODUTO (
     SEQUENCIAL_PRODUTO             NUMBER,
     DESCRICAO                      VARCHAR2(200),
     CODIGO_UNIDADE_MEDIDA          VARCHAR2(3),
+    CODIGO_UNIDADE_MEDIDA_FATURAM  VARCHAR2(3),    -- set: billed by quantity in this unit, not by weight
     CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3),
     QUANTIDADE                     NUMBER DEFAULT 0,
     PESO_LIQUIDO                   NUMBER DEFAULT 0,

@@ -55,6 +55,38 @@ TEST_F(EndToEnd, InvoiceBeyondTheItemLinesIsRefusedAndTheEarlierOneStaysPrinted)
   EXPECT_NE(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"), "I");
 }
 
+TEST_F(EndToEnd, EachEditionRefusesTheLineAfterItsLastWithExitThree) {
+  struct Caso {
+    const char* exportacao;
+    int linhas;
+  };
+  for (const Caso& caso : {Caso{"ex_ImpressaoNotaSaidaMorvalis", 13}, Caso{"ex_impressao_nota_saida_sorvane_tossin", 20},
+                           Caso{"ex_impressao_nota_saida_sorvane_ruvet", 18}}) {
+    for (int linhas : {caso.linhas, caso.linhas + 1}) {
+      // Invoice 1001 with only description rows and no freight.
+      for (const char* sql : {"DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 1001",
+                              "UPDATE TALVO_MAT.NOTA_SAIDA SET FRETE = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 1001"})
+        ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql;
+      for (int i = 0; i < linhas; ++i)
+        ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                           QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, "
+                                   "SEQUENCIAL_NOTA_SAIDA, DESCRICAO) VALUES (%1, 1001, 'LINHA')").arg(900000 + i)})
+                      .codigo,
+                  0);
+      const QString antes = Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+      const Saida saida = Executa({"print", caso.exportacao, "--db", Banco(), "--keys", "1001", "--preview",
+                                   "--cells", Celulas("limite.txt")});
+      if (linhas == caso.linhas) {
+        EXPECT_EQ(saida.codigo, 0) << caso.exportacao << saida.err.toStdString();
+        continue;
+      }
+      EXPECT_EQ(saida.codigo, 3) << caso.exportacao;
+      EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << caso.exportacao;
+      EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001"), antes);
+    }
+  }
+}
+
 TEST_F(EndToEnd, AnInvoiceOverTheItemLinesTakesNoNumberAndDoesNotComeOut) {
   const Saida saida = Executa(Imprime("1005"));
   EXPECT_EQ(saida.codigo, 3);
@@ -80,7 +112,8 @@ TEST_F(EndToEnd, AFailedOutputLeavesTheInvoiceUnprintedWithItsNumber) {
 
 TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
   for (const char* exportacao :
-       {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin"}) {
+       {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
+        "ex_ImpressaoNotaSaidaMorvalis", "ex_impressao_nota_saida_sorvane_tossin", "ex_impressao_nota_saida_sorvane_ruvet"}) {
     const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells",
                                  Celulas(QString(exportacao) + ".txt")});
     EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();

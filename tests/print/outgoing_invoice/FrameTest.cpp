@@ -21,7 +21,7 @@ TEdicaoNotaSaida Pequena() {
   e.Geometria = TGeometria{30, 40, rdprint::Seis, rdprint::S10cpp, false};
   e.Numero = {{1, 30, NumeroDocumento(), 0, TAjuste::Nenhum, 8}};
   e.Cabecalho = {{2, 1, Campo("NOME_CLIENTE")}};
-  e.Parcelas = {{1, 21}, {{4, 0, TituloDaNota()}}};
+  e.Parcelas = {{{0, 1}, {0, 21}}, {{4, 0, TituloDaNota()}}};
   e.BaseItens = 5;
   e.MaximoLinhasItens = 3;
   e.ImprimeItem = [](TNotaImpressa& n) {

@@ -1,0 +1,271 @@
+// Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch; the
+// invoice down to line 63, the receipt stub on line 66 and the items again from line 72.
+#include "print/outgoing_invoice/SorvaneTossin.h"
+
+#include "core/TextRoutines.h"
+#include "print/common/EditionRegistry.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionSettings.h"
+#include "print/common/Masks.h"
+#include "print/common/OwnQuery.h"
+#include "print/common/PartySources.h"
+#include "print/outgoing_invoice/CifFreightNote.h"
+#include "print/outgoing_invoice/FendrisFamily.h"
+
+namespace talvo::saida {
+
+namespace {
+
+using enum TAjuste;
+
+const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
+bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
+bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
+
+TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
+  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
+}
+
+const TTabela Numero = {
+    {"saida", 3, 87, Literal("XX")},
+    {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+};
+
+const TTabela Cabecalho = {
+    {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.cfop", 8, 48, CfopComPonto()},
+    {"cliente.nome", 11, 5, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 11, 92, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
+    {"cliente.emissao", 11, 123, Data("DATA_EMISSAO")},
+    {"endereco.rua", 13, 5, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 13, 104, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 13, 123, Data("DATA_SAIDA")},
+    {"municipio.cidade", 15, 5, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 15, 61, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 15, 83, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 15, 92, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
+    {"municipio.hora", 15, 123, Campo("HORA_SAIDA")},
+};
+
+// Title n: number, due date, value.
+TTabela Fatura(int linha, int numero, int vencimento, int valor) {
+  return {{"fatura.numero", linha, numero, TituloDaNota()},
+          {"fatura.vencimento", linha, vencimento, Data("data_vencimento")},
+          {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
+}
+
+// Billed by another unit: the quantity in the weight's box.
+TFonte PesoOuQuantidade() {
+  return [](const TLinhaFonte& l) {
+    return Nulo(l, "CODIGO_UNIDADE_MEDIDA_FATURAM") ? Valor("PESO_LIQUIDO", "#####.00")(l)
+                                                    : Valor("QUANTIDADE", MascaraQuantidade)(l);
+  };
+}
+
+const TTabela Produto = {
+    {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
+    {"produto.descricao", 0, 16, Campo("DESCRICAO", 40)},
+    {"produto.quantidade", 0, 68, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
+    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.peso", 0, 91, PesoOuQuantidade(), 7, AlinhaDireita},
+    {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+    {"produto.total", 0, 122, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
+    {"produto.aliquota", 0, 134, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+};
+
+const TLinhasDeTexto Textos{
+    {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
+     {"descricao.total", 0, 122,
+      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+             Valor("TOTAL_ITEM", MascaraDinheiro)),
+      10, AlinhaDireita}},
+    {16, true},
+    122,
+};
+
+const TTabela Rodape = {
+    {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+    {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+    {"totais.base_icms_st", 43, 75, Literal("0,00")},
+    {"totais.icms_st", 43, 101, Literal("0,00")},
+    {"totais.produtos", 43, 126, Valor("total_produtos", MascaraDinheiro)},
+    {"totais.frete", 45, 21, FreteDaNota(MascaraDinheiro)},
+    {"totais.seguro", 45, 46, Literal("0,00")},
+    {"totais.despesas", 45, 75, Valor("despesas_acessorias", MascaraDinheiro)},
+    {"totais.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+    {"totais.nota", 45, 126, Valor("valor_total", MascaraDinheiro)},
+    {"transportadora.nome", 48, 5, Campo("razao_social_transportadora")},
+    {"transportadora.frete", 48, 89, Campo("tipo_frete")},
+    {"transportadora.placa", 48, 92, Campo("PLACA_VEICULO")},
+    {"transportadora.cnpj", 48, 120, Campo("cgc_transportadora")},
+    {"endereco_transportadora.rua", 50, 5, Campo("endereco_transportadora")},
+    {"endereco_transportadora.cidade", 50, 74, Campo("cidade_transportadora")},
+    {"endereco_transportadora.uf", 50, 102, Campo("uf_transportadora")},
+    {"endereco_transportadora.inscricao", 50, 120, Campo("inscricao_estadual_transp")},
+    {"volumes.quantidade", 52, 11,
+     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
+            Campo("quantidade_volumes"))},
+    {"volumes.especie", 52, 32, Campo("especie_volumes")},
+    {"volumes.marca", 52, 52, Campo("marca")},
+    {"pesos.bruto", 52, 100, Valor("peso_bruto", "###.00")},
+    {"pesos.liquido", 52, 120, Valor("peso_liquido", "###.00")},
+    {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+};
+
+// The plant that produced the goods, when the host's invoice list stands on an invoice with an
+// inspection number: two plants print the legal names of the edition settings, the others the company's.
+TCelula LinhaProdutor(int linha, int coluna) {
+  return Bloco("produtor", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    db::TQuery& lista = *Nota(l).Form.Q_Nota_Fiscal;
+    if (lista.FieldByName("SIF").IsNull()) return;
+    const int empresa = lista.FieldByName("CODIGO_EMPRESA").AsInteger();
+    const QString produtor = empresa == 2 || empresa == 6
+                                 ? TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa))
+                                 : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
+    const QString texto =
+        JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + lista.FieldByName("SIF").AsString());
+    for (int fatia = 0; fatia < 3; ++fatia) {
+      const QString pedaco = rtl::Copy(texto, fatia * 48 + 1, 48);
+      if (!pedaco.isEmpty()) l.Documento.RD.Imp(linha + fatia, coluna, pedaco);
+    }
+  });
+}
+
+// The tax price list in up to three blocks of four rows, each under its own heading; "Pauta Fiscal:"
+// once, on the line above the first heading.
+TCelula PautaEmBlocos(int linha, int coluna) {
+  return Bloco("pauta", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    if (!SemSuframaComEstado(l)) return;
+    const std::vector<TEntradaPauta> entradas = EntradasPauta(Nota(l));
+    rdprint::TRDprint& rd = l.Documento.RD;
+    for (int n = 0; n < int(entradas.size()) && n < 12; ++n) {
+      const int c = coluna + 27 * (n / 4);
+      if (n == 0) rd.Imp(linha, coluna, "Pauta Fiscal:");
+      if (n % 4 == 0) rd.Imp(linha + 1, c, "Produto   Valor Pauta");
+      rd.Imp(linha + 2 + n % 4, c, talvo::AlinhaDireita(entradas[n].Produto, 7));
+      rd.Imp(linha + 2 + n % 4, c + 9, talvo::AlinhaDireita(rtl::FormatFloat(MascaraResumo, entradas[n].Preco), 12));
+    }
+  });
+}
+
+TCelula Motorista(int linha, int coluna) {
+  return Bloco("motorista", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    auto motorista = ConsultaPropria({" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
+                                      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
+                                      "   FROM TALVO_VEN.ROMANEIO R, ",
+                                      "        TALVO_RH.FUNCIONARIO F",
+                                      "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                                      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
+    motorista->ParamByName("SEQUENCIAL_ROMANEIO")
+        .SetAsFloat(l.Documento.Cabecalho.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
+    motorista->Open();
+    if (motorista->IsEmpty()) return;
+    l.Documento.RD.Imp(linha, coluna, rtl::Copy("Motorista: " + motorista->FieldByName("NOME_MOTORISTA").AsString(), 1, 100));
+  });
+}
+
+// The items again, one line per item row; a row without product leaves its line empty. Columns count
+// from the block's first.
+const TTabela ListaProduto = {
+    {"lista.codigo", 0, 8, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
+    {"lista.descricao", 0, 16, Campo("DESCRICAO", 70)},
+    {"lista.peso", 0, 100, Valor("PESO_LIQUIDO", "#####.00"), 7, AlinhaDireita},
+    {"lista.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+    {"lista.total", 0, 121, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
+};
+TCelula ListaDeProdutos(int linha) {
+  return Bloco("lista", linha, 1, [](const TLinhaFonte& l, int linha, int coluna) {
+    db::TQuery& itens = *Nota(l).Form.Q_Item_Nota;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+      ++linha;
+      if (!itens.FieldByName("codigo_produto").IsNull()) ImprimeTabela(ListaProduto, {itens, l.Documento}, linha, coluna);
+    }
+  });
+}
+
+TFonte NumeroEscrito() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", l.Documento.Numero); };
+}
+
+const TTabela Inferiores = {
+    LinhaProdutor(55, 5),
+    LinhaSuframa(55, 5),
+    ResumoIcmsDaNota(55, 54,
+                     {false, 0,
+                      Alterada(CelulasResumo(0, 9, 22, 41, 57),
+                               {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"), 18,
+                                                            AlinhaEsquerda})})}),
+    PautaEmBlocos(56, 5),
+    LegendaNcmFendris(62, 54),
+    Motorista(63, 5),
+    {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
+    {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
+    {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
+    {"canhoto.numero", 66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+    {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
+    {"recibo.carga", 70, 75,
+     [](const TLinhaFonte& l) {
+       return rtl::Copy(l.Registro.FieldByName("SEQUENCIAL_ROMANEIO").AsString() + "/" + NumeroEscrito()(l), 1, 52);
+     }},
+    {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
+    ListaDeProdutos(71),
+};
+
+}  // namespace
+
+// Two titles to a line, the right half a column nearer the number than the left; the fifth takes the
+// right half of line 19.
+TBloco ParcelasSorvane(int quantas) {
+  std::vector<TTabela> faturas = {Fatura(17, 12, 38, 57), Fatura(17, 79, 104, 123), Fatura(18, 12, 38, 57),
+                                  Fatura(18, 79, 104, 123), Fatura(19, 79, 104, 123)};
+  faturas.resize(quantas);
+  return [faturas](TNotaImpressa& nota) {
+    db::TQuery& fatura = *nota.Form.Q_Fatura;
+    for (const TTabela& celulas : faturas) {
+      if (fatura.Eof()) break;
+      ImprimeTabela(celulas, {fatura, nota});
+      fatura.Next();
+    }
+  };
+}
+
+TEdicaoNotaSaida SorvaneTossin() {
+  TEdicaoNotaSaida e;
+  e.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp, true};
+  e.Numero = Numero;
+  e.Cabecalho = Cabecalho;
+  e.ImprimeParcelas = ParcelasSorvane(5);
+  e.BaseItens = 21;
+  e.MaximoLinhasItens = 20;
+  e.Produto = Produto;
+  e.ImprimeItem = [](TNotaImpressa& nota) { ImprimeItemComTextos(nota, Textos); };
+  e.Observacao = FatiasIguais(122, 16);
+  e.LimiteItens = NotaCifELimite(19, 16);
+  e.Rodape = Rodape;
+  e.Inferiores = Inferiores;
+  // The producer line and the SUFRAMA line share their place: a plant with an inspection number and a
+  // customer with the benefit print one over the other, as the form always did.
+  e.Sobreposicoes = {{"produtor", "suframa"}};
+  return e;
+}
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaSorvaneTossin(host::TF_Nota_Faturada*& F_Nota_Faturada) {
+  static const saida::TEdicaoNotaSaida edicao = saida::SorvaneTossin();
+  saida::ImprimeNotaSaida(edicao, F_Nota_Faturada);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_1(29, ex_impressao_nota_saida_sorvane_tossin, talvo::ImprimeNotaSaidaSorvaneTossin,
+               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
+               talvo::saida::Leiaute(talvo::saida::SorvaneTossin()));
