@@ -55,7 +55,8 @@ function(talvo_assemble)
   _talvo_objects(hostforms_objs HOSTFORMS)
   _talvo_objects(library_objs LIBRARY)
   _talvo_objects(library_main_objs LIBRARY_MAIN)
-  file(WRITE ${PROJECT_BINARY_DIR}/talvo_empty.cpp "// keeps empty assemblies linkable\n")
+  # Written only when its text changes: a reconfigure must not make the assemblies stale.
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/talvo_empty.cpp CONTENT "// keeps empty assemblies linkable\n")
 
   add_library(talvoplatform SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${platform_objs})
   target_include_directories(talvoplatform PUBLIC ${PROJECT_SOURCE_DIR})

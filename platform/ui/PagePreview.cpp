@@ -84,3 +84,7 @@ void PagePreview::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace ui
+
+// The meta-object code is compiled here, not in the part's own moc file: an assembly of object parts made
+// by the Makefile generator leaves the platform parts' moc files out of its link.
+#include "moc_PagePreview.cpp"
