@@ -1,8 +1,14 @@
 #include "forms/ProcessarContabilizacaoInconsistencia.h"
 
+#include "core/SharedDb.h"
 #include "forms/QueryGrid.h"
 #include "platform/db/Query.h"
+#include "platform/report/Elements.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
+
+#include <QPushButton>
 
 #include <QVBoxLayout>
 #include <memory>
@@ -14,6 +20,9 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")) {
   setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+  B_Imprime = AddToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                            QStringLiteral("Imprimir o relatório"));
+  connect(B_Imprime, &QPushButton::clicked, this, [this] { Evento([this] { B_ImprimeClick(); }); });
   auto* corpo = new QVBoxLayout(Corpo);
   cxGrid1 = new QueryGrid(Corpo);
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -32,7 +41,25 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                               "  from talvo_fis.inconsistencia_contabilizacao i", "order by i.data,",
                                               "         i.especie"}
                                       .join(u'\n'));
+  Relatorio = MontaRelatorioInconsistencias(*this, pplbEmpresa, pplbPeriodo);
+  Relatorio->BeforePrint = [this] { RelatorioBeforePrint(); };
   Reabre();
+  // The base runs its own creation from its constructor, before this form exists.
+  TF_ProcessarContabilizacaoInconsistencia::FormCreate();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
+  TF_Single_Form5::FormCreate();
+  sEmpresaContabil = NomeDaEmpresa(EmpresaCorrente().AsDouble());
+  const QString hoje = rtl::DateToStr(DataServidor());
+  sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() { Relatorio->Print(); }
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
+  pplbEmpresa->Caption = sEmpresaContabil;
+  pplbPeriodo->Caption = sPeriodoContabil;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::Reabre() {

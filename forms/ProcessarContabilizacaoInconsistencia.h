@@ -1,10 +1,14 @@
 #pragma once
 // The list of the accounting inconsistencies that the online accounting of a document found, which the
-// library's error handler shows in place of the error form.
+// library's error handler shows in place of the error form, and its printed report.
 
 #include "forms/SingleForm5.h"
 
 namespace db { class TQuery; }
+namespace report {
+class TReport;
+class TLabel;
+}  // namespace report
 
 namespace talvo::forms {
 
@@ -15,12 +19,28 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
  public:
   explicit TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* owner);
 
+  QPushButton* B_Imprime;
   QueryGrid* cxGrid1;
   db::TQuery* Q_Inconsistencia;
+  report::TReport* Relatorio;  // one detail band per row of Q_Inconsistencia
+  report::TLabel* pplbEmpresa;
+  report::TLabel* pplbPeriodo;
+  QString sEmpresaContabil;
+  QString sPeriodoContabil;
 
   // Closes and opens the list again.
   void Reabre();
+
+ protected:
+  void FormCreate() override;
+  void B_ImprimeClick();
+  void RelatorioBeforePrint();
 };
+
+// The report's bands over the form's query; the header's company and period labels are returned in
+// `empresa` and `periodo`.
+report::TReport* MontaRelatorioInconsistencias(TF_ProcessarContabilizacaoInconsistencia& lista,
+                                               report::TLabel*& empresa, report::TLabel*& periodo);
 
 // The list while the error handler shows it.
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

@@ -3,6 +3,8 @@
 #include "platform/report/Elements.h"
 #include "platform/report/Report.h"
 
+#include <algorithm>
+
 namespace report {
 
 TBand::TBand(TReport* report, const QString& name, double height) : rtl::TComponent(report), Height(height) {
@@ -18,6 +20,13 @@ std::vector<TElement*> TBand::Elements() const {
 
 void TBand::Paint(QPainter& painter) const {
   for (const TElement* element : Elements()) element->Paint(painter);
+}
+
+double TBand::PrintHeight() const {
+  double growth = 0;
+  for (const TElement* element : Elements())
+    if (element->Enabled) growth = std::max(growth, element->PrintedRect().height() - element->Rect.height());
+  return Height + growth;
 }
 
 }  // namespace report

@@ -1,12 +1,15 @@
 #include "platform/report/Elements.h"
 
 #include "platform/report/Band.h"
+#include "platform/ui/Application.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <QTextLayout>
 #include <QTextOption>
+#include <memory>
 
 namespace report {
 
@@ -69,10 +72,11 @@ void TElement::Paint(QPainter& painter) const {
   painter.restore();
   painter.save();
   painter.setPen(Pen());
-  if (Frame.left) painter.drawLine(Rect.topLeft(), Rect.bottomLeft());
-  if (Frame.top) painter.drawLine(Rect.topLeft(), Rect.topRight());
-  if (Frame.right) painter.drawLine(Rect.topRight(), Rect.bottomRight());
-  if (Frame.bottom) painter.drawLine(Rect.bottomLeft(), Rect.bottomRight());
+  const QRectF rect = PrintedRect();
+  if (Frame.left) painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  if (Frame.top) painter.drawLine(rect.topLeft(), rect.topRight());
+  if (Frame.right) painter.drawLine(rect.topRight(), rect.bottomRight());
+  if (Frame.bottom) painter.drawLine(rect.bottomLeft(), rect.bottomRight());
   painter.restore();
 }
 
@@ -90,29 +94,54 @@ void TLabel::PaintContent(QPainter& painter) const {
 TMemo::TMemo(TBand* band, const QString& name, QRectF rect, TFontInfo font, TAlignment alignment)
     : TElement(band, name, rect), Font(std::move(font)), Alignment(alignment) {}
 
-// Each line a paragraph wrapped at the width; the lines that do not fit the height whole are left out.
-void TMemo::PaintContent(QPainter& painter) const {
-  const QFont font = FontOf(Font);
-  painter.setPen(Qt::black);
-  QTextOption option(QtAlignment(Alignment));
-  option.setWrapMode(QTextOption::WordWrap);
+namespace {
+
+// The memo's lines laid out at its width, each paragraph's lines one below the other from y 0.
+std::vector<std::unique_ptr<QTextLayout>> LaidOut(const TMemo& memo, QPaintDevice* device) {
+  const QFont font = FontOf(memo.Font);
+  QTextOption option(QtAlignment(memo.Alignment));
+  option.setWrapMode(memo.Stretch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
   double y = 0;
-  for (const QString& paragraph : Lines) {
-    QTextLayout layout(paragraph, font, painter.device());
+  for (const QString& paragraph : memo.Lines) {
+    auto& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(paragraph, font, device));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(Rect.width());
+      line.setLineWidth(memo.Rect.width());
       line.setPosition(QPointF(0, y));
       y += line.height();
     }
     layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      if (line.y() + line.height() > Rect.height() + 0.5) return;
+  }
+  return layouts;
+}
+
+}  // namespace
+
+// Measured on a picture, the device the pages are recorded on, so that it matches what prints.
+QRectF TMemo::PrintedRect() const {
+  if (!Stretch) return Rect;
+  ui::EnsureQApplication();  // fonts need the GUI application
+  QPicture device;
+  double height = 0;
+  for (const auto& layout : LaidOut(*this, &device))
+    if (layout->lineCount() > 0) {
+      const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+      height = last.y() + last.height();
+    }
+  return QRectF(Rect.topLeft(), QSizeF(Rect.width(), std::max(Rect.height(), height)));
+}
+
+void TMemo::PaintContent(QPainter& painter) const {
+  painter.setPen(Qt::black);
+  const double height = PrintedRect().height();
+  for (const auto& layout : LaidOut(*this, painter.device()))
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      if (line.y() + line.height() > height + 0.5) return;
       line.draw(&painter, Rect.topLeft());
     }
-  }
 }
 
 TImage::TImage(TBand* band, const QString& name, QRectF rect, bool stretch)

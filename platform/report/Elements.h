@@ -36,6 +36,8 @@ class TElement : public rtl::TComponent {
   TFrame Frame;
 
   void Paint(QPainter& painter) const;  // in band coordinates
+  // The rectangle it takes as it prints now (a stretching memo's grows with its text).
+  virtual QRectF PrintedRect() const { return Rect; }
 
  protected:
   virtual void PaintContent(QPainter& painter) const = 0;
@@ -54,13 +56,18 @@ class TLabel : public TElement {
   void PaintContent(QPainter& painter) const override;
 };
 
-// Lines of text wrapped at its width, each line a paragraph.
+// Lines of text wrapped at its width, each line a paragraph. A memo that stretches grows downwards to
+// hold all its text (a word wider than the memo wraps anywhere), and its band with it; one that does not
+// leaves out the lines that do not fit its height whole.
 class TMemo : public TElement {
  public:
   TMemo(TBand* band, const QString& name, QRectF rect, TFontInfo font = {}, TAlignment alignment = TAlignment::Left);
   QStringList Lines;
   TFontInfo Font;
   TAlignment Alignment;
+  bool Stretch = false;
+
+  QRectF PrintedRect() const override;
 
  protected:
   void PaintContent(QPainter& painter) const override;

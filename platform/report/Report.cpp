@@ -33,33 +33,71 @@ QSizeF TReport::PageUnits() const { return PageSize.size(QPageSize::Inch) * kUni
 
 TPreparedReport TReport::Prepare() {
   ui::EnsureQApplication();  // fonts need the GUI application
+  if (BeforePrint) BeforePrint();
   const double left = Units(MarginsMm.left());
   const double top = Units(MarginsMm.top());
   const double usable = PageUnits().height() - top - Units(MarginsMm.bottom());
-  TPreparedReport prepared;
-  std::vector<QPicture>& pages = prepared.pages;
-  pages.emplace_back();
-  auto painter = std::make_unique<QPainter>(&pages.back());
-  double y = 0;  // from the top margin
+  std::vector<TBand*> headers, footers, body;
+  double footerHeight = 0;
   for (TBand* band : Bands()) {
     if (!band->Enabled) continue;
+    if (band->Kind == TBandKind::PageHeader) headers.push_back(band);
+    else if (band->Kind == TBandKind::PageFooter) footers.push_back(band), footerHeight += band->Height;
+    else body.push_back(band);
+  }
+  const double bodyBottom = usable - footerHeight;
+
+  TPreparedReport prepared;
+  std::unique_ptr<QPainter> painter;
+  double y = 0;        // from the top margin
+  double pageTop = 0;  // below the page headers: a band that does not fit lower than this goes on a new page
+  const auto prints = [](TBand* band) {
     bool print = true;
     if (band->BeforePrint) band->BeforePrint(*band, print);
-    if (!print) continue;
-    if (y > 0 && y + band->Height > usable) {  // a band taller than a page still gets a page of its own
-      painter.reset();
-      pages.emplace_back();
-      painter = std::make_unique<QPainter>(&pages.back());
-      y = 0;
-    }
-    prepared.bands.push_back({band, pages.size() - 1, top + y});
+    return print;
+  };
+  const auto draw = [&](TBand* band, double at) {
+    prepared.bands.push_back({band, prepared.pages.size() - 1, top + at});
     painter->save();
-    painter->translate(left, top + y);
+    painter->translate(left, top + at);
     band->Paint(*painter);
     painter->restore();
-    y += band->Height;
+    return band->PrintHeight();
+  };
+  const auto closePage = [&] {
+    double at = bodyBottom;
+    for (TBand* footer : footers)
+      if (prints(footer)) at += draw(footer, at);
+    painter.reset();
+  };
+  const auto openPage = [&] {
+    if (painter) closePage();
+    prepared.pages.emplace_back();
+    painter = std::make_unique<QPainter>(&prepared.pages.back());
+    pageNo_ = prepared.pages.size();
+    y = 0;
+    for (TBand* header : headers)
+      if (prints(header)) y += draw(header, y);
+    pageTop = y;
+  };
+  // A band taller than the rest of the page goes on the next; one taller than a page gets one of its own.
+  const auto placeBody = [&](TBand* band) {
+    if (!prints(band)) return;
+    if (y > pageTop && y + band->PrintHeight() > bodyBottom) openPage();
+    y += draw(band, y);
+  };
+  openPage();
+  for (TBand* band : body) {
+    if (band->Kind != TBandKind::Detail) {
+      placeBody(band);
+      continue;
+    }
+    if (!band->Pipeline.First || !band->Pipeline.Next)
+      throw rtl::Exception(QStringLiteral("A banda %1 não tem registros a percorrer.").arg(band->Name()));
+    for (bool record = band->Pipeline.First(); record; record = band->Pipeline.Next()) placeBody(band);
   }
-  painter.reset();
+  closePage();
+  pageNo_ = 0;
   return prepared;
 }
 
@@ -107,9 +145,23 @@ void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path)
   PlayPages(writer, pages, kDpi, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
 }
 
+namespace {
+
+TPrintRoute* route = nullptr;
+
+}  // namespace
+
+TPrintRoute::TPrintRoute() : previous_(route) { route = this; }
+
+TPrintRoute::~TPrintRoute() { route = previous_; }
+
 void TReport::Print() { PrintPages(Prepare().pages); }
 
 void TReport::PrintPages(const std::vector<QPicture>& pages) {
+  if (route) {
+    route->Print(*this, pages);
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
   printer.setPageSize(PageSize);

@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPicture>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -39,10 +40,16 @@ class TReport : public rtl::TComponent {
   QString PrinterName;                // empty: the system's default printer
   bool PreviewFitsWindow = false;     // the preview scales the pages to its width
   bool PreviewSavesPdf = false;       // the preview offers to save the pages as PDF
+  // Runs once before the bands are laid out, on every print, preview and PDF.
+  std::function<void()> BeforePrint;
 
   std::vector<TBand*> Bands() const;  // in printing order
-  // Lays the enabled bands out onto pages, each band on the next page when the rest of this one is too short.
+  // Lays the enabled bands out onto pages, each band on the next page when the rest of this one is too short:
+  // the page headers at the top of every page, the page footers at its bottom, the body bands once each in
+  // their order and a detail band once for every record of its pipeline.
   TPreparedReport Prepare();
+  // The page being laid out, from 1, while the bands' handlers run.
+  std::size_t PageNo() const { return pageNo_; }
   QSizeF PageUnits() const;
 
   // A prepared page replayed onto a painter whose device has `dpi` units per inch.
@@ -57,9 +64,23 @@ class TReport : public rtl::TComponent {
   void Preview(const QString& caption);
 
  private:
+  std::size_t pageNo_ = 0;
   void PrintPages(const std::vector<QPicture>& pages);
   void PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                  const QString& failure) const;
+};
+
+// Where a report's print goes instead of the system's printer while one is installed (a test's, for one).
+class TPrintRoute {
+ public:
+  TPrintRoute();
+  virtual ~TPrintRoute();
+  TPrintRoute(const TPrintRoute&) = delete;
+  TPrintRoute& operator=(const TPrintRoute&) = delete;
+  virtual void Print(const TReport& report, const std::vector<QPicture>& pages) = 0;
+
+ private:
+  TPrintRoute* previous_;
 };
 
 }  // namespace report
