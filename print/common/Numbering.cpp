@@ -6,6 +6,8 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/OwnQuery.h"
 
+#include <cmath>
+
 
 namespace talvo {
 
@@ -29,8 +31,13 @@ void ExigeNumeroValido(double numero) {
     Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
 }
 
+double AposSalto(double numero, TSaltoNumero salto) {
+  if (salto == TSaltoNumero::SeisZeros && numero > 999999 && std::fmod(numero, 1000000) == 0) return numero + 1;
+  return numero;
+}
+
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva, const TVinculo& vinculo) {
+                                   bool reserva, const TVinculo& vinculo, TSaltoNumero salto) {
   db::TDatabase& base = BaseCompartilhada();
   base.StartTransaction();
   TNumeroImpressao numero;
@@ -63,7 +70,7 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       numero.Numero = seu;
       proprio = true;
     } else {
-      numero.Numero = seguinte;
+      numero.Numero = AposSalto(seguinte, salto);
     }
 
     if (reserva && !proprio && numero.Numero >= 1) {

@@ -33,12 +33,20 @@ struct TNumeroImpressao {
 // transaction.
 using TVinculo = std::function<void(double numero)>;
 
+// Some editions never issue a number whose six printed digits would read "000000": past 999999 the
+// number drawn is raised by one when its last six digits are zero (the test is made once).
+enum class TSaltoNumero { Nenhum, SeisZeros };
+
 // The number a document prints under. `reserva`: a number drawn is bound to the document (and through
 // `vinculo`) and the company's last number raised to it, committed; otherwise nothing is written. A
 // company without a sequence row, and a next number that another document of the company already
-// holds, are refused with a message and write nothing.
+// holds, are refused with a message and write nothing. `salto` applies to a number drawn only.
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva, const TVinculo& vinculo = {});
+                                   bool reserva, const TVinculo& vinculo = {},
+                                   TSaltoNumero salto = TSaltoNumero::Nenhum);
+
+// The number drawn after `salto`'s rule.
+double AposSalto(double numero, TSaltoNumero salto);
 
 // Refuses a number that must never be written: none, 0 or negative.
 void ExigeNumeroValido(double numero);

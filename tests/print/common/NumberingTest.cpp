@@ -158,3 +158,31 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
 }
 
 }  // namespace
+
+// Past 999999 a number whose last six digits are zero is skipped where the edition asks it; the bound
+// number, the titles and the sequence take the number printed.
+TEST_F(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
+  struct {
+    int sequencia;
+    TSaltoNumero salto;
+    double esperado;
+  } casos[] = {
+      {999998, TSaltoNumero::SeisZeros, 999999},   {999999, TSaltoNumero::SeisZeros, 1000001},
+      {1000000, TSaltoNumero::SeisZeros, 1000001}, {1999999, TSaltoNumero::SeisZeros, 2000001},
+      {999999, TSaltoNumero::Nenhum, 1000000},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sequencia);
+    db.RunScript(QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1;"
+                                "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 101")
+                     .arg(caso.sequencia));
+    double vinculado = 0;
+    EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false, {}, caso.salto).Numero, caso.esperado);
+    EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [&](double n) { vinculado = n; }, caso.salto).Numero,
+              caso.esperado);
+    EXPECT_EQ(vinculado, caso.esperado);
+    EXPECT_EQ(Sequencia(), caso.esperado);
+    EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toDouble(),
+              caso.esperado);
+  }
+}
