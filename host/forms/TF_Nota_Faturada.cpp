@@ -17,6 +17,8 @@ const char* const CabecalhoNota =
     "       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS,\n"
     "       NOTA_SAIDA.TIPO_FRETE, NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.QUANTIDADE_VOLUMES,\n"
     "       NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
+    "       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
+    "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
     "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
     "       PEDIDO.NUMERO_PEDIDO,\n"
     "       TALVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
@@ -31,18 +33,20 @@ const char* const CabecalhoNota =
     "       CLIENTE.ENDERECO ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CEP CEP_CLIENTE,\n"
     "       CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CODIGO_CIDADE, CLIENTE.FONE FONE_CLIENTE,\n"
     "       CLIENTE.UF UF_CLIENTE, CLIENTE.SUFRAMA, CLIENTE.VALIDA_SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA,\n"
+    "       NVL(ENTIDADE.NOME, CLIENTE.RAZAO_SOCIAL) NOME_ENTIDADE_CLIENTE,\n"
     "       TRANSPORTADORA.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA,\n"
     "       TRANSPORTADORA.ENDERECO ENDERECO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
     "       TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
     "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF\n"
     "  FROM TALVO_MAT.NOTA_SAIDA NOTA_SAIDA, TALVO_VEN.PEDIDO PEDIDO, TALVO_FIN.CLIENTE CLIENTE,\n"
     "       TALVO_VEN.TRANSPORTADORA TRANSPORTADORA, TALVO_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO,\n"
-    "       TALVO_FIS.EMPRESA EMPRESA\n"
+    "       TALVO_FIS.EMPRESA EMPRESA, TALVO_VEN.ENTIDADE ENTIDADE\n"
     " WHERE PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
     "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
     "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
     "   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "   AND EMPRESA.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA";
+    "   AND EMPRESA.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA\n"
+    "   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE";
 
 const QStringList NotaFiscal = {
     "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO, NS.SITUACAO,",
@@ -135,14 +139,14 @@ const QStringList VerificaPauta = {
     "   AND I.preco > 0"};
 
 const QStringList Parametros = {
-    "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie",
+    "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie, p.utiliza_selo_fiscal",
     "  FROM TALVO_VEN.PARAMETROS p",
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA"};
 
 // The freight price table of the customer's city and the invoice's company for the freight mode asked
 // (the invoice's); freight type 1 when the table has none.
 const QStringList Frete = {
-    "SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS_FRETE,",
+    "SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,",
     "       NVL(TF.TIPO_FRETE, 1) TIPO_FRETE",
     "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.TABELA_FRETE TF",
     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -170,13 +174,13 @@ QStringList AtualizaTitulo() {
   return QStringList{"BEGIN"} + RenumeraTitulos + QStringList{"  COMMIT;", "END;"};
 }
 
-// The printed state. The company's last number is only ever raised: a reprint under an older number
-// never lowers it.
-QStringList AtualizaNotaC() {
+// The printed state: the invoice, the order's print date, the titles and the company's last number, which
+// is only ever raised (a reprint under an older number never lowers it), then what else the block names.
+QStringList AtualizaEstado(const QString& situacao, const QStringList& depois) {
   return QStringList{
              "BEGIN",
              "  UPDATE TALVO_MAT.NOTA_SAIDA",
-             "     SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
+             "     SET " + situacao,
              "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
              "  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE",
              "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"} +
@@ -184,13 +188,19 @@ QStringList AtualizaNotaC() {
          QStringList{
              "  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA",
              "     SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)",
-             "   WHERE CODIGO_EMPRESA = :empresa;",
-             "  UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
-             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-             "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);",
-             "  COMMIT;",
-             "END;"};
+             "   WHERE CODIGO_EMPRESA = :empresa;"} +
+         depois + QStringList{"  COMMIT;", "END;"};
 }
+
+QStringList AtualizaNotaC() {
+  return AtualizaEstado("SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
+                        {"  UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
+                         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+                         "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);"});
+}
+
+// Series 1 and the number printed now: the editions that write every invoice they print.
+QStringList AtualizaNota() { return AtualizaEstado("SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota", {}); }
 
 // The titles of the selected invoices; the prints add the selection and the order.
 const char* const Duplicata =
@@ -257,7 +267,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_Imprime_Nota = Query("Q_Imprime_Nota", {SqlImprimeNota});
   Q_Item_Nota = Query("Q_Item_Nota", ItemNota);
   Q_Item_Nota_Frig = Query("Q_Item_Nota_Frig", ItemNota);
-  Q_Item_Nota_MetodoC = Query("Q_Item_Nota_MetodoC");
+  Q_Item_Nota_MetodoC = Query("Q_Item_Nota_MetodoC", ItemNota);
   Q_Item_Nota_Marvosk = Query("Q_Item_Nota_Marvosk");
   Q_Item_Nota_Geral = Query("Q_Item_Nota_Geral");
   Q_Item_Nota_Virtonel = Query("Q_Item_Nota_Virtonel");
@@ -279,7 +289,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_PesquisaEmpresa = Query("Q_PesquisaEmpresa");
   Q_Atualiza_Titulo = Query("Q_Atualiza_Titulo", AtualizaTitulo());
   Q_Atualiza_NotaC = Query("Q_Atualiza_NotaC", AtualizaNotaC());
-  Q_Atualiza_Nota = Query("Q_Atualiza_Nota");
+  Q_Atualiza_Nota = Query("Q_Atualiza_Nota", AtualizaNota());
 
   RDPrintDup = Member<rdprint::TRDprint>("RDPrintDup");
   RDPrintDup->TamanhoQteLinhas = 36;

@@ -41,4 +41,27 @@ void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento,
   }
 }
 
+QStringList QuebraEmLinhas(const QString& texto, int largura) {
+  QStringList linhas;
+  qsizetype inicio = 0;
+  qsizetype quebra = -1;  // the last blank or tab of the line, outside quotes
+  QChar aspas;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (i - inicio + 1 > largura && quebra >= inicio) {
+      linhas << texto.mid(inicio, quebra - inicio + 1);
+      inicio = quebra + 1;
+    }
+    const QChar c = texto[i];
+    if (!aspas.isNull()) {
+      if (c == aspas) aspas = QChar();
+    } else if (c == u'\'' || c == u'"') {
+      aspas = c;
+    } else if (c == u' ' || c == u'\t') {
+      quebra = i;
+    }
+  }
+  if (inicio < texto.size()) linhas << texto.mid(inicio);
+  return linhas;
+}
+
 }  // namespace talvo

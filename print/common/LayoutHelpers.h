@@ -4,6 +4,7 @@
 #include "print/common/CellTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace talvo {
 
@@ -34,5 +35,10 @@ struct TMultilinha {
   bool Conta;  // each further line takes an item line of the document
 };
 void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento, const TMultilinha& multilinha);
+
+// The text as lines of at most `largura` characters, each ended at the last blank or tab that keeps it
+// within them (the blank stays at its end); nothing breaks between a pair of quotes, and a word longer
+// than the width stays whole on a line of its own.
+QStringList QuebraEmLinhas(const QString& texto, int largura);
 
 }  // namespace talvo

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 
 namespace talvo {
@@ -30,6 +31,20 @@ TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
   return [campoTipo, inscricao](const TLinhaFonte& l) {
     return l.Documento.Cabecalho.FieldByName(campoTipo).AsString() == u"E" ? InscricaoEstrangeiro : inscricao(l);
   };
+}
+
+QString InscricaoFormatada(db::TQuery& cabecalho) {
+  auto q = ConsultaPropria(
+      {"Select talvo.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "});
+  q->ParamByName("inscricao").SetAsString(cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString());
+  q->ParamByName("tipo_pessoa").SetAsString(cabecalho.FieldByName("TIPO_PESSOA").AsString());
+  q->ParamByName("uf").SetAsString(cabecalho.FieldByName("UF_CLIENTE").AsString());
+  q->Open();
+  return q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+}
+
+TFonte InscricaoFormatadaDoCliente() {
+  return [](const TLinhaFonte& l) { return InscricaoFormatada(l.Registro); };
 }
 
 }  // namespace talvo

@@ -16,4 +16,9 @@ TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTip
 // The registration the source gives; "ISENTO" for a foreign customer (the header's campoTipo).
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
 
+// The header's state registration as the database lays it out for print (talvo.formata_rg_inscricao),
+// from its INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
+QString InscricaoFormatada(db::TQuery& cabecalho);
+TFonte InscricaoFormatadaDoCliente();
+
 }  // namespace talvo

@@ -24,6 +24,8 @@ void Abre(const TCiclo& ciclo, rdprint::TRDprint& rd) {
   if (PedeSetup(ciclo.Dialogo) && !rd.Setup()) rtl::Abort();
   if (ciclo.PreviewSemImprimir)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? rdprint::Inativo : rdprint::Ativo;
+  else if (ciclo.GravaAposPrevia)
+    rd.OpcoesPreview.BotaoImprimir = rdprint::Ativo;  // the user prints from the preview, whatever was left before
 }
 
 }  // namespace

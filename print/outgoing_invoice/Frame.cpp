@@ -38,26 +38,16 @@ void ImprimeItens(TNotaImpressa& nota) {
   }
 }
 
-// The merchant loads take the shorter observations.
-void ImprimeObservacoes(TNotaImpressa& nota) {
-  host::TF_Nota_Faturada& form = nota.Form;
-  ++nota.Linha;
-  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
-                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
-  db::TQuery& observacao = *form.Q_Observacao;
-  CopiaSql(observacao, marchant ? *form.Q_ObservacaoMarchant : *form.Q_Observacao_MetodoC);
-  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  observacao.Open();
-  for (observacao.First(); !observacao.Eof(); observacao.Next())
-    ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, nota.Edicao.Observacao);
+// The session's company, not the invoice's: the header of the first invoice reads them too.
+void AbreParametros(host::TF_Nota_Faturada& form) {
+  form.Q_Parametros->Close();
+  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
+  form.Q_Parametros->Open();
 }
 
 void AbreParametrosFrete(TNotaImpressa& nota) {
   host::TF_Nota_Faturada& form = nota.Form;
-  form.Q_Parametros->Close();
-  // The session's company, not the invoice's.
-  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
-  form.Q_Parametros->Open();
+  AbreParametros(form);
   form.Q_Frete->Close();
   form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
   form.Q_Frete->ParamByName("TIPO_FRETE").SetAsString(form.Q_Item_Nota->FieldByName("tipo_frete").AsString());
@@ -69,9 +59,10 @@ void AbreParametrosFrete(TNotaImpressa& nota) {
 TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
+  AbreParametros(form);
   ImprimeTabela(edicao.Cabecalho, {cabecalho, nota});
   ImprimeItens(nota);
-  ImprimeObservacoes(nota);
+  edicao.ImprimeObservacoes(nota);
   edicao.LimiteItens(nota);
   edicao.Numeracao(nota);
   ImprimeTabela(edicao.Numero, {cabecalho, nota});
@@ -99,31 +90,37 @@ void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
   q.First();
 }
 
-void NumeraPelaSequencia(TNotaImpressa& nota) {
-  host::TF_Nota_Faturada& form = nota.Form;
-  if (nota.Impressa) {
-    // A reprint shows the invoice's own number, also when the host gave one: a number of the host's
-    // running sequence would not be this invoice's.
-    nota.Numero = Campo(nota.Cabecalho, "NOTA_SAIDA");
-    if (form.NotaInformada == 0) form.ProximaNota = nota.Numero;
-    return;
-  }
-  if (form.NotaInformada != 0) {
-    ExigeNumeroValido(form.ProximaNota);
-    nota.Numero = form.ProximaNota;
-    return;
-  }
-  // The titles take the number in the transaction that binds it to the invoice.
-  const TNumeroImpressao numero =
-      NumeroNaImpressao(NotaSaidaNumerada(), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"),
-                        int(Campo(nota.Cabecalho, "Codigo_Empresa")), !nota.RD.OpcoesPreview.Preview,
-                        [&nota](double vinculado) {
-                          nota.Numero = vinculado;
-                          nota.Edicao.RenumeraTitulos(nota);
-                        });
-  nota.Numero = numero.Numero;
-  nota.Impressa = numero.Proprio;
-  form.ProximaNota = numero.Numero;
+void NumeraPelaSequencia(TNotaImpressa& nota) { NumeraComRegra(TRegraNumeracao{})(nota); }
+
+TBloco NumeraComRegra(TRegraNumeracao regra) {
+  return [regra](TNotaImpressa& nota) {
+    host::TF_Nota_Faturada& form = nota.Form;
+    if (nota.Impressa) {
+      // A reprint shows the invoice's own number, also when the host gave one: a number of the host's
+      // running sequence would not be this invoice's.
+      nota.Numero = Campo(nota.Cabecalho, "NOTA_SAIDA");
+      if (form.NotaInformada == 0) form.ProximaNota = nota.Numero;
+      return;
+    }
+    if (form.NotaInformada != 0) {
+      ExigeNumeroValido(form.ProximaNota);
+      nota.Numero = form.ProximaNota;
+      return;
+    }
+    // The titles take the number in the transaction that binds it to the invoice.
+    const TNumeroImpressao numero =
+        NumeroNaImpressao(NotaSaidaNumerada(), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"),
+                          int(Campo(nota.Cabecalho, "Codigo_Empresa")),
+                          regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
+                          [&nota](double vinculado) {
+                            nota.Numero = vinculado;
+                            nota.Edicao.RenumeraTitulos(nota);
+                          },
+                          regra.Salto);
+    nota.Numero = numero.Numero;
+    nota.Impressa = numero.Proprio;
+    form.ProximaNota = numero.Numero;
+  };
 }
 
 void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota) {
@@ -144,6 +141,12 @@ void ParcelasNosLugares(TNotaImpressa& nota) {
   }
 }
 
+void ProdutoNaLinha(TNotaImpressa& nota) {
+  ImprimeTabela(nota.Edicao.Produto, {*nota.Form.Q_Item_Nota, nota}, nota.Linha);
+}
+
+void SemLimiteDeItens(TNotaImpressa&) {}
+
 void ItensDoModelo(TNotaImpressa& nota) {
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
   CopiaSql(itens, *nota.Form.Q_Item_Nota_Frig);
@@ -152,33 +155,86 @@ void ItensDoModelo(TNotaImpressa& nota) {
   itens.First();
 }
 
+TBloco ItensPeloMetodo(const QString& metodo) {
+  return [metodo](TNotaImpressa& nota) {
+    db::TQuery& itens = *nota.Form.Q_Item_Nota;
+    itens.Close();
+    if (LeConfiguracao("calculo_faturamento").AsString() == metodo) CopiaSql(itens, *nota.Form.Q_Item_Nota_MetodoC);
+    itens.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+    itens.Open();
+    itens.First();
+  };
+}
+
+void AbreObservacoes(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
+                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
+  db::TQuery& observacao = *form.Q_Observacao;
+  CopiaSql(observacao, marchant ? *form.Q_ObservacaoMarchant : *form.Q_Observacao_MetodoC);
+  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  observacao.Open();
+  observacao.First();
+}
+
+void ObservacoesFatiadas(TNotaImpressa& nota) {
+  ++nota.Linha;
+  AbreObservacoes(nota);
+  db::TQuery& observacao = *nota.Form.Q_Observacao;
+  for (; !observacao.Eof(); observacao.Next())
+    ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, nota.Edicao.Observacao);
+}
+
 void RecusaAcimaDoLimite(TNotaImpressa& nota) {
   if (nota.LinhasItens <= nota.Edicao.MaximoLinhasItens) return;
   ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
   rtl::Abort();
 }
 
+namespace {
+
+// What the state statements take of an invoice, read when it is laid out: the header has moved on when
+// the output is accepted.
+struct TChavesNota {
+  double Numero, Empresa, Pedido, Chave;
+  void Liga(db::TQuery& q) const {
+    q.Close();
+    q.ParamByName("nota").SetAsFloat(Numero);
+    q.ParamByName("empresa").SetAsFloat(Empresa);
+    q.ParamByName("sequencial_pedido").SetAsFloat(Pedido);
+    q.ParamByName("sequencial_nota_saida").SetAsFloat(Chave);
+  }
+};
+
+// The invoice's keys; a host-given number runs on to the next invoice.
+TChavesNota ChavesDaNota(TNotaImpressa& nota) {
+  const TChavesNota chaves{nota.Numero, Campo(nota.Cabecalho, "codigo_empresa"),
+                           Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO"), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA")};
+  if (nota.Form.NotaInformada > 0) nota.Form.ProximaNota += 1;
+  return chaves;
+}
+
+}  // namespace
+
 TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota) {
   if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return {};
   host::TF_Nota_Faturada& form = nota.Form;
-  // Read now: the header has moved on when the output is accepted.
-  const double numero = nota.Numero;
-  const double empresa = Campo(nota.Cabecalho, "codigo_empresa");
-  const double pedido = Campo(nota.Cabecalho, "SEQUENCIAL_PEDIDO");
-  const double chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA");
   const QString serie = nota.Cabecalho.FieldByName("serie_categoria").AsString();
   const QString especie = nota.Cabecalho.FieldByName("especie_categoria").AsString();
-  if (form.NotaInformada > 0) form.ProximaNota += 1;
-  return [&form, numero, empresa, pedido, chave, serie, especie] {
+  return [&form, chaves = ChavesDaNota(nota), serie, especie] {
     db::TQuery& q = *form.Q_Atualiza_NotaC;
-    q.Close();
-    q.ParamByName("nota").SetAsFloat(numero);
-    q.ParamByName("empresa").SetAsFloat(empresa);
-    q.ParamByName("sequencial_pedido").SetAsFloat(pedido);
-    q.ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+    chaves.Liga(q);
     q.ParamByName("serie").SetAsString(serie);
     q.ParamByName("especie").SetAsString(especie);
     q.ExecSQL();
+  };
+}
+
+TEstadoAposSaida::TGravacao GravaPeloAtualizaNota(TNotaImpressa& nota) {
+  if (nota.Impressa) return {};
+  return [&form = nota.Form, chaves = ChavesDaNota(nota)] {
+    chaves.Liga(*form.Q_Atualiza_Nota);
+    form.Q_Atualiza_Nota->ExecSQL();
   };
 }
 

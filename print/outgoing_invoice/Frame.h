@@ -12,6 +12,7 @@
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/Numbering.h"
 #include "print/common/ReportCycle.h"
 
 #include <functional>
@@ -42,12 +43,33 @@ struct TParcelas {
 // The common form of the steps that editions vary.
 void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form);
 void NumeraPelaSequencia(TNotaImpressa& nota);
+// The same with the edition's rule: an edition whose preview is a print binds the number in preview too;
+// some never issue a number ending in six zeros.
+struct TRegraNumeracao {
+  bool ReservaNaPrevia = false;
+  TSaltoNumero Salto = TSaltoNumero::Nenhum;
+};
+TBloco NumeraComRegra(TRegraNumeracao regra);
 void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota);
 void ParcelasNosLugares(TNotaImpressa& nota);
+// The edition's Produto table for the item row, on the line counter.
+void ProdutoNaLinha(TNotaImpressa& nota);
+// No item limit: the rows run on into the lines below the item area.
+void SemLimiteDeItens(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
+// Q_Item_Nota takes Q_Item_Nota_MetodoC's statement when the company bills by `metodo`, else keeps its own.
+TBloco ItensPeloMetodo(const QString& metodo);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
+// Q_Observacao on the statement the load asks for (the merchant loads take the shorter observations),
+// opened for the invoice.
+void AbreObservacoes(TNotaImpressa& nota);
+// The fiscal observations through the edition's slicer, from the line after the items.
+void ObservacoesFatiadas(TNotaImpressa& nota);
 // The printed state to write once the report's output is accepted; none in preview or for a reprint.
 TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota);
+// The host form's Q_Atualiza_Nota for every invoice printed now; none for a reprint, which keeps its number,
+// its titles and the company's sequence as they are.
+TEstadoAposSaida::TGravacao GravaPeloAtualizaNota(TNotaImpressa& nota);
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
 
 // A title's number as the invoice's number makes it: that number, then the old title number from its
@@ -83,6 +105,7 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   std::function<TEstadoAposSaida::TGravacao(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;
   TBloco LimiteItens = RecusaAcimaDoLimite;
   TBloco ConsultaItens = ItensDoModelo;
+  TBloco ImprimeObservacoes = ObservacoesFatiadas;
   TBloco RenumeraTitulos = RenumeraPeloAtualizaTitulo;  // stores them when the number is bound
   TBloco ImprimeParcelas = ParcelasNosLugares;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/PartySources.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -41,14 +42,8 @@ bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
 }
 
 QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
-  const QString inscricao = cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-  if (!edicao.InscricaoFormatada) return inscricao;
-  auto q = ConsultaPropria(Inscricao());
-  q->ParamByName("inscricao").SetAsString(inscricao);
-  q->ParamByName("tipo_pessoa").SetAsString(cabecalho.FieldByName("TIPO_PESSOA").AsString());
-  q->ParamByName("uf").SetAsString(cabecalho.FieldByName("UF_CLIENTE").AsString());
-  q->Open();
-  return q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+  if (!edicao.InscricaoFormatada) return cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+  return InscricaoFormatada(cabecalho);
 }
 
 void ImprimeFaturas(TNotaAvulsa& nota) {

@@ -165,10 +165,6 @@ QStringList Classificacao() {
           "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA"};
 }
 
-QStringList Inscricao() {
-  return {"Select talvo.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "};
-}
-
 namespace {
 
 // The invoice's titles take its number in front of their own from the first "-".

@@ -20,8 +20,6 @@ QStringList ObservacaoICMS();
 QStringList ResumoICMS();
 // The fiscal classifications of the invoice's products (parameter SEQ_NOTA).
 QStringList Classificacao();
-// The customer's state registration formatted by the database (parameters inscricao, tipo_pessoa, uf).
-QStringList Inscricao();
 // The printed state: the mark, the titles renumbered with the invoice number and the company's last
 // number, committed (parameters sequencial_nota_saida, nota, empresa). The last number is only ever
 // raised: a reprint of an older invoice must not send the sequence back. `comNumero`: the invoice also

@@ -205,7 +205,8 @@ CREATE TABLE TALVO_VEN.PARAMETROS (
     SERIE_CERTIFICADO          VARCHAR2(5) DEFAULT '1',
     GRAUS_CERTIFICADO          NUMBER DEFAULT 0,
     VIAS_CERTIFICADO           NUMBER DEFAULT 3,
-    INFORMAR_NUMERO_SIF        NUMBER DEFAULT 0
+    INFORMAR_NUMERO_SIF        NUMBER DEFAULT 0,
+    UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0   -- 1: the invoices name their fiscal stamp
 );
 
 -- Customer returns: SITUACAO 'I' printed, 'C' cancelled.

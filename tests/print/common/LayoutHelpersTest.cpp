@@ -102,4 +102,37 @@ TEST_F(LayoutHelpers, UncountedMultilineLeavesTheItemLines) {
   EXPECT_EQ(documento.LinhasItens, 5);
 }
 
+TEST(QuebraEmLinhas, BreaksAfterTheLastBlankWithinTheWidth) {
+  struct Caso {
+    QString texto;
+    int largura;
+    QStringList linhas;
+  };
+  const QString longa(70, u'x');
+  const Caso casos[] = {
+      {"", 10, {}},
+      {"curta", 10, {"curta"}},
+      // Exactly the width stays on one line; one more character breaks at the blank, which stays.
+      {"abcd efghi", 10, {"abcd efghi"}},
+      {"abcd efghij", 10, {"abcd ", "efghij"}},
+      {"um\tdois tres", 6, {"um\t", "dois ", "tres"}},
+      // A word longer than the width stays whole on a line of its own.
+      {"ab " + longa + " cd", 61, {"ab ", longa + " ", "cd"}},
+      // No break between quotes, single or double.
+      {"ab 'c d e' f", 6, {"ab ", "'c d e' ", "f"}},
+      {"ab \"c d e\" f", 6, {"ab ", "\"c d e\" ", "f"}},
+  };
+  for (const Caso& caso : casos) EXPECT_EQ(QuebraEmLinhas(caso.texto, caso.largura), caso.linhas) << caso.texto.toStdString();
+}
+
+TEST(QuebraEmLinhas, NoLineOfAnObservationPassesSixtyOneAndNothingIsLost) {
+  const QString texto =
+      "MERCADORIA DESTINADA AO CONSUMO HUMANO, TRANSPORTADA EM VEICULO REFRIGERADO A MENOS DE SETE GRAUS, "
+      "SEM ESCALAS NO TRAJETO DE ENTREGA";
+  const QStringList linhas = QuebraEmLinhas(texto, 61);
+  ASSERT_EQ(linhas.size(), 3);
+  for (const QString& linha : linhas) EXPECT_LE(linha.size(), 61);
+  EXPECT_EQ(linhas.join(QString()), texto);
+}
+
 }  // namespace
