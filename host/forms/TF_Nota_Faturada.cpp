@@ -202,6 +202,92 @@ QStringList AtualizaNotaC() {
 // Series 1 and the number printed now: the editions that write every invoice they print.
 QStringList AtualizaNota() { return AtualizaEstado("SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota", {}); }
 
+// The ICMS-group observations of an invoice's items, "(group) observation".
+const QStringList ObservacoesDosGrupos = {
+    "SELECT DISTINCT '(' || P.SEQUENCIAL_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO",
+    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,",
+    "       TALVO_MAT.NOTA_SAIDA NS",
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+    "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+    "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+    "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+    "   AND IG.OBSERVACAO IS NOT NULL"};
+
+// Product rows in the order keyed, then one row per discount, then the ICMS-group observations.
+QStringList ItemNotaVirtonel() {
+  return QStringList{
+             "SELECT * FROM (",
+             "SELECT 1 TIPO_LINHA, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO,",
+             "       DECODE(P.SEQUENCIAL_GRUPO_ICMS, NULL, NULL, '(' || P.SEQUENCIAL_GRUPO_ICMS || ')') CODIGO_GRUPO,",
+             "       P.CODIGO_PRODUTO, NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) NOME_PRODUTO, I.QUANTIDADE,",
+             "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO,",
+             "       I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) VALOR_UNITARIO,",
+             "       ROUND(I.PESO_LIQUIDO * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,",
+             "       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, NULL OBSERVACAO",
+             "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
+             " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+             "UNION ALL",
+             "SELECT 2, 0, NULL, NULL, 'DESCONTO ' || D.TIPO, 0, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, NULL",
+             "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+             "UNION ALL",
+             "SELECT 3, 0, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, G.OBSERVACAO",
+             "  FROM ("} +
+         ObservacoesDosGrupos + QStringList{") G", ") ORDER BY TIPO_LINHA, ID_ITEM_SAIDA_PRODUTO"};
+}
+
+// Product rows by unit and code, then one row per discount, the ICMS-group observations and the
+// invoice's observations; every row but a product's has ID_ITEM_SAIDA_PRODUTO 0.
+QStringList ItemPedido() {
+  return QStringList{
+             "SELECT * FROM (",
+             "SELECT 1 TIPO_LINHA, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO, P.CODIGO_PRODUTO,",
+             "       NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) NOME_PRODUTO, NULL NOME_LINHA,",
+             "       P.CLASSIFICACAO_FISCAL, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,",
+             "       I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,",
+             "       I.ALIQUOTA_ICMS, NULL OBSERVACAO, P.OBSERVACAO OBSERVACAO_PRODUTO",
+             "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
+             " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+             "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+             "UNION ALL",
+             "SELECT 2, 0, NULL, 'DESCONTO ' || D.TIPO, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL",
+             "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
+             " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+             "UNION ALL",
+             "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, G.OBSERVACAO, NULL",
+             "  FROM ("} +
+         ObservacoesDosGrupos +
+         QStringList{") G",
+                     "UNION ALL",
+                     "SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NS.OBSERVACOES, NULL",
+                     "  FROM TALVO_MAT.NOTA_SAIDA NS",
+                     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND NS.OBSERVACOES IS NOT NULL",
+                     ") ORDER BY TIPO_LINHA, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ID_ITEM_SAIDA_PRODUTO"};
+}
+
+// The titles of the invoice's order that carry its number before their last two characters.
+const QStringList TituloNota = {
+    "SELECT T.NUMERO_TITULO,",
+    "       TO_CHAR(DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), 'DD/MM/YYYY') VENCIMENTO,",
+    "       T.VALOR VALOR_PARCELA",
+    "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NS,",
+    "       TALVO.CONFIG_TALVO C",
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    "   AND R.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+    "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+    "   AND SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2) = NS.NOTA_SAIDA",
+    " ORDER BY T.NUMERO_TITULO"};
+
+// The observations printed under the items: ICMS groups and the invoice's own.
+QStringList ObsPalquena() {
+  return ObservacoesDosGrupos + QStringList{
+                                    "UNION",
+                                    "SELECT NS.OBSERVACOES FROM TALVO_MAT.NOTA_SAIDA NS",
+                                    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND NS.OBSERVACOES IS NOT NULL"};
+}
+
 // The titles of the selected invoices; the prints add the selection and the order.
 const char* const Duplicata =
     "select /*PRG#4492*/ tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,\n"
@@ -270,14 +356,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_Item_Nota_MetodoC = Query("Q_Item_Nota_MetodoC", ItemNota);
   Q_Item_Nota_Marvosk = Query("Q_Item_Nota_Marvosk");
   Q_Item_Nota_Geral = Query("Q_Item_Nota_Geral");
-  Q_Item_Nota_Virtonel = Query("Q_Item_Nota_Virtonel");
-  Q_Item_Pedido = Query("Q_Item_Pedido");
+  Q_Item_Nota_Virtonel = Query("Q_Item_Nota_Virtonel", ItemNotaVirtonel());
+  Q_Item_Pedido = Query("Q_Item_Pedido", ItemPedido());
   Q_Fatura = Query("Q_Fatura", Fatura);
-  Q_TituloNota = Query("Q_TituloNota");
+  Q_TituloNota = Query("Q_TituloNota", TituloNota);
   Q_Observacao = Query("Q_Observacao", ObservacaoIcms(450));
   Q_Observacao_MetodoC = Query("Q_Observacao_MetodoC", ObservacaoIcms(450));
   Q_ObservacaoMarchant = Query("Q_ObservacaoMarchant", ObservacaoIcms(145));
-  Q_Obs_Palquena = Query("Q_Obs_Palquena");
+  Q_Obs_Palquena = Query("Q_Obs_Palquena", ObsPalquena());
   Q_VerificaMarchant = Query("Q_VerificaMarchant", VerificaMarchant);
   Q_VerificaMarchantNota = Query("Q_VerificaMarchantNota", VerificaMarchantNota);
   Q_Resumo = Query("Q_Resumo", Resumo);

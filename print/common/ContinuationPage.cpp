@@ -7,15 +7,48 @@
 namespace talvo {
 
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
-  if (total <= 0) return false;
-  rd.Imp(linha, transporte.ColunaSaida, "A TRANSPORTAR....    " + rtl::FormatFloat(transporte.MascaraSaida, total));
+  if (total <= 0 && !transporte.SaidaSemTotal) return false;
+  rd.Imp(linha, transporte.ColunaSaida, transporte.TextoSaida + rtl::FormatFloat(transporte.MascaraSaida, total));
   return true;
 }
 
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (total <= 0) return false;
-  rd.Imp(linha, transporte.ColunaEntrada, "DE TRANSPORTE ..... " + rtl::FormatFloat(transporte.MascaraEntrada, total));
+  rd.Imp(linha, transporte.ColunaEntrada, transporte.TextoEntrada + rtl::FormatFloat(transporte.MascaraEntrada, total));
   return true;
+}
+
+TPaginasContinuas::TPaginasContinuas(rdprint::TRDprint& rd, const TAreaContinua& area,
+                                     std::function<void()> anulaPagina, std::function<void()> cabecalho)
+    : rd_(rd), area_(area), anula_(std::move(anulaPagina)), cabecalho_(std::move(cabecalho)),
+      livre_(area.PrimeiraLinha) {}
+
+int TPaginasContinuas::Linha(int unidades) {
+  const auto entrada = [this] { return trazer_ && total_ > 0 ? 1 : 0; };
+  // A row larger than a whole page still goes on an empty one: every row makes progress.
+  if (usadas_ > 0 && usadas_ + entrada() + unidades > area_.Capacidade) {
+    ImprimeATransportar(rd_, livre_ + area_.AfastamentoSaida, area_.Transporte, total_);
+    anula_();
+    rd_.NovaPagina();
+    cabecalho_();
+    ++pagina_;
+    livre_ = area_.LinhaContinuacao;
+    usadas_ = 0;
+    trazer_ = true;
+  }
+  if (entrada()) {
+    ImprimeDeTransporte(rd_, livre_, area_.Transporte, total_);
+    trazer_ = false;
+    ++livre_;
+    ++usadas_;
+  }
+  return livre_;
+}
+
+void TPaginasContinuas::Ocupa(int linhas, int unidades, double valor) {
+  livre_ += linhas;
+  usadas_ += unidades;
+  total_ += valor;
 }
 
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {

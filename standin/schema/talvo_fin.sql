@@ -68,7 +68,8 @@ CREATE TABLE TALVO_FIN.REPRESENTANTE (
     CODIGO_REPRESENTANTE  NUMBER PRIMARY KEY,
     ID_ENTIDADE           NUMBER,
     RAZAO_SOCIAL          VARCHAR2(100),
-    TIPO_COMISSAO         NUMBER DEFAULT 0 -- 3: a merchant, who buys the load
+    TIPO_COMISSAO         NUMBER DEFAULT 0, -- 3: a merchant, who buys the load
+    NOME_FANTASIA         VARCHAR2(100)
 );
 
 -- Delivery places of a customer.

@@ -40,7 +40,8 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     OBSERVACOES_LIVROS_FISCAIS   VARCHAR2(2000),
     OBSERVACOES_CORPO            VARCHAR2(2000),
     OBSERVACOES_ADICIONAIS       VARCHAR2(2000),
-    SELO_FISCAL                  VARCHAR2(20)     -- the fiscal stamp that goes with the goods
+    SELO_FISCAL                  VARCHAR2(20),    -- the fiscal stamp that goes with the goods
+    VALOR_ICMS_FRETE             NUMBER
 );
 CREATE INDEX TALVO_MAT.NOTA_SAIDA_PEDIDO ON NOTA_SAIDA (SEQUENCIAL_PEDIDO);
 

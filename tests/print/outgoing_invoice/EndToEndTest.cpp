@@ -124,3 +124,28 @@ TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
 }
 
 }  // namespace
+
+// The editions that read the host's key list: a list that is not one is refused before anything runs,
+// an empty one prints nothing; nothing is written either way.
+TEST_F(EndToEnd, KeyListEditionsRefuseWhatIsNoListOfNumbers) {
+  const QString impressas = "SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'";
+  const QString antes = Sql(impressas);
+  for (const char* exportacao : {"ex_impressao_nota_saida_virtonel", "ex_ImpressaoNotaSaidaVirtonelNovo",
+                                 "ex_impressao_nota_saida_derwalt", "ex_impressao_nota_saida_palquena"}) {
+    for (const char* lista : {"12; drop", "a,b", "", "1001) OR (1=1"}) {
+      SCOPED_TRACE(testing::Message() << exportacao << " [" << lista << "]");
+      const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--form",
+                                   QStringLiteral("NotasSelecionadas=%1").arg(lista), "--cells", Celulas("lista.txt")});
+      if (QString(lista).isEmpty()) {
+        EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+      } else {
+        EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();
+        EXPECT_TRUE(saida.err.contains("Lista de notas selecionadas inválida")) << saida.err.toStdString();
+      }
+      if (QFile::exists(Celulas("lista.txt"))) {
+        EXPECT_TRUE(Textos("lista.txt", 2, 63).isEmpty());
+      }
+      EXPECT_EQ(Sql(impressas), antes);
+    }
+  }
+}

@@ -1,0 +1,222 @@
+// Edition derwalt: 66 lines of 136 columns at 17 characters per inch, printed from the host's key list
+// on RDprint2 under the invoice's own number or the host's running one; eighteen item lines a form.
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/DateTime.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/Masks.h"
+#include "print/outgoing_invoice/DerwaltFamily.h"
+
+namespace talvo::saida {
+
+namespace {
+
+using enum TAjuste;
+
+const QStringList CabecalhoSql = {
+    "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,",
+    "       NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS,",
+    "       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.DESCONTO, NOTA_SAIDA.FRETE,",
+    "       NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.OBSERVACOES_ADICIONAIS,",
+    "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA,",
+    "       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,",
+    "       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,",
+    "       CLIENTE.RAZAO_SOCIAL  RAZAO_SOCIAL_CLIENTE,",
+    "       CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO ENDERECO_CLIENTE,",
+    "       CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CGC    CGC_CLIENTE,",
+    "       CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.FONE FONE_CLIENTE,",
+    "       CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE, CLIENTE.TIPO_PESSOA, CLIENTE.UF UF_CLIENTE,",
+    "       CLIENTE.SUFRAMA, TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,",
+    "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
+    "       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,",
+    "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,",
+    "       TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA,",
+    "       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,",
+    "       PEDIDO.PEDIDO_CLIENTE, PEDIDO.OBSERVACAO_NOTA, PEDIDO.DESCONTO_ESPECIAL,",
+    "       ROMANEIO.PLACA_VEICULO,",
+    "       TALVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,",
+    "       TALVO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,",
+    "       TALVO_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,",
+    "       TALVO_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,",
+    "       TALVO_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,",
+    "       TALVO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI",
+    "FROM TALVO_MAT.NOTA_SAIDA,",
+    "TALVO_FIN.CLIENTE,",
+    "TALVO_VEN.TRANSPORTADORA,",
+    "TALVO_VEN.PEDIDO,",
+    "TALVO_VEN.ROMANEIO,",
+    "TALVO_VEN.ITEM_ROMANEIO",
+    "WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
+    "AND ITEM_ROMANEIO.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
+    "AND ITEM_ROMANEIO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
+    "AND ITEM_ROMANEIO.TIPO_ITEM IN ('GE','EX') ",
+    "AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = PEDIDO.SEQUENCIAL_TRANSPORTADORA",
+    "AND ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO"};
+
+TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
+
+const TTabela Cabecalho = {
+    {"saida", 2, 90, Literal("XX")},
+    {"numero.topo", 3, 124, SeisUltimosDigitos()},
+    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
+    {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
+    {"cliente.documento", 10, 90, DocumentoPorPessoa()},
+    {"cliente.emissao", 10, 125, Data("DATA_EMISSAO")},
+    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 12, 125, Data("DATA_SAIDA")},
+    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+    {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+    {"municipio.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
+};
+
+// Installment n (from 0): two a line from line 17, the odd ones on the left.
+TTabela Parcela(int coluna, int largura) {
+  return {{"parcela.numero", 0, coluna, Campo("NUMERO_TITULO")},
+          {"parcela.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
+          {"parcela.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
+}
+const TTabela Esquerda = Parcela(2, 21);
+const TTabela Direita = Parcela(66, 21);
+
+const TTabela Produto = {
+    {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
+    {"produto.nome", 0, 10, Campo("NOME_PRODUTO", 50)},
+    {"produto.classificacao", 0, 62, Campo("CLASSIFICACAO_FISCAL")},
+    {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
+    {"produto.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
+    {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
+    {"produto.total", 0, 119, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
+    {"produto.icms", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
+};
+
+// A row that is no product leaves its line blank and prints its observation on the next.
+const TTabela Observacao = {
+    {"observacao", 1, 15, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}};
+
+const TTabela Numero = {{"numero.pe", 63, 124, SeisUltimosDigitos()}};
+
+TTabela Anulado() {
+  TTabela t;
+  for (int linha : {42, 44})
+    for (int coluna : {14, 40, 63, 93, 123}) t.push_back(Riscado(linha, coluna, 6));
+  for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
+           {47, 6, 16}, {47, 82, 3}, {47, 87, 8}, {47, 102, 3}, {47, 114, 8}, {49, 6, 16}, {49, 65, 16},
+           {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}})
+    t.push_back(Riscado(linha, coluna, largura));
+  return t;
+}
+
+const TTabela Totais = {
+    {"totais.base_icms", 42, 10, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
+    {"totais.icms", 42, 35, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
+    {"totais.base_st", 42, 72, Literal("0,00")},
+    {"totais.icms_st", 42, 99, Literal("0,00")},
+    {"totais.produtos", 42, 114, Dinheiro("TOTAL_PRODUTOS"), 21, AlinhaDireita},
+    {"totais.frete", 44, 10, Dinheiro("FRETE"), 15, AlinhaDireita},
+    {"totais.seguro", 44, 72, Literal("0,00")},
+    {"totais.ipi", 44, 91, Dinheiro("VALOR_TOTAL_IPI"), 12, AlinhaDireita},
+    {"totais.nota", 44, 114, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
+    {"transportadora.nome", 47, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {"transportadora.frete", 47, 81, Campo("TIPO_FRETE")},
+    {"transportadora.placa", 47, 85, Campo("PLACA_VEICULO")},
+    {"transportadora.documento", 47, 107, DocumentoDaTransportadora(EntidadeDaTransportadora())},
+    {"endereco_transportadora.rua", 49, 2, Campo("ENDERECO_TRANSPORTADORA")},
+    {"endereco_transportadora.cidade", 49, 64, Campo("CIDADE_TRANSPORTADORA")},
+    {"endereco_transportadora.uf", 49, 101, Campo("UF_TRANSPORTADORA")},
+    {"endereco_transportadora.inscricao", 49, 107, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
+    {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
+    {"volumes.bruto", 51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+    {"volumes.liquido", 51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
+};
+
+const TAreaContinua Area{18, 21, 21, 0,
+                         {.ColunaSaida = 28, .ColunaEntrada = 10, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                          .SaidaSemTotal = true}};
+
+void ImprimeNota(TNotaDaLista& nota) {
+  NumeroDaNotaOuCorrente(nota);
+  const TLinhaFonte cabecalho{nota.Cabecalho, nota};
+  ImprimeTabela(Cabecalho, cabecalho);
+
+  db::TQuery& titulos = AbreDaNota(*nota.Form.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", nota);
+  int n = 0;
+  for (; !titulos.Eof(); titulos.Next(), ++n)
+    ImprimeTabela(n % 2 ? Direita : Esquerda, {titulos, nota}, 17 + n / 2);
+  titulos.Close();
+
+  TPaginasContinuas paginas(
+      nota.RD, Area,
+      [&] {
+        ImprimeTabela(Anulado(), cabecalho);
+        ImprimeTabela(Numero, cabecalho);
+      },
+      [&] { ImprimeTabela(Cabecalho, cabecalho); });
+  db::TQuery& itens = AbreDaNota(*nota.Form.Q_Item_Pedido, "SEQ_NOTA", nota);
+  for (; !itens.Eof(); itens.Next()) {
+    const bool produto = itens.FieldByName("ID_ITEM_SAIDA_PRODUTO").AsFloat() != 0;
+    const int ocupa = produto || itens.FieldByName("OBSERVACAO").IsNull() ? 1 : 2;
+    const int linha = paginas.Linha(ocupa);
+    ImprimeTabela(produto ? Produto : Observacao, {itens, nota}, linha);
+    paginas.Ocupa(ocupa, ocupa, produto ? itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat() : 0);
+  }
+  ImprimeTabela(Totais, cabecalho);
+  ImprimeTabela(Numero, cabecalho);
+}
+
+TEdicaoLista Derwalt() {
+  TEdicaoLista e;
+  e.Geometria = TGeometria{66, 136, std::nullopt, rdprint::S17cpp};
+  e.Dialogo = TDialogo::Setup;
+  e.GravaAposPrevia = true;
+  e.Cabecalho = CabecalhoSql;
+  e.ColunaChave = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
+  e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+  e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint2; };
+  e.Imprime = ImprimeNota;
+  e.Grava = [](TNotaDaLista& nota) {
+    const bool informada = nota.Form.NotaInformada != 0;
+    return MarcaImpressaEAvanca(nota, EstadoImpresso(informada, "") << " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ",
+                                false);
+  };
+  return e;
+}
+
+TLeiaute Leiaute() {
+  const TEdicaoLista e = Derwalt();
+  return {66,
+          136,
+          {{"cabecalho", Cabecalho},
+           {"parcelas", Esquerda, PorLinha(16, 4)},
+           {"parcelas_direita", Direita, PorLinha(16, 4)},
+           {"itens", Produto, PorLinha(20, 18)},
+           {"observacoes", Observacao, PorLinha(20, 17), true},
+           {"totais", Totais},
+           {"anulado", Anulado(), {{0, 0}}, true},
+           {"numero", Numero}},
+          e};
+}
+
+}  // namespace
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaDerwalt(host::TF_Nota_Faturada*& F_Nota_Faturada) {
+  static const saida::TEdicaoLista edicao = saida::Derwalt();
+  saida::ImprimeNotasSelecionadas(edicao, F_Nota_Faturada);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_1(18, ex_impressao_nota_saida_derwalt, talvo::ImprimeNotaSaidaDerwalt, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute());

@@ -1,0 +1,107 @@
+#include "print/outgoing_invoice/ListFrame.h"
+
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "print/common/KeyList.h"
+#include "print/common/OwnQuery.h"
+
+#include <optional>
+#include <set>
+
+namespace talvo::saida {
+
+namespace {
+
+double Chave(db::TQuery& cabecalho) { return cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(); }
+
+}  // namespace
+
+void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  if (form.NotaInformada != 0) {
+    nota.Numero = form.ProximaNota;
+    return;
+  }
+  db::TQuery& cabecalho = nota.Cabecalho;
+  const double pedido = cabecalho.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
+  bool marcada = false;
+  const auto marca = [&](double numero) {
+    marcada = true;
+    db::TQuery& q = *form.Q_Atualiza_Nota;
+    q.Close();
+    q.ParamByName("nota").SetAsFloat(numero);
+    q.ParamByName("empresa").SetAsFloat(empresa);
+    q.ParamByName("sequencial_pedido").SetAsFloat(pedido);
+    q.ParamByName("sequencial_nota_saida").SetAsFloat(Chave(cabecalho));
+    q.ExecSQL();
+  };
+  const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho), empresa, true, marca, salto);
+  // A number bound by a print that did not come out is the invoice's: it is marked under it now.
+  if (!marcada && cabecalho.FieldByName("SITUACAO").AsString() != u"I") EmUmaTransacao([&] { marca(numero.Numero); });
+  nota.Numero = numero.Numero;
+  form.ProximaNota = numero.Numero;
+}
+
+TFonte SeisUltimosDigitos() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat("0", l.Documento.Numero).right(6); };
+}
+
+db::TQuery& AbreDaNota(db::TQuery& consulta, const QString& parametro, const TNotaDaLista& nota) {
+  consulta.Close();
+  consulta.ParamByName(parametro).SetAsFloat(Chave(nota.Cabecalho));
+  consulta.Open();
+  consulta.First();
+  return consulta;
+}
+
+TFonte Percentual(const QString& campo, const QString& mascaraNula) {
+  return [campo, mascaraNula](const TLinhaFonte& l) {
+    const db::TField& f = l.Registro.FieldByName(campo);
+    return f.IsNull() ? rtl::FormatFloat(mascaraNula, 0) : rtl::FormatFloat("0%", f.AsFloat());
+  };
+}
+
+void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada*& form) {
+  const std::vector<qint64> chaves = ChavesDaLista(form->NotasSelecionadas);
+  if (chaves.empty()) return;
+  rdprint::TRDprint& rd = edicao.Componente(*form);
+  db::TQuery& cabecalho = *form->Q_Imprime_Nota;
+  // An invoice two load items reference comes twice from the header: it prints once.
+  std::set<double> impressas;
+  const auto pulaImpressas = [&] {
+    while (!cabecalho.Eof() && impressas.count(Chave(cabecalho))) cabecalho.Next();
+  };
+  std::optional<TNotaDaLista> nota;
+  ExecutaCiclo(edicao, rd,
+               {
+                   .Seleciona =
+                       [&] {
+                         cabecalho.Close();
+                         cabecalho.SQL().Clear();
+                         for (const QString& linha : edicao.Cabecalho) cabecalho.SQL().Add(linha);
+                         cabecalho.SQL().Add(" AND " + CondicaoDeChaves(edicao.ColunaChave, chaves.size()));
+                         cabecalho.SQL().Add(edicao.Ordem);
+                         LigaChaves(cabecalho, chaves);
+                         cabecalho.Open();
+                         cabecalho.First();
+                       },
+                   .Fim = [&] { return cabecalho.Eof(); },
+                   .Imprime =
+                       [&] {
+                         impressas.insert(Chave(cabecalho));
+                         nota.emplace(TNotaDaLista{{rd, cabecalho}, *form, edicao});
+                         edicao.Imprime(*nota);
+                       },
+                   .Grava = [&] { return edicao.Grava(*nota); },
+                   .Proximo =
+                       [&] {
+                         cabecalho.Next();
+                         pulaImpressas();
+                       },
+                   .Encerra = [&] { cabecalho.Close(); },
+               });
+}
+
+}  // namespace talvo::saida
