@@ -45,6 +45,13 @@ TFonte Temperatura() {
   };
 }
 
+TFonte TemperaturaSempre() {
+  return [](const TLinhaFonte& l) {
+    const TFormulario& form = Form(l);
+    return form.edGrau1->Text + u' ' + form.edGrau2->Text;
+  };
+}
+
 TFonte ConsignatarioInicial() {
   return [](const TLinhaFonte& l) { return Documento(l).Consignatario; };
 }
@@ -88,10 +95,39 @@ TFonte HoraLacre(const QString& semHora) {
   };
 }
 
+TFonte HoraLacreSempre() {
+  return [](const TLinhaFonte& l) {
+    return rtl::FormatDateTime(rtl::FormatSettings().LongTimeFormat, Form(l).AdrockDateTimeEdit3->Time);
+  };
+}
+
+TFonte Juntos(std::vector<TFonte> partes) {
+  return [partes = std::move(partes)](const TLinhaFonte& l) {
+    QString texto;
+    for (const TFonte& parte : partes) texto += parte(l);
+    return texto;
+  };
+}
+
+TFonte OuDiversos(TFonte fonte) {
+  return [fonte = std::move(fonte)](const TLinhaFonte& l) {
+    return Form(l).ConsignatariosDiversos ? QStringLiteral("DIVERSOS") : fonte(l);
+  };
+}
+
 TFonte Vias() {
   return [](const TLinhaFonte& l) {
     const host::TEdit& vias = *Form(l).edVias;
     return rtl::FormatFloat("00", ValorNumerico(vias.Text, vias.Name()));
+  };
+}
+
+TTabela LinhaDeItem(int descricao, int peso, int quantidade, int natureza, int largPeso, int largQtd) {
+  return {
+      {"item.descricao", 0, descricao, Campo("DESCRICAO"), 0, TAjuste::Nenhum, Estilo17cpp},
+      {"item.peso", 0, peso, Valor("PESO", ",0.000"), largPeso, TAjuste::AlinhaDireita, Estilo17cpp},
+      {"item.quantidade", 0, quantidade, Valor("QUANTIDADE", ",0.00"), largQtd, TAjuste::AlinhaDireita, Estilo17cpp},
+      {"item.natureza", 0, natureza, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, Estilo17cpp},
   };
 }
 
@@ -106,6 +142,26 @@ TFonte Hoje(const QString& formato) {
 
 TFonte MesDeHoje() {
   return [](const TLinhaFonte&) { return NomeMes(quint8(DecompoeDataHora(Relogio()()).Mes)); };
+}
+
+TFonte MesExtensoDeHoje() {
+  return [](const TLinhaFonte&) { return MesExtenso(quint8(DecompoeDataHora(Relogio()()).Mes)); };
+}
+
+TFonte DataDoCampo(const QString& campo, const QString& formato) {
+  return [campo, formato](const TLinhaFonte& l) {
+    return rtl::FormatDateTime(formato, l.Registro.FieldByName(campo).AsDateTime());
+  };
+}
+
+TFonte MesExtensoDoCampo(const QString& campo) {
+  return [campo](const TLinhaFonte& l) {
+    return MesExtenso(quint8(DecompoeDataHora(l.Registro.FieldByName(campo).AsDateTime()).Mes));
+  };
+}
+
+TFonte AlinhadoADireita(TFonte fonte, int largura) {
+  return [fonte = std::move(fonte), largura](const TLinhaFonte& l) { return AlinhaDireita(fonte(l), largura); };
 }
 
 }  // namespace talvo::certificado

@@ -7,6 +7,7 @@
 #include "print/common/CellTable.h"
 
 #include <QString>
+#include <vector>
 
 namespace talvo::certificado {
 
@@ -28,6 +29,7 @@ TFonte SerieDaGuia();                                       // "3" for the serie
 TFonte TotalPesoPagina();                                   // ",0.000"
 TFonte TotalQuantidadePagina();                             // ",0.00"
 TFonte Temperatura();                                       // value, blank, unit; nothing for "0"
+TFonte TemperaturaSempre();                                 // value, blank, unit, whatever the value
 TFonte ConsignatarioInicial();
 TFonte EmbarcadorInicial();
 TFonte SifDigitadoOuDaConsulta();                           // "SIF - " and EdtSif, or the SIF column
@@ -36,9 +38,20 @@ TCondicao SerieUm();                                        // edSerie holds "1"
 TFonte DaEdicao(const QString& edicao, const QString& chave);  // a customer text (EditionSettings.h)
 TFonte MeioTransporte();                                    // or "ROD: " and the plate
 TFonte HoraLacre(const QString& semHora = {});              // long time format; `semHora` when zero
+TFonte HoraLacreSempre();                                   // long time format, the zero time included
+TFonte Juntos(std::vector<TFonte> partes);                  // the texts one after the other
+TFonte OuDiversos(TFonte fonte);                            // "DIVERSOS" on the form's flag, else the source
 TFonte Vias();                                              // "00"
 TFonte Hoje(const QString& formato);                        // today's date through a date format
 TFonte MesDeHoje();                                         // the month's name
+TFonte MesExtensoDeHoje();                                  // the same name, from the second table
+TFonte DataDoCampo(const QString& campo, const QString& formato);  // a date of the row through a format
+TFonte MesExtensoDoCampo(const QString& campo);             // the month's name of a date of the row
+TFonte AlinhadoADireita(TFonte fonte, int largura);         // AlinhaDireita of the source's text
+
+// An item row at line 0: the description, the weight right-aligned in `largPeso`, the quantity in
+// `largQtd`, the nature of the volume; all in 17 characters per inch.
+TTabela LinhaDeItem(int descricao, int peso, int quantidade, int natureza, int largPeso = 15, int largQtd = 10);
 
 // The clock the footers read today's date from: the machine's, unless a test sets another.
 using TRelogio = rtl::TDateTime (*)();

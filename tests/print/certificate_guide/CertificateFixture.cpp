@@ -3,7 +3,31 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 
+#include <QFile>
+#include <algorithm>
 #include <stdexcept>
+
+TPaginaImpressa Ordenada(TPaginaImpressa pagina) {
+  std::sort(pagina.begin(), pagina.end());
+  return pagina;
+}
+
+RelogioFixo::RelogioFixo(talvo::certificado::TRelogio relogio) : antes_(talvo::certificado::Relogio()) {
+  talvo::certificado::Relogio() = relogio;
+}
+
+RelogioFixo::~RelogioFixo() { talvo::certificado::Relogio() = antes_; }
+
+ConfiguracaoDeTeste::ConfiguracaoDeTeste(const QByteArray& ini) {
+  const QString caminho = pasta_.filePath("edicoes.ini");
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the edition settings");
+  arquivo.write(ini);
+  arquivo.close();
+  qputenv("TALVO_EDITION_SETTINGS", caminho.toUtf8());
+}
+
+ConfiguracaoDeTeste::~ConfiguracaoDeTeste() { qunsetenv("TALVO_EDITION_SETTINGS"); }
 
 CertificateFixture::CertificateFixture() {
   db.LendAs("Data_Base");
@@ -35,6 +59,15 @@ void CertificateFixture::AbreRelatorio(int chave) {
   form.Q_Relatorio->Close();
   form.Q_Relatorio->ParamByName("NOTA_SAIDA").SetAsFloat(chave);
   form.Q_Relatorio->Open();
+  // the company's setting, as the host opens it for the invoice's company
+  db::TQuery empresa;
+  empresa.SetDatabaseName("Data_Base");
+  empresa.SQL().SetText("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE");
+  empresa.ParamByName("CHAVE").SetAsFloat(chave);
+  empresa.Open();
+  form.Q_Verifica_Imprime_Dados->Close();
+  form.Q_Verifica_Imprime_Dados->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa.FieldByName("CODIGO_EMPRESA").AsFloat());
+  form.Q_Verifica_Imprime_Dados->Open();
   form.RDprint1->Abrir();
 }
 
@@ -52,7 +85,7 @@ const rdprint::Page* Pagina(const rdprint::RecordingSink& sink, std::size_t pagi
 }
 
 const rdprint::Placement* Celula(const rdprint::RecordingSink& sink, int linha, int coluna, std::size_t pagina) {
-  const rdprint::Page* page = Pagina(sink, pagina);
+  const rdprint::Page* page = ::Pagina(sink, pagina);
   if (!page) return nullptr;
   for (auto it = page->rbegin(); it != page->rend(); ++it)
     if (it->line == linha && it->column == coluna) return &*it;
@@ -73,7 +106,7 @@ int CertificateFixture::Estilos(int linha, int coluna, std::size_t pagina) const
 
 std::vector<int> CertificateFixture::Linhas(int coluna, std::size_t pagina) const {
   std::vector<int> linhas;
-  if (const rdprint::Page* page = Pagina(sink, pagina))
+  if (const rdprint::Page* page = ::Pagina(sink, pagina))
     for (const rdprint::Placement& p : *page)
       if (p.column == coluna) linhas.push_back(p.line);
   return linhas;
@@ -81,6 +114,18 @@ std::vector<int> CertificateFixture::Linhas(int coluna, std::size_t pagina) cons
 
 std::size_t CertificateFixture::Paginas() const {
   return sink.documents.empty() ? 0 : sink.documents.back().pages.size();
+}
+
+TPaginaImpressa CertificateFixture::Pagina(std::size_t pagina) const {
+  TPaginaImpressa celulas;
+  if (const rdprint::Page* page = ::Pagina(sink, pagina))
+    for (const rdprint::Placement& p : *page) celulas.push_back({p.line, p.column, p.text, p.styles});
+  return Ordenada(celulas);
+}
+
+void CertificateFixture::ConferePaginas(const std::vector<TPaginaImpressa>& esperadas, const std::string& caso) const {
+  ASSERT_EQ(Paginas(), esperadas.size()) << caso;
+  for (std::size_t p = 0; p < esperadas.size(); ++p) EXPECT_EQ(Pagina(p), esperadas[p]) << caso << ", page " << p + 1;
 }
 
 std::size_t CertificateFixture::Colocacoes() const {

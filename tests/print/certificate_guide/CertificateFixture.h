@@ -7,13 +7,47 @@
 #include "platform/ui/Responder.h"
 #include "standin/DbFixture.h"
 
+#include "core/ExportTable.h"
+#include "print/certificate_guide/CertificateCells.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 using TFormulario = host::TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 using TRotina = void (*)(TFormulario*&);
+
+// A placed text: line, column, text, styles.
+using TCelulaImpressa = std::tuple<int, int, QString, int>;
+using TPaginaImpressa = std::vector<TCelulaImpressa>;
+// In the order of line, column, text: the order a test writes a page in.
+TPaginaImpressa Ordenada(TPaginaImpressa pagina);
+
+// The footers read today from the family's clock: a fixed day while it lives.
+class RelogioFixo {
+ public:
+  explicit RelogioFixo(talvo::certificado::TRelogio relogio);
+  ~RelogioFixo();
+
+ private:
+  talvo::certificado::TRelogio antes_;
+};
+
+// Edition settings of the test while it lives.
+class ConfiguracaoDeTeste {
+ public:
+  explicit ConfiguracaoDeTeste(const QByteArray& ini);
+  ~ConfiguracaoDeTeste();
+
+ private:
+  QTemporaryDir pasta_;
+};
 
 class CertificateFixture {
  public:
@@ -37,6 +71,9 @@ class CertificateFixture {
   // The lines of a page that hold a text at the column.
   std::vector<int> Linhas(int coluna, std::size_t pagina = 0) const;
   std::size_t Paginas() const;
+  TPaginaImpressa Pagina(std::size_t pagina) const;  // every text placed on it, ordered
+  // The recording's pages against the expected ones (ordered), each whole.
+  void ConferePaginas(const std::vector<TPaginaImpressa>& esperadas, const std::string& caso) const;
   std::size_t Colocacoes() const;  // the texts placed on every page
 
   standin::DbFixture db;
@@ -49,3 +86,24 @@ class CertificateFixture {
  private:
   int itens_ = 0;
 };
+
+// The export of that name stands under its ordinal and prints what its routine prints; `Impressao` is
+// a fixture with the form filled in, and `itens` makes at least two pages.
+template <class Impressao>
+void ConfereExportacao(const char* nome, int ordinal, TRotina rotina, int itens) {
+  const talvo::ExportRow* row = talvo::FindExport(nome);
+  ASSERT_NE(row, nullptr) << nome;
+  EXPECT_EQ(row->ordinal, ordinal) << nome;
+  TPaginaImpressa daRotina;
+  {
+    Impressao porRotina;
+    porRotina.Itens(itens);
+    porRotina.Imprime(rotina);
+    daRotina = porRotina.Pagina(1);
+  }
+  Impressao porExportacao;
+  porExportacao.Itens(itens);
+  porExportacao.Imprime(reinterpret_cast<TRotina>(row->entry));
+  EXPECT_EQ(porExportacao.Pagina(1), daRotina) << nome;
+  EXPECT_FALSE(daRotina.empty()) << nome;
+}

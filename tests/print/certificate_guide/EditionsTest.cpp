@@ -294,18 +294,6 @@ const TEdicao& EdicaoDe(const char* exportacao) {
                        [&](const TEdicao& e) { return QString(e.Exportacao) == exportacao; });
 }
 
-// The footers read today from the family's clock.
-class RelogioFixo {
- public:
-  explicit RelogioFixo(certificado::TRelogio relogio) : antes_(certificado::Relogio()) {
-    certificado::Relogio() = relogio;
-  }
-  ~RelogioFixo() { certificado::Relogio() = antes_; }
-
- private:
-  certificado::TRelogio antes_;
-};
-
 rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
 
 TEST(Kelmo, ADateOfTheClockAndASealTimeNotGiven) {
