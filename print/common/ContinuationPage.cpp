@@ -7,7 +7,7 @@
 namespace talvo {
 
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
-  if (total <= 0 && !transporte.SaidaSemTotal) return false;
+  if (total <= 0 && !transporte.SaidaComZero) return false;
   rd.Imp(linha, transporte.ColunaSaida, transporte.TextoSaida + rtl::FormatFloat(transporte.MascaraSaida, total));
   return true;
 }
@@ -49,6 +49,29 @@ void TPaginasContinuas::Ocupa(int linhas, int unidades, double valor) {
   livre_ += linhas;
   usadas_ += unidades;
   total_ += valor;
+}
+
+TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
+                           std::function<void()> deixaPagina)
+    : Linha(linha), LinhasItens(linhasItens), regra_(regra), rd_(rd), deixaPagina_(std::move(deixaPagina)) {}
+
+void TContinuacao::Verifica(bool restaLinha) {
+  bool trocou = false;
+  if (LinhasPagina >= regra_.Capacidade - marca_ && (LinhasItens > regra_.Capacidade || restaLinha)) {
+    ++Linha;
+    ImprimeATransportar(rd_, Linha, regra_.Transporte, Total);
+    deixaPagina_();
+    Linha = regra_.LinhaReinicio;
+    LinhasPagina = 0;
+    trocou = true;
+  }
+  if (regra_.AvancaLinha) ++Linha;
+  // Only what was carried out comes in, at the head of the new page: a page left at a total of 0 brings
+  // nothing in, and no total comes in further down a page.
+  if (trocou && ImprimeDeTransporte(rd_, Linha, regra_.Transporte, Total)) {
+    marca_ = 1;
+    ++Linha;
+  }
 }
 
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {

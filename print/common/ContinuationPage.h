@@ -17,10 +17,11 @@ struct TTransporte {
   QString MascaraEntrada = MascaraDinheiro;
   QString TextoSaida = QStringLiteral("A TRANSPORTAR....    ");
   QString TextoEntrada = QStringLiteral("DE TRANSPORTE ..... ");
-  bool SaidaSemTotal = false;  // the carried-out line prints also when the total is 0
+  bool SaidaComZero = false;  // the total goes out also when it is 0 (it never comes in at 0)
 };
 
-// Nothing is carried for an area whose total is 0. True when the text was printed.
+// Nothing is carried for an area whose total is 0 (unless the edition carries 0 out). True when the
+// text was printed.
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total);
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total);
 
@@ -63,6 +64,43 @@ class TPaginasContinuas {
   int pagina_ = 1;
   double total_ = 0;
   bool trazer_ = false;
+};
+
+// The run-on rule of the carry-over forms: a page is left once its item area is full and the document
+// has more rows than one area holds or a further row is still to come. The page left takes the carry
+// line on the line after its last row; the next page, its head printed again, takes the brought-forward
+// line, which from then on takes a row of every page's area.
+//
+// The rows a document will take are only estimated beforehand, so the page changes whenever the rule
+// says, never run on into the boxes below the area however many pages that takes.
+struct TRegraContinuacao {
+  int Capacidade;      // rows of a page's item area
+  int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
+  TTransporte Transporte;
+  bool AvancaLinha = true;  // the check moves on to the next line itself; false: the rows already did
+};
+
+// The item area of one document under the rule; all of it starts afresh for each document.
+class TContinuacao {
+ public:
+  // `linhasItens`: the rows the document is known to take so far; `deixaPagina` prints what a page
+  // left takes, changes the page and prints the head again.
+  TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
+               std::function<void()> deixaPagina);
+
+  // The check after a row, or before a further row (`restaLinha`: a row is still to come).
+  void Verifica(bool restaLinha);
+
+  int Linha;             // where the next row goes
+  int LinhasPagina = 0;  // rows of the area used on this page, counted by the rows as they print
+  int LinhasItens;       // grows with each further row the document turns out to take
+  double Total = 0;      // of the rows printed so far
+
+ private:
+  const TRegraContinuacao& regra_;
+  rdprint::TRDprint& rd_;
+  std::function<void()> deixaPagina_;
+  int marca_ = 0;  // 1 once a brought-forward line took a row of the area
 };
 
 // A box of a page that is not the last, struck out with a run of the character.

@@ -33,10 +33,10 @@ TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
   };
 }
 
-QString InscricaoFormatada(db::TQuery& cabecalho) {
+QString InscricaoFormatada(db::TQuery& cabecalho, const QString& campo) {
   auto q = ConsultaPropria(
       {"Select talvo.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "});
-  q->ParamByName("inscricao").SetAsString(cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString());
+  q->ParamByName("inscricao").SetAsString(cabecalho.FieldByName(campo).AsString());
   q->ParamByName("tipo_pessoa").SetAsString(cabecalho.FieldByName("TIPO_PESSOA").AsString());
   q->ParamByName("uf").SetAsString(cabecalho.FieldByName("UF_CLIENTE").AsString());
   q->Open();

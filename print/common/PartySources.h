@@ -17,8 +17,9 @@ TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTip
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
 
 // The header's state registration as the database lays it out for print (talvo.formata_rg_inscricao),
-// from its INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
-QString InscricaoFormatada(db::TQuery& cabecalho);
+// from its registration column (`campo`), TIPO_PESSOA and UF_CLIENTE.
+QString InscricaoFormatada(db::TQuery& cabecalho,
+                           const QString& campo = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
 TFonte InscricaoFormatadaDoCliente();
 
 }  // namespace talvo

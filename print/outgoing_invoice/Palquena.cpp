@@ -223,7 +223,7 @@ const TTabela Totais = {
 
 const TAreaContinua Area{16, 21, 22, 1,
                          {.ColunaSaida = 28, .ColunaEntrada = 1, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .SaidaSemTotal = true}};
+                          .SaidaComZero = true}};
 
 // The invoice marked printed and its number written on the product account entries of its order's
 // lots, committed.

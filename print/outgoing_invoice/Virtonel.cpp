@@ -232,7 +232,7 @@ const TTabela Totais = {
 
 const TAreaContinua Area{20, 19, 19, 0, {.ColunaSaida = 32, .ColunaEntrada = 32,
                                          .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                                         .SaidaSemTotal = true}};
+                                         .SaidaComZero = true}};
 
 struct TVirtonel {
   TTabela Cabecalho;

@@ -6,6 +6,8 @@
 #include "platform/rtl/Strings.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
+#include <algorithm>
+
 namespace talvo::avulsa {
 
 namespace {
@@ -16,6 +18,10 @@ const TNotaAvulsa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaAv
 
 TFonte InscricaoCliente() {
   return InscricaoDoCliente("TIPO_PESSOA", [](const TLinhaFonte& l) { return Nota(l).InscricaoCliente; });
+}
+
+TFonte InscricaoLida() {
+  return [](const TLinhaFonte& l) { return Nota(l).InscricaoCliente; };
 }
 
 TFonte FretePorContaDoComprador() {
@@ -38,15 +44,23 @@ int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int c
   return linha;
 }
 
-int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura) {
+int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos) {
   const db::TField& campo = nota.Cabecalho.FieldByName("OBSERVACOES_ADICIONAIS");
   if (campo.IsNull()) return linha;
-  return ImprimePedacos(nota.RD, JuntaLinhas(campo.AsString()), linha, coluna, largura, 6);
+  return ImprimePedacos(nota.RD, JuntaLinhas(campo.AsString()), linha, coluna, largura, pedacos);
 }
 
-TCelula ObservacoesAdicionais(int linha, int coluna, int largura) {
-  return Bloco("observacoes", linha, coluna, [largura](const TLinhaFonte& l, int linha, int coluna) {
-    ImprimeObservacoesAdicionais(Nota(l), linha, coluna, largura);
+TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos) {
+  return Bloco("observacoes", linha, coluna, [largura, pedacos](const TLinhaFonte& l, int linha, int coluna) {
+    ImprimeObservacoesAdicionais(Nota(l), linha, coluna, largura, pedacos);
+  });
+}
+
+TCelula ObservacoesCorpo(int linha, int coluna, int largura, int pedacos) {
+  return Bloco("corpo", linha, coluna, [largura, pedacos](const TLinhaFonte& l, int linha, int coluna) {
+    const QString texto = JuntaLinhas(l.Documento.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString());
+    // Below the last item row when the rows reached the block's line.
+    ImprimePedacos(l.Documento.RD, texto, std::max(linha, l.Documento.Linha), coluna, largura, pedacos);
   });
 }
 

@@ -9,6 +9,8 @@ namespace talvo::avulsa {
 
 // The customer's state registration as the edition reads it; "ISENTO" for a foreign customer.
 TFonte InscricaoCliente();
+// The customer's state registration as the edition reads it, for every kind of customer.
+TFonte InscricaoLida();
 // The freight paid by the buyer (TIPO_FRETE 2); "0,00" otherwise.
 TFonte FretePorContaDoComprador();
 // A field through a mask, then padded on the left to a width (nothing cut).
@@ -18,13 +20,16 @@ TCelula Numero(const QString& nome, int linha, int coluna, const QString& campo,
 // `linha` at `coluna`. Returns the line after the last piece printed.
 int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int coluna, int largura, int pedacos);
 
-// The additional observations, their lines joined, in six pieces of `largura` from `linha`, when the
-// invoice has them; returns the line after the last piece printed.
-int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura);
+// The additional observations, their lines joined, in `pedacos` pieces of `largura` from `linha`, when
+// the invoice has them; returns the line after the last piece printed.
+int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos = 6);
 
 // The lower blocks as cells: the additional observations in rows of `largura`, the ICMS summary of the
 // invoice's taxes, the NCM legend of its items.
-TCelula ObservacoesAdicionais(int linha, int coluna, int largura);
+TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos = 6);
+// The body observation, its lines joined, in `pedacos` pieces of `largura` from `linha`, or from the
+// line after the item area's last row when the rows reached `linha`.
+TCelula ObservacoesCorpo(int linha, int coluna, int largura, int pedacos);
 TCelula ResumoIcms(int linha, int coluna, TResumoICMS forma);
 TCelula LegendaNcm(int linha, int coluna);
 

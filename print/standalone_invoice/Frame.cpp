@@ -42,8 +42,8 @@ bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
 }
 
 QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
-  if (!edicao.InscricaoFormatada) return cabecalho.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-  return InscricaoFormatada(cabecalho);
+  if (!edicao.InscricaoFormatada) return cabecalho.FieldByName(edicao.CampoInscricao).AsString();
+  return InscricaoFormatada(cabecalho, edicao.CampoInscricao);
 }
 
 void ImprimeFaturas(TNotaAvulsa& nota) {
@@ -108,11 +108,22 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   if (!n.Impressa) ExigeNumeroValido(n.Numero);
   const rdprint::TRDprint::TMarca inicio = rd.Marca();
   const auto imprime = [&](double sob) {
-    auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
+    auto itens = AbrePorNota(edicao.ItensProprios.isEmpty() ? edicao.Itens.Linhas() : edicao.ItensProprios,
+                             edicao.ParametroItens, cabecalho);
     TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
+    std::unique_ptr<db::TQuery> parametros;
+    if (!edicao.ParametrosNota.isEmpty()) {
+      parametros = ConsultaPropria(edicao.ParametrosNota);
+      parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+      parametros->Open();
+      nota.Parametros = parametros.get();
+    }
     ImprimeTabela(edicao.Topo, {cabecalho, nota});
     ImprimeFaturas(nota);
-    (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
+    if (edicao.Transporte)
+      ImprimeItensTransportados(nota);
+    else
+      (edicao.Corpo ? edicao.Corpo : ImprimeAreaItens)(nota);
     ImprimeTabela(edicao.Rodape, {cabecalho, nota});
     ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
   };
@@ -232,7 +243,13 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
 TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
   TLeiaute leiaute{e.Geometria->Linhas, e.Geometria->Colunas, {{"topo", e.Topo}}, e};
   for (const TTabela& fatura : e.Faturas) leiaute.Tabelas.push_back({"faturas", fatura});
-  leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
+  if (e.Transporte) {
+    const TAreaTransportada& t = *e.Transporte;
+    leiaute.Tabelas.push_back({"itens", t.Celulas, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade)});
+    leiaute.Tabelas.push_back({"riscos", t.Riscos, {{0, 0}}, true});
+  } else {
+    leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
+  }
   leiaute.Tabelas.push_back({"rodape", e.Rodape});
   leiaute.Tabelas.push_back({"inferiores", e.Inferiores});
   return leiaute;
@@ -255,7 +272,11 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                    .Fim = [&] { return cabecalho->Eof(); },
                    .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
                    .Grava =
-                       [&] {
+                       [&]() -> TEstadoAposSaida::TGravacao {
+                         if (edicao.Atualiza) {
+                           if (n.Impressa && !edicao.GravaImpressas) return {};
+                           return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho)] { atualiza(chave); };
+                         }
                          return n.Impressa ? TEstadoAposSaida::TGravacao()
                                            : GravaEstado(*cabecalho, n.Numero, n.Numerada);
                        },

@@ -9,6 +9,7 @@
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
 #include "print/common/CellTable.h"
+#include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/ReportCycle.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rtl {
@@ -32,6 +34,7 @@ struct TNotaAvulsa : TDocumentoImpresso {
   const TEdicaoNotaAvulsa& Edicao;
   db::TQuery& Itens;
   QString InscricaoCliente;  // the customer's state registration, as stored or as the database formats it
+  db::TQuery* Parametros = nullptr;  // the edition's per-company switches, when it reads any
 };
 
 using TBloco = std::function<void(TNotaAvulsa&)>;
@@ -54,6 +57,19 @@ struct TAreaItens {
   int ColunaFreteCIF = 0; // the CIF freight line where not at ColunaObservacao
 };
 
+// The item area of the forms whose items run on over further pages: a row per item from `PrimeiraLinha`
+// on, its description (accents and symbols mapped, lines joined) in up to `Fatias` slices of
+// `LarguraDescricao`, the first on the item's line and each further one on a row of its own.
+struct TAreaTransportada {
+  TRegraContinuacao Regra;
+  int PrimeiraLinha;
+  TTabela Celulas;  // one item row, at line 0
+  int ColunaDescricao;
+  int LarguraDescricao;
+  int Fatias;
+  TTabela Riscos;  // what a page left takes: its boxes struck out, the number at its foot
+};
+
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.
 struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TEdicaoNotaAvulsa() {
@@ -62,6 +78,8 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
+  QStringList ItensProprios;  // set: the item statement as a text of its own, its key bound to ParametroItens
+  QString ParametroItens = QStringLiteral("SEQ_NOTA");
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
@@ -75,7 +93,16 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   bool NumeraNaImpressao = false;
   // The customer's state registration as the database formats it for the customer's kind and state.
   bool InscricaoFormatada = false;
+  QString CampoInscricao = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE");  // the header's registration column
+  // The company's switches the invoice's cells read (parameter CODIGO_EMPRESA), opened per invoice.
+  QStringList ParametrosNota;
   TBloco Corpo;  // the item area; empty: the profile's rules above
+  // Set: the items run on over further pages by the carry-over rule, the head printed on each page.
+  std::optional<TAreaTransportada> Transporte;
+  // Set: the edition's own write-back of an invoice (its key), in place of the standard one; with
+  // GravaImpressas it runs for invoices printed before too.
+  std::function<void(double chave)> Atualiza;
+  bool GravaImpressas = false;
 };
 
 // The two profiles: statements and item-area rules, without positions.
@@ -89,6 +116,9 @@ std::unique_ptr<db::TQuery> AbrePorNota(const QStringList& sql, const QString& p
 void ImprimeObservacoesCorpo(TNotaAvulsa& nota);
 // The item area by the rules of the edition's `Area`.
 void ImprimeAreaItens(TNotaAvulsa& nota);
+// The item area by the carry-over rule of the edition's `Transporte`; leaves the line counter after the
+// last row.
+void ImprimeItensTransportados(TNotaAvulsa& nota);
 // The refusal of an invoice whose item area holds more rows than its form.
 [[noreturn]] void RecusaItens();
 

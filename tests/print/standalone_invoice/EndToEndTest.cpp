@@ -102,3 +102,31 @@ TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRun
 }
 
 }  // namespace
+
+namespace {
+
+// Two workstations print unprinted invoices of one company at once: each takes a number of its own, one
+// after the other.
+TEST_F(StandaloneEndToEnd, TwoWorkstationsDrawDistinctConsecutiveNumbers) {
+  ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                     "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002)"})
+                .codigo,
+            0);
+  const auto imprime = [this](const QString& chave, const QString& celulas) {
+    return Inicia({"print", "ex_impressao_nota_avulsa_caldrixnorte", "--db", Banco(), "--keys", chave, "--cells",
+                   Celulas(celulas)});
+  };
+  QProcess* primeira = imprime("2001", "a.txt");
+  QProcess* segunda = imprime("2002", "b.txt");
+  const Saida a = Termina(primeira);
+  const Saida b = Termina(segunda);
+  ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
+  ASSERT_EQ(b.codigo, 0) << b.err.toStdString();
+  QStringList numeros = Textos("a.txt", 2, 88) + Textos("b.txt", 2, 88);
+  numeros.sort();
+  EXPECT_EQ(numeros, (QStringList{"001238", "001239"}));
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (1238, 1239) AND SITUACAO = 'I'"), "2");
+}
+
+}  // namespace

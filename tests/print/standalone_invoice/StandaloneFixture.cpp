@@ -48,3 +48,27 @@ int StandaloneFixture::Estilos(int linha, int coluna) const {
   const rdprint::Placement* celula = CelulaGravada(sink, 0, linha, coluna, 0);
   return celula ? celula->styles : -1;
 }
+
+namespace {
+
+QString Escrita(int linha, int coluna, const QString& texto) {
+  return QString("%1,%2 %3").arg(linha, 2, 10, QChar('0')).arg(coluna, 3, 10, QChar('0')).arg(texto);
+}
+
+}  // namespace
+
+QStringList StandaloneFixture::Pagina(std::size_t pagina, int estilo, std::size_t documento) const {
+  QStringList linhas;
+  if (documento >= sink.documents.size() || pagina >= sink.documents[documento].pages.size()) return linhas;
+  for (const rdprint::Placement& p : sink.documents[documento].pages[pagina])
+    linhas << Escrita(p.line, p.column, p.text) + (p.styles == estilo ? QString() : QString(" [%1]").arg(p.styles));
+  linhas.sort();
+  return linhas;
+}
+
+QStringList StandaloneFixture::Pagina(std::vector<Celula> celulas) {
+  QStringList linhas;
+  for (const Celula& c : celulas) linhas << Escrita(c.Linha, c.Coluna, c.Texto);
+  linhas.sort();
+  return linhas;
+}

@@ -7,14 +7,27 @@
 #include "standin/DbFixture.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QStringList& textos, std::ostream* os) {
+  for (const QString& texto : textos) *os << "\n  " << texto.toStdString();
+}
 
 class StandaloneFixture : public ::testing::Test {
+ public:
+  // A cell of a whole page, as the comparisons write it.
+  struct Celula {
+    int Linha;
+    int Coluna;
+    QString Texto;
+  };
+
  protected:
   StandaloneFixture();
 
@@ -33,6 +46,11 @@ class StandaloneFixture : public ::testing::Test {
   // The text placed at a line and column of a page of a recorded report, or "" when none.
   QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
   int Estilos(int linha, int coluna) const;
+
+  // Every text of a page, "line,column text", sorted by place; a text placed in another style than
+  // `estilo` carries it in brackets.
+  QStringList Pagina(std::size_t pagina, int estilo, std::size_t documento = 0) const;
+  static QStringList Pagina(std::vector<Celula> celulas);
 
   standin::DbFixture db;
   host::TF_Nota_Avulsa form;
