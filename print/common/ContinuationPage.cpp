@@ -8,13 +8,13 @@ namespace talvo {
 
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (total <= 0) return false;
-  rd.Imp(linha, transporte.ColunaSaida, "A TRANSPORTAR....    " + rtl::FormatFloat(transporte.MascaraSaida, total));
+  rd.Imp(linha, transporte.ColunaSaida, transporte.TextoSaida + rtl::FormatFloat(transporte.MascaraSaida, total));
   return true;
 }
 
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (total <= 0) return false;
-  rd.Imp(linha, transporte.ColunaEntrada, "DE TRANSPORTE ..... " + rtl::FormatFloat(transporte.MascaraEntrada, total));
+  rd.Imp(linha, transporte.ColunaEntrada, transporte.TextoEntrada + rtl::FormatFloat(transporte.MascaraEntrada, total));
   return true;
 }
 

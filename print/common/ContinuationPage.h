@@ -13,6 +13,9 @@ struct TTransporte {
   int ColunaEntrada;
   QString MascaraSaida = QStringLiteral("##,###,##0.00");
   QString MascaraEntrada = MascaraDinheiro;
+  // The texts before the amount, as each form words them.
+  QString TextoSaida = QStringLiteral("A TRANSPORTAR....    ");
+  QString TextoEntrada = QStringLiteral("DE TRANSPORTE ..... ");
 };
 
 // Nothing is carried for an area whose total is 0. True when the text was printed.

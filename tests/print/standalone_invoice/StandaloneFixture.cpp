@@ -48,3 +48,15 @@ int StandaloneFixture::Estilos(int linha, int coluna) const {
   const rdprint::Placement* celula = CelulaGravada(sink, 0, linha, coluna, 0);
   return celula ? celula->styles : -1;
 }
+
+QString StandaloneFixture::Celula(int linha, int coluna, int estilo, const QString& texto) {
+  return QString("%1/%2 %3 %4").arg(linha, 2, 10, QChar('0')).arg(coluna, 3, 10, QChar('0')).arg(estilo).arg(texto);
+}
+
+QStringList StandaloneFixture::Pagina(std::size_t pagina, std::size_t documento) const {
+  QStringList celulas;
+  for (const rdprint::Placement& p : sink.documents.at(documento).pages.at(pagina))
+    celulas << Celula(p.line, p.column, p.styles, p.text);
+  celulas.sort();
+  return celulas;
+}

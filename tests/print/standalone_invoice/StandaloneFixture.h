@@ -7,6 +7,7 @@
 #include "standin/DbFixture.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -33,6 +34,10 @@ class StandaloneFixture : public ::testing::Test {
   // The text placed at a line and column of a page of a recorded report, or "" when none.
   QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
   int Estilos(int linha, int coluna) const;
+  // Every text of a page as "line/column style text", in the order of line and column: a page to compare
+  // whole.
+  QStringList Pagina(std::size_t pagina, std::size_t documento = 0) const;
+  static QString Celula(int linha, int coluna, int estilo, const QString& texto);
 
   standin::DbFixture db;
   host::TF_Nota_Avulsa form;
