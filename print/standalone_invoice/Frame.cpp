@@ -113,7 +113,8 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   if (!n.Impressa) ExigeNumeroValido(n.Numero);
   const rdprint::TRDprint::TMarca inicio = rd.Marca();
   const auto imprime = [&](double sob) {
-    auto itens = AbrePorNota(edicao.Itens.Linhas(), "SEQ_NOTA", cabecalho);
+    auto itens = AbrePorNota(edicao.ItensProprios.isEmpty() ? edicao.Itens.Linhas() : edicao.ItensProprios, "SEQ_NOTA",
+                             cabecalho);
     TNotaAvulsa nota{{rd, cabecalho, sob}, owner, edicao, *itens, InscricaoLida(edicao, cabecalho)};
     ImprimeTabela(edicao.Topo, {cabecalho, nota});
     ImprimeFaturas(nota);

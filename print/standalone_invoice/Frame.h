@@ -63,6 +63,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   }
   TTextoSql Cabecalho;  // the header statement
   TTextoSql Itens;      // the item statement
+  QStringList ItensProprios;  // the item statement of an edition that writes its own, in place of Itens
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order

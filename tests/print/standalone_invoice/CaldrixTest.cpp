@@ -96,9 +96,17 @@ class Caldrix : public StandaloneFixture {
       << Celula(50, 84, C12, QString(7, '*'));
     return r;
   }
-  static QStringList Ordenada(QStringList celulas) {
-    celulas.sort();
-    return celulas;
+  static FormaContinuada Forma() {
+    return {[](std::size_t) { return Cabeca() + Pe(); },
+            [](int i, int linha) { return Item(i, linha, i == 1 ? "D1XXXXXXXX" : QString()); },
+            Ultima(),
+            Riscos(),
+            19,
+            C12,
+            10,
+            "DE TRANSPORTE .....  ",
+            28,
+            "A TRANSPORTAR....    "};
   }
 };
 
@@ -108,7 +116,7 @@ TEST_F(Caldrix, OneInvoiceTakesTheNextNumberOnItsWholePage) {
   const rdprint::Document& d = sink.documents.at(0);
   EXPECT_EQ(std::tuple(d.lines, d.columns, d.defaultPitch), std::tuple(66, 96, rdprint::S12cpp));
   ASSERT_EQ(Paginas(), 1u);
-  EXPECT_EQ(PaginaImpressa(0), Ordenada(Cabeca() + Item(1, 19, "D1XXXXXXXX") + Ultima() + Pe()));
+  EXPECT_EQ(PaginaImpressa(0), PaginasEsperadas(Forma(), {{1, 1, "", ""}})[0]);
   // The form's own dialog, never the component's set-up.
   ASSERT_EQ(responder.Shown().size(), 1u);
   EXPECT_EQ(responder.Shown()[0].kind, ui::DialogKind::PrintDialog);
@@ -164,11 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Numeracao{"ControlledFormsKeepTheirs", 1, "A", 4567, 4000, "004567", N10, "4567I", 4567}),
     [](const auto& info) { return std::string(info.param.caso); });
 
-// Pages: the first item and the last on it, the total carried in and out (0: none).
-struct Folha {
-  int primeiro, ultimo;
-  QString entra, sai;
-};
 struct Continuacao {
   const char* caso;
   int itens;
@@ -181,19 +184,9 @@ TEST_P(CaldrixContinuacao, FourteenRowsOnTheFirstPageThirteenOnTheOthers) {
   const Continuacao& c = GetParam();
   Itens(c.itens);
   Imprime();
-  ASSERT_EQ(Paginas(), c.folhas.size());
-  for (std::size_t p = 0; p < c.folhas.size(); ++p) {
-    const Folha& f = c.folhas[p];
-    QStringList esperada = Cabeca() + Pe();
-    int linha = 19;
-    if (!f.entra.isEmpty()) esperada << Celula(linha++, 10, C12, "DE TRANSPORTE .....  " + f.entra);
-    for (int i = f.primeiro; i <= f.ultimo; ++i) esperada += Item(i, linha++, i == 1 ? "D1XXXXXXXX" : QString());
-    if (f.sai.isEmpty())
-      esperada += Ultima();
-    else
-      esperada += Riscos() << Celula(linha, 28, C12, "A TRANSPORTAR....    " + f.sai);
-    EXPECT_EQ(PaginaImpressa(p), Ordenada(esperada)) << "page " << p + 1;
-  }
+  const std::vector<QStringList> esperadas = PaginasEsperadas(Forma(), c.folhas);
+  ASSERT_EQ(Paginas(), esperadas.size());
+  for (std::size_t p = 0; p < esperadas.size(); ++p) EXPECT_EQ(PaginaImpressa(p), esperadas[p]) << "page " << p + 1;
   EXPECT_EQ(Situacao(101), "I");
 }
 

@@ -60,3 +60,22 @@ QStringList StandaloneFixture::Pagina(std::size_t pagina, std::size_t documento)
   celulas.sort();
   return celulas;
 }
+
+std::vector<QStringList> StandaloneFixture::PaginasEsperadas(const FormaContinuada& forma,
+                                                             const std::vector<Folha>& folhas) {
+  std::vector<QStringList> paginas;
+  for (std::size_t p = 0; p < folhas.size(); ++p) {
+    const Folha& f = folhas[p];
+    QStringList esperada = forma.Cabeca(p);
+    int linha = forma.PrimeiraLinha;
+    if (!f.entra.isEmpty()) esperada << Celula(linha++, forma.ColunaEntra, forma.Estilo, forma.Entra + f.entra);
+    for (int i = f.primeiro; i <= f.ultimo; ++i) esperada += forma.Item(i, linha++);
+    if (f.sai.isEmpty())
+      esperada += forma.Ultima;
+    else
+      esperada += forma.Riscos + QStringList{Celula(linha, forma.ColunaSai, forma.Estilo, forma.Sai + f.sai)};
+    esperada.sort();
+    paginas.push_back(esperada);
+  }
+  return paginas;
+}

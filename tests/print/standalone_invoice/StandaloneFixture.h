@@ -10,10 +10,32 @@
 #include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 #include <ostream>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+// The pages of an invoice whose rows run on: the first and the last item on each, the totals carried in
+// and out ("": none).
+struct Folha {
+  int primeiro, ultimo;
+  QString entra, sai;
+};
+// What such a form prints around its rows.
+struct FormaContinuada {
+  std::function<QStringList(std::size_t pagina)> Cabeca;  // the head of each page
+  std::function<QStringList(int item, int linha)> Item;
+  QStringList Ultima;  // the closing blocks of the last page
+  QStringList Riscos;  // the struck-out boxes of the others
+  int PrimeiraLinha;   // of the page's first row
+  int Estilo;          // of the carried totals
+  int ColunaEntra;
+  QString Entra;       // before the total brought in
+  int ColunaSai;
+  QString Sai;         // before the total carried out
+};
 
 class StandaloneFixture : public ::testing::Test {
  protected:
@@ -38,6 +60,8 @@ class StandaloneFixture : public ::testing::Test {
   // whole.
   QStringList Pagina(std::size_t pagina, std::size_t documento = 0) const;
   static QString Celula(int linha, int coluna, int estilo, const QString& texto);
+  // Each page whole as the form should print it, in the order of Pagina.
+  static std::vector<QStringList> PaginasEsperadas(const FormaContinuada& forma, const std::vector<Folha>& folhas);
 
   standin::DbFixture db;
   host::TF_Nota_Avulsa form;
