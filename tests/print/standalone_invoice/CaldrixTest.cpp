@@ -218,6 +218,19 @@ TEST_F(Caldrix, DescriptionRowsCountOnThePageTheyLandOn) {
   EXPECT_EQ(Texto(20, 7, 2), "ITEM 27");
 }
 
+// Nothing is carried while the total is 0, and the brought-forward total only ever opens a page.
+TEST_F(Caldrix, AZeroTotalIsNotCarriedNorBroughtInLater) {
+  Itens(16);
+  Run("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET VALOR_TOTAL = 0 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO <= 101014");
+  Imprime();
+  ASSERT_EQ(Paginas(), 2u);
+  EXPECT_EQ(Texto(33, 28, 0), "");
+  EXPECT_EQ(Texto(19, 7, 1), "ITEM 15");
+  EXPECT_EQ(Texto(20, 7, 1), "ITEM 16");
+  EXPECT_EQ(Texto(20, 10, 1), "");
+  EXPECT_EQ(Texto(21, 10, 1), "");
+}
+
 TEST_F(Caldrix, BodyAndAdditionalObservationsInTheirPieces) {
   Itens(1);
   Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1', OBSERVACOES_ADICIONAIS = '%2'")

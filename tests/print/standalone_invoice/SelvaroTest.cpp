@@ -142,6 +142,23 @@ TEST_F(Selvaro, DueDatesWithTheirHeadingAndTheFormLength) {
             (QSet<QString>{"             14/04/2023  -        110,00", "             C/APRES  -         20,00"}));
 }
 
+// A form without items carries 0,00 out and the next brings nothing in, yet keeps its 36 lines.
+TEST_F(Selvaro, AFormWithoutItemsBringsNothingInAndKeepsItsLength) {
+  Itens(12);
+  Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14) "
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) "
+      "SELECT 101, 'CO', 1, i FROM n;"
+      "DELETE FROM TALVO_FIN.TITULO_RECEBER");
+  Imprime();
+  const QStringList linhas = Linhas();
+  ASSERT_EQ(linhas.size(), 108) << "three forms of 36 lines";
+  EXPECT_TRUE(linhas[52].startsWith("       DE TRANSPORTE"));
+  EXPECT_TRUE(linhas[64].contains("A TRANSPORTAR") && linhas[64].endsWith("        0,00")) << linhas[64].toStdString();
+  EXPECT_EQ(linhas[72], ESC + "0");
+  EXPECT_TRUE(linhas[88].startsWith("  DESCONTO CONCEDIDO")) << linhas[88].toStdString();
+  EXPECT_EQ(linhas.filter("DE TRANSPORTE").size(), 1);
+}
+
 TEST_F(Selvaro, DiscountLinesAndAZeroQuantityItem) {
   Run("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
       "CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, DESCONTO_VALOR) VALUES "
