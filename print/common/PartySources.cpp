@@ -27,6 +27,17 @@ TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTip
   };
 }
 
+QString PedacosPorTipo(const QString& documento, const QString& tipoPessoa) {
+  return tipoPessoa == u"J" ? PedacosCNPJ(documento) : PedacosCPF(documento);
+}
+
+TFonte PedacosDoCliente(const QString& campoDocumento, const QString& campoTipo) {
+  return [=](const TLinhaFonte& l) {
+    return PedacosPorTipo(l.Registro.FieldByName(campoDocumento).AsString(),
+                          l.Documento.Cabecalho.FieldByName(campoTipo).AsString());
+  };
+}
+
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
   return [campoTipo, inscricao](const TLinhaFonte& l) {
     return l.Documento.Cabecalho.FieldByName(campoTipo).AsString() == u"E" ? InscricaoEstrangeiro : inscricao(l);

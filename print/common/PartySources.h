@@ -13,6 +13,10 @@ TFonte CfopComPonto(const QString& campo = QStringLiteral("CODIGO_NATUREZA_OPERA
 // A legal entity's ("J") CNPJ, a foreign customer's ("E") zeros, anyone else's CPF, cut from the digits.
 QString DocumentoPorTipo(const QString& documento, const QString& tipoPessoa);
 TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTipo);
+// The forms that cut the document by character positions, whatever it holds: the CNPJ pieces for a
+// legal entity ("J"), the CPF pieces for anyone else, a foreign customer included.
+QString PedacosPorTipo(const QString& documento, const QString& tipoPessoa);
+TFonte PedacosDoCliente(const QString& campoDocumento, const QString& campoTipo);
 // The registration the source gives; "ISENTO" for a foreign customer (the header's campoTipo).
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
 

@@ -25,9 +25,13 @@ void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLin
 }
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo) {
+  ImprimeLegendaNcm(codigos, rd, linha, {coluna, coluna + passo, coluna + 2 * passo, coluna + 3 * passo});
+}
+
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas) {
   int n = 0;
   for (codigos.First(); !codigos.Eof() && n < MaximoLegendaNcm; codigos.Next(), ++n)
-    rd.Imp(linha + n / 4, coluna + passo * (n % 4),
+    rd.Imp(linha + n / 4, colunas[n % 4],
            codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
                codigos.FieldByName("Classificacao_Fiscal").AsString());
 }

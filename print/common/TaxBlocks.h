@@ -24,6 +24,8 @@ void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLin
 // `Passo` columns apart from the block's column.
 inline constexpr int MaximoLegendaNcm = 8;
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo = 16);
+// ... at the four columns of a form whose slots are not evenly spaced.
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas);
 
 // The tax price list: the items whose reference price is above their unit value, at most Maximo:
 // "Pauta Fiscal:" at the block's place, the heading under it, the first entry under the heading and

@@ -9,6 +9,7 @@
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
+#include "print/common/PartySources.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/return_invoice/Queries.h"
 
@@ -102,8 +103,7 @@ bool LinhaDeDesconto(db::TQuery& item) {
 }
 
 QString DocumentoCliente(const TLinhaFonte& l) {
-  const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();
-  return l.Registro.FieldByName("TIPO_PESSOA").AsString() == "J" ? PedacosCNPJ(documento) : PedacosCPF(documento);
+  return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(), l.Registro.FieldByName("TIPO_PESSOA").AsString());
 }
 
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {

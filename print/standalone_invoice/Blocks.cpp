@@ -35,24 +35,29 @@ TCelula Numero(const QString& nome, int linha, int coluna, const QString& campo,
   return {nome, linha, coluna, Valor(campo, mascara), largura, TAjuste::CompletaEspacos};
 }
 
-int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int coluna, int largura, int pedacos) {
+int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int coluna, int largura, int pedacos,
+                   int estilo) {
   for (int k = 0; k < pedacos; ++k) {
     const QString pedaco = rtl::Copy(texto, k * largura + 1, largura);
     if (pedaco.isEmpty()) continue;
-    rd.Imp(linha++, coluna, pedaco);
+    if (estilo)
+      rd.ImpF(linha++, coluna, pedaco, estilo);
+    else
+      rd.Imp(linha++, coluna, pedaco);
   }
   return linha;
 }
 
-int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos) {
+int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos,
+                                 int estilo) {
   const db::TField& campo = nota.Cabecalho.FieldByName("OBSERVACOES_ADICIONAIS");
   if (campo.IsNull()) return linha;
-  return ImprimePedacos(nota.RD, JuntaLinhas(campo.AsString()), linha, coluna, largura, pedacos);
+  return ImprimePedacos(nota.RD, JuntaLinhas(campo.AsString()), linha, coluna, largura, pedacos, estilo);
 }
 
-TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos) {
-  return Bloco("observacoes", linha, coluna, [largura, pedacos](const TLinhaFonte& l, int linha, int coluna) {
-    ImprimeObservacoesAdicionais(Nota(l), linha, coluna, largura, pedacos);
+TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos, int estilo) {
+  return Bloco("observacoes", linha, coluna, [=](const TLinhaFonte& l, int linha, int coluna) {
+    ImprimeObservacoesAdicionais(Nota(l), linha, coluna, largura, pedacos, estilo);
   });
 }
 

@@ -17,16 +17,18 @@ TFonte FretePorContaDoComprador();
 TCelula Numero(const QString& nome, int linha, int coluna, const QString& campo, const QString& mascara, int largura);
 
 // The non-empty pieces of `largura` characters of a text (its first `pedacos`), one per line from
-// `linha` at `coluna`. Returns the line after the last piece printed.
-int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int coluna, int largura, int pedacos);
+// `linha` at `coluna`, in the style set when one is given. Returns the line after the last piece printed.
+int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int coluna, int largura, int pedacos,
+                   int estilo = 0);
 
 // The additional observations, their lines joined, in `pedacos` pieces of `largura` from `linha`, when
 // the invoice has them; returns the line after the last piece printed.
-int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos = 6);
+int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos = 6,
+                                 int estilo = 0);
 
 // The lower blocks as cells: the additional observations in rows of `largura`, the ICMS summary of the
 // invoice's taxes, the NCM legend of its items.
-TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos = 6);
+TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos = 6, int estilo = 0);
 // The body observation, its lines joined, in `pedacos` pieces of `largura` from `linha`, or from the
 // line after the item area's last row when the rows reached `linha`.
 TCelula ObservacoesCorpo(int linha, int coluna, int largura, int pedacos);

@@ -21,5 +21,10 @@ void ImprimeNotaAvulsaCaldrixNorte(rtl::TComponent* Owner, rdprint::TRDprint* Pr
 void ImprimeNotaAvulsaHostrel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-3 layout, which the zendolo family hands such a selection to.
 void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaTulvenaProsk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaOmbrela(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaCaldrix(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+// Writes the first selected invoice as a plain-text print with the printer's own codes.
+void ImprimeNotaAvulsaSelvaro(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 
 }  // namespace talvo

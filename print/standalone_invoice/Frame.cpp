@@ -100,7 +100,7 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   const double chave = Chave(cabecalho);
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
   if (n.Numerada) {
-    const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false);
+    const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false, {}, edicao.Salto);
     n.Numero = previsto.Numero;
     n.Impressa = previsto.Proprio;
   }
@@ -132,7 +132,8 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
     // Bound under the sequence's lock with its titles; another workstation may have taken the number
     // shown, or printed the invoice, meanwhile.
     const TNumeroImpressao vinculado =
-        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true, [chave](double x) { RenumeraTitulos(chave, x); });
+        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true,
+                          [chave](double x) { RenumeraTitulos(chave, x); }, edicao.Salto);
     n.Impressa = vinculado.Proprio;
     if (vinculado.Numero != n.Numero) {
       rd.VoltaA(inicio);

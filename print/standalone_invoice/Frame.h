@@ -12,6 +12,7 @@
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/Numbering.h"
 #include "print/common/ReportCycle.h"
 #include "print/standalone_invoice/SqlText.h"
 
@@ -91,6 +92,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
+  TSaltoNumero Salto = TSaltoNumero::Nenhum;  // of a number drawn
   // The customer's state registration as the database formats it for the customer's kind and state.
   bool InscricaoFormatada = false;
   QString CampoInscricao = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE");  // the header's registration column

@@ -166,7 +166,8 @@ CREATE TABLE TALVO_FIN.TITULO_RECEBER (
     MORA_DIARIA                NUMBER DEFAULT 0,   -- interest per day, an amount
     PERCENTUAL_MORA            NUMBER DEFAULT 0,   -- interest per day, a rate of VALOR
     SITUACAO_DUPLICATA         VARCHAR2(1),
-    SITUACAO                   VARCHAR2(1)
+    SITUACAO                   VARCHAR2(1),
+    SEQUENCIAL_NOTA_SAIDA      NUMBER          -- the invoice the title was raised for
 );
 
 -- A slip number written on a title raises its billing type's last slip number in the same transaction,

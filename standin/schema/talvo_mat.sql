@@ -78,7 +78,9 @@ CREATE TABLE TALVO_MAT.ITEM_NOTA_SERVICO (
     ICMS                          NUMBER DEFAULT 0,
     TIPO                          VARCHAR2(1) DEFAULT 'P',  -- 'P' goods, 'S' services
     ISS                           NUMBER DEFAULT 0,
-    CODIGO_NATUREZA_OPERACAO      NUMBER
+    CODIGO_NATUREZA_OPERACAO      NUMBER,
+    DESCONTO_PERCENTUAL           NUMBER DEFAULT 0,  -- the discount as a rate; 0: by its amount
+    DESCONTO_VALOR                NUMBER DEFAULT 0
 );
 CREATE INDEX TALVO_MAT.ITEM_NOTA_SERVICO_NOTA ON ITEM_NOTA_SERVICO (SEQUENCIAL_NOTA_SAIDA);
 

@@ -32,7 +32,8 @@ CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     INSCRICAO_ESTADUAL         VARCHAR2(20),
     TELEFONE                   VARCHAR2(20),
     FAX                        VARCHAR2(20),
-    PLACA_VEICULO              VARCHAR2(10)
+    PLACA_VEICULO              VARCHAR2(10),
+    ID_ENTIDADE                NUMBER          -- the carrier's entity, whose kind masks its document
 );
 
 -- Order categories: the series and species their invoices take.

@@ -72,3 +72,34 @@ QStringList StandaloneFixture::Pagina(std::vector<Celula> celulas) {
   linhas.sort();
   return linhas;
 }
+
+QString StandaloneFixture::CelulaEstilo(int linha, int coluna, int estilo, const QString& texto) {
+  return QString("%1/%2 %3 %4").arg(linha, 2, 10, QChar('0')).arg(coluna, 3, 10, QChar('0')).arg(estilo).arg(texto);
+}
+
+QStringList StandaloneFixture::PaginaEstilos(std::size_t pagina, std::size_t documento) const {
+  QStringList celulas;
+  for (const rdprint::Placement& p : sink.documents.at(documento).pages.at(pagina))
+    celulas << CelulaEstilo(p.line, p.column, p.styles, p.text);
+  celulas.sort();
+  return celulas;
+}
+
+std::vector<QStringList> StandaloneFixture::PaginasEsperadas(const FormaContinuada& forma,
+                                                             const std::vector<Folha>& folhas) {
+  std::vector<QStringList> paginas;
+  for (std::size_t p = 0; p < folhas.size(); ++p) {
+    const Folha& f = folhas[p];
+    QStringList esperada = forma.Cabeca(p);
+    int linha = forma.PrimeiraLinha;
+    if (!f.entra.isEmpty()) esperada << CelulaEstilo(linha++, forma.ColunaEntra, forma.Estilo, forma.Entra + f.entra);
+    for (int i = f.primeiro; i <= f.ultimo; ++i) esperada += forma.Item(i, linha++);
+    if (f.sai.isEmpty())
+      esperada += forma.Ultima;
+    else
+      esperada += forma.Riscos + QStringList{CelulaEstilo(linha, forma.ColunaSai, forma.Estilo, forma.Sai + f.sai)};
+    esperada.sort();
+    paginas.push_back(esperada);
+  }
+  return paginas;
+}

@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 #include <ostream>
 #include <vector>
 
@@ -18,6 +20,26 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 inline void PrintTo(const QStringList& textos, std::ostream* os) {
   for (const QString& texto : textos) *os << "\n  " << texto.toStdString();
 }
+
+// The pages of an invoice whose rows run on: the first and the last item on each, the totals carried in
+// and out ("": none).
+struct Folha {
+  int primeiro, ultimo;
+  QString entra, sai;
+};
+// What such a form prints around its rows.
+struct FormaContinuada {
+  std::function<QStringList(std::size_t pagina)> Cabeca;  // the head of each page
+  std::function<QStringList(int item, int linha)> Item;
+  QStringList Ultima;  // the closing blocks of the last page
+  QStringList Riscos;  // the struck-out boxes of the others
+  int PrimeiraLinha;   // of the page's first row
+  int Estilo;          // of the carried totals
+  int ColunaEntra;
+  QString Entra;       // before the total brought in
+  int ColunaSai;
+  QString Sai;         // before the total carried out
+};
 
 class StandaloneFixture : public ::testing::Test {
  public:
@@ -46,6 +68,12 @@ class StandaloneFixture : public ::testing::Test {
   // The text placed at a line and column of a page of a recorded report, or "" when none.
   QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
   int Estilos(int linha, int coluna) const;
+  // Every text of a page as "line/column style text", in the order of line and column: a page to compare
+  // whole.
+  QStringList PaginaEstilos(std::size_t pagina, std::size_t documento = 0) const;
+  static QString CelulaEstilo(int linha, int coluna, int estilo, const QString& texto);
+  // Each page whole as the form should print it, in the order of PaginaEstilos.
+  static std::vector<QStringList> PaginasEsperadas(const FormaContinuada& forma, const std::vector<Folha>& folhas);
 
   // Every text of a page, "line,column text", sorted by place; a text placed in another style than
   // `estilo` carries it in brackets.

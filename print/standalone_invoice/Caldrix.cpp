@@ -1,0 +1,224 @@
+// Edition caldrix: 66 lines of 96 columns at 12 characters per inch, the host form's print dialog and
+// no set-up; each invoice takes its number as it prints (never one whose six printed digits are all
+// zero), and its items run on over as many pages as they need, fourteen rows on the first page and
+// thirteen after the brought-forward total on the others.
+#include "core/SharedDb.h"
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/PaginasContinuadas.h"
+
+namespace talvo::avulsa {
+
+namespace {
+
+const int Normal = rdprint::Normal;
+const int Comp12 = rdprint::Comp12;
+const int LinhasPrimeiraPagina = 14;
+const int LarguraDescricao = 40;
+
+// The number in its six printed digits: padded with zeros in the form's pitch, or, when longer, its
+// last six in the page's.
+TCelula NumeroCaldrix(const QString& nome, int linha, int coluna) {
+  return Bloco(nome, linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    const QString texto = rtl::FormatFloat("0", l.Documento.Numero);
+    if (texto.length() <= 6)
+      l.Documento.RD.ImpF(linha, coluna, rtl::FormatFloat("000000", l.Documento.Numero), Normal);
+    else
+      l.Documento.RD.Imp(linha, coluna, texto.right(6));
+  });
+}
+
+TFonte Natureza() {
+  return [](const TLinhaFonte& l) {
+    return rtl::Copy(Campo("CODIGO_NATUREZA_OPERACAO")(l) + "-" + Campo("DESCRICAO_NATUREZA_OPERACAO")(l), 1, 25);
+  };
+}
+
+TFonte HoraDoServidor() {
+  return [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn", DataServidor()); };
+}
+
+TFonte InscricaoDoBanco() {
+  return [](const TLinhaFonte& l) { return static_cast<const TNotaAvulsa&>(l.Documento).InscricaoCliente; };
+}
+
+TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
+  return {nome, linha, coluna, std::move(fonte), 0, TAjuste::Nenhum, Normal};
+}
+
+// Head and customer, on every page.
+const TTabela Topo = {
+    N("topo.serie", 3, 60, Literal("XX")),
+    NumeroCaldrix("topo.numero", 3, 86),
+    N("topo.natureza", 8, 2, Natureza()),
+    N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
+    N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
+    N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),
+    N("cliente.emissao", 11, 85, Data("DATA_EMISSAO")),
+    N("cliente.endereco", 13, 2, Campo("ENDERECO_CLIENTE")),
+    N("cliente.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
+    N("cliente.cep", 13, 73, Campo("CEP_CLIENTE")),
+    N("cliente.saida", 13, 85, Data("DATA_SAIDA")),
+    {"cliente.hora", 14, 86, HoraDoServidor()},
+    N("cliente.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
+    N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
+    N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),
+    N("cliente.inscricao", 15, 62, InscricaoDoBanco()),
+};
+
+TCelula C12(const QString& nome, int coluna, const QString& campo, const QString& mascara, int largura) {
+  return {nome, 0, coluna, Valor(campo, mascara), largura, TAjuste::CompletaEspacos, Comp12};
+}
+
+QString Descricao(db::TQuery& itens) {
+  return JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
+}
+
+// One item row; the description's first piece on it.
+const TTabela Item = {
+    {"item.codigo", 0, 1,
+     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+            Valor("CODIGO_PRODUTO", "#####")),
+     5, TAjuste::CompletaEspacos, Comp12},
+    {"item.descricao", 0, 7, [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); },
+     LarguraDescricao, TAjuste::Nenhum, Comp12},
+    {"item.cst", 0, 51, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 3, TAjuste::Nenhum, Comp12},
+    {"item.unidade", 0, 55, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum, Comp12},
+    C12("item.quantidade", 57, "QUANTIDADE", "00#.###", 7),
+    C12("item.peso", 65, "PESO", "#####.00", 6),
+    C12("item.valor_unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
+    C12("item.valor_total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
+    {"item.icms", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
+};
+
+// On every page, last or not.
+const TTabela NumeroAoPe = {NumeroCaldrix("pe.numero", 61, 86)};
+
+// The boxes of a page that a page break closes.
+const TTabela Riscos = {
+    Riscado(41, 8, 6),  Riscado(41, 24, 6), Riscado(41, 50, 6),  Riscado(41, 70, 6), Riscado(41, 82, 6),
+    Riscado(43, 8, 6),  Riscado(43, 24, 6), Riscado(43, 50, 6),  Riscado(43, 70, 6), Riscado(43, 82, 6),
+    Riscado(46, 2, 16), Riscado(46, 56, 2), Riscado(46, 59, 8),  Riscado(46, 75, 8), Riscado(48, 2, 16),
+    Riscado(48, 48, 16), Riscado(48, 71, 3), Riscado(48, 75, 9), Riscado(50, 10, 3), Riscado(50, 20, 5),
+    Riscado(50, 67, 7), Riscado(50, 84, 7),
+};
+
+// The items from line 19, the page state afresh for each invoice; the state is stepped after each row,
+// so a page filled by the invoice's last row still breaks, and the totals go on a page of the
+// brought-forward line alone.
+void Corpo(TNotaAvulsa& nota) {
+  const auto quebra = [&nota] {
+    ImprimeTabela(Riscos, {nota.Cabecalho, nota});
+    ImprimeTabela(NumeroAoPe, {nota.Cabecalho, nota});
+    nota.RD.NovaPagina();
+    ImprimeTabela(nota.Edicao.Topo, {nota.Cabecalho, nota});
+  };
+  TPaginasContinuadas p{nota.RD, LinhasPrimeiraPagina, 18, quebra, 19};
+  db::TQuery& itens = nota.Itens;
+  for (itens.First(); !itens.Eof(); itens.Next()) ++p.LinhasDocumento;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++p.LinhasPagina;
+    ImprimeTabela(Item, {itens, nota}, p.Linha);
+    p.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    const QString descricao = Descricao(itens);
+    for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
+      ++p.LinhasDocumento;
+      p.AvancaLinha();
+      ++p.LinhasPagina;
+      nota.RD.ImpF(p.Linha, 7, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao), Comp12);
+    }
+    p.AvancaLinha();
+  }
+}
+
+// The body observation: one line when it fits in 90 characters, otherwise up to four of 90.
+TCelula ObservacaoCorpo() {
+  return Bloco("observacoes.corpo", 34, 7, [](const TLinhaFonte& l, int linha, int coluna) {
+    ImprimePedacos(l.Documento.RD, JuntaLinhas(l.Registro.FieldByName("OBSERVACOES_CORPO").AsString()), linha, coluna,
+                   90, 4);
+  });
+}
+
+TEdicaoNotaAvulsa Caldrix() {
+  TEdicaoNotaAvulsa e = PerfilCanonico();
+  e.Geometria = TGeometria{66, 96, std::nullopt, rdprint::S12cpp};
+  e.Dialogo = TDialogo::DoFormulario;
+  e.NumeraNaImpressao = true;
+  e.Salto = TSaltoNumero::SeisZeros;
+  e.InscricaoFormatada = true;
+  e.Cabecalho = ComColuna(e.Cabecalho, {"NOME_CLIENTE", "ENTIDADE.NOME"});
+  e.Cabecalho = ComColuna(e.Cabecalho, {"ENDERECO_CLIENTE", " DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL,NULL,ENTIDADE.ENDERECO ||' '|| "
+                                                            "ENTIDADE.NUMERO , PROPRIEDADE_RURAL.ENDERECO  ||' '|| "
+                                                            "PROPRIEDADE_RURAL.NUMERO)"});
+  // The item's own columns, its own unit.
+  TTextoSql& i = e.Itens;
+  i.Colunas = {{"CODIGO_PRODUTO", {}},
+               {"DESCRICAO", {}},
+               {"QUANTIDADE", "DECODE(CODIGO_UNIDADE_MEDIDA,'0',0,QUANTIDADE)"},
+               {"PESO", {}},
+               {"VALOR_UNITARIO", "(CASE WHEN (CODIGO_UNIDADE_MEDIDA <> '0') THEN VALOR_UNITARIO ELSE 0 END)"},
+               {"VALOR_TOTAL", {}},
+               {"INSS", {}},
+               {"IRRF", {}},
+               {"IPI", {}},
+               {"ICMS", {}},
+               {"CODIGO_SITUACAO_TRIBUTARIA", {}},
+               {"CODIGO_UNIDADE_MEDIDA", {}}};
+  i.Tabelas = {"TALVO_MAT.ITEM_NOTA_SERVICO"};
+  i.Condicoes = {"SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"};
+  e.Topo = Topo;
+  e.Area.LinhaAntes = 18;
+  e.Area.Celulas = Item;
+  e.Area.Limite = LinhasPrimeiraPagina;
+  e.Corpo = Corpo;
+  e.Rodape = {
+      ObservacaoCorpo(),
+      N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
+      N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
+      N("totais.base_substituicao", 41, 50, Literal("0,00")),
+      N("totais.icms_substituicao", 41, 70, Literal("0,00")),
+      N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
+      N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
+      N("totais.seguro", 43, 24, Literal("0,00")),
+      N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
+      N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
+      N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
+      N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
+      N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
+      N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
+      N("transportadora.documento", 46, 75, Campo("CGC_TRANSPORTADORA")),
+      N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
+      N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
+      N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
+      N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
+      N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
+      N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
+      N("volumes.peso_bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
+      N("volumes.peso_liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
+  };
+  e.Inferiores = {ObservacoesAdicionais(53, 1, 42, 4, Comp12), NumeroAoPe[0]};
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::avulsa
+
+namespace talvo {
+
+void ImprimeNotaAvulsaCaldrix(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::Caldrix();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(82, ex_impressao_nota_avulsa_caldrix, talvo::ImprimeNotaAvulsaCaldrix, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Caldrix()));

@@ -1,0 +1,289 @@
+// Edition ombrela: 66 lines of 160 columns at 6 lines per inch and 20 characters per inch, the form's
+// print dialog and then the component's set-up. The body observation comes with the items as rows of
+// their statement and prints at its own line breaks; the body runs on over pages, 17 lines on the first
+// and 16 after the brought-forward total, the head, the customer and the stub on every page. No titles.
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/TaxBlocks.h"
+#include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/PaginasContinuadas.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+#include <QRegularExpression>
+
+namespace talvo::avulsa {
+
+namespace {
+
+const QString Comentario = QStringLiteral("/*PRG#7593*/");
+const int LinhasPrimeiraPagina = 17;
+const int LarguraDescricao = 40;
+const int C12 = rdprint::Comp12;
+
+const TTabela Cabeca = {
+    {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
+    {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
+    {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.cfop", 8, 56, CfopComPonto()},
+    {"cliente.nome", 11, 1, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 11, 104, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+    {"cliente.emissao", 11, 146, Data("DATA_EMISSAO")},
+    {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 13, 146, Data("DATA_SAIDA")},
+    {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 15, 106, InscricaoCliente()},
+};
+
+// On every page.
+const TTabela Canhoto = {
+    {"canhoto.cliente", 63, 40, Campo("NOME_CLIENTE", 60)},
+    {"canhoto.valor", 63, 105, [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
+    {"canhoto.numero", 63, 144, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+};
+
+bool PorPeso(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
+
+QString Descricao(db::TQuery& item) {
+  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
+}
+
+// Items sold by weight print their quantity and weight; the others their quantity only when they have one.
+const TTabela LinhaItem = {
+    {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+    {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
+     LarguraDescricao},
+    {"item.quantidade_peso", 0, 58, Quando(PorPeso, Valor("QUANTIDADE", MascaraQuantidade)), 7, TAjuste::CompletaEspacos},
+    {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+    {"item.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"item.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"item.peso", 0, 91, Quando(PorPeso, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
+    {"item.quantidade",
+     0,
+     94,
+     Quando([](const TLinhaFonte& l) { return !PorPeso(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
+            Valor("QUANTIDADE", MascaraQuantidade)),
+     7,
+     TAjuste::CompletaEspacos},
+    Numero("item.valor_unitario", 0, 106, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+    Numero("item.valor_total", 0, 126, "VALOR_TOTAL", MascaraDinheiro, 10),
+    {"item.icms", 0, 140, Valor("ICMS", "#0.0")},
+    {"item.ipi", 0, 146, Valor("IPI", "#0.0")},
+    Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
+};
+
+const TTabela Riscos = {
+    Riscado(42, 12, 6),  Riscado(42, 44, 6),  Riscado(42, 80, 6),   Riscado(42, 110, 6),  Riscado(42, 138, 6),
+    Riscado(44, 12, 6),  Riscado(44, 44, 6),  Riscado(44, 80, 6),   Riscado(44, 110, 6),  Riscado(44, 138, 6),
+    Riscado(47, 2, 16),  Riscado(47, 94, 2),  Riscado(47, 102, 8),  Riscado(47, 128, 8),  Riscado(49, 2, 16),
+    Riscado(49, 82, 16), Riscado(49, 120, 3), Riscado(49, 128, 9),  Riscado(51, 5, 3),    Riscado(51, 20, 5),
+    Riscado(51, 116, 7), Riscado(51, 142, 7),
+};
+
+// The items, then the pieces of 130 characters of the body observation, with its line breaks; a third
+// key keeps the pieces in their order.
+QStringList Itens() {
+  QStringList sql{" SELECT /*PRG#7593*/ TMP.* ",
+                  "   FROM (SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,",
+                  "                DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,",
+                  "                (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) "
+                  "VALOR_UNITARIO,",
+                  "                NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS,",
+                  "                NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA,",
+                  "                CF.Codigo_Classificacao, P.Classificacao_Fiscal,",
+                  "                NULL OBSERVACAO_CORPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO, 0 PEDACO",
+                  "           FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF",
+                  "          WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA",
+                  "            AND P.Codigo_Produto (+)         = NS.Codigo_Produto",
+                  "            AND CF.Id_Classificacao_Fiscal(+) =  P.Id_Classificacao_Fiscal"};
+  for (int pedaco = 1; pedaco <= 3; ++pedaco) {
+    sql << "         UNION ALL"
+        << "         SELECT NULL, NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL,"
+        << QString("                SUBSTR(NOTA_SAIDA.OBSERVACOES_CORPO, %1, 130), NULL, %2")
+               .arg((pedaco - 1) * 130 + 1)
+               .arg(pedaco)
+        << "           FROM TALVO_MAT.NOTA_SAIDA"
+        << "          WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"
+        << "  AND NOTA_SAIDA.OBSERVACOES_CORPO IS NOT NULL     ";
+    if (pedaco > 1) sql << QString("  AND LENGTH(NOTA_SAIDA.OBSERVACOES_CORPO) > %1   ").arg((pedaco - 1) * 130);
+  }
+  sql << "        ) TMP"
+      << "ORDER BY TMP.SEQUENCIAL_ITEM_NOTA_SERVICO, TMP.PEDACO   ";
+  return sql;
+}
+
+struct TCorpo {
+  TNotaAvulsa& Nota;
+  TPaginasContinuadas Paginas;
+
+  // A row on the next line, counted on the page it lands on.
+  int Linha() {
+    Paginas.AvancaLinha();
+    ++Paginas.LinhasPagina;
+    return Paginas.Linha;
+  }
+  void Item(db::TQuery& item);
+  void Observacao(const QString& pedaco);
+};
+
+void TCorpo::Item(db::TQuery& item) {
+  ImprimeTabela(LinhaItem, {item, Nota}, Linha());
+  Paginas.Total += item.FieldByName("VALOR_TOTAL").AsFloat();
+  const QString descricao = Descricao(item);
+  for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
+    ++Paginas.LinhasDocumento;
+    Nota.RD.Imp(Linha(), 14, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
+  }
+}
+
+// A piece of the observation line by line at its carriage returns, line feeds dropped; a break that ends
+// the piece leaves no empty line.
+void TCorpo::Observacao(const QString& pedaco) {
+  QStringList linhas = QString(pedaco).remove(u'\n').split(u'\r');
+  if (linhas.size() > 1 && linhas.last().isEmpty()) linhas.removeLast();
+  for (qsizetype k = 0; k < linhas.size(); ++k) {
+    if (k > 0) ++Paginas.LinhasDocumento;
+    const int linha = Linha();
+    if (!linhas[k].isEmpty()) Nota.RD.Imp(linha, 1, linhas[k]);
+  }
+}
+
+void Corpo(TNotaAvulsa& nota) {
+  const auto quebra = [&nota] {
+    ImprimeTabela(Riscos, {nota.Cabecalho, nota});
+    ImprimeTabela(Canhoto, {nota.Cabecalho, nota});
+    nota.RD.NovaPagina();
+    ImprimeTabela(Cabeca, {nota.Cabecalho, nota});
+  };
+  TCorpo c{nota, {nota.RD, LinhasPrimeiraPagina, 18, quebra, 18}};
+  db::TQuery& itens = nota.Itens;
+  for (itens.First(); !itens.Eof(); itens.Next()) ++c.Paginas.LinhasDocumento;
+  // Told apart by the piece's number: an item without a product code is an item all the same.
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    if (itens.FieldByName("PEDACO").AsInteger() == 0)
+      c.Item(itens);
+    else
+      c.Observacao(itens.FieldByName("OBSERVACAO_CORPO").AsString());
+  }
+}
+
+// The fiscal observations in rows of 152 from line 37.
+TCelula ObservacoesFiscais() {
+  return Bloco("fiscais", 37, 1, [](const TLinhaFonte& l, int linha, int coluna) {
+    auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", l.Documento.Cabecalho);
+    for (; !icms->Eof(); icms->Next())
+      linha = ImprimePedacos(l.Documento.RD, JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), linha, coluna,
+                             152, 3);
+  });
+}
+
+// The ICMS summary from line 54, then the additional observations on the line after it: whole up to 78
+// characters, else in rows of 79, a fifth only while it stays above the NCM legend.
+TCelula ResumoEObservacoes() {
+  return Bloco("resumo", 54, 2, [](const TLinhaFonte& l, int linha, int coluna) {
+    auto resumo = AbrePorNota(ResumoICMS(), "SEQUENCIAL_NOTA_SAIDA", l.Documento.Cabecalho);
+    if (!resumo->IsEmpty()) {
+      l.Documento.RD.Imp(linha, coluna,
+                         "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+      ImprimeResumoICMS(*resumo, {false, 1, CelulasResumo(0, 9, 22, 47, 64)}, l, linha, coluna);
+      int linhas = 0;
+      for (resumo->First(); !resumo->Eof(); resumo->Next()) ++linhas;
+      linha += linhas + 1;
+    }
+    const db::TField& adicionais = l.Registro.FieldByName("OBSERVACOES_ADICIONAIS");
+    if (adicionais.IsNull()) return;
+    const QString texto = JuntaLinhas(RemoveAcentosSimbolos(adicionais.AsString()));
+    if (texto.length() <= 78) {
+      l.Documento.RD.Imp(linha, 1, texto);
+      return;
+    }
+    linha = ImprimePedacos(l.Documento.RD, texto, linha, 1, 79, 4);
+    if (linha - 1 < 59) ImprimePedacos(l.Documento.RD, rtl::Copy(texto, 317, 79), linha, 1, 79, 1);
+  });
+}
+
+// The carrier's document masked by the carrier's kind; without a digit as stored.
+TFonte DocumentoTransportadora() {
+  return [](const TLinhaFonte& l) {
+    QString documento = l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString();
+    const QString tipo = l.Registro.FieldByName("TIPO_PESSOA_TRANSP").AsString();
+    if (!documento.contains(QRegularExpression("[0-9]"))) return documento;
+    if (tipo == "J") return FormataCNPJ(documento);
+    if (tipo == "F") return FormataCPF(documento);
+    return documento;
+  };
+}
+
+TEdicaoNotaAvulsa Ombrela() {
+  TEdicaoNotaAvulsa e = PerfilCanonico();
+  e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp};
+  e.Dialogo = TDialogo::DoFormularioESetup;
+  e.Cabecalho = ComColuna(e.Cabecalho, {"TIPO_PESSOA_TRANSP", "ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE"}, "RAMO_ATIVIDADE");
+  e.Cabecalho = ComTabela(e.Cabecalho, "TALVO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
+  e.Cabecalho = ComCondicao(e.Cabecalho, "TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)",
+                            "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
+  e.Cabecalho = ComComentario(e.Cabecalho, Comentario);
+  e.ItensProprios = Itens();
+  e.Topo = Cabeca;
+  e.Area.LinhaAntes = 18;
+  e.Area.Celulas = LinhaItem;
+  e.Area.Limite = LinhasPrimeiraPagina;
+  e.Corpo = Corpo;
+  e.Rodape = Canhoto;
+  e.Rodape.insert(e.Rodape.end(), {
+      ObservacoesFiscais(),
+      {"totais.base_icms", 42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_icms_st", 42, 80, Literal("0,00")},
+      {"totais.icms_st", 42, 110, Literal("0,00")},
+      {"totais.produtos", 42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"valores.frete", 44, 12, Valor("FRETE", MascaraDinheiro)},
+      {"valores.seguro", 44, 44, Literal("0,00")},
+      {"valores.despesas", 44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"valores.ipi", 44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"valores.nota", 44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 47, 1, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 47, 94, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 47, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, C12},
+      {"transportadora.cnpj", 47, 128, DocumentoTransportadora()},
+      {"endereco_transportadora.rua", 49, 1, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 49, 82, Campo("CIDADE_TRANSPORTADORA")},
+      {"endereco_transportadora.uf", 49, 120, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 49, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 51, 5, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.peso_bruto", 51, 116, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.peso_liquido", 51, 142, Valor("PESO_LIQUIDO", "###.000")},
+  });
+  e.Inferiores = {ResumoEObservacoes(), Bloco("ncm", 59, 1, [](const TLinhaFonte& l, int linha, int) {
+                     auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);
+                     ImprimeLegendaNcm(*q, l.Documento.RD, linha, {1, 18, 34, 50});
+                   })};
+  // The weight and the quantity of an item in another unit never print together.
+  e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::avulsa
+
+namespace talvo {
+
+void ImprimeNotaAvulsaOmbrela(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::Ombrela();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(76, ex_impressao_nota_avulsa_ombrela, talvo::ImprimeNotaAvulsaOmbrela, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Ombrela()));

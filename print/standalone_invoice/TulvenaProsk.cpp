@@ -1,0 +1,216 @@
+// Edition tulvena, prosk plant: 88 lines of 165 columns at 8 lines per inch and 20 characters per inch,
+// through the spooler. The amount in words and the titles beside the head on the first page; the body
+// (items, body and fiscal observations, the freight clause) runs on over as many pages as it needs, 32 rows
+// on the first and 31 after the brought-forward total, the head and the customer on every page.
+#include "core/Extenso.h"
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/ContinuationPage.h"
+#include "print/common/EditionRegistry.h"
+#include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+namespace talvo::avulsa {
+
+namespace {
+
+const QString Comentario = QStringLiteral("/*PRG#7962*/");
+const int LinhasPorPagina = 32;
+const int LinhaAntesDoCorpo = 23;
+
+// On every page.
+const TTabela Cabeca = {
+    {"topo.marca", 3, 107, Literal("XX")},
+    {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
+    {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+    {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.cfop", 9, 62, CfopComPonto()},
+    {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 12, 112, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+    {"cliente.emissao", 12, 142, Data("DATA_EMISSAO")},
+    {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 14, 120, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 14, 142, Data("DATA_SAIDA")},
+    {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 16, 72, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 16, 101, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 16, 107, InscricaoCliente()},
+    {"municipio.hora", 16, 142, Campo("HORA_SAIDA")},
+};
+
+// The invoice's total in words, in capitals without accents, 80 characters a line from line 19.
+TCelula Extenso() {
+  return Bloco("extenso", 19, 17, [](const TLinhaFonte& l, int linha, int coluna) {
+    TExtenso extenso;
+    extenso.SetValue(l.Registro.FieldByName("VALOR_TOTAL").AsFloat());
+    ImprimePedacos(l.Documento.RD, RemoveAcentosSimbolos(rtl::AnsiUpperCase(extenso.Text())), linha, coluna, 80,
+                   int(extenso.Text().length()) / 80 + 1);
+  });
+}
+
+TTabela Titulo(int linha) {
+  return {{"titulo.numero", linha, 107, Campo("numero_titulo")},
+          {"titulo.vencimento", linha, 130, Data("data_vencimento")},
+          {"titulo.valor", linha, 149, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
+}
+
+const int LarguraDescricao = 45;
+
+QString Descricao(db::TQuery& item) {
+  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
+}
+
+const TTabela Item = {
+    {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
+    {"item.descricao", 0, 10, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
+     LarguraDescricao},
+    {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
+    {"item.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"item.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"item.quantidade", 0, 85, Valor("QUANTIDADE", "000#.###"), 8, TAjuste::AlinhaDireita},
+    {"item.valor_unitario", 0, 104, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, TAjuste::AlinhaDireita},
+    {"item.valor_total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+    {"item.icms", 0, 150, Valor("ICMS", "#0.0")},
+    {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
+};
+
+const TTabela Riscos = [] {
+  TTabela r;
+  for (int linha : {59, 61})
+    for (int coluna : {17, 50, 82, 115, 150}) r.push_back(Riscado(linha, coluna, 8));
+  for (int coluna : {3, 107, 135}) r.push_back(Riscado(64, coluna, 8));
+  r.push_back(Riscado(64, 101, 1));
+  for (int coluna : {3, 76, 135}) r.push_back(Riscado(66, coluna, 8));
+  r.push_back(Riscado(66, 129, 2));
+  for (int coluna : {5, 27, 125, 150}) r.push_back(Riscado(68, coluna, 8));
+  return r;
+}();
+
+const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
+                             QStringLiteral("A TRANSPORTAR....           "),
+                             QStringLiteral("DE TRANSPORTE....           ")};
+
+// The body, one row at a time: the row is counted before it is placed, and a row past the page's 32
+// breaks it (the carry-out on the row's own line), so a page breaks only for a row that remains.
+struct TCorpo {
+  TNotaAvulsa& Nota;
+  int Linha = LinhaAntesDoCorpo;
+  int LinhasPagina = 0;
+  double Total = 0;
+
+  int Proxima() {
+    ++Linha;
+    if (++LinhasPagina > LinhasPorPagina) {
+      rdprint::TRDprint& rd = Nota.RD;
+      ImprimeATransportar(rd, Linha, Transporte, Total);
+      ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
+      rd.NovaPagina();
+      ImprimeTabela(Cabeca, {Nota.Cabecalho, Nota});
+      Linha = LinhaAntesDoCorpo + 1;
+      ImprimeDeTransporte(rd, Linha, Transporte, Total);
+      LinhasPagina = 2;
+      ++Linha;
+    }
+    return Linha;
+  }
+  // The pieces of `largura` from the one numbered `desde`, each on a row of its own, while what remains is
+  // not blank.
+  void Pedacos(const QString& texto, int coluna, int largura, int desde = 0) {
+    for (int k = desde; !rtl::Trim(texto.mid(k * largura)).isEmpty(); ++k)
+      Nota.RD.Imp(Proxima(), coluna, texto.mid(k * largura, largura));
+  }
+};
+
+void Corpo(TNotaAvulsa& nota) {
+  TCorpo c{nota};
+  db::TQuery& itens = nota.Itens;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ImprimeTabela(Item, {itens, nota}, c.Proxima());
+    c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    c.Pedacos(Descricao(itens), 10, LarguraDescricao, 1);
+  }
+  db::TQuery& cabecalho = nota.Cabecalho;
+  c.Pedacos(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES_CORPO").AsString()), 7, 150);
+  auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", cabecalho);
+  for (; !icms->Eof(); icms->Next()) c.Pedacos(JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), 11, 145);
+  const double frete = cabecalho.FieldByName("FRETE").AsFloat();
+  if (cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0)
+    nota.RD.Imp(c.Proxima(), 11,
+                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                    rtl::FormatFloat("#,###,##0.00", frete));
+}
+
+TEdicaoNotaAvulsa TulvenaProsk() {
+  TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
+  e.Geometria = TGeometria{88, 165, rdprint::Oito, rdprint::S20cpp, true};
+  e.Cabecalho = SemColunas(e.Cabecalho, {"IMPOSTO_ICMS_SUBSTITUICAO"});
+  e.Cabecalho = ComColuna(e.Cabecalho,
+                          {"VALOR_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
+                          "BASE_ICMS_SUBSTITUICAO");
+  e.Cabecalho = ComComentario(e.Cabecalho, Comentario);
+  e.Itens = ComComentario(e.Itens, Comentario);
+  e.Topo = Cabeca;
+  e.Topo.push_back(Extenso());
+  for (int linha = 18; linha <= 24; ++linha) e.Faturas.push_back(Titulo(linha));
+  e.Area.LinhaAntes = LinhaAntesDoCorpo;
+  e.Area.Celulas = Item;
+  e.Area.Limite = LinhasPorPagina;
+  e.Corpo = Corpo;
+  e.Rodape = {
+      {"totais.base_icms", 59, 17, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 59, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_icms_st", 59, 82, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+      {"totais.icms_st", 59, 115, Valor("VALOR_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+      {"totais.produtos", 59, 150, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"valores.frete", 61, 17, FretePorContaDoComprador()},
+      {"valores.seguro", 61, 50, Literal("0,00")},
+      {"valores.despesas", 61, 82, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"valores.ipi", 61, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"valores.nota", 61, 150, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 64, 3, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 64, 101, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 64, 107, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"transportadora.cnpj", 64, 135, Campo("CGC_TRANSPORTADORA")},
+      {"endereco_transportadora.rua", 66, 3, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 66, 76, Campo("CIDADE_TRANSPORTADORA")},
+      {"endereco_transportadora.uf", 66, 129, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 66, 135, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 68, 5, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 68, 27, Campo("ESPECIE_VOLUMES")},
+      {"volumes.peso_bruto", 68, 123, Valor("PESO_BRUTO", "###.00"), 10, TAjuste::AlinhaDireita},
+      {"volumes.peso_liquido", 68, 150, Valor("PESO_LIQUIDO", "###.00"), 10, TAjuste::AlinhaDireita},
+      {"producao", 71, 3,
+       [](const TLinhaFonte& l) {
+         return "MERCADORIA PRODUZIDA POR " + Campo("RAZAO_SOCIAL_EMPRESA")(l) + " SIF " + Campo("SIF")(l);
+       }},
+      {"canhoto.cliente", 83, 35, [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + Campo("NOME_CLIENTE")(l), 1, 60); }},
+      {"canhoto.valor", 83, 100,
+       [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
+  };
+  e.Inferiores = {ObservacoesAdicionais(72, 3, 70, 2)};
+  // The seventh title stands on the line of the first body row, as the form has it.
+  e.Sobreposicoes = {{"titulo", "item"}};
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::avulsa
+
+namespace talvo {
+
+void ImprimeNotaAvulsaTulvenaProsk(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::TulvenaProsk();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(80, ex_ImpressaoNotaAvulsaTulvenaProsk, talvo::ImprimeNotaAvulsaTulvenaProsk,
+               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               talvo::avulsa::Leiaute(talvo::avulsa::TulvenaProsk()));
