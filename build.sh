@@ -45,6 +45,9 @@ if [ "${1:-}" = sanitize ]; then
 fi
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
+# ccache hashes paths under the source root relative to it and leaves the build folder out, so that a
+# clone in another folder hits what another clone compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
 
 install_missing
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
@@ -61,6 +64,8 @@ case "${1:-}" in
     ;;
   sanitize)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    # Leaks inside system libraries only; a leak of our own code still fails.
+    export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     for dir in "${TEST_DIRS[@]}"; do
       ctest --test-dir "$BUILD_DIR/$dir" --output-on-failure -j "$JOBS" --timeout 900
