@@ -31,7 +31,8 @@ CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     INSCRICAO_ESTADUAL         VARCHAR2(20),
     TELEFONE                   VARCHAR2(20),
     FAX                        VARCHAR2(20),
-    PLACA_VEICULO              VARCHAR2(10)
+    PLACA_VEICULO              VARCHAR2(10),
+    ID_ENTIDADE                NUMBER           -- the carrier as an entity: its kind of person
 );
 
 -- Order categories: the series and species their invoices take.
@@ -150,7 +151,8 @@ CREATE TABLE TALVO_VEN.PRODUTO (
     ESPECIE_VOLUME           VARCHAR2(30),
     PESO_LIQUIDO             NUMBER,
     COMESTIVEL               NUMBER,          -- 1 edible
-    OBSERVACAO               VARCHAR2(2000)
+    OBSERVACAO               VARCHAR2(2000),
+    ALIQUOTA_IPI             NUMBER
 );
 CREATE INDEX TALVO_VEN.PRODUTO_CODIGO ON PRODUTO (CODIGO_PRODUTO);
 
@@ -214,7 +216,8 @@ CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE (
     SEQUENCIAL_NOTA_ENTRADA  NUMBER,
     SITUACAO                 VARCHAR2(1),
     TIPO_NOTA                VARCHAR2(1),
-    NUMERO_NOTA_ENTRADA      NUMBER
+    NUMERO_NOTA_ENTRADA      NUMBER,
+    OBSERVACAO               VARCHAR2(2000)   -- the return's own remark
 );
 
 -- The outgoing invoices a return refers to.
