@@ -1,5 +1,6 @@
 #include "print/common/PartyDocument.h"
 
+#include "core/TextRoutines.h"
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
@@ -49,5 +50,9 @@ QString CortaCNPJ(const QString& documento) {
 }
 
 QString CortaCPF(const QString& documento) { return TemDigito(documento) ? PedacosCPF(SoDigitos(documento)) : documento; }
+
+QString CNPJFormatado(QString documento) { return TemDigito(documento) ? FormataCNPJ(documento) : documento; }
+
+QString CPFFormatado(QString documento) { return TemDigito(documento) ? FormataCPF(documento) : documento; }
 
 }  // namespace talvo

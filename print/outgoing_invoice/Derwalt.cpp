@@ -140,7 +140,7 @@ const TTabela Totais = {
 
 const TAreaContinua Area{18, 21, 21, 0,
                          {.ColunaSaida = 28, .ColunaEntrada = 10, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .SaidaComZero = true}};
+                          .Saida = TTransportaQuando::Sempre}};
 
 void ImprimeNota(TNotaDaLista& nota) {
   NumeroDaNotaOuCorrente(nota);

@@ -223,7 +223,7 @@ const TTabela Totais = {
 
 const TAreaContinua Area{16, 21, 22, 1,
                          {.ColunaSaida = 28, .ColunaEntrada = 1, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .SaidaComZero = true}};
+                          .Saida = TTransportaQuando::Sempre}};
 
 // The invoice marked printed and its number written on the product account entries of its order's
 // lots, committed.

@@ -232,7 +232,7 @@ const TTabela Totais = {
 
 const TAreaContinua Area{20, 19, 19, 0, {.ColunaSaida = 32, .ColunaEntrada = 32,
                                          .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                                         .SaidaComZero = true}};
+                                         .Saida = TTransportaQuando::Sempre}};
 
 struct TVirtonel {
   TTabela Cabecalho;

@@ -50,8 +50,8 @@ void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
   }
 }
 
-std::unique_ptr<db::TQuery> AbreItens(db::TQuery& cabecalho) {
-  auto itens = ConsultaPropria(ConsultaItens());
+std::unique_ptr<db::TQuery> AbreItens(const TEdicaoNotaDevolucao& edicao, db::TQuery& cabecalho) {
+  auto itens = ConsultaPropria(edicao.ConsultaItens());
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(cabecalho));
   itens->Open();
   return itens;
@@ -63,15 +63,13 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
                                                      db::TQuery& cabecalho, std::unique_ptr<db::TQuery>& itens) {
   const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
   // The number is written back: a return without one is refused before its page is laid out.
-  if (edicao.AtualizaEstado(cabecalho)) ExigeNumeroValido(numero);
+  if (edicao.GravaNumero && edicao.AtualizaEstado(cabecalho)) ExigeNumeroValido(numero);
 
-  itens = AbreItens(cabecalho);
+  itens = AbreItens(edicao, cabecalho);
   auto devolucao =
       std::make_unique<TDevolucaoImpressa>(TDevolucaoImpressa{{rd, cabecalho, numero}, form, edicao, *itens});
   ImprimeTabela(edicao.Cabecalho, {cabecalho, *devolucao});
-  ImprimeItens(*devolucao);
-  ImprimeObservacoes(*devolucao);
-  edicao.LimiteItens(*devolucao);
+  edicao.ImprimeCorpo(*devolucao);
   ImprimeTabela(edicao.Rodape, {cabecalho, *devolucao});
   edicao.ImprimeReferencias(*devolucao);
   ImprimeTabela(edicao.Numero, {cabecalho, *devolucao});
@@ -80,12 +78,12 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
 }
 
 // The header rows, with the customer's address or that of the property chosen on the form.
-std::unique_ptr<db::TQuery> AbreCabecalho(host::TF_Devolucao_Nota_Saida& form) {
+std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form) {
   auto propriedade = ConsultaPropria(ConsultaPropriedade());
   propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  auto cabecalho = ConsultaPropria(ConsultaCabecalho(daPropriedade));
+  auto cabecalho = ConsultaPropria(ConsultaCabecalho(daPropriedade, edicao.Consulta));
   if (daPropriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
@@ -100,6 +98,11 @@ bool LinhaDeProduto(db::TQuery& item) { return !item.FieldByName("CODIGO_PRODUTO
 
 bool LinhaDeDesconto(db::TQuery& item) {
   return item.FieldByName("CODIGO_PRODUTO").IsNull() && item.FieldByName("OBSERVACAO").IsNull();
+}
+
+TFonte ValorDoDesconto() {
+  return Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("VALOR_DESCONTO").AsFloat() > 0; },
+                Valor("VALOR_DESCONTO", "#,0.00;0"));
 }
 
 QString DocumentoCliente(const TLinhaFonte& l) {
@@ -120,6 +123,14 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao) {
   else
     ImprimeObservacaoItem(devolucao);
 }
+
+void CorpoDoModelo(TDevolucaoImpressa& devolucao) {
+  ImprimeItens(devolucao);
+  ImprimeObservacoes(devolucao);
+  devolucao.Edicao.LimiteItens(devolucao);
+}
+
+void SemBloco(TDevolucaoImpressa&) {}
 
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
   if (devolucao.LinhasItens <= devolucao.Edicao.MaximoLinhasItens) return;
@@ -168,28 +179,32 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
 
 TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
   const auto itens = PorLinha(e.BaseItens, e.MaximoLinhasItens);
-  return {e.Geometria.Linhas,
-          e.Geometria.Colunas,
-          {{"cabecalho", e.Cabecalho},
-           {"itens", e.Produto, itens},
-           {"descontos", e.Desconto, itens, true},
-           {"rodape", e.Rodape},
-           {"numero", e.Numero},
-           {"segunda lista", e.SegundaLista, PorLinha(e.BaseSegundaLista, e.MaximoLinhasItens)}},
-          e};
+  TLeiaute leiaute{e.Geometria.Linhas,
+                   e.Geometria.Colunas,
+                   {{"cabecalho", e.Cabecalho},
+                    {"itens", e.Produto, itens},
+                    {"descontos", e.Desconto, itens, true},
+                    {"rodape", e.Rodape},
+                    {"numero", e.Numero},
+                    {"segunda lista", e.SegundaLista, PorLinha(e.BaseSegundaLista, e.MaximoLinhasItens)}},
+                   e};
+  leiaute.Tabelas.insert(leiaute.Tabelas.end(), e.OutrasPaginas.begin(), e.OutrasPaginas.end());
+  return leiaute;
 }
 
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                           rdprint::TRDprint& rd) {
   TCiclo ciclo;
   ciclo.Geometria = edicao.Geometria;
+  ciclo.Dialogo = edicao.Dialogo;
   ciclo.AbreSemDocumentos = true;
   ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;
   std::unique_ptr<TDevolucaoImpressa> devolucao;
   ExecutaCiclo(ciclo, rd,
                {
-                   .Seleciona = [&] { cabecalho = AbreCabecalho(form); },
+                   .DialogoDoFormulario = [&] { return form.PrintDialog1->Execute(); },
+                   .Seleciona = [&] { cabecalho = AbreCabecalho(edicao, form); },
                    .Fim = [&] { return cabecalho->Eof(); },
                    .Imprime = [&] { devolucao = ImprimeDevolucao(edicao, form, rd, *cabecalho, itens); },
                    .Grava =

@@ -14,6 +14,7 @@
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/ReportCycle.h"
+#include "print/return_invoice/Queries.h"
 
 #include <functional>
 #include <optional>
@@ -43,12 +44,18 @@ struct TReferencias {
 bool LinhaDeProduto(db::TQuery& item);
 bool LinhaDeDesconto(db::TQuery& item);
 
+// A discount row's value, only when it is greater than 0.
+TFonte ValorDoDesconto();
+
 // The customer's document of the header row, cut from its characters as stored by the customer's kind.
 QString DocumentoCliente(const TLinhaFonte& l);
 
 // The common form of the steps that editions vary.
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
 void ItemDoModelo(TDevolucaoImpressa& devolucao);
+// The item area of one page: the rows, the entry invoice's observations and the row limit.
+void CorpoDoModelo(TDevolucaoImpressa& devolucao);
+void SemBloco(TDevolucaoImpressa& devolucao);
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
@@ -57,6 +64,8 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
 struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
+  TDialogo Dialogo = TDialogo::Setup;
+  TVarianteCabecalho Consulta;
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds
@@ -70,8 +79,12 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TTabela Numero;                  // what prints after the referenced invoices
   int BaseSegundaLista = 0;        // the line before the second item list
   TTabela SegundaLista;            // a product row of the second list
+  std::vector<TColocacao> OutrasPaginas;  // for the layout check: what a page that is not the last holds
 
   // Variant points.
+  std::function<QStringList()> ConsultaItens = devolucao::ConsultaItens;
+  bool GravaNumero = true;  // the state written carries the entry invoice's number
+  TBloco ImprimeCorpo = CorpoDoModelo;
   std::function<bool(db::TQuery& cabecalho)> AtualizaEstado = DevolucaoNaoImpressa;
   TBloco ImprimeItem = ItemDoModelo;
   TBloco LimiteItens = RecusaAcimaDoLimite;

@@ -49,10 +49,7 @@ const TTabela Produto = {
 
 const TTabela Desconto = {
     {0, 11, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 135,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("VALOR_DESCONTO").AsFloat() > 0; },
-            Valor("VALOR_DESCONTO", "#,0.00;0")),
-     10, CompletaEspacos},
+    {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
 };
 
 const TTabela Rodape = {
@@ -83,8 +80,6 @@ const TTabela Rodape = {
     {50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
 };
 
-void Nada(TDevolucaoImpressa&) {}
-
 TEdicaoNotaDevolucao Morvalis() {
   TEdicaoNotaDevolucao edicao;
   edicao.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp, true};
@@ -97,8 +92,8 @@ TEdicaoNotaDevolucao Morvalis() {
   edicao.ColunaObservacoes = 11;
   edicao.LarguraObservacoes = 141;
   edicao.Rodape = Rodape;
-  edicao.ImprimeReferencias = Nada;
-  edicao.ImprimeSegundaLista = Nada;
+  edicao.ImprimeReferencias = SemBloco;
+  edicao.ImprimeSegundaLista = SemBloco;
   return edicao;
 }
 

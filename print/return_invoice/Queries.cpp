@@ -1,5 +1,7 @@
 #include "print/return_invoice/Queries.h"
 
+#include <stdexcept>
+
 namespace talvo::devolucao {
 
 QStringList ConsultaReferencias() {
@@ -46,9 +48,19 @@ QStringList EnderecoDaPropriedade() {
           "       :uf_propriedade UF_CLIENTE,"};
 }
 
+// The line of the statement in place of `linha`: none, one or several.
+void Troca(QStringList& sql, const QString& linha, const QStringList& novas) {
+  const qsizetype i = sql.indexOf(linha);
+  if (i < 0) throw std::logic_error("no line to change: " + linha.toStdString());
+  sql.remove(i);
+  for (qsizetype k = 0; k < novas.size(); ++k) sql.insert(i + k, novas[k]);
+}
+
+void Insere(QStringList& sql, const QString& depoisDe, const QString& nova) { Troca(sql, depoisDe, {depoisDe, nova}); }
+
 }  // namespace
 
-QStringList ConsultaCabecalho(bool daPropriedade) {
+QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& variante) {
   QStringList sql = {
       "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,",
       "       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,",
@@ -147,11 +159,58 @@ QStringList ConsultaCabecalho(bool daPropriedade) {
       "   AND CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE",
       "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
       "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from talvo.clausula_in where chave = 0)"};
+  if (variante.ObservacaoDaDevolucao) Troca(sql, "       NOTA_ENTRADA.OBSERVACOES,", {"       DEVOLUCAO_CLIENTE.OBSERVACAO,"});
+  if (variante.TipoPessoaTransportadora) {
+    Insere(sql, "       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,",
+           "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,");
+    Troca(sql, "       TALVO_VEN.DEVOLUCAO_CLIENTE",
+          {"       TALVO_VEN.DEVOLUCAO_CLIENTE,", "       TALVO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA "});
+    Troca(sql, "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
+          {"   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
+           "   AND TRANSPORTADORA.ID_ENTIDADE                    = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+) "});
+  }
+  if (variante.ClienteDoCadastro) {
+    Troca(sql, "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,",
+          {"       CLIENTE.RAZAO_SOCIAL  RAZAO_SOCIAL_CLIENTE,"});
+    Troca(sql, "       (CASE WHEN CONFIG_TALVO.CALCULO_FATURAMENTO IN ('METODO_C')", {"       CLIENTE.CGC    CGC_CLIENTE,"});
+    Troca(sql, "THEN  DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789'))", {});
+    Troca(sql, "ELSE  DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC) END) CGC_CLIENTE,", {});
+    Troca(sql, "  FROM TALVO.CONFIG_TALVO,", {"  FROM TALVO_VEN.TRANSPORTADORA,"});
+    Troca(sql, "       TALVO_VEN.TRANSPORTADORA,", {});
+    Troca(sql, "       TALVO_VEN.ENTIDADE,", {});
+    Troca(sql, "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE ", {});
+  }
+  if (variante.OrdemDaNotaEntrada) sql << "ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ";
   return sql;
 }
 
-QStringList ConsultaItens() {
+QStringList OrigemProdutos() {
   return {
+      "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM,",
+      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA,",
+      "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
+      "       TALVO_VEN.PRODUTO,",
+      "       TALVO_FIN.CLIENTE,",
+      "       TALVO_VEN.ITEM_GRUPO_ICMS,",
+      "       TALVO_VEN.GRUPO_ICMS,",
+      "       TALVO_MAT.ESTADO,",
+      "       TALVO_MAT.NOTA_SAIDA",
+      " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA",
+      "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE",
+      "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
+      "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE",
+      "   AND ESTADO.UF                                        = CLIENTE.UF",
+      "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS",
+      "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF",
+      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"};
+}
+
+QStringList ConsultaItens() {
+  QStringList sql = {
       "SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
       "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
       "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
@@ -175,27 +234,9 @@ QStringList ConsultaItens() {
       "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
       "       NOTA_SAIDA.NOTA_SAIDA,",
       "       0 VALOR_DESCONTO",
-      "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM,",
-      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA,",
-      "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
-      "       TALVO_VEN.PRODUTO,",
-      "       TALVO_FIN.CLIENTE,",
-      "       TALVO_VEN.ITEM_GRUPO_ICMS,",
-      "       TALVO_VEN.GRUPO_ICMS,",
-      "       TALVO_MAT.ESTADO,",
-      "       TALVO_MAT.NOTA_SAIDA",
-      " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA",
-      "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE",
-      "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
-      "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE",
-      "   AND ESTADO.UF                                        = CLIENTE.UF",
-      "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
-      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS",
-      "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF",
-      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO",
+  };
+  sql << OrigemProdutos();
+  sql << QStringList{
       " UNION ALL",
       "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
       "       NULL,",
@@ -210,6 +251,7 @@ QStringList ConsultaItens() {
       "   AND NSD.TIPO                  <> 'ES'",
       "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
       " ORDER BY 11, 1"};
+  return sql;
 }
 
 QStringList BlocoEstado() {

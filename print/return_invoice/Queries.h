@@ -18,9 +18,23 @@ struct TColunaPropriedade {
 };
 const std::vector<TColunaPropriedade>& ColunasPropriedade();
 
+// What an edition's header rows read besides the common columns.
+struct TVarianteCabecalho {
+  bool ObservacaoDaDevolucao = false;     // OBSERVACAO: the return's own remark, not the entry invoice's
+  bool TipoPessoaTransportadora = false;  // TIPO_PESSOA_TRANSP: the kind of the carrier's entity
+  // The customer's legal name and document as stored, with no entity and no configuration to join: a
+  // customer without an entity still prints.
+  bool ClienteDoCadastro = false;
+  bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
+};
+
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
 // address group takes the property's values from the parameters of ColunasPropriedade().
-QStringList ConsultaCabecalho(bool daPropriedade);
+QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& variante = {});
+
+// FROM and WHERE of the return's product rows: each returned item with its product, the outgoing item
+// and invoice it came on and the ICMS rule of the customer's region; :ID_DEVOLUCAO_CLIENTE.
+QStringList OrigemProdutos();
 
 // The return's product rows, then the discount rows of the outgoing invoices it refers to;
 // :ID_DEVOLUCAO_CLIENTE.

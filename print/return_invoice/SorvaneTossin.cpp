@@ -46,10 +46,7 @@ const TTabela Produto = {
 
 const TTabela Desconto = {
     {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 122,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("VALOR_DESCONTO").AsFloat() > 0; },
-            Valor("VALOR_DESCONTO", "#,0.00;0")),
-     10, CompletaEspacos},
+    {0, 122, ValorDoDesconto(), 10, CompletaEspacos},
 };
 
 const TTabela Rodape = {

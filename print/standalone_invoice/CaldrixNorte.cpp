@@ -42,7 +42,7 @@ TRegraContinuacao RegraDaFamilia(int capacidade, int reinicio) {
           .Transporte = {.ColunaSaida = 28,
                          .ColunaEntrada = 10,
                          .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                         .SaidaComZero = true}};
+                         .Saida = TTransportaQuando::Sempre}};
 }
 
 TFonte DocumentoCortado() {

@@ -173,7 +173,8 @@ CREATE TABLE TALVO_VEN.PRODUTO (
     ESPECIE_VOLUME           VARCHAR2(30),
     PESO_LIQUIDO             NUMBER,
     COMESTIVEL               NUMBER,          -- 1 edible
-    OBSERVACAO               VARCHAR2(2000)
+    OBSERVACAO               VARCHAR2(2000),
+    ALIQUOTA_IPI             NUMBER
 );
 CREATE INDEX TALVO_VEN.PRODUTO_CODIGO ON PRODUTO (CODIGO_PRODUTO);
 
@@ -241,7 +242,8 @@ CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE (
     SEQUENCIAL_NOTA_ENTRADA  NUMBER,
     SITUACAO                 VARCHAR2(1),
     TIPO_NOTA                VARCHAR2(1),
-    NUMERO_NOTA_ENTRADA      NUMBER
+    NUMERO_NOTA_ENTRADA      NUMBER,
+    OBSERVACAO               VARCHAR2(2000)   -- the return's own remark
 );
 
 -- The outgoing invoices a return refers to.

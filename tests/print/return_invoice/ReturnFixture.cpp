@@ -1,6 +1,7 @@
 #include "ReturnFixture.h"
 
 #include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "tests/print/common/RecordedCell.h"
 
@@ -46,3 +47,30 @@ int ReturnFixture::Estilos(int linha, int coluna, std::size_t pagina) const {
 }
 
 std::size_t ReturnFixture::Paginas() const { return sink.documents.empty() ? 0 : sink.documents[0].pages.size(); }
+
+QString Celula(int linha, int coluna, const QString& texto, int estilos) {
+  return QString("%1/%2%3 %4")
+      .arg(linha, 2, 10, QChar('0'))
+      .arg(coluna, 3, 10, QChar('0'))
+      .arg(estilos ? QString("/%1").arg(estilos) : QString())
+      .arg(texto);
+}
+
+QStringList Ordenada(QStringList celulas) {
+  celulas.sort();
+  return celulas;
+}
+
+QStringList ReturnFixture::Pagina(std::size_t pagina) const {
+  QStringList celulas;
+  if (sink.documents.empty() || pagina >= sink.documents[0].pages.size()) return celulas;
+  for (const rdprint::Placement& p : sink.documents[0].pages[pagina])
+    celulas << Celula(p.line, p.column, p.text, p.styles == rdprint::PitchBit(p.columnPitch) ? 0 : p.styles);
+  return Ordenada(celulas);
+}
+
+int ReturnFixture::Mostrados(ui::DialogKind tipo) const {
+  int n = 0;
+  for (const ui::DialogRequest& r : responder.Shown()) n += r.kind == tipo;
+  return n;
+}

@@ -9,10 +9,20 @@
 #include "platform/ui/Responder.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <ostream>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+// A page's cells one per line, all of them.
+inline void PrintTo(const QStringList& celulas, std::ostream* os) {
+  for (const QString& celula : celulas) *os << "\n    |" << celula.toStdString() << '|';
+}
+
+// A cell of a page as ReturnFixture::Pagina writes it.
+QString Celula(int linha, int coluna, const QString& texto, int estilos = 0);
+// The entries sorted as Pagina sorts them.
+QStringList Ordenada(QStringList celulas);
 
 class ReturnFixture {
  public:
@@ -33,6 +43,12 @@ class ReturnFixture {
   QString Texto(int linha, int coluna, std::size_t pagina = 0) const;
   int Estilos(int linha, int coluna, std::size_t pagina = 0) const;
   std::size_t Paginas() const;
+
+  // A whole page of the first recorded report, one "line/column[/styles] text" entry per cell in line and
+  // column order (the styles only where they are not the default pitch), to compare with the page expected: a stray cell anywhere shows.
+  QStringList Pagina(std::size_t pagina = 0) const;
+  // The dialogs of a kind that were shown.
+  int Mostrados(ui::DialogKind tipo) const;
 
   QVariant Valor(const QString& sql) { return db.Value(sql); }
 

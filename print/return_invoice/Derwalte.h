@@ -1,0 +1,14 @@
+#pragma once
+// Edition derwalte's return invoice: returns in the order of their entry invoices, their items running on
+// over pages.
+#include "host/forms/TF_Devolucao_Nota_Saida.h"
+
+namespace rdprint {
+class TRDprint;
+}
+
+namespace talvo {
+
+void ImprimeNotaDevolucaoDerwalte(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint);
+
+}  // namespace talvo
