@@ -91,7 +91,7 @@ TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {
   return {linha, coluna, Literal(RepeteCaractere(caractere, largura))};
 }
 
-TAreaPercorrida PercorreArea(const TAreaContinua& area, rdprint::TRDprint* rd, const TPassosArea& passos) {
+TAreaPercorrida PercorreArea(const TAreaLinhas& area, rdprint::TRDprint* rd, const TPassosArea& passos) {
   TAreaPercorrida r;
   r.Linha = area.LinhaAntes;
   int usadas = 0;

@@ -113,7 +113,7 @@ TCelula Riscado(int linha, int coluna, int largura, QChar caractere = u'*');
 // An item area that runs on over pages: the same lines on every page; a page breaks whenever its area is
 // full and another row remains, its total carried out below its last line and in on the next page's first
 // (or on the first line after it once there is a total to carry).
-struct TAreaContinua {
+struct TAreaLinhas {
   int LinhaAntes;  // the line before the area's first, on every page
   int Linhas;      // lines the area holds on a page, the carried-in line included
   TTransporte Transporte;
@@ -137,6 +137,6 @@ struct TAreaPercorrida {
 
 // Lays out the rows from the current one. Without a print component nothing is printed: the rows are only
 // counted, by the same rule, so that a page label can announce the pages the print will really take.
-TAreaPercorrida PercorreArea(const TAreaContinua& area, rdprint::TRDprint* rd, const TPassosArea& passos);
+TAreaPercorrida PercorreArea(const TAreaLinhas& area, rdprint::TRDprint* rd, const TPassosArea& passos);
 
 }  // namespace talvo

@@ -148,7 +148,7 @@ QString Folha(int pagina, int paginas) {
 
 // Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
 // running total: a total of 0 is carried out but not in.
-const TAreaContinua Area{18, 17,
+const TAreaLinhas Area{18, 17,
                          {28, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("###,##0.00"),
                           QStringLiteral("DE TRANSPORTE .....  "), TTransportaQuando::Sempre,
                           TTransportaQuando::Positivo}};
