@@ -17,8 +17,8 @@ TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int a
 }
 
 void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna) {
-  if (linhas.IsEmpty()) return;
-  if (resumo.Titulo) fonte.Documento.RD.Imp(linha, coluna, TituloResumoICMS);
+  if (linhas.IsEmpty() && !resumo.TituloSemLinhas) return;
+  if (resumo.Titulo) fonte.Documento.RD.Imp(linha, coluna, resumo.TextoTitulo);
   int atual = linha + resumo.PrimeiraLinha;
   for (linhas.First(); !linhas.Eof(); linhas.Next())
     ImprimeTabela(resumo.Linha, {linhas, fonte.Documento}, atual++, coluna);

@@ -15,6 +15,8 @@ struct TResumoICMS {
   bool Titulo = true;
   int PrimeiraLinha = 1;
   TTabela Linha;
+  QString TextoTitulo = TituloResumoICMS;
+  bool TituloSemLinhas = false;  // the heading also for an invoice without ICMS rows
 };
 // The five cells of a summary row: nature, base, observation, tax, rate.
 TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota);

@@ -233,7 +233,9 @@ CREATE TABLE TALVO_VEN.PARAMETROS (
     GRAUS_CERTIFICADO          NUMBER DEFAULT 0,
     VIAS_CERTIFICADO           NUMBER DEFAULT 3,
     INFORMAR_NUMERO_SIF        NUMBER DEFAULT 0,
-    UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0   -- 1: the invoices name their fiscal stamp
+    UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0,  -- 1: the invoices name their fiscal stamp
+    IMPRIME_TIPO_NOTA          NUMBER DEFAULT 0,
+    IMPRIME_IPI_NOTA           NUMBER DEFAULT 0
 );
 
 -- Customer returns: SITUACAO 'I' printed, 'C' cancelled.

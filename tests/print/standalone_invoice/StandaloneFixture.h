@@ -17,8 +17,14 @@
 #include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
-inline void PrintTo(const QStringList& textos, std::ostream* os) {
-  for (const QString& texto : textos) *os << "\n  " << texto.toStdString();
+// The cells that differ between two whole pages, for a failure's message.
+inline std::string Diferencas(const QStringList& obtida, const QStringList& esperada) {
+  std::string texto;
+  for (const QString& c : obtida)
+    if (!esperada.contains(c)) texto += "\n  printed:  " + c.toStdString();
+  for (const QString& c : esperada)
+    if (!obtida.contains(c)) texto += "\n  expected: " + c.toStdString();
+  return texto;
 }
 
 // The pages of an invoice whose rows run on: the first and the last item on each, the totals carried in
