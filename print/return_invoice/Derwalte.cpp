@@ -159,7 +159,8 @@ const TTabela Continuacao = {
 // Lines 21 to 38, the carried total out at column 28 (a total of 0 too) and in at column 10 (unless 0).
 const TAreaLinhas Area{20, 18,
                          {28, 10, QStringLiteral("##,###,##0.00"), MascaraDinheiro,
-                          QStringLiteral("DE TRANSPORTE .....  "), TTransportaQuando::Sempre,
+                          QStringLiteral("A TRANSPORTAR....    "), QStringLiteral("DE TRANSPORTE .....  "),
+                          TTransportaQuando::Sempre,
                           TTransportaQuando::NaoZero}};
 const int ColunaObservacaoItem = 15;
 

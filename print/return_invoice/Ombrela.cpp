@@ -150,7 +150,8 @@ QString Folha(int pagina, int paginas) {
 // running total: a total of 0 is carried out but not in.
 const TAreaLinhas Area{18, 17,
                          {28, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("###,##0.00"),
-                          QStringLiteral("DE TRANSPORTE .....  "), TTransportaQuando::Sempre,
+                          QStringLiteral("A TRANSPORTAR....    "), QStringLiteral("DE TRANSPORTE .....  "),
+                          TTransportaQuando::Sempre,
                           TTransportaQuando::Positivo}};
 
 void Corpo(TDevolucaoImpressa& devolucao) {
