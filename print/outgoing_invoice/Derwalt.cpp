@@ -182,6 +182,8 @@ TEdicaoLista Derwalt() {
   e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint2; };
   e.Imprime = ImprimeNota;
+  // The total's field ends where the rate's begins.
+  e.Sobreposicoes = {{"produto.total", "produto.icms"}};
   e.Grava = [](TNotaDaLista& nota) {
     const bool informada = nota.Form.NotaInformada != 0;
     return MarcaImpressaEAvanca(nota, EstadoImpresso(informada, "") << " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ",

@@ -304,8 +304,11 @@ TEdicaoLista Palquena() {
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint3; };
   e.Imprime = ImprimeNota;
   e.Grava = [](TNotaDaLista& nota) { return MarcaImpressaEAvanca(nota, EstadoFinal(nota.Form.NotaInformada != 0), true); };
-  // The order's note and the second slice of the declaration share line 54.
-  e.Sobreposicoes = {{"observacao_nota", "declaracao"}};
+  // The order's note and the second slice of the declaration share line 54; an item's total field
+  // ends where its rate's begins.
+  e.Sobreposicoes = {{"observacao_nota", "declaracao"}, {"produto.total", "produto.icms"}};
+  // The right-hand installment's value field is wider than the form: the blanks on its left carry it.
+  e.AlemDaMargem = {"parcela.valor"};
   return e;
 }
 

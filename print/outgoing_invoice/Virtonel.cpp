@@ -289,8 +289,14 @@ TEdicaoLista Edicao(bool novo) {
   e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint1; };
   e.Imprime = [v = Tabelas(novo)](TNotaDaLista& nota) { ImprimeNota(nota, v); };
-  // A two-character unit ends where the weight's field begins; the IPI rate's field ends where its value's begins.
-  if (novo) e.Sobreposicoes = {{"produto.unidade", "produto.peso"}, {"produto.ipi", "produto.valor_ipi"}};
+  // The form's fields meet where their widths run into the next one's (blanks on the left of a
+  // right-aligned value): the substitution ICMS and the products' total; in virtonel new a two-character
+  // unit and the weight, the weight and the unit price, the IPI rate and its value.
+  e.Sobreposicoes = {{"totais.icms_st", "totais.produtos"}};
+  if (novo)
+    e.Sobreposicoes.insert(e.Sobreposicoes.end(), {{"produto.unidade", "produto.peso"},
+                                                   {"produto.peso", "produto.unitario"},
+                                                   {"produto.ipi", "produto.valor_ipi"}});
   return e;
 }
 

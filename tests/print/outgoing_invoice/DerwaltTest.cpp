@@ -137,29 +137,11 @@ TEST(Derwalt, RowsRunOnOverFurtherForms) {
     ProdutosDeDez(f, 102, c.produtos);
     f.form->NotasSelecionadas = "102";
     ImprimeNotaSaidaDerwalt(f.form);
-    const rdprint::Document& d = f.sink.documents.at(0);
-    ASSERT_EQ(d.pages.size(), c.ultimaLinha.size());
-    int carregados = 0;
-    for (std::size_t p = 0; p < d.pages.size(); ++p) {
-      SCOPED_TRACE(p);
-      int ultima = 0;
-      for (const auto& [linha, coluna, texto] : Pagina(f, 0, p))
-        if (coluna == 10 && linha >= 21 && linha <= 38 && texto.startsWith("ITEM")) ultima = std::max(ultima, linha);
-      EXPECT_EQ(ultima, c.ultimaLinha[p]);
+    ConfereFormas(f, {10, 18, 17, 39, 39, 28, 21, 10, {51, 127}, {44, 114}}, c.ultimaLinha);
+    for (std::size_t p = 0; p < c.ultimaLinha.size(); ++p) {
       EXPECT_EQ(f.Texto(0, 10, 2, p), "JOSE DA SILVA");
       EXPECT_EQ(f.Texto(0, 63, 124, p), "56");
-      if (p + 1 < d.pages.size()) {
-        carregados += p == 0 ? 18 : 17;
-        const QString total = QStringLiteral("%1,00").arg(carregados * 10);
-        EXPECT_EQ(f.Texto(0, 39, 28, p), "A TRANSPORTAR....    " + total);
-        EXPECT_EQ(f.Texto(0, 21, 10, p + 1), "DE TRANSPORTE .....  " + total);
-        EXPECT_EQ(f.Texto(0, 42, 14, p), "******");
-        EXPECT_EQ(f.Texto(0, 51, 127, p), "*******");
-        EXPECT_EQ(f.Texto(0, 44, 114, p), "");
-        EXPECT_EQ(f.Texto(0, 17, 2, p + 1), "");  // the installments on the first form only
-      } else {
-        EXPECT_EQ(f.Texto(0, 44, 114, p), "                 0,00");
-      }
+      EXPECT_EQ(f.Texto(0, 17, 2, p), p == 0 ? "56-1" : "");  // the installments on the first form only
     }
   }
 }
@@ -250,27 +232,10 @@ TEST(Palquena, RowsRunOnOverFurtherForms) {
     for (int i = 0; i < c.descontos; ++i) f.db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (102, 'DS', 0, 5)");
     f.form->NotasSelecionadas = "102";
     ImprimeNotaSaidaPalquena(f.form);
-    const rdprint::Document& d = f.sink.documents.at(0);
-    ASSERT_EQ(d.pages.size(), c.ultimaLinha.size());
-    int carregados = 0;
-    for (std::size_t p = 0; p < d.pages.size(); ++p) {
-      SCOPED_TRACE(p);
-      int ultima = 0;
-      for (const auto& [linha, coluna, texto] : Pagina(f, 0, p))
-        if (coluna == 8 && texto.startsWith("ITEM")) ultima = std::max(ultima, linha);
-      EXPECT_EQ(ultima, c.ultimaLinha[p]);
+    ConfereFormas(f, {8, 16, 15, 38, 39, 28, 22, 1, {42, 8}, {53, 2}}, c.ultimaLinha);
+    for (std::size_t p = 0; p < c.ultimaLinha.size(); ++p) {
       EXPECT_EQ(f.Texto(0, 2, 63, p), "XX");
       EXPECT_EQ(f.Texto(0, 39, 8, p), "Nr. Pedido: 9002");
-      if (p + 1 < d.pages.size()) {
-        carregados += p == 0 ? 16 : 15;
-        const QString total = QStringLiteral("%1,00").arg(carregados * 10);
-        EXPECT_EQ(f.Texto(0, p == 0 ? 38 : 39, 28, p), "A TRANSPORTAR....    " + total);
-        EXPECT_EQ(f.Texto(0, 22, 1, p + 1), "DE TRANSPORTE .....  " + total);
-        EXPECT_EQ(f.Texto(0, 42, 8, p), "******");
-        EXPECT_EQ(f.Texto(0, 53, 2, p), "");
-      } else {
-        EXPECT_FALSE(f.Texto(0, 53, 2, p).isEmpty());
-      }
     }
   }
 }

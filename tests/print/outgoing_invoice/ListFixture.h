@@ -16,5 +16,20 @@ std::vector<TCelulaPagina> Ordenadas(std::vector<TCelulaPagina> celulas);
 // One value of a statement on the fixture's database, as text.
 QString Valor(FrameFixture& f, const QString& sql);
 
+// Where an edition's continuation forms carry the total of rows worth 10,00 each.
+struct TFormasContinuas {
+  int ColunaItem;                // the column of a row's "ITEM n"
+  int PorForma1, PorForma;       // rows the first and each further form hold
+  int LinhaSaida1, LinhaSaida;   // the carried-out line on the first and on further forms
+  int ColunaSaida;
+  int LinhaEntrada, ColunaEntrada;
+  std::pair<int, int> Anulada;   // a box every form but the last voids
+  std::pair<int, int> Total;     // the invoice's total box, on the last form only
+};
+
+// The forms of the first report: each one's last row on its line, the total carried out and in, the
+// voided boxes, the totals on the last form alone.
+void ConfereFormas(const FrameFixture& f, const TFormasContinuas& formas, const std::vector<int>& ultimaLinha);
+
 // `n` product rows of weight 1 at 10,00 (item keys from `primeiro` on) for an invoice.
 void ProdutosDeDez(FrameFixture& f, int nota, int n, int primeiro = 1000);

@@ -210,29 +210,10 @@ TEST(Virtonel, RowsRunOnOverFurtherFormsTwentyUnitsAPage) {
     ProdutosDeDez(f, 102, c.produtos);
     f.form->NotasSelecionadas = "102";
     ImprimeNotaSaidaVirtonel(f.form);
-    const rdprint::Document& d = f.sink.documents.at(0);
-    ASSERT_EQ(d.pages.size(), c.ultimaLinha.size());
-    int carregados = 0;
-    for (std::size_t p = 0; p < d.pages.size(); ++p) {
-      SCOPED_TRACE(p);
-      int ultima = 0;
-      for (const auto& [linha, coluna, texto] : Pagina(f, 0, p))
-        if ((coluna == 33 || coluna == 24) && linha >= 19 && linha <= 38) ultima = std::max(ultima, linha);
-      EXPECT_EQ(ultima, c.ultimaLinha[p]);
-      EXPECT_EQ(f.Texto(0, 3, 130, p), "42");  // the header on every page
-      const bool ultimaPagina = p + 1 == d.pages.size();
-      const int nestaPagina = p == 0 ? 20 : 19;
-      if (!ultimaPagina) {
-        carregados += nestaPagina;
-        const QString total = QStringLiteral("%1,00").arg(carregados * 10);
-        EXPECT_EQ(f.Texto(0, 39, 32, p), "A TRANSPORTAR....    " + total);
-        EXPECT_EQ(f.Texto(0, 19, 32, p + 1), "DE TRANSPORTE .....  " + total);
-        EXPECT_EQ(f.Texto(0, 41, 24, p), "******");
-        EXPECT_EQ(f.Texto(0, 43, 105, p), "");
-      } else {
-        EXPECT_EQ(f.Texto(0, 39, 32, p), "");
-        EXPECT_EQ(f.Texto(0, 41, 24, p), "           0,00");
-      }
+    ConfereFormas(f, {33, 20, 19, 39, 39, 32, 19, 32, {41, 24}, {43, 105}}, c.ultimaLinha);
+    // The header and the number on every form.
+    for (std::size_t p = 0; p < c.ultimaLinha.size(); ++p) {
+      EXPECT_EQ(f.Texto(0, 3, 130, p), "42");
       EXPECT_EQ(f.Texto(0, 64, 124, p), "42");
     }
   }
