@@ -225,6 +225,14 @@ TEST_F(Hostrel, EachInvoiceNumberBeginsAPageOfItsOwnWithoutTheMark) {
   EXPECT_TRUE(form.RDprint1->OpcoesPreview.Preview);
 }
 
+// Hostrel reads the rows' NOTAS as a number: a range of numbers stops the print with the conversion's
+// error, before anything is placed, and the report stays open.
+TEST_F(Hostrel, AnInvoiceNumberThatIsNoNumberStopsThePrint) {
+  ComLinhas(form, {{"500 a 501", Nota500.consignatario, Nota500.destino}});
+  EXPECT_ANY_THROW(ImprimeCertificadoAvulsoHostrel(variavel));
+  EXPECT_TRUE(form.RDprint1->RelatorioAberto());
+}
+
 // A memo of 100 characters makes a block of two rows: the asterisks, then "Obs:", the text and 22 "X".
 TEST(CasosHostrel, TheObservationBlock) {
   const QString memo = QString(100, u'm');
