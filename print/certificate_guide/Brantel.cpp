@@ -16,6 +16,9 @@ TEdicaoContinuada CertificadoBrantel() {
   e.EmbarcadorDaEdicao.clear();
   e.Item = Alterada(e.Item, {Para("item.descricao", 0, 6), Para("item.peso", 0, 70), Para("item.quantidade", 0, 83),
                              Para("item.natureza", 0, 102)});
+  // The weight's field of 15 ends two columns into the quantity's, whose first columns are the blanks
+  // of its right alignment.
+  e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
   e.Fecho = {73, 6, D};
   e.Observacao = {126, 6, E};
   e.Rodape = Alterada(

@@ -1,6 +1,8 @@
 #include "CertificateFixture.h"
 
+#include "core/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rdprint/RDprint.h"
 
 #include <QFile>
@@ -10,6 +12,28 @@
 TPaginaImpressa Ordenada(TPaginaImpressa pagina) {
   std::sort(pagina.begin(), pagina.end());
   return pagina;
+}
+
+QString NomeItem(int i) { return QStringLiteral("ITEM %1").arg(i, 2, 10, QChar(u'0')); }
+QString Peso(double v, int largura) { return talvo::AlinhaDireita(rtl::FormatFloat(",0.000", v), largura); }
+QString Quantidade(double v, int largura) { return talvo::AlinhaDireita(rtl::FormatFloat(",0.00", v), largura); }
+
+double PesoDosItens(int de, int ate) {
+  double total = 0;
+  for (int i = de; i <= ate; ++i) total += i * 10 + 0.5;
+  return total;
+}
+
+double QuantidadeDosItens(int de, int ate) { return de > ate ? 0 : (ate - de + 1) * (de + ate) / 2.0; }
+
+void ItensEsperados(TPaginaImpressa& p, int linha, int de, int ate, const std::vector<int>& colunas, int deslocamento,
+                    int largPeso, int largQtd) {
+  for (int i = de; i <= ate; ++i, ++linha) {
+    p.push_back({linha, deslocamento + colunas[0], NomeItem(i), rdprint::Comp17});
+    p.push_back({linha, deslocamento + colunas[1], Peso(i * 10 + 0.5, largPeso), rdprint::Comp17});
+    p.push_back({linha, deslocamento + colunas[2], Quantidade(i, largQtd), rdprint::Comp17});
+    p.push_back({linha, deslocamento + colunas[3], "CAIXAS", rdprint::Comp17});
+  }
 }
 
 RelogioFixo::RelogioFixo(talvo::certificado::TRelogio relogio) : antes_(talvo::certificado::Relogio()) {

@@ -87,6 +87,17 @@ class CertificateFixture {
   int itens_ = 0;
 };
 
+// What the fixture's items print: item i is "ITEM ii", weighs i * 10 + 0.5 in i boxes of "CAIXAS".
+QString NomeItem(int i);
+QString Peso(double v, int largura = 15);       // ",0.000" right-aligned
+QString Quantidade(double v, int largura = 10);  // ",0.00" right-aligned
+double PesoDosItens(int de, int ate);            // 0 for none (de > ate)
+double QuantidadeDosItens(int de, int ate);
+// The item rows i = de..ate from line `linha` on, in 17 cpi: description, weight, quantity, nature at
+// the columns, each moved by `deslocamento`.
+void ItensEsperados(TPaginaImpressa& p, int linha, int de, int ate, const std::vector<int>& colunas,
+                    int deslocamento = 0, int largPeso = 15, int largQtd = 10);
+
 // The export of that name stands under its ordinal and prints what its routine prints; `Impressao` is
 // a fixture with the form filled in, and `itens` makes at least two pages.
 template <class Impressao>

@@ -21,33 +21,10 @@ constexpr int D = rdprint::Normal;
 
 rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
 
-QString Peso(double v, int largura = 15) { return AlinhaDireita(rtl::FormatFloat(",0.000", v), largura); }
-QString Quantidade(double v, int largura = 10) { return AlinhaDireita(rtl::FormatFloat(",0.00", v), largura); }
-
-// Item i of the fixture weighs i * 10 + 0.5 in i boxes.
-double PesoDosItens(int de, int ate) {
-  double total = 0;
-  for (int i = de; i <= ate; ++i) total += i * 10 + 0.5;
-  return total;
-}
-double QuantidadeDosItens(int de, int ate) { return (ate - de + 1) * (de + ate) / 2.0; }
-
-QString NomeItem(int i) { return QStringLiteral("ITEM %1").arg(i, 2, 10, QChar(u'0')); }
 
 const QByteArray Configuracao =
     "[caldrix]\nEmbarcador=Caldrix Alimentos S.A.\n[hostrel]\nEmbarcador=Hostrel Carnes Ltda\n"
     "[caldrixnorte]\nRemetente=Distribuidora Norte Ltda\n[marvosk]\nNomeCurto=MARVOSK\n";
-
-// Item rows i = de..ate from line `linha` on.
-void Itens(TPaginaImpressa& p, int linha, int de, int ate, const std::vector<int>& colunas, int largPeso = 15,
-           int largQtd = 10) {
-  for (int i = de; i <= ate; ++i, ++linha) {
-    p.push_back({linha, colunas[0], NomeItem(i), E});
-    p.push_back({linha, colunas[1], Peso(i * 10 + 0.5, largPeso), E});
-    p.push_back({linha, colunas[2], Quantidade(i, largQtd), E});
-    p.push_back({linha, colunas[3], "CAIXAS", E});
-  }
-}
 
 // A form filled in as a user would, on the family's fixture: every footer cell has a text.
 class Continuada : public CertificateFixture {
@@ -68,8 +45,8 @@ const std::vector<int> ColunasCaldrix = {9, 76, 97, 110};
 
 // Caldrix's footer with the totals of items de..ate (none when de > ate).
 void RodapeCaldrix(TPaginaImpressa& p, int de, int ate, const QString& notas = "500") {
-  const double peso = de > ate ? 0 : PesoDosItens(de, ate);
-  const double quantidade = de > ate ? 0 : QuantidadeDosItens(de, ate);
+  const double peso = PesoDosItens(de, ate);
+  const double quantidade = QuantidadeDosItens(de, ate);
   p.insert(p.end(), {{24, 22, notas, E},
                      {24, 52, "1", E},
                      {24, 76, Peso(peso), E},
@@ -107,7 +84,7 @@ TEST(CasosCaldrix, PagesForItemsAndMemo) {
   };
   auto pagina = [](int de, int ate, std::vector<TCelulaImpressa> outras, int totDe, int totAte) {
     TPaginaImpressa p;
-    if (de <= ate) Itens(p, 11, de, ate, ColunasCaldrix);
+    if (de <= ate) ItensEsperados(p, 11, de, ate, ColunasCaldrix);
     p.insert(p.end(), outras.begin(), outras.end());
     RodapeCaldrix(p, totDe, totAte);
     return Ordenada(p);
@@ -234,18 +211,26 @@ TEST_F(Hostrel, EachInvoiceNumberBeginsAPageOfItsOwnWithoutTheMark) {
   ImprimeLinhas({Nota500, Nota500, Nota500, nota501, nota501});
   ASSERT_EQ(Paginas(), 2u);
   TPaginaImpressa p1;
-  ::Itens(p1, 11, 1, 3, ColunasCaldrix);
+  ItensEsperados(p1, 11, 1, 3, ColunasCaldrix);
   RodapeCaldrix(p1, 1, 3, "500");
   // the footer's other row fields are those of the next invoice's first row
   *std::find(p1.begin(), p1.end(), TCelulaImpressa{29, 86, "Curitiba - PR", E}) = {29, 86, "Londrina - PR", E};
   EXPECT_EQ(Pagina(0), Ordenada(p1));
   TPaginaImpressa p2;
-  ::Itens(p2, 11, 4, 5, ColunasCaldrix);
+  ItensEsperados(p2, 11, 4, 5, ColunasCaldrix);
   p2.push_back({13, 9, asteriscos, E});
   RodapeCaldrix(p2, 4, 5, "501");
   *std::find(p2.begin(), p2.end(), TCelulaImpressa{29, 86, "Curitiba - PR", E}) = {29, 86, "Londrina - PR", E};
   EXPECT_EQ(Pagina(1), Ordenada(p2));
   EXPECT_TRUE(form.RDprint1->OpcoesPreview.Preview);
+}
+
+// Hostrel reads the rows' NOTAS as a number: a range of numbers stops the print with the conversion's
+// error, before anything is placed, and the report stays open.
+TEST_F(Hostrel, AnInvoiceNumberThatIsNoNumberStopsThePrint) {
+  ComLinhas(form, {{"500 a 501", Nota500.consignatario, Nota500.destino}});
+  EXPECT_ANY_THROW(ImprimeCertificadoAvulsoHostrel(variavel));
+  EXPECT_TRUE(form.RDprint1->RelatorioAberto());
 }
 
 // A memo of 100 characters makes a block of two rows: the asterisks, then "Obs:", the text and 22 "X".
@@ -291,7 +276,7 @@ TEST(CasosHostrel, TheObservationBlock) {
     for (std::size_t p = 0; p < caso.linhas.size(); ++p) {
       TPaginaImpressa esperada(caso.linhas[p].begin(), caso.linhas[p].end());
       const auto [de, ate] = caso.itensPorPagina[p];
-      Itens(esperada, 11, de, ate, ColunasCaldrix);
+      ItensEsperados(esperada, 11, de, ate, ColunasCaldrix);
       RodapeCaldrix(esperada, de, ate);
       EXPECT_EQ(f.Pagina(p), Ordenada(esperada)) << caso.nome << " page " << p + 1;
     }
@@ -329,7 +314,7 @@ TEST(CasosBrantel, TheBrandStandsInTheFootersOfTheItemsAndOfTheFirstObservationR
   };
   auto pagina = [&](int de, int ate, std::vector<TCelulaImpressa> outras, bool marca) {
     TPaginaImpressa p(outras.begin(), outras.end());
-    if (de <= ate) Itens(p, 14, de, ate, colunas);
+    if (de <= ate) ItensEsperados(p, 14, de, ate, colunas);
     RodapeBrantel(p, marca);
     return Ordenada(p);
   };
@@ -358,7 +343,7 @@ TEST(CaldrixNorte, ThePlantsSenderNameAndTheRowsShipperWithoutTotals) {
   f.Itens(2);
   f.Imprime(ImprimeCertificadoAvulsoCaldrixNorte);
   TPaginaImpressa p;
-  Itens(p, 11, 1, 2, ColunasCaldrix);
+  ItensEsperados(p, 11, 1, 2, ColunasCaldrix);
   p.push_back({13, 9, FechoCaldrix, D});
   RodapeCaldrix(p, 1, 2);
   std::erase_if(p, [](const TCelulaImpressa& c) {
@@ -459,8 +444,8 @@ TEST_F(Marvosk, NoSealTimeWhenZero) {
 const std::vector<int> ColunasGuia = {5, 76, 96, 115};
 
 void RodapeGuia(TPaginaImpressa& p, int de, int ate) {
-  const double peso = de > ate ? 0 : PesoDosItens(de, ate);
-  const double quantidade = de > ate ? 0 : QuantidadeDosItens(de, ate);
+  const double peso = PesoDosItens(de, ate);
+  const double quantidade = QuantidadeDosItens(de, ate);
   p.insert(p.end(), {{27, 18, "500", E},
                      {27, 58, "1", E},
                      {27, 76, Peso(peso), E},
@@ -511,7 +496,7 @@ TEST(CasosGuiaCaldrix, PagesWithoutTheMark) {
     for (std::size_t p = 0; p < caso.linhas.size(); ++p) {
       TPaginaImpressa esperada(caso.linhas[p].begin(), caso.linhas[p].end());
       const auto [de, ate] = caso.itensPorPagina[p];
-      Itens(esperada, 12, de, ate, ColunasGuia, 15, 9);
+      ItensEsperados(esperada, 12, de, ate, ColunasGuia, 0, 15, 9);
       RodapeGuia(esperada, de, ate);
       EXPECT_EQ(f.Pagina(p), Ordenada(esperada)) << caso.nome << " page " << p + 1;
     }

@@ -74,6 +74,33 @@ TEST_F(EndToEnd, InvoicesOfOneNumberAtTwoCompaniesKeepTheirOwnForms) {
   EXPECT_EQ(Texto(34, 30), "1201");
 }
 
+// The continuation family and the prints over the body blocks on the demo invoice: its four rows, the
+// closing row and the memo, the footer's invoice number and totals.
+TEST_F(EndToEnd, TheContinuationAndBodyBlockEditionsPrintTheDemoInvoice) {
+  struct Caso {
+    const char* exportacao;
+    int primeira, colunaDescricao;
+    int linhaMemo, colunaMemo;
+    QString memo;  // as printed
+    int linhaNotas, colunaNotas;
+  };
+  for (const Caso& caso :
+       {Caso{"ex_impressao_certificado_sanitario_caldrix", 11, 9, 16, 9, "Carga lacrada.", 24, 22},
+        Caso{"ex_impressao_certificado_sanitario_hostrel", 11, 9, 16, 9,
+             "Obs:Carga lacrada." + QString(108, u'X'), 24, 22},
+        Caso{"ex_impressao_guia_transito_gorvin", 15, 7, 19, 7, "OBS: Carga lacrada." + QString(131, u'*'), 38, 25},
+        // the demo bills by "METODO_C": quelbra from line 13, ten columns to the left
+        Caso{"ex_impressao_certificado_sanitario_quelbra", 13, 5, 18, 5, "Carga lacrada.", 23, 24}}) {
+    const Saida saida = Imprime(caso.exportacao, "7001", {"--form", "Memo1=Carga lacrada."});
+    ASSERT_EQ(saida.codigo, 0) << caso.exportacao << saida.err.toStdString();
+    EXPECT_EQ(Texto(caso.primeira, caso.colunaDescricao), "Alcatra bovina") << caso.exportacao;
+    EXPECT_EQ(Texto(caso.primeira + 1, caso.colunaDescricao), "Contrafilé bovino") << caso.exportacao;
+    EXPECT_EQ(Texto(caso.linhaMemo, caso.colunaMemo), caso.memo) << caso.exportacao;
+    EXPECT_EQ(Texto(caso.linhaNotas, caso.colunaNotas), "1201") << caso.exportacao;
+    for (const QStringList& r : Registros()) EXPECT_EQ(r[0], "1") << caso.exportacao;
+  }
+}
+
 TEST_F(EndToEnd, AnInvoiceWithoutProductsIsRefusedAndNothingIsWritten) {
   // 1001 is an outgoing invoice, not yet printed: the form finds no item row
   const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "1001");

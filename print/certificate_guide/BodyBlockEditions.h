@@ -1,0 +1,22 @@
+#pragma once
+// The editions printed over the form's body blocks: quelbra's certificate, faltero's and traskel's
+// guides (the row family) and gorvin's certificate and guide (the strip family).
+#include "print/certificate_guide/BodyBlockFamily.h"
+
+namespace talvo {
+
+namespace certificado {
+TEdicaoSobreCorpo CertificadoQuelbra();
+TEdicaoSobreCorpo GuiaFaltero();
+TEdicaoSobreCorpo GuiaTraskel();
+TEdicaoSobreCorpo CertificadoGorvin();
+TEdicaoSobreCorpo GuiaGorvin();
+}  // namespace certificado
+
+void ImprimeCertificadoAvulsoQuelbra(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+void ImprimeGuiaTransitoAvulsoFaltero(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+void ImprimeGuiaTransitoAvulsoTraskel(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+void ImprimeCertificadoAvulsoGorvin(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+void ImprimeGuiaTransitoAvulsoGorvin(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+
+}  // namespace talvo
