@@ -186,7 +186,7 @@ const TRegraContinuacao Regra{.Capacidade = 14,
                               .Transporte = {.ColunaSaida = 28,
                                              .ColunaEntrada = 10,
                                              .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                                             .SaidaComZero = true},
+                                             .Saida = TTransportaQuando::Sempre},
                               .AvancaLinha = false};
 
 // Two titles to a line from line 17, as many as there are.

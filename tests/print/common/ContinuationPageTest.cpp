@@ -39,7 +39,7 @@ class Paginas : public ::testing::Test {
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};
   rdprint::TRDprint rd;
-  TAreaContinua area{3, 10, 10, 1, {.ColunaSaida = 5, .ColunaEntrada = 5, .SaidaSemTotal = true}};
+  TAreaContinua area{3, 10, 10, 1, {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
 };
 
 TEST_F(Paginas, AFullPageTurnsOnlyForARowThatFollows) {
