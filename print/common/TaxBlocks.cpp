@@ -24,10 +24,11 @@ void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLin
     ImprimeTabela(resumo.Linha, {linhas, fonte.Documento}, atual++, coluna);
 }
 
-void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo) {
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo, int maximo,
+                       int porLinha) {
   int n = 0;
-  for (codigos.First(); !codigos.Eof() && n < MaximoLegendaNcm; codigos.Next(), ++n)
-    rd.Imp(linha + n / 4, coluna + passo * (n % 4),
+  for (codigos.First(); !codigos.Eof() && n < maximo; codigos.Next(), ++n)
+    rd.Imp(linha + n / porLinha, coluna + passo * (n % porLinha),
            codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
                codigos.FieldByName("Classificacao_Fiscal").AsString());
 }
