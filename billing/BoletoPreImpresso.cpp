@@ -5,11 +5,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
-#include "print/common/PrintedState.h"
-
-#include <vector>
 
 namespace talvo::boleto {
 
@@ -18,23 +14,14 @@ namespace {
 // The currency symbol of the Brazilian regional settings, before the amount.
 const QString SimboloMoeda = QStringLiteral("R$ ");
 
-struct TSlipNumerado {
-  double Numero;
-  double SequencialTitulo;
-};
-
-// All the slips of the report take their numbers and the printed state in one transaction.
-void NumeraTitulos(const std::vector<TSlipNumerado>& slips) {
-  EmUmaTransacao([&slips] {
-    for (const TSlipNumerado& slip : slips) {
-      auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
-                                "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
-                                "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
-      q->ParamByName(QStringLiteral("numero_titulo_banco")).SetAsFloat(slip.Numero);
-      q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(slip.SequencialTitulo);
-      q->ExecSQL();
-    }
-  });
+// A slip's number and printed state; the cycle writes the report's slips in one transaction.
+void NumeraTitulo(double numero, double sequencialTitulo) {
+  auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
+                            "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
+                            "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
+  q->ParamByName(QStringLiteral("numero_titulo_banco")).SetAsFloat(numero);
+  q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencialTitulo);
+  q->ExecSQL();
 }
 
 void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, double sequencialTitulo) {
@@ -65,33 +52,42 @@ TGeometria PapelBoleto(int linhas, std::optional<rdprint::TTamanhoQteLPP> lpp) {
 }
 
 void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd) {
-  titulos.Open();
-  double numero = titulos.IsEmpty() ? 0 : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
-  titulos.First();
-  if (layout.Geometria) AplicaGeometria(*layout.Geometria, rd);
-  rd.Abrir();
+  TCiclo ciclo;
+  ciclo.Geometria = layout.Geometria;
+  ciclo.Dialogo = TDialogo::SetupAposLeiaute;
+  ciclo.AbreSemDocumentos = true;
+  ciclo.GravaNumaTransacao = true;
   TDocumentoImpresso documento{rd, titulos};
-  std::vector<TSlipNumerado> slips;
-  try {
-    while (!titulos.Eof()) {
-      documento.Numero = numero;
-      ImprimeTabela(layout.Celulas, {titulos, documento});
-      const double sequencial = titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
-      if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial);
-      slips.push_back({numero, sequencial});
-      titulos.Next();
-      numero += 1;
-      if (!titulos.Eof()) rd.NovaPagina();
-    }
-  } catch (...) {
-    rd.Descartar();  // no report stays open to refuse the next print; nothing was written
-    throw;
-  }
-  // A cancelled dialog has discarded the report: nothing is printed or written.
-  if (!rd.Setup()) rtl::Abort();
-  TEstadoAposSaida estado(rd);
-  if (!slips.empty()) estado.Grava([slips] { NumeraTitulos(slips); });
-  estado.Fecha();
+  const auto sequencial = [&titulos] {
+    return titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
+  };
+  ExecutaCiclo(ciclo, rd,
+               {
+                   .Seleciona =
+                       [&] {
+                         titulos.Open();
+                         // Consecutive from the dataset's first number.
+                         documento.Numero =
+                             titulos.IsEmpty() ? 0
+                                               : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
+                         titulos.First();
+                       },
+                   .Fim = [&] { return titulos.Eof(); },
+                   .Imprime =
+                       [&] {
+                         ImprimeTabela(layout.Celulas, {titulos, documento});
+                         if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial());
+                       },
+                   .Grava =
+                       [&] {
+                         return [numero = documento.Numero, titulo = sequencial()] { NumeraTitulo(numero, titulo); };
+                       },
+                   .Proximo =
+                       [&] {
+                         titulos.Next();
+                         documento.Numero += 1;
+                       },
+               });
 }
 
 TFonte ComoNumero(const QString& campo) { return Valor(campo, QStringLiteral("#,##0.00")); }

@@ -1,9 +1,9 @@
 #include "platform/rdprint/Escp.h"
 
 #include "platform/rdprint/CodePage850.h"
-#include "platform/rtl/Exceptions.h"
+#include "platform/rdprint/PortMap.h"
 
-#include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -91,16 +91,6 @@ QByteArray EscpBytes(const Document& document) {
   return bytes;
 }
 
-void EscpSink::Write(const Document& document) {
-  if (path_.isEmpty()) throw rtl::Exception(QStringLiteral("Porta de comunicação da impressora não informada."));
-  QFile port(path_);
-  // Appended: a port that is a plain file keeps every report sent to it, as a device would print each.
-  if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
-    throw rtl::Exception(QStringLiteral("Não foi possível abrir a porta %1: %2").arg(path_, port.errorString()));
-  const QByteArray bytes = EscpBytes(document);
-  for (int copy = 0; copy < std::max(copies_, 1); ++copy)
-    if (port.write(bytes) != bytes.size())
-      throw rtl::Exception(QStringLiteral("Não foi possível gravar na porta %1: %2").arg(path_, port.errorString()));
-}
+void EscpSink::Write(const Document& document) { SendToPort(path_, EscpBytes(document), copies_); }
 
 }  // namespace rdprint

@@ -15,7 +15,7 @@ namespace rdprint {
 
 QByteArray EscpBytes(const Document& document);
 
-// Sends the bytes, `copies` times, to a file or device path (the component's port).
+// Sends the bytes, `copies` times, to the component's port (platform/rdprint/PortMap.h).
 class EscpSink : public Sink {
  public:
   EscpSink(QString path, int copies = 1) : path_(std::move(path)), copies_(copies) {}

@@ -23,7 +23,7 @@ class TRDprint : public rtl::TComponent {
   TTamanhoQteLPP TamanhoQteLPP = Seis;
   TFonteTamanhoPadrao FonteTamanhoPadrao = S10cpp;
   bool UsaGerenciadorImpr = true;  // true: through the spooler; false: raw bytes to PortaComunicacao
-  QString PortaComunicacao;        // file or device path of the raw output
+  QString PortaComunicacao;        // the port as the application stores it (platform/rdprint/PortMap.h)
   struct TOpcoesPreview {
     bool Preview = false;          // Fechar shows the preview instead of printing
     TBotaoImprimir BotaoImprimir = Ativo;

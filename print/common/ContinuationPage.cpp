@@ -31,6 +31,38 @@ bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& tr
   return true;
 }
 
+TPaginacao::TPaginacao(const TLinhaFonte& fonte, const TAreaPaginada& area, std::function<void()> cabecalho)
+    : fonte_(fonte), area_(area), cabecalho_(std::move(cabecalho)), linha_(area.LinhaAntes) {}
+
+int TPaginacao::Proxima() {
+  ++linha_;
+  if (++naPagina_ <= area_.Capacidade) return linha_;
+  rdprint::TRDprint& rd = fonte_.Documento.RD;
+  // A form may strike out a box on the carried-out line: the amount carried stays readable over it.
+  ImprimeTabela(area_.Riscados, fonte_);
+  ImprimeATransportar(rd, linha_, area_.Transporte, total_);
+  rd.NovaPagina();
+  ++folha_;
+  if (cabecalho_) cabecalho_();
+  linha_ = area_.LinhaAntes + 1;
+  ImprimeDeTransporte(rd, linha_, area_.Transporte, total_);
+  naPagina_ = 2;
+  return ++linha_;
+}
+
+QString RotuloFolha(const TRotuloFolha& rotulo, int folha, int folhas) {
+  if (folhas <= 1) return {};
+  return rotulo.Texto + rtl::FormatFloat(rotulo.Mascara, folha) + rotulo.Separador +
+         rtl::FormatFloat(rotulo.Mascara, folhas) + (folha < folhas ? rotulo.Continua : QString());
+}
+
+bool ImprimeRotuloFolha(rdprint::TRDprint& rd, const TRotuloFolha& rotulo, int folha, int folhas) {
+  const QString texto = RotuloFolha(rotulo, folha, folhas);
+  if (texto.isEmpty()) return false;
+  rd.Imp(rotulo.Linha, rotulo.Coluna, texto);
+  return true;
+}
+
 TPaginasContinuas::TPaginasContinuas(rdprint::TRDprint& rd, const TAreaContinua& area,
                                      std::function<void()> anulaPagina, std::function<void()> cabecalho)
     : rd_(rd), area_(area), anula_(std::move(anulaPagina)), cabecalho_(std::move(cabecalho)),

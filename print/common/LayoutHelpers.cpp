@@ -36,6 +36,10 @@ void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento,
     }
     documento.RD.Imp(documento.Linha, multilinha.Coluna, resto.left(cr));
     resto = resto.mid(cr + 1);
+    if (multilinha.Proxima) {
+      documento.Linha = multilinha.Proxima();
+      continue;
+    }
     ++documento.Linha;
     if (multilinha.Conta) ++documento.LinhasItens;
   }

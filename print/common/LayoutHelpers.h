@@ -3,6 +3,8 @@
 #include "core/TextRoutines.h"
 #include "print/common/CellTable.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,7 @@ void ImprimeObservacao(const QString& texto, TDocumentoImpresso& documento, cons
 struct TMultilinha {
   int Coluna;
   bool Conta;  // each further line takes an item line of the document
+  std::function<int()> Proxima{};  // set: the line of each further line (a form that runs on over pages)
 };
 void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento, const TMultilinha& multilinha);
 

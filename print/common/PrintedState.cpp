@@ -1,11 +1,12 @@
 #include "print/common/PrintedState.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "print/common/OwnQuery.h"
 
 namespace talvo {
 
-TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia)
-    : rd_(rd), tambemNaPrevia_(tambemNaPrevia) {}
+TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, bool numaTransacao)
+    : rd_(rd), tambemNaPrevia_(tambemNaPrevia), numaTransacao_(numaTransacao) {}
 
 void TEstadoAposSaida::Inicia() { marca_ = rd_.Marca(); }
 
@@ -24,7 +25,13 @@ void TEstadoAposSaida::Fecha() {
     throw rtl::Exception(e.Message() + QStringLiteral(" Nenhum documento foi marcado como impresso."));
   }
   if (!aceita && !tambemNaPrevia_) return;
-  for (const TGravacao& gravacao : pendentes) gravacao();
+  const auto grava = [&pendentes] {
+    for (const TGravacao& gravacao : pendentes) gravacao();
+  };
+  if (numaTransacao_ && !pendentes.empty())
+    EmUmaTransacao(grava);
+  else
+    grava();
 }
 
 void TEstadoAposSaida::Interrompe() {

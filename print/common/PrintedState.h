@@ -15,7 +15,8 @@ class TEstadoAposSaida {
   using TGravacao = std::function<void()>;
 
   // `tambemNaPrevia`: the edition's preview is a print, its documents are written back after it too.
-  explicit TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia = false);
+  // `numaTransacao`: the report's writes run in one transaction, all or none.
+  explicit TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia = false, bool numaTransacao = false);
 
   // The next document starts here on the open report.
   void Inicia();
@@ -32,6 +33,7 @@ class TEstadoAposSaida {
  private:
   rdprint::TRDprint& rd_;
   bool tambemNaPrevia_;
+  bool numaTransacao_;
   rdprint::TRDprint::TMarca marca_;
   std::vector<TGravacao> pendentes_;
 };

@@ -28,6 +28,12 @@ void Abre(const TCiclo& ciclo, rdprint::TRDprint& rd) {
     rd.OpcoesPreview.BotaoImprimir = rdprint::Ativo;  // the user prints from the preview, whatever was left before
 }
 
+// Closes the report; a set-up asked once the report is laid out comes first, and its cancel writes nothing.
+void Fecha(const TCiclo& ciclo, rdprint::TRDprint& rd, TEstadoAposSaida& estado) {
+  if (ciclo.Dialogo == TDialogo::SetupAposLeiaute && !rd.Setup()) rtl::Abort();
+  estado.Fecha();
+}
+
 }  // namespace
 
 bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo& passos) {
@@ -38,7 +44,7 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
 
   const bool porChamada = ciclo.UmRelatorioPorChamada;
   if (porChamada && (ciclo.AbreSemDocumentos || !passos.Fim())) Abre(ciclo, rd);
-  TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia);
+  TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia, ciclo.GravaNumaTransacao);
   try {
     for (bool primeiro = true; !passos.Fim(); primeiro = false) {
       if (!porChamada) Abre(ciclo, rd);
@@ -47,13 +53,15 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
       passos.Imprime();
       if (auto gravacao = passos.Grava()) estado.Grava(std::move(gravacao));
       passos.Proximo();
-      if (!porChamada) estado.Fecha();
+      if (!porChamada) Fecha(ciclo, rd, estado);
     }
   } catch (...) {
+    // Before its set-up a report is not output, whatever it holds.
+    if (ciclo.Dialogo == TDialogo::SetupAposLeiaute) rd.Descartar();
     estado.Interrompe();
     throw;
   }
-  if (rd.RelatorioAberto()) estado.Fecha();
+  if (rd.RelatorioAberto()) Fecha(ciclo, rd, estado);
   if (passos.Encerra) passos.Encerra();
   return true;
 }

@@ -34,6 +34,7 @@ enum class TDialogo {
   Setup,               // the component's set-up after the report is opened; a cancel ends the call (silent abort)
   DoFormulario,        // the host form's PrintDialog1 before anything; a cancel ends the call quietly
   DoFormularioESetup,  // the host form's dialog, then the component's set-up
+  SetupAposLeiaute,    // the component's set-up once the report is laid out; a cancel writes nothing (silent abort)
   Nenhum,              // the printer the component is configured with
 };
 
@@ -45,6 +46,7 @@ struct TCiclo {
   bool AbreSemDocumentos = false;     // a call's report is opened (and its set-up asked) even for an empty selection
   bool PreviewSemImprimir = false;    // a preview offers no printing (nothing of it is written back)
   bool GravaAposPrevia = false;       // the edition's preview is a print: its documents are written back after it
+  bool GravaNumaTransacao = false;    // the documents of a report are written back in one transaction
 };
 
 // What the cycle asks of a family frame, at each step.

@@ -6,6 +6,8 @@
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/Masks.h"
 
+#include <functional>
+
 namespace talvo {
 
 TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota) {
@@ -24,16 +26,26 @@ void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLin
     ImprimeTabela(resumo.Linha, {linhas, fonte.Documento}, atual++, coluna);
 }
 
-void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo) {
-  ImprimeLegendaNcm(codigos, rd, linha, {coluna, coluna + passo, coluna + 2 * passo, coluna + 3 * passo});
+namespace {
+
+void Legenda(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int maximo, int porLinha,
+             const std::function<int(int)>& coluna) {
+  int n = 0;
+  for (codigos.First(); !codigos.Eof() && n < maximo; codigos.Next(), ++n)
+    rd.Imp(linha + n / porLinha, coluna(n % porLinha),
+           codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
+               codigos.FieldByName("Classificacao_Fiscal").AsString());
+}
+
+}  // namespace
+
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo, int maximo,
+                       int porLinha) {
+  Legenda(codigos, rd, linha, maximo, porLinha, [=](int i) { return coluna + passo * i; });
 }
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas) {
-  int n = 0;
-  for (codigos.First(); !codigos.Eof() && n < MaximoLegendaNcm; codigos.Next(), ++n)
-    rd.Imp(linha + n / 4, colunas[n % 4],
-           codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
-               codigos.FieldByName("Classificacao_Fiscal").AsString());
+  Legenda(codigos, rd, linha, MaximoLegendaNcm, 4, [&](int i) { return colunas[i]; });
 }
 
 void ImprimePautaFiscal(const std::vector<TEntradaPauta>& entradas, const TPautaFiscal& pauta, rdprint::TRDprint& rd,

@@ -4,6 +4,7 @@
 #include "print/common/CellTable.h"
 
 #include <array>
+#include <limits>
 
 namespace talvo {
 
@@ -22,10 +23,12 @@ struct TResumoICMS {
 TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota);
 void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna);
 
-// The NCM legend: "code-NCM" of the first eight rows, four to a line on the block's line and the next,
-// `Passo` columns apart from the block's column.
+// The NCM legend: "code-NCM" of the first eight rows (or `maximo`), four (or `porLinha`) to a line from
+// the block's line on, `Passo` columns apart from the block's column.
 inline constexpr int MaximoLegendaNcm = 8;
-void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo = 16);
+inline constexpr int LegendaNcmSemLimite = std::numeric_limits<int>::max();
+void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo = 16,
+                       int maximo = MaximoLegendaNcm, int porLinha = 4);
 // ... at the four columns of a form whose slots are not evenly spaced.
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas);
 

@@ -117,8 +117,8 @@ TCelula PautaFiscalFendris(int linha, int coluna) {
   });
 }
 
-TCelula LegendaNcmFendris(int linha, int coluna) {
-  return Bloco("ncm", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+TCelula LegendaNcmFendris(int linha, int coluna, int maximo, int porLinha) {
+  return Bloco("ncm", linha, coluna, [maximo, porLinha](const TLinhaFonte& l, int linha, int coluna) {
     auto ncm = ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
                                 "        CF.CODIGO_NCM Classificacao_Fiscal ",
                                 "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
@@ -129,7 +129,7 @@ TCelula LegendaNcmFendris(int linha, int coluna) {
                                 "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
     ncm->ParamByName("SEQ_NOTA").SetAsFloat(Sequencial(l));
     ncm->Open();
-    ImprimeLegendaNcm(*ncm, l.Documento.RD, linha, coluna);
+    ImprimeLegendaNcm(*ncm, l.Documento.RD, linha, coluna, 16, maximo, porLinha);
   });
 }
 

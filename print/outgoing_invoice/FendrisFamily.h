@@ -29,6 +29,6 @@ TCelula ResumoIcmsFendris(int linha, int coluna);
 // The summary in another edition's form, when the parameters ask for one.
 TCelula ResumoIcmsDaNota(int linha, int coluna, TResumoICMS forma);
 TCelula PautaFiscalFendris(int linha, int coluna);
-TCelula LegendaNcmFendris(int linha, int coluna);
+TCelula LegendaNcmFendris(int linha, int coluna, int maximo = MaximoLegendaNcm, int porLinha = 4);
 
 }  // namespace talvo::saida

@@ -19,12 +19,11 @@ void CopiaSql(db::TQuery& destino, db::TQuery& origem) {
 
 double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
 
-void AbreFatura(TNotaImpressa& nota) {
-  db::TQuery& fatura = *nota.Form.Q_Fatura;
-  fatura.Close();
-  fatura.ParamByName("Sequencial_Nota_Saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  fatura.Open();
-  fatura.First();
+// The session's company, not the invoice's: the header of the first invoice reads them too.
+void AbreParametros(host::TF_Nota_Faturada& form) {
+  form.Q_Parametros->Close();
+  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
+  form.Q_Parametros->Open();
 }
 
 void ImprimeItens(TNotaImpressa& nota) {
@@ -36,22 +35,6 @@ void ImprimeItens(TNotaImpressa& nota) {
     ++nota.LinhasItens;
     nota.Edicao.ImprimeItem(nota);
   }
-}
-
-// The session's company, not the invoice's: the header of the first invoice reads them too.
-void AbreParametros(host::TF_Nota_Faturada& form) {
-  form.Q_Parametros->Close();
-  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
-  form.Q_Parametros->Open();
-}
-
-void AbreParametrosFrete(TNotaImpressa& nota) {
-  host::TF_Nota_Faturada& form = nota.Form;
-  AbreParametros(form);
-  form.Q_Frete->Close();
-  form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  form.Q_Frete->ParamByName("TIPO_FRETE").SetAsString(form.Q_Item_Nota->FieldByName("tipo_frete").AsString());
-  form.Q_Frete->Open();
 }
 
 // One invoice on the open report, up to its printed state. Whatever can refuse it comes before its
@@ -76,7 +59,43 @@ TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada
 
 }  // namespace
 
+void AbreParametrosFrete(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  AbreParametros(form);
+  form.Q_Frete->Close();
+  form.Q_Frete->ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  form.Q_Frete->ParamByName("TIPO_FRETE").SetAsString(form.Q_Item_Nota->FieldByName("tipo_frete").AsString());
+  form.Q_Frete->Open();
+}
+
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form) { return *form.RDprint; }
+
+void AbreFatura(TNotaImpressa& nota) {
+  db::TQuery& fatura = *nota.Form.Q_Fatura;
+  fatura.Close();
+  fatura.ParamByName("Sequencial_Nota_Saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  fatura.Open();
+  fatura.First();
+}
+
+// The merchant loads take the shorter observations.
+db::TQuery& AbreObservacoes(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
+                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
+  db::TQuery& observacao = *form.Q_Observacao;
+  CopiaSql(observacao, marchant ? *form.Q_ObservacaoMarchant : *form.Q_Observacao_MetodoC);
+  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  observacao.Open();
+  observacao.First();
+  return observacao;
+}
+
+double EmpresaDaNotaCorrente(host::TF_Nota_Faturada*& form) {
+  return EmpresaDaLinhaCorrente({" SELECT /*PRG#6197*/ codigo_empresa", "   FROM talvo_mat.nota_saida",
+                                 "  WHERE sequencial_nota_saida = :nota_saida"},
+                                *form->Q_Nota_Fiscal);
+}
 
 void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
   db::TQuery& q = *form.Q_Imprime_Nota;
@@ -164,17 +183,6 @@ TBloco ItensPeloMetodo(const QString& metodo) {
     itens.Open();
     itens.First();
   };
-}
-
-void AbreObservacoes(TNotaImpressa& nota) {
-  host::TF_Nota_Faturada& form = nota.Form;
-  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
-                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
-  db::TQuery& observacao = *form.Q_Observacao;
-  CopiaSql(observacao, marchant ? *form.Q_ObservacaoMarchant : *form.Q_Observacao_MetodoC);
-  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  observacao.Open();
-  observacao.First();
 }
 
 void ObservacoesFatiadas(TNotaImpressa& nota) {
@@ -268,8 +276,8 @@ TLeiaute Leiaute(const TEdicaoNotaSaida& e) {
           e};
 }
 
-void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
-  if (edicao.Despacho && edicao.Despacho(form)) rtl::Abort();
+void CicloNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form, const TImpressaoNota& imprime) {
+  DespachaPorEmpresa(edicao.Despacho, form);
   rdprint::TRDprint& rd = edicao.Componente(*form);
   db::TQuery& cabecalho = *form->Q_Imprime_Nota;
   std::optional<TNotaImpressa> nota;
@@ -278,11 +286,16 @@ void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& f
                    .DialogoDoFormulario = [&] { return form->PrintDialog1->Execute(); },
                    .Seleciona = [&] { edicao.Selecao(*form); },
                    .Fim = [&] { return cabecalho.Eof(); },
-                   .Imprime = [&] { nota.emplace(ImprimeNota(edicao, *form, rd)); },
+                   .Imprime = [&] { nota.emplace(imprime(*form, rd)); },
                    .Grava = [&] { return edicao.GravaEstado(*nota); },
                    .Proximo = [&] { cabecalho.Next(); },
                    .Encerra = [&] { cabecalho.Close(); },
                });
+}
+
+void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {
+  CicloNotaSaida(edicao, form,
+                 [&edicao](host::TF_Nota_Faturada& f, rdprint::TRDprint& rd) { return ImprimeNota(edicao, f, rd); });
 }
 
 }  // namespace talvo::saida

@@ -10,6 +10,7 @@
 // points it takes; every variant point is a named step whose default is the common form.
 #include "host/forms/TF_Nota_Faturada.h"
 #include "print/common/CellTable.h"
+#include "print/common/CompanyDispatch.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/Numbering.h"
@@ -32,6 +33,10 @@ struct TNotaImpressa : TDocumentoImpresso {
 
 using TBloco = std::function<void(TNotaImpressa&)>;
 using TPassoForm = std::function<void(host::TF_Nota_Faturada&)>;
+
+// The company of the invoice on which the host's invoice list stands (not a row of the selection); it
+// decides the plant form of the whole call.
+double EmpresaDaNotaCorrente(host::TF_Nota_Faturada*& form);
 
 // Installments: as many titles as there are places, in their row order; title n at Lugares[n - 1]
 // (line, column) plus the places of its cells.
@@ -60,9 +65,6 @@ void ItensDoModelo(TNotaImpressa& nota);
 // Q_Item_Nota takes Q_Item_Nota_MetodoC's statement when the company bills by `metodo`, else keeps its own.
 TBloco ItensPeloMetodo(const QString& metodo);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
-// Q_Observacao on the statement the load asks for (the merchant loads take the shorter observations),
-// opened for the invoice.
-void AbreObservacoes(TNotaImpressa& nota);
 // The fiscal observations through the edition's slicer, from the line after the items.
 void ObservacoesFatiadas(TNotaImpressa& nota);
 // The printed state to write once the report's output is accepted; none in preview or for a reprint.
@@ -71,6 +73,13 @@ TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota);
 // its titles and the company's sequence as they are.
 TEstadoAposSaida::TGravacao GravaPeloAtualizaNota(TNotaImpressa& nota);
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
+
+// The invoice's queries on the host form, opened for it: its titles; its observations, the merchant
+// loads taking the shorter ones; the parameters of the session's company and the freight of the
+// invoice's last item row.
+void AbreFatura(TNotaImpressa& nota);
+db::TQuery& AbreObservacoes(TNotaImpressa& nota);
+void AbreParametrosFrete(TNotaImpressa& nota);
 
 // A title's number as the invoice's number makes it: that number, then the old title number from its
 // first "-".
@@ -98,7 +107,7 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   TTabela Inferiores;                   // the lower blocks, after the totals
 
   // Variant points.
-  std::function<bool(host::TF_Nota_Faturada*&)> Despacho;  // true: the call went to another edition
+  TDespachoEmpresa<host::TF_Nota_Faturada*&> Despacho{EmpresaDaNotaCorrente, {}};  // company -> plant edition
   TPassoForm Selecao = SelecionaPelaClausulaIn;
   std::function<rdprint::TRDprint&(host::TF_Nota_Faturada&)> Componente = ComponenteRDprint;
   TBloco Numeracao = NumeraPelaSequencia;
@@ -115,5 +124,10 @@ TLeiaute Leiaute(const TEdicaoNotaSaida& edicao);
 
 // Prints the host's selection with an edition. `form` is the host's variable, read at each use.
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form);
+
+// The call around the invoices of a frame of its own: the company dispatch, the report cycle over the
+// selection, the printed state; `imprime` lays out the current invoice on the open report.
+using TImpressaoNota = std::function<TNotaImpressa(host::TF_Nota_Faturada&, rdprint::TRDprint&)>;
+void CicloNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form, const TImpressaoNota& imprime);
 
 }  // namespace talvo::saida

@@ -16,6 +16,8 @@
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
 
+#include <algorithm>
+
 namespace talvo::saida {
 
 namespace {
@@ -25,10 +27,6 @@ using enum TAjuste;
 const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
-
-TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
-  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
-}
 
 const TTabela Numero = {
     {"saida", 3, 87, Literal("XX")},
@@ -57,14 +55,6 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
   return {{"fatura.numero", linha, numero, TituloDaNota()},
           {"fatura.vencimento", linha, vencimento, Data("data_vencimento")},
           {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
-}
-
-// Billed by another unit: the quantity in the weight's box.
-TFonte PesoOuQuantidade() {
-  return [](const TLinhaFonte& l) {
-    return Nulo(l, "CODIGO_UNIDADE_MEDIDA_FATURAM") ? Valor("PESO_LIQUIDO", "#####.00")(l)
-                                                    : Valor("QUANTIDADE", MascaraQuantidade)(l);
-  };
 }
 
 const TTabela Produto = {
@@ -118,58 +108,6 @@ const TTabela Rodape = {
     {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
 };
 
-// The plant that produced the goods, when the host's invoice list stands on an invoice with an
-// inspection number: two plants print the legal names of the edition settings, the others the company's.
-TCelula LinhaProdutor(int linha, int coluna) {
-  return Bloco("produtor", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
-    db::TQuery& lista = *Nota(l).Form.Q_Nota_Fiscal;
-    if (lista.FieldByName("SIF").IsNull()) return;
-    const int empresa = lista.FieldByName("CODIGO_EMPRESA").AsInteger();
-    const QString produtor = empresa == 2 || empresa == 6
-                                 ? TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa))
-                                 : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
-    const QString texto =
-        JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + lista.FieldByName("SIF").AsString());
-    for (int fatia = 0; fatia < 3; ++fatia) {
-      const QString pedaco = rtl::Copy(texto, fatia * 48 + 1, 48);
-      if (!pedaco.isEmpty()) l.Documento.RD.Imp(linha + fatia, coluna, pedaco);
-    }
-  });
-}
-
-// The tax price list in up to three blocks of four rows, each under its own heading; "Pauta Fiscal:"
-// once, on the line above the first heading.
-TCelula PautaEmBlocos(int linha, int coluna) {
-  return Bloco("pauta", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
-    if (!SemSuframaComEstado(l)) return;
-    const std::vector<TEntradaPauta> entradas = EntradasPauta(Nota(l));
-    rdprint::TRDprint& rd = l.Documento.RD;
-    for (int n = 0; n < int(entradas.size()) && n < 12; ++n) {
-      const int c = coluna + 27 * (n / 4);
-      if (n == 0) rd.Imp(linha, coluna, "Pauta Fiscal:");
-      if (n % 4 == 0) rd.Imp(linha + 1, c, "Produto   Valor Pauta");
-      rd.Imp(linha + 2 + n % 4, c, talvo::AlinhaDireita(entradas[n].Produto, 7));
-      rd.Imp(linha + 2 + n % 4, c + 9, talvo::AlinhaDireita(rtl::FormatFloat(MascaraResumo, entradas[n].Preco), 12));
-    }
-  });
-}
-
-TCelula Motorista(int linha, int coluna) {
-  return Bloco("motorista", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
-    auto motorista = ConsultaPropria({" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
-                                      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
-                                      "   FROM TALVO_VEN.ROMANEIO R, ",
-                                      "        TALVO_RH.FUNCIONARIO F",
-                                      "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
-                                      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
-    motorista->ParamByName("SEQUENCIAL_ROMANEIO")
-        .SetAsFloat(l.Documento.Cabecalho.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
-    motorista->Open();
-    if (motorista->IsEmpty()) return;
-    l.Documento.RD.Imp(linha, coluna, rtl::Copy("Motorista: " + motorista->FieldByName("NOME_MOTORISTA").AsString(), 1, 100));
-  });
-}
-
 // The items again, one line per item row; a row without product leaves its line empty. Columns count
 // from the block's first.
 const TTabela ListaProduto = {
@@ -194,16 +132,16 @@ TFonte NumeroEscrito() {
 }
 
 const TTabela Inferiores = {
-    LinhaProdutor(55, 5),
+    LinhaProdutor(55, 5, 48, 3),
     LinhaSuframa(55, 5),
     ResumoIcmsDaNota(55, 54,
                      {false, 0,
                       Alterada(CelulasResumo(0, 9, 22, 41, 57),
                                {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"), 18,
                                                             AlinhaEsquerda})})}),
-    PautaEmBlocos(56, 5),
+    PautaEmBlocos(56, 5, 27),
     LegendaNcmFendris(62, 54),
-    Motorista(63, 5),
+    Motorista(63, 5, 100),
     {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
     {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
     {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
@@ -218,6 +156,70 @@ const TTabela Inferiores = {
 };
 
 }  // namespace
+
+TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
+  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
+}
+
+// Billed by another unit: the quantity in the weight's box.
+TFonte PesoOuQuantidade() {
+  return [](const TLinhaFonte& l) {
+    return Nulo(l, "CODIGO_UNIDADE_MEDIDA_FATURAM") ? Valor("PESO_LIQUIDO", "#####.00")(l)
+                                                    : Valor("QUANTIDADE", MascaraQuantidade)(l);
+  };
+}
+
+TCelula LinhaProdutor(int linha, int coluna, int largura, int fatias, std::vector<int> daEdicao) {
+  return Bloco("produtor", linha, coluna, [largura, fatias, daEdicao](const TLinhaFonte& l, int linha, int coluna) {
+    db::TQuery& lista = *static_cast<const TNotaImpressa&>(l.Documento).Form.Q_Nota_Fiscal;
+    if (lista.FieldByName("SIF").IsNull()) return;
+    const int empresa = lista.FieldByName("CODIGO_EMPRESA").AsInteger();
+    const QString produtor = std::find(daEdicao.begin(), daEdicao.end(), empresa) != daEdicao.end()
+                                 ? TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa))
+                                 : lista.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
+    const QString texto =
+        JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + lista.FieldByName("SIF").AsString());
+    if (largura == 0) {
+      l.Documento.RD.Imp(linha, coluna, texto);
+      return;
+    }
+    for (int fatia = 0; fatia < fatias; ++fatia) {
+      const QString pedaco = rtl::Copy(texto, fatia * largura + 1, largura);
+      if (!pedaco.isEmpty()) l.Documento.RD.Imp(linha + fatia, coluna, pedaco);
+    }
+  });
+}
+
+TCelula PautaEmBlocos(int linha, int coluna, int passo) {
+  return Bloco("pauta", linha, coluna, [passo](const TLinhaFonte& l, int linha, int coluna) {
+    if (!SemSuframaComEstado(l)) return;
+    const std::vector<TEntradaPauta> entradas = EntradasPauta(static_cast<const TNotaImpressa&>(l.Documento));
+    rdprint::TRDprint& rd = l.Documento.RD;
+    for (int n = 0; n < int(entradas.size()) && n < 12; ++n) {
+      const int c = coluna + passo * (n / 4);
+      if (n == 0) rd.Imp(linha, coluna, "Pauta Fiscal:");
+      if (n % 4 == 0) rd.Imp(linha + 1, c, "Produto   Valor Pauta");
+      rd.Imp(linha + 2 + n % 4, c, talvo::AlinhaDireita(entradas[n].Produto, 7));
+      rd.Imp(linha + 2 + n % 4, c + 9, talvo::AlinhaDireita(rtl::FormatFloat(MascaraResumo, entradas[n].Preco), 12));
+    }
+  });
+}
+
+TCelula Motorista(int linha, int coluna, int largura) {
+  return Bloco("motorista", linha, coluna, [largura](const TLinhaFonte& l, int linha, int coluna) {
+    auto motorista = ConsultaPropria({" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
+                                      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
+                                      "   FROM TALVO_VEN.ROMANEIO R, ",
+                                      "        TALVO_RH.FUNCIONARIO F",
+                                      "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                                      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
+    motorista->ParamByName("SEQUENCIAL_ROMANEIO")
+        .SetAsFloat(l.Documento.Cabecalho.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
+    motorista->Open();
+    if (motorista->IsEmpty()) return;
+    l.Documento.RD.Imp(linha, coluna, rtl::Copy("Motorista: " + motorista->FieldByName("NOME_MOTORISTA").AsString(), 1, largura));
+  });
+}
 
 // Two titles to a line, the right half a column nearer the number than the left; the fifth takes the
 // right half of line 19.

@@ -20,21 +20,6 @@ namespace {
 
 double Chave(db::TQuery& cabecalho) { return cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(); }
 
-// True when the selection went to another edition's layout.
-bool Despacha(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* rd) {
-  if (edicao.Despacho.empty()) return false;
-  auto empresas = ConsultaPropria(EmpresaNotas());
-  empresas->Open();
-  const double empresa = empresas->FieldByName("codigo_empresa").AsFloat();
-  empresas.reset();
-  for (const auto& [codigo, principal] : edicao.Despacho) {
-    if (codigo != empresa) continue;
-    principal(owner, rd);
-    return true;
-  }
-  return false;
-}
-
 // The host form's own dialog when the owner is that form; otherwise a print dialog of the same kind.
 bool ConfirmaDialogoDoFormulario(rtl::TComponent* owner) {
   if (auto* form = dynamic_cast<host::TF_Nota_Avulsa*>(owner)) return form->PrintDialog1->Execute();
@@ -241,6 +226,8 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
   return edicao;
 }
 
+double EmpresaMaisAltaDaSelecao(rtl::TComponent*, rdprint::TRDprint*) { return EmpresaDaConsulta(EmpresaNotas()); }
+
 TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
   TLeiaute leiaute{e.Geometria->Linhas, e.Geometria->Colunas, {{"topo", e.Topo}}, e};
   for (const TTabela& fatura : e.Faturas) leiaute.Tabelas.push_back({"faturas", fatura});
@@ -257,7 +244,7 @@ TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
 }
 
 void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, rdprint::TRDprint* printer) {
-  if (Despacha(edicao, owner, printer)) rtl::Abort();
+  DespachaPorEmpresa(edicao.Despacho, owner, printer);
   rdprint::TRDprint& rd = *printer;
   std::unique_ptr<db::TQuery> cabecalho;
   TNumeracao n{};

@@ -9,6 +9,7 @@
 // zendolo family). They differ in a few columns of the header and item statements and in the rules of
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
 #include "print/common/CellTable.h"
+#include "print/common/CompanyDispatch.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
@@ -40,6 +41,9 @@ struct TNotaAvulsa : TDocumentoImpresso {
 
 using TBloco = std::function<void(TNotaAvulsa&)>;
 using TPrincipal = void (*)(rtl::TComponent*, rdprint::TRDprint*);
+
+// The highest company code of the selection, which decides the layout of the whole call.
+double EmpresaMaisAltaDaSelecao(rtl::TComponent*, rdprint::TRDprint*);
 
 // The rules of the item area: items from the line after `LinhaAntes`, their descriptions in rows of
 // `LarguraDescricao` (at most four), the body observation in two pieces and each ICMS observation in
@@ -88,7 +92,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TTabela Inferiores;                  // the lower blocks
 
   // Variant points.
-  std::vector<std::pair<int, TPrincipal>> Despacho;  // highest company code of the selection -> layout
+  TDespachoEmpresa<rtl::TComponent*, rdprint::TRDprint*> Despacho{EmpresaMaisAltaDaSelecao, {}};
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;

@@ -10,7 +10,7 @@ namespace talvo::avulsa {
 TEdicaoNotaAvulsa Zendolo() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
   e.Geometria = TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
-  e.Despacho = {{3, ImprimeNotaAvulsaQuindar}};
+  e.Despacho.Plantas = {{3, ImprimeNotaAvulsaQuindar}};
   e.Topo = {
       {"numero", 4, 106, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
       {"marca", 6, 108, Literal("XX")},

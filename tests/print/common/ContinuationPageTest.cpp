@@ -1,8 +1,16 @@
-// The item area that runs on over further pages, on an open report: when a page turns, where the totals
-// are carried, and that a row never waits for a page it cannot fill.
+// The continuation pages on an open report: the item areas that run on over further pages (when a page
+// turns, where the totals are carried, that a row never waits for a page it cannot fill, the last line
+// that fits a page and the first on the next, the struck-out boxes, the header again), and the page
+// labels with their texts and masks.
+#include "print/common/ContinuationPage.h"
+
+#include "platform/db/Query.h"
 #include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
-#include "print/common/ContinuationPage.h"
+#include "platform/rtl/FormatFloat.h"
+
+#include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +70,169 @@ TEST_F(Paginas, TheRowThatDoesNotFitGoesOnTheNextPageAfterTheTotalBroughtIn) {
 
 TEST_F(Paginas, ARowLargerThanAPageStillGoesOnAnEmptyOne) {
   EXPECT_EQ(Linhas({{1, 1}, {5, 1}, {1, 1}}), (std::vector<QString>{"1:10", "2:11", "3:11"}));
+}
+
+using TCelulas = std::map<std::tuple<int, int, int>, QString>;  // page, line, column -> text
+
+// Rows 1..n of amount n each, through an area of 25 lines after line 27, as a continuous form has it.
+TCelulas Imprime(int n, int capacidade = 25) {
+  rdprint::RecordingSink sink;
+  rdprint::OutputRedirect redirect{sink};
+  rdprint::TRDprint rd;
+  rd.TamanhoQteLinhas = 88;
+  rd.TamanhoQteColunas = 165;
+  db::TQuery cabecalho;
+  TDocumentoImpresso documento{rd, cabecalho};
+  TTransporte transporte{10, 10};
+  transporte.TextoSaida = "A TRANSPORTAR....           ";
+  transporte.TextoEntrada = "DE TRANSPORTE....           ";
+  const TAreaPaginada area{27, capacidade, transporte, {Riscado(57, 19, 8), Riscado(63, 99, 1)}};
+  rd.Abrir();
+  const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
+  topo();
+  TPaginacao paginas({cabecalho, documento}, area, topo);
+  for (int linha = 1; linha <= n; ++linha) {
+    rd.Imp(paginas.Proxima(), 2, QString::number(linha));
+    paginas.Soma(linha);
+  }
+  rd.Imp(57, 19, "TOTAIS");  // the last page's boxes
+  rd.Fechar();
+  TCelulas celulas;
+  const auto& paginasImpressas = sink.documents.at(0).pages;
+  for (std::size_t p = 0; p < paginasImpressas.size(); ++p)
+    for (const rdprint::Placement& c : paginasImpressas[p]) celulas[{int(p) + 1, c.line, c.column}] = c.text;
+  return celulas;
+}
+
+QString Soma(int ate) { return rtl::FormatFloat("##,###,##0.00", ate * (ate + 1) / 2.0); }
+
+TEST(TPaginacao, TheLastLineOfAPageAndTheFirstOfTheNext) {
+  // 25 lines fit page 1 (28 to 52); page 2 holds 24 below its carried-in line (29 to 52).
+  struct Caso {
+    int linhas;
+    TCelulas celulas;
+  };
+  const QString saida = "A TRANSPORTAR....           ";
+  const QString entrada = "DE TRANSPORTE....           ";
+  const Caso casos[] = {
+      {1, {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 57, 19}, "TOTAIS"}}},
+      {25, {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 52, 2}, "25"}, {{1, 57, 19}, "TOTAIS"}}},
+      {26,
+       {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 52, 2}, "25"}, {{1, 53, 10}, saida + Soma(25)},
+        {{1, 57, 19}, "********"}, {{1, 63, 99}, "*"},
+        {{2, 4, 147}, "TOPO"}, {{2, 28, 10}, entrada + Soma(25)}, {{2, 29, 2}, "26"}, {{2, 57, 19}, "TOTAIS"}}},
+  };
+  for (const Caso& caso : casos) {
+    TCelulas esperadas = caso.celulas;
+    // Every row between the ones the case names.
+    for (const auto& [lugar, texto] : Imprime(caso.linhas))
+      if (!esperadas.contains(lugar) && std::get<2>(lugar) == 2) esperadas[lugar] = texto;
+    EXPECT_EQ(Imprime(caso.linhas), esperadas) << caso.linhas;
+  }
+}
+
+TEST(TPaginacao, PagesAtEachBoundaryAndTheTotalsCarried) {
+  struct Caso {
+    int linhas;
+    int folhas;
+  };
+  for (const Caso caso : {Caso{25, 1}, Caso{26, 2}, Caso{49, 2}, Caso{50, 3}, Caso{73, 3}, Caso{74, 4}}) {
+    const TCelulas celulas = Imprime(caso.linhas);
+    int folhas = 0;
+    int linhas = 0;
+    for (const auto& [lugar, texto] : celulas) {
+      const auto [folha, linha, coluna] = lugar;
+      folhas = std::max(folhas, folha);
+      if (coluna != 2) continue;
+      ++linhas;
+      EXPECT_GE(linha, folha == 1 ? 28 : 29) << caso.linhas;
+      EXPECT_LE(linha, 52) << caso.linhas;
+    }
+    EXPECT_EQ(folhas, caso.folhas) << caso.linhas;
+    EXPECT_EQ(linhas, caso.linhas);
+    // What page f carries out is what page f + 1 carries in: the rows before the break.
+    for (int f = 1; f < folhas; ++f) {
+      const int antes = 25 + 24 * (f - 1);
+      EXPECT_EQ(celulas.at({f, 53, 10}), "A TRANSPORTAR....           " + Soma(antes));
+      EXPECT_EQ(celulas.at({f + 1, 28, 10}), "DE TRANSPORTE....           " + Soma(antes));
+      EXPECT_EQ(celulas.at({f, 57, 19}), "********");
+    }
+    EXPECT_EQ(celulas.at({folhas, 57, 19}), "TOTAIS");
+    EXPECT_FALSE(celulas.contains({folhas, 53, 10}));
+  }
+}
+
+TEST(TPaginacao, AZeroTotalIsCarriedOnlyWhenTheEditionSaysSo) {
+  rdprint::RecordingSink sink;
+  rdprint::OutputRedirect redirect{sink};
+  rdprint::TRDprint rd;
+  rd.TamanhoQteLinhas = 20;
+  rd.TamanhoQteColunas = 80;
+  db::TQuery cabecalho;
+  TDocumentoImpresso documento{rd, cabecalho};
+  for (const bool mesmoZerado : {false, true}) {
+    TAreaPaginada area{2, 3, {10, 10}, {}};
+    area.Transporte.Saida = area.Transporte.Entrada =
+        mesmoZerado ? TTransportaQuando::Sempre : TTransportaQuando::Positivo;
+    rd.Abrir();
+    TPaginacao paginas({cabecalho, documento}, area, {});
+    for (int n = 0; n < 4; ++n) rd.Imp(paginas.Proxima(), 1, "x");
+    EXPECT_EQ(paginas.Folha(), 2);
+    rd.Fechar();
+    const auto& folhas = sink.documents.back().pages;
+    ASSERT_EQ(folhas.size(), 2u);
+    EXPECT_EQ(folhas[0].size(), mesmoZerado ? 4u : 3u);
+    EXPECT_EQ(folhas[1].size(), mesmoZerado ? 2u : 1u);
+    EXPECT_EQ(folhas[1].back().line, 4);  // below the carried-in line's place, carried or not
+  }
+}
+
+TEST(RotuloFolha, TextMaskAndSuffixPerPage) {
+  const TRotuloFolha folha{59, 2};
+  TRotuloFolha semTexto{89, 153};
+  semTexto.Texto.clear();
+  semTexto.Continua.clear();
+  TRotuloFolha tresDigitos{1, 1};
+  tresDigitos.Mascara = QStringLiteral("000");
+  struct Caso {
+    const TRotuloFolha& rotulo;
+    int folha, folhas;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {folha, 1, 1, ""},
+      {folha, 1, 0, ""},
+      {folha, 1, 2, "Folha 01 / 02 - Continua..."},
+      {folha, 2, 2, "Folha 02 / 02"},
+      {folha, 9, 12, "Folha 09 / 12 - Continua..."},
+      {folha, 3, 100, "Folha 03 / 100 - Continua..."},  // a mask pads and never cuts
+      {semTexto, 1, 3, "01 / 03"},
+      {semTexto, 3, 3, "03 / 03"},
+      {tresDigitos, 2, 3, "Folha 002 / 003 - Continua..."},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(RotuloFolha(caso.rotulo, caso.folha, caso.folhas), caso.texto) << caso.folha << "/" << caso.folhas;
+}
+
+TEST(RotuloFolha, PrintedAtItsPlaceOnlyOnADocumentOfSeveralPages) {
+  rdprint::RecordingSink sink;
+  rdprint::OutputRedirect redirect{sink};
+  rdprint::TRDprint rd;
+  rd.TamanhoQteLinhas = 66;
+  rd.TamanhoQteColunas = 80;
+  rd.Abrir();
+  EXPECT_FALSE(ImprimeRotuloFolha(rd, {59, 2}, 1, 1));
+  rd.NovaPagina();
+  EXPECT_TRUE(ImprimeRotuloFolha(rd, {59, 2}, 1, 2));
+  rd.Fechar();
+  ASSERT_EQ(sink.documents.size(), 1u);
+  const auto& paginas = sink.documents[0].pages;
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_TRUE(paginas[0].empty());
+  ASSERT_EQ(paginas[1].size(), 1u);
+  EXPECT_EQ(paginas[1][0].line, 59);
+  EXPECT_EQ(paginas[1][0].column, 2);
+  EXPECT_EQ(paginas[1][0].text, "Folha 01 / 02 - Continua...");
 }
 
 }  // namespace

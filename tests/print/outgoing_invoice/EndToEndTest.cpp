@@ -123,6 +123,27 @@ TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
   }
 }
 
+// Edition sorvane: the host's list stands on the first key; its company decides the form of the call.
+TEST_F(EndToEnd, SorvaneHandsTheCallToThePlantOfTheListsInvoice) {
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 4 WHERE SEQUENCIAL_NOTA_SAIDA = 1002");
+  // Company 4 under the list: both invoices on the tossin form, then the silent abort.
+  Saida saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1002,1001", "--cells",
+                         Celulas("planta.txt")});
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("silent abort")) << saida.err.toStdString();
+  EXPECT_EQ(Textos("planta.txt", 3, 120), (QStringList{"001234", "001238"}));
+  EXPECT_TRUE(Textos("planta.txt", 4, 98).isEmpty());
+  EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001"), "I");
+
+  // Company 1 under the list: the edition's own form.
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'N', NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+  saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1001", "--cells",
+                   Celulas("propria.txt")});
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.isEmpty()) << saida.err.toStdString();
+  EXPECT_EQ(Textos("propria.txt", 4, 98), QStringList{"001239"});
+}
+
 }  // namespace
 
 // The editions that read the host's key list: a list that is not one is refused before anything runs,

@@ -333,11 +333,7 @@ TEST_F(Frame, VariantPointsOfTheReportCycle) {
 TEST_F(Frame, VariantPointsBeforeTheSelection) {
   f.Seleciona({101});
   TEdicaoNotaSaida e = Pequena();
-  e.Despacho = [](host::TF_Nota_Faturada*&) { return true; };
-  EXPECT_THROW(Imprime(e), rtl::EAbort);
-  EXPECT_TRUE(f.sink.documents.empty());
-
-  e = Pequena();
+  e.Dialogo = talvo::TDialogo::DoFormulario;
   e.Dialogo = talvo::TDialogo::DoFormulario;
   f.responder.QueueResult(ui::mrCancel);
   Imprime(e);
@@ -352,6 +348,46 @@ TEST_F(Frame, VariantPointsBeforeTheSelection) {
   Imprime(e);
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_EQ(f.sink.documents[0].columns, 33);
+}
+
+// The invoice on which the host's list stands decides the plant for the whole selection; the hand-over
+// ends the call with the silent abort and nothing of the edition's own layout.
+TEST_F(Frame, CompanyOfTheListsCurrentRowHandsTheCallToThePlant) {
+  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 4 WHERE SEQUENCIAL_NOTA_SAIDA = 103;");
+  struct Caso {
+    int linhaDaLista;  // key of the list's current row; 0: a key that is not in the table
+    bool entregue;
+  };
+  for (const Caso caso : {Caso{103, true}, Caso{101, false}, Caso{0, false}}) {
+    SCOPED_TRACE(caso.linhaDaLista);
+    f.sink.documents.clear();
+    db::TQuery& lista = *f.form->Q_Nota_Fiscal;
+    lista.Close();
+    lista.Open();
+    while (!lista.Eof() && lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger() != caso.linhaDaLista) lista.Next();
+    if (caso.linhaDaLista == 0) {
+      lista.Close();
+      lista.SQL().SetText("SELECT 999 SEQUENCIAL_NOTA_SAIDA FROM DUAL");
+      lista.Open();
+    }
+    f.Seleciona({101, 102});
+    std::vector<int> entregas;
+    TEdicaoNotaSaida e = Pequena();
+    e.Despacho.Plantas = {{5, [&](host::TF_Nota_Faturada*&) { entregas.push_back(5); }},
+                          {4, [&](host::TF_Nota_Faturada*& form) {
+                             EXPECT_EQ(form, f.form);
+                             entregas.push_back(4);
+                           }}};
+    if (caso.entregue) {
+      EXPECT_THROW(Imprime(e), rtl::EAbort);
+      EXPECT_EQ(entregas, std::vector<int>{4});
+      EXPECT_TRUE(f.sink.documents.empty());
+    } else {
+      Imprime(e);
+      EXPECT_TRUE(entregas.empty());
+      EXPECT_EQ(f.sink.documents.size(), 2u);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
+#include "core/Extenso.h"
+#include "core/TextRoutines.h"
+#include "host/forms/Edit.h"
+#include "platform/rtl/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,94 @@ TEST(OutgoingSorvane, ItemLinesEachFormHolds) {
     EXPECT_THROW(caso.rotina(g.form), rtl::EAbort) << caso.linhas;
     EXPECT_TRUE(g.sink.documents.empty());
     EXPECT_EQ(g.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "A");
+  }
+}
+
+// The host list's current invoice decides the form of the whole selection: the two plants' forms with
+// the silent abort after them, the edition's own 86-line form for any other company.
+TEST(OutgoingSorvaneOwn, TheListsCurrentInvoiceHandsTheCallToThePlant) {
+  struct Caso {
+    int empresa;
+    int linhas;                  // of the printed page
+    std::pair<int, int> numero;  // where the invoice number prints
+    bool entregue;
+  };
+  const Caso casos[] = {{4, 96, {3, 120}, true}, {5, 96, {2, 120}, true}, {1, 86, {4, 98}, false},
+                        {0, 86, {4, 98}, false}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.empresa);
+    FrameFixture f{Script};
+    // The list stands on invoice 502, of the case's company; the selection holds 501, of company 1.
+    f.db.RunScript(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+                           " VALUES (502, %1, 'A')").arg(caso.empresa));
+    db::TQuery& lista = *f.form->Q_Nota_Fiscal;
+    lista.Open();
+    while (!lista.Eof() && lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger() != 502) lista.Next();
+    ASSERT_FALSE(lista.Eof());
+    f.Seleciona({501});
+    if (caso.entregue)
+      EXPECT_THROW(ImprimeNotaSaidaSorvane(f.form), rtl::EAbort);
+    else
+      ImprimeNotaSaidaSorvane(f.form);
+    ASSERT_EQ(f.sink.documents.size(), 1u);
+    EXPECT_EQ(f.sink.documents[0].lines, caso.linhas);
+    EXPECT_EQ(f.Texto(0, caso.numero.first, caso.numero.second), "000100");
+    EXPECT_EQ(f.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "I");
+  }
+}
+
+TEST(OutgoingSorvaneOwn, EveryBlockAtItsPlace) {
+  FrameFixture f{Script};
+  Imprime(f, ImprimeNotaSaidaSorvane);
+  EXPECT_EQ(f.sink.documents[0].lines, 86);
+  EXPECT_EQ(f.sink.documents[0].columns, 160);
+  Confere(f, {
+      {4, 98, "000100"}, {6, 98, "XX"}, {12, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"}, {12, 51, "5.101"},
+      {16, 1, "ACOUGUE BOM CORTE LTDA"}, {16, 96, "12.345.678/0001-95"}, {16, 140, "15/12/2026"},
+      {19, 1, "RUA DAS FLORES 10"}, {19, 83, "CENTRO"}, {19, 112, "01001-000"}, {21, 89, "SP"}, {21, 96, "123456789"},
+      {25, 14, "UM MIL, QUINHENTOS E DOZE REAIS E CINQUENTA CENTAVOS"},
+      // Five titles from the words' line.
+      {25, 101, "100-1"}, {25, 123, "15/01/2027"}, {25, 145, "    300,00"}, {29, 101, "100-5"},
+      {33, 1, "   1234"}, {33, 11, "PICANHA BOVINA RESFRIADA"}, {33, 60, "    010"}, {33, 69, "A"}, {33, 76, "000"},
+      {33, 84, "KGS"}, {33, 97, " 100,00"}, {33, 113, "     15,00"}, {33, 135, "  1.500,00"}, {33, 149, "12,0"},
+      {43, 11, "LOTE 42"}, {43, 135, "      7,50"}, {44, 11, "Observacao um"}, {45, 11, "linha dois"},
+      {45, 135, "     25,00"}, {46, 11, "ICMS CONFORME RICMS"},
+      {48, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 12,50"},
+      {56, 19, "1.500,00"}, {59, 19, "12,50"}, {59, 50, "0,00"}, {59, 145, "1.512,50"},
+      {63, 2, "TRANSPORTES RAPIDO"}, {65, 126, "987654321"}, {68, 11, "3"}, {68, 146, "500,00"},
+      {70, 23, "Pedido No. - 9001"},
+      {72, 81, "   5101"}, {72, 90, "    1.500,00"}, {72, 145, "12,00"},
+      {72, 2, "Pauta Fiscal:"}, {73, 2, "Produto   Valor Pauta"}, {74, 2, "   1234"}, {74, 11, "       20,00"},
+      {78, 2, "Motorista: JOAO MOTORISTA"},
+      {86, 36, "Cliente: ACOUGUE BOM CORTE LTDA"}, {86, 104, "Valor Total: 1.512,50"},
+  });
+  EXPECT_EQ(f.form->EditExtenso1->Text, "UM MIL, QUINHENTOS E DOZE REAIS E CINQUENTA CENTAVOS");
+  // Eight NCM codes, four to a line from column 84.
+  EXPECT_EQ(Conta(f, [](const auto& p) { return p.line >= 77 && p.line <= 78 && p.column >= 84; }), 8);
+  EXPECT_EQ(Conta(f, [](const auto& p) { return p.line > 86 || p.line == 30 || p.column > 160; }), 0);
+}
+
+// The words upper-cased in the form's field, printed without accents in slices of 80 from line 25; the
+// first installment goes on the line of the last slice.
+TEST(OutgoingSorvaneOwn, TheTotalInWordsAndItsFormField) {
+  for (const double total : {0.0, 1512.5, 2345678.9, 987654321.99}) {
+    SCOPED_TRACE(total);
+    FrameFixture f{Script};
+    f.db.RunScript(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = %1").arg(total, 0, 'f', 2));
+    Imprime(f, ImprimeNotaSaidaSorvane);
+    TExtenso extenso;
+    extenso.SetValue(total);
+    const QString palavras = rtl::UpperCase(extenso.Text());
+    EXPECT_EQ(f.form->EditExtenso1->Text, palavras);
+    const int fatias = int((palavras.size() + 79) / 80);
+    for (int n = 0; n < 3; ++n)
+      EXPECT_EQ(f.Texto(0, 25 + n, 14), RemoveAcentosSimbolos(palavras.mid(80 * n, 80))) << n;
+    EXPECT_EQ(f.Texto(0, 25 + std::max(fatias, 1) - 1, 101), "100-1");
+    if (total > 2e6) {
+      EXPECT_TRUE(palavras.contains(QString::fromUtf8("MILHõES")));
+      EXPECT_TRUE(f.Texto(0, 25, 14).contains("MILHoES"));
+      EXPECT_GT(fatias, 1);
+    }
   }
 }
 

@@ -1,0 +1,101 @@
+#include "print/outgoing_invoice/ContinuousFrame.h"
+
+#include "core/Extenso.h"
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+
+namespace talvo::saida {
+
+namespace {
+
+double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
+
+// The words are working text of the host form's field, which is left blank.
+void ImprimeExtenso(TNotaImpressa& nota, const TExtensoContinuo& extenso) {
+  if (!extenso.Imprime) return;
+  TExtenso palavras;
+  palavras.SetValue(Campo(nota.Cabecalho, "valor_total"));
+  QString resto = rtl::UpperCase(palavras.Text());
+  for (int linha = extenso.LinhaAntes + 1; !resto.trimmed().isEmpty(); ++linha) {
+    nota.RD.Imp(linha, extenso.Coluna, RemoveAcentosSimbolos(resto.left(extenso.Largura)));
+    resto.remove(0, extenso.Largura);
+  }
+  nota.Form.EditExtenso1->Text.clear();
+}
+
+// The rows of every kind, each on the next line of the area; products and descriptions carry their
+// totals from page to page.
+void ImprimeItens(TNotaImpressa& nota, const TEdicaoContinua& edicao, TPaginacao& area) {
+  TLinhasDeTexto textos = edicao.Textos;
+  textos.Corpo.Proxima = [&area] { return area.Proxima(); };
+  ItensDoModelo(nota);
+  db::TQuery& item = *nota.Form.Q_Item_Nota;
+  for (; !item.Eof(); item.Next()) {
+    nota.Linha = area.Proxima();
+    ImprimeItemComTextos(nota, textos);
+    if (item.FieldByName("codigo_produto").IsNull() && !item.FieldByName("observacao_corpo").IsNull()) continue;
+    area.Soma(Campo(item, "TOTAL_ITEM"));
+  }
+}
+
+// Every slice of every observation is printed.
+void ImprimeObservacoes(TNotaImpressa& nota, const TEdicaoContinua& edicao, TPaginacao& area) {
+  db::TQuery& observacao = AbreObservacoes(nota);
+  for (observacao.First(); !observacao.Eof(); observacao.Next()) {
+    QString resto = JuntaLinhas(observacao.FieldByName("OBSERVACAO").AsString());
+    while (!resto.trimmed().isEmpty()) {
+      nota.RD.Imp(area.Proxima(), edicao.ColunaObservacao, resto.left(edicao.LarguraObservacao));
+      resto.remove(0, edicao.LarguraObservacao);
+    }
+  }
+}
+
+TNotaImpressa ImprimeNota(const TEdicaoContinua& edicao, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
+  db::TQuery& cabecalho = *form.Q_Imprime_Nota;
+  TNotaImpressa nota{{rd, cabecalho}, form, edicao, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
+  edicao.Numeracao(nota);
+  const auto pagina = [&] { ImprimeTabela(edicao.Pagina, {cabecalho, nota}); };
+  pagina();
+  ImprimeExtenso(nota, edicao.Extenso);
+  AbreFatura(nota);
+  edicao.ImprimeParcelas(nota);
+  TPaginacao area({cabecalho, nota}, edicao.Area, pagina);
+  ImprimeItens(nota, edicao, area);
+  ImprimeObservacoes(nota, edicao, area);
+  AbreParametrosFrete(nota);
+  if (edicao.Frete && Campo(cabecalho, "FRETE") > 0) edicao.Frete(nota, area.Proxima());
+  ImprimeTabela(edicao.Rodape, {cabecalho, nota});
+  ImprimeTabela(edicao.Inferiores, {cabecalho, nota});
+  return nota;
+}
+
+}  // namespace
+
+std::function<void(TNotaImpressa&, int)> NotaCif(int coluna) {
+  return [coluna](TNotaImpressa& nota, int linha) {
+    nota.RD.Imp(linha, coluna,
+                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                    rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
+  };
+}
+
+TLeiaute Leiaute(const TEdicaoContinua& e) {
+  return {e.Geometria->Linhas,
+          e.Geometria->Colunas,
+          {{"pagina", e.Pagina},
+           {"parcelas", e.Parcelas.Celulas, e.Parcelas.Lugares},
+           {"itens", e.Produto, PorLinha(e.Area.LinhaAntes, e.Area.Capacidade)},
+           {"rodape", e.Rodape},
+           {"inferiores", e.Inferiores}},
+          e};
+}
+
+void ImprimeNotaContinua(const TEdicaoContinua& edicao, host::TF_Nota_Faturada*& form) {
+  CicloNotaSaida(edicao, form,
+                 [&edicao](host::TF_Nota_Faturada& f, rdprint::TRDprint& rd) { return ImprimeNota(edicao, f, rd); });
+}
+
+}  // namespace talvo::saida

@@ -1,0 +1,178 @@
+// Edition sorvane: the plants of companies 4 and 5 print on their own forms (the call handed over by
+// the invoice on which the host's list stands); every other company prints on the 86-line form of 160
+// columns, the only sorvane form that writes the total in words.
+#include "core/Extenso.h"
+#include "core/TextRoutines.h"
+#include "host/forms/Edit.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/Masks.h"
+#include "print/common/PartySources.h"
+#include "print/outgoing_invoice/CifFreightNote.h"
+#include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/SorvaneTossin.h"
+
+namespace talvo::saida {
+
+namespace {
+
+using enum TAjuste;
+
+bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
+
+const TTabela Numero = {
+    {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+    {"saida", 6, 98, Literal("XX")},
+    {"canhoto.cliente", 86, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+    {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
+};
+
+const TTabela Cabecalho = {
+    {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+    {"natureza.cfop", 12, 51, CfopComPonto()},
+    {"cliente.nome", 16, 1, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 16, 96, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
+    {"cliente.emissao", 16, 140, Data("DATA_EMISSAO")},
+    {"endereco.rua", 19, 1, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 19, 83, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 19, 112, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 19, 140, Data("DATA_SAIDA")},
+    {"municipio.cidade", 21, 1, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 21, 61, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 21, 96, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
+    {"municipio.hora", 21, 140, Campo("HORA_SAIDA")},
+};
+
+// The total in words: three slices of 80 from line 25; the installments start on the line of the last
+// printed slice, one a line, five at most.
+constexpr int LinhaExtenso = 25;
+constexpr int ColunaExtenso = 14;
+constexpr int LarguraExtenso = 80;
+constexpr int MaximoParcelas = 5;
+
+const TTabela Fatura = {
+    {"fatura.numero", 0, 101, TituloDaNota()},
+    {"fatura.vencimento", 0, 123, Data("data_vencimento")},
+    {"fatura.valor", 0, 145, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
+};
+
+// The host form's first amount-in-words field keeps the last invoice's words, upper-cased (letters a to
+// z only); what prints is without accents.
+void ExtensoEParcelas(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  if (!form.Extenso1) form.Extenso1 = new TExtenso(&form);
+  form.Extenso1->SetValue(nota.Cabecalho.FieldByName("valor_total").AsFloat());
+  const QString palavras = rtl::UpperCase(form.Extenso1->Text());
+  form.EditExtenso1->Text = palavras;
+  int linha = LinhaExtenso;
+  for (int fatia = 0; fatia < 3; ++fatia) {
+    const QString pedaco = rtl::Copy(palavras, fatia * LarguraExtenso + 1, LarguraExtenso);
+    if (pedaco.isEmpty()) break;
+    if (fatia > 0) ++linha;
+    nota.RD.Imp(linha, ColunaExtenso, RemoveAcentosSimbolos(pedaco));
+  }
+  db::TQuery& fatura = *form.Q_Fatura;
+  for (int n = 0; n < MaximoParcelas && !fatura.Eof(); ++n, fatura.Next())
+    ImprimeTabela(Fatura, {fatura, nota}, linha + n);
+}
+
+const TTabela Produto = {
+    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
+    {"produto.descricao", 0, 11, Campo("DESCRICAO", 40)},
+    {"produto.quantidade", 0, 60, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
+    {"produto.classificacao", 0, 69, Campo("CODIGO_CLASSIFICACAO", 5)},
+    {"produto.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.peso", 0, 97, PesoOuQuantidade(), 7, AlinhaDireita},
+    {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+    {"produto.total", 0, 135, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
+    {"produto.aliquota", 0, 149, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+};
+
+const TLinhasDeTexto Textos{
+    {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
+     {"descricao.total", 0, 135,
+      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+             Valor("TOTAL_ITEM", MascaraDinheiro)),
+      10, AlinhaDireita}},
+    {11, true},
+    135,
+};
+
+const TTabela Rodape = {
+    {"totais.base_icms", 56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
+    {"totais.icms", 56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+    {"totais.base_icms_st", 56, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {"totais.icms_st", 56, 115, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {"totais.produtos", 56, 145, Valor("total_produtos", MascaraDinheiro)},
+    {"totais.frete", 59, 19, FreteDaNota(MascaraDinheiro)},
+    {"totais.seguro", 59, 50, Literal("0,00")},
+    {"totais.despesas", 59, 85, Valor("despesas_acessorias", MascaraDinheiro)},
+    {"totais.ipi", 59, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+    {"totais.nota", 59, 145, Valor("valor_total", MascaraDinheiro)},
+    {"transportadora.nome", 63, 2, Campo("razao_social_transportadora")},
+    {"transportadora.frete", 63, 95, Campo("tipo_frete")},
+    {"transportadora.placa", 63, 100, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+    {"transportadora.cnpj", 63, 126, Campo("cgc_transportadora")},
+    {"endereco_transportadora.rua", 65, 2, Campo("endereco_transportadora")},
+    {"endereco_transportadora.cidade", 65, 90, Campo("cidade_transportadora")},
+    {"endereco_transportadora.uf", 65, 120, Campo("uf_transportadora")},
+    {"endereco_transportadora.inscricao", 65, 126, Campo("inscricao_estadual_transp")},
+    {"volumes.quantidade", 68, 11,
+     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
+            Campo("quantidade_volumes"))},
+    {"volumes.especie", 68, 20, Campo("especie_volumes")},
+    {"volumes.marca", 68, 51, Campo("marca")},
+    {"pesos.bruto", 68, 120, Valor("peso_bruto", "###.00")},
+    {"pesos.liquido", 68, 146, Valor("peso_liquido", "###.00")},
+    {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+};
+
+const TTabela Inferiores = {
+    LinhaProdutor(71, 2, 0, 1),
+    LinhaSuframa(73, 2),
+    ResumoIcmsDaNota(72, 81, {false, 0, CelulasResumo(0, 9, 22, 47, 64)}),
+    PautaEmBlocos(72, 2, 24),
+    LegendaNcmFendris(77, 84),
+    Motorista(78, 2, 80),
+};
+
+}  // namespace
+
+TEdicaoNotaSaida Sorvane() {
+  TEdicaoNotaSaida e;
+  e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
+  e.Geometria = TGeometria{86, 160, rdprint::Oito, rdprint::S20cpp, true};
+  e.Numero = Numero;
+  e.Cabecalho = Cabecalho;
+  e.ImprimeParcelas = ExtensoEParcelas;
+  e.Parcelas.Celulas = Fatura;
+  for (int n = 0; n < MaximoParcelas + 2; ++n) e.Parcelas.Lugares.push_back({LinhaExtenso + n, 0});
+  e.BaseItens = 32;
+  e.MaximoLinhasItens = 20;
+  e.Produto = Produto;
+  e.ImprimeItem = [](TNotaImpressa& nota) { ImprimeItemComTextos(nota, Textos); };
+  e.Observacao = FatiasIguais(143, 11);
+  e.LimiteItens = NotaCifELimite(19, 11);
+  e.Rodape = Rodape;
+  e.Inferiores = Inferiores;
+  return e;
+}
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaSorvane(host::TF_Nota_Faturada*& F_Nota_Faturada) {
+  static const saida::TEdicaoNotaSaida edicao = saida::Sorvane();
+  saida::ImprimeNotaSaida(edicao, F_Nota_Faturada);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_1(31, ex_impressao_nota_saida_sorvane, talvo::ImprimeNotaSaidaSorvane, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Sorvane()));

@@ -1,0 +1,19 @@
+#pragma once
+// Edition sorvane on its continuous form, whose tables the continuous forms of the plants pardel and
+// kelmo take with cells moved by name.
+#include "print/outgoing_invoice/ContinuousFrame.h"
+
+#include <initializer_list>
+#include <tuple>
+
+namespace talvo::saida {
+TEdicaoContinua SorvaneContinuo();
+// The boxes of a continued page filled with asterisks: line, column, width.
+TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas);
+}
+
+namespace talvo {
+void ImprimeNotaSaidaSorvaneContinuo(host::TF_Nota_Faturada*& F_Nota_Faturada);
+void ImprimeNotaSaidaSorvanePardel(host::TF_Nota_Faturada*& F_Nota_Faturada);
+void ImprimeNotaSaidaSorvaneKelmo(host::TF_Nota_Faturada*& F_Nota_Faturada);
+}
