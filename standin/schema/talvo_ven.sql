@@ -31,7 +31,8 @@ CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     INSCRICAO_ESTADUAL         VARCHAR2(20),
     TELEFONE                   VARCHAR2(20),
     FAX                        VARCHAR2(20),
-    PLACA_VEICULO              VARCHAR2(10)
+    PLACA_VEICULO              VARCHAR2(10),
+    TIPO_PESSOA                VARCHAR2(1)    -- 'J' legal entity, 'F' natural person
 );
 
 -- Order categories: the series and species their invoices take.
@@ -96,7 +97,8 @@ CREATE TABLE TALVO_VEN.PEDIDO (
     USUARIO_DIGITACAO              VARCHAR2(30),
     DATA_EMISSAO                   DATE,
     DATA_CRIACAO                   DATE,
-    DATA_IMPRESSAO_NOTA            DATE
+    DATA_IMPRESSAO_NOTA            DATE,
+    OBSERVACAO_NOTA                VARCHAR2(2000)
 );
 
 CREATE TABLE TALVO_VEN.ITEM_PEDIDO (
@@ -206,7 +208,8 @@ CREATE TABLE TALVO_VEN.PARAMETROS (
     GRAUS_CERTIFICADO          NUMBER DEFAULT 0,
     VIAS_CERTIFICADO           NUMBER DEFAULT 3,
     INFORMAR_NUMERO_SIF        NUMBER DEFAULT 0,
-    UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0   -- 1: the invoices name their fiscal stamp
+    UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0,  -- 1: the invoices name their fiscal stamp
+    CONTROLA_NUMERACAO_NOTA    NUMBER DEFAULT 0   -- not 0: the invoices take the company's series
 );
 
 -- Customer returns: SITUACAO 'I' printed, 'C' cancelled.
