@@ -240,10 +240,25 @@ TEST_F(Ombrela, ACustomerAbroadGetsTheContractAndTheOrderNoteInsteadOfTheSummary
   f.Seleciona({702});
   ImprimeNotaSaidaOmbrela(f.form);
   ASSERT_EQ(f.sink.documents.size(), 1u);
-  Celulas lidas;
-  for (const PageCell& c : CelulasDaPagina(f, 0, 0))
-    if (c.linha >= 52) lidas.push_back(c);
-  EXPECT_EQ(lidas, Ordenadas({
+  EXPECT_PAGE(CelulasDaPagina(f, 0, 0), Celulas({
+                       // A foreign customer: zeros for the id and "ISENTO", no state; the session's company
+                       // uses fiscal stamps, so its line prints also for the invoice without one.
+                       {3, 103, "XX", C12}, {3, 144, "000346", X}, {8, 1, "EXPORTACAO", C17}, {8, 56, "7.101", P},
+                       {11, 1, "MEAT IMPORTS SA", P}, {11, 104, "00.000.000/0000-00", P}, {11, 146, "15/12/2026", P},
+                       {13, 1, "AVENIDA 9", P}, {13, 80, "PUERTO", P}, {13, 124, "11000", P},
+                       {13, 146, "16/12/2026", P}, {15, 1, "MONTEVIDEO", P}, {15, 106, "ISENTO", P},
+                       {16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. ", P},
+                       {19, 2, "   1234", P}, {19, 14, "PICANHA - 001", P}, {19, 70, "01", P}, {19, 77, "000", P},
+                       {19, 85, "KG", P}, {19, 91, "      10,000", P}, {19, 106, "   10,0000", P},
+                       {19, 126, "    100,00", P}, {19, 140, "0,0", P},
+                       {42, 12, "0,00", P}, {42, 44, "0,00", P}, {42, 80, "0,00", P}, {42, 110, "0,00", P},
+                       {42, 138, "100,00", P}, {44, 12, "0,00", P}, {44, 44, "0,00", P}, {44, 80, "0,00", P},
+                       {44, 110, "0,00", P}, {44, 138, "100,00", P},
+                       // A natural person's document through the CPF mask; no volumes, brand or plate.
+                       {47, 1, "TRANSPORTES LONGE", P}, {47, 94, "F", P}, {47, 128, "123.456.789-01", P},
+                       {49, 1, "RUA 1", P}, {49, 82, "SANTOS", P}, {49, 120, "SP", P}, {49, 128, "ISENTO", P},
+                       {51, 20, "CAIXA", P}, {51, 116, "10,00", P}, {51, 142, "9,00", P},
+                       // No summary: the contract's number, the order's note in slices of 79, the codes below.
                        {52, 30, "Pedido No. - 9002", P}, {52, 60, "CT-77", P},
                        {54, 1, "EMBARQUE NO PORTO DE SANTOS, CONTEINER REFRIGERADO PAGAMENTO ANTECIPADO CONFORM", P},
                        {55, 1, "E CONTRATO DE VENDA INTERNACIONAL NUMERO 77 DE 2026", P},
@@ -251,9 +266,6 @@ TEST_F(Ombrela, ACustomerAbroadGetsTheContractAndTheOrderNoteInsteadOfTheSummary
                        {63, 40, "Cliente: MEAT IMPORTS SA", P}, {63, 105, "Valor Total: 100,00", P},
                        {63, 144, "000346", X},
                    }));
-  EXPECT_EQ(f.Texto(0, 11, 104), "00.000.000/0000-00");
-  EXPECT_EQ(f.Texto(0, 15, 106), "ISENTO");
-  EXPECT_EQ(f.Texto(0, 47, 128), "123.456.789-01");
 }
 
 }  // namespace
