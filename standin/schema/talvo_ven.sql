@@ -33,7 +33,8 @@ CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     TELEFONE                   VARCHAR2(20),
     FAX                        VARCHAR2(20),
     PLACA_VEICULO              VARCHAR2(10),
-    ID_ENTIDADE                NUMBER          -- the carrier's entity, whose kind masks its document
+    ID_ENTIDADE                NUMBER,         -- the carrier's entity, whose kind masks its document
+    TIPO_PESSOA                VARCHAR2(1)    -- 'J' legal entity, 'F' natural person
 );
 
 -- Order categories: the series and species their invoices take.
@@ -235,7 +236,8 @@ CREATE TABLE TALVO_VEN.PARAMETROS (
     INFORMAR_NUMERO_SIF        NUMBER DEFAULT 0,
     UTILIZA_SELO_FISCAL        NUMBER DEFAULT 0,  -- 1: the invoices name their fiscal stamp
     IMPRIME_TIPO_NOTA          NUMBER DEFAULT 0,
-    IMPRIME_IPI_NOTA           NUMBER DEFAULT 0
+    IMPRIME_IPI_NOTA           NUMBER DEFAULT 0,
+    CONTROLA_NUMERACAO_NOTA    NUMBER DEFAULT 0   -- not 0: the invoices take the company's series
 );
 
 -- Customer returns: SITUACAO 'I' printed, 'C' cancelled.

@@ -1,0 +1,443 @@
+// Edition ombrela: 66 lines by 160 columns at 20 characters per inch, one report per invoice under the
+// number it already has. Item rows run on to further forms of 17 row units: the total so far carried out at
+// the foot and in at the head, the header again, the boxes of every form but the last struck out and the
+// form labelled "Folha nn / nn". Every invoice printed or previewed is written back as printed.
+#include "print/outgoing_invoice/Ombrela.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/ContinuationPage.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/Masks.h"
+#include "print/common/OwnQuery.h"
+#include "print/common/PartyDocument.h"
+#include "print/common/PartySources.h"
+#include "print/common/TaxBlocks.h"
+#include "print/outgoing_invoice/Frame.h"
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+namespace talvo::saida {
+
+namespace {
+
+using enum TAjuste;
+constexpr int Expandido = rdprint::Expandido;
+constexpr int UnidadesPorFolha = 17;  // row units of a form; a continuation form gives one to the brought-forward line
+constexpr int LinhaItens = 18;        // the line before the first item row
+const QString CAT = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+
+// The run-on state of the invoice being laid out (the host prints on its own thread, one invoice at a time).
+struct TFolhas {
+  int Unidades = 0;      // row units on the current form
+  int Contagem = 0;      // item rows, plus one per line break inside an observation row
+  double Total = 0;      // TOTAL_ITEM of every row handled so far
+  bool Transporta = false;
+  int Trazido = 0;       // 1 once a brought-forward line printed
+  int Folhas = 0;        // forms the invoice takes
+  int Restantes = 0;     // forms still to be turned to
+  int Folha = 0;         // forms finished
+};
+TFolhas folhas;
+
+const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
+double Numero(db::TQuery& q, const char* campo) { return q.FieldByName(campo).AsFloat(); }
+bool ProdutoDaLinha(db::TQuery& itens) { return !itens.FieldByName("CODIGO_PRODUTO").IsNull(); }
+bool Observacao(db::TQuery& itens) { return !ProdutoDaLinha(itens) && !itens.FieldByName("OBSERVACAO_CORPO").IsNull(); }
+
+}  // namespace
+
+// "Folha 01 / 03".
+QString RotuloFolha(int folha, int folhas) {
+  return "Folha " + rtl::FormatFloat("00", folha) + " / " + rtl::FormatFloat("00", folhas);
+}
+
+// The forms an invoice takes by the break rule: a form turns when its units are full and a row is still to
+// come; the first form holds 17 units, each continuation form 16 below its brought-forward line. A count of
+// 17 rows or fewer never turns.
+int FolhasOmbrela(int unidades, int contagem) {
+  if (unidades == 0) return 0;
+  if (contagem <= UnidadesPorFolha || unidades <= UnidadesPorFolha) return 1;
+  return 1 + int(std::ceil(double(unidades - UnidadesPorFolha) / (UnidadesPorFolha - 1)));
+}
+
+namespace {
+
+TFonte NumeroDaNota() {
+  return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
+}
+
+bool UsaSeloFiscal(const TLinhaFonte& l) {
+  return Nota(l).Form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
+}
+
+TFonte Prefixo(const QString& prefixo, TFonte fonte) {
+  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
+}
+
+TTabela CabecalhoPrimeira() {
+  return {
+      {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
+      {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
+      {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+      {"natureza.cfop", 8, 56, CfopComPonto()},
+      {"cliente.nome", 11, 1, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 11, 104, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
+      {"cliente.emissao", 11, 146, Data("DATA_EMISSAO")},
+      {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 13, 146, Data("DATA_SAIDA")},
+      {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 15, 106, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
+      {"selo", 16, 10, Quando(UsaSeloFiscal, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
+  };
+}
+
+const TTabela Cabecalho = CabecalhoPrimeira();
+const TTabela CabecalhoContinuacao = Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")});
+
+bool EmQuilos(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == u"KG"; }
+
+TFonte DescricaoDoProduto() {
+  return [](const TLinhaFonte& l) {
+    const QString descricao = rtl::Copy(l.Registro.FieldByName("DESCRICAO").AsString(), 1, 40);
+    if (!EmQuilos(l)) return descricao;
+    return descricao + " - " + rtl::FormatFloat(MascaraQuantidade, Numero(l.Registro, "QUANTIDADE"));
+  };
+}
+
+const TTabela Produto = {
+    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+    {"produto.descricao", 0, 14, DescricaoDoProduto()},
+    {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
+    {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.peso", 0, 91, Quando(EmQuilos, Valor("PESO_LIQUIDO", "#,###,###.000")), 12, CompletaEspacos},
+    {"produto.quantidade", 0, 94, Quando(std::not_fn(EmQuilos), ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
+     CompletaEspacos},
+    {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, CompletaEspacos},
+    {"produto.total", 0, 126, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
+};
+
+// Discounts and the load's seal come as rows of text.
+const TTabela Texto = {
+    {"texto.descricao", 0, 14, Campo("DESCRICAO", 40)},
+    {"texto.total", 0, 126, Quando([](const TLinhaFonte& l) { return Numero(l.Registro, "TOTAL_ITEM") > 0; },
+                                   Valor("TOTAL_ITEM", MascaraDinheiro)),
+     10, CompletaEspacos},
+};
+
+// Line 63 of every form.
+const TTabela Canhoto = {
+    {"canhoto.cliente", 63, 40,
+     [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60); }},
+    {"canhoto.valor", 63, 105, Prefixo("Valor Total: ", Valor("valor_total", MascaraDinheiro))},
+    {"canhoto.numero", 63, 144, NumeroDaNota(), 0, Nenhum, Expandido},
+};
+
+// The foot of a form that is not the invoice's last.
+TTabela RodapeContinua() {
+  TTabela t = {{39, 12, Literal(CAT)}};
+  for (int linha : {42, 44})
+    for (int coluna : {12, 44, 80, 110, 138}) t.push_back(Riscado(linha, coluna, 6));
+  for (const auto& [linha, coluna, largura] : std::vector<std::tuple<int, int, int>>{
+           {47, 2, 16}, {47, 94, 2}, {47, 102, 8}, {47, 128, 8}, {49, 2, 16}, {49, 82, 16}, {49, 120, 3},
+           {49, 128, 9}, {51, 5, 3}, {51, 20, 5}, {51, 116, 7}, {51, 142, 7}})
+    t.push_back(Riscado(linha, coluna, largura));
+  t.push_back({"folha", 59, 2, [](const TLinhaFonte&) {
+                 return RotuloFolha(folhas.Folha, folhas.Folhas) + " - Continua...";
+               }});
+  t.insert(t.end(), Canhoto.begin(), Canhoto.end());
+  return t;
+}
+const TTabela Continua = RodapeContinua();
+
+// Before each item row and at each line break of an observation: when the form's units are full, the total
+// so far goes out at its foot and the next form takes it in below its header.
+void Quebra(TNotaImpressa& nota) {
+  rdprint::TRDprint& rd = nota.RD;
+  if (folhas.Unidades >= UnidadesPorFolha - folhas.Trazido && folhas.Contagem > UnidadesPorFolha &&
+      folhas.Restantes > 0) {
+    folhas.Transporta = true;
+    rd.Imp(++nota.Linha, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", folhas.Total));
+    ++folhas.Folha;
+    ImprimeTabela(Continua, {nota.Cabecalho, nota});
+    rd.NovaPagina();
+    ImprimeTabela(CabecalhoContinuacao, {nota.Cabecalho, nota});
+    nota.Linha = LinhaItens;
+    --folhas.Restantes;
+    folhas.Unidades = 0;
+  }
+  ++nota.Linha;
+  if (folhas.Transporta && folhas.Total > 0) {
+    rd.Imp(nota.Linha, 10, "DE TRANSPORTE .....  " + rtl::FormatFloat(MascaraDinheiro, folhas.Total));
+    folhas.Trazido = 1;
+    folhas.Transporta = false;
+    ++nota.Linha;
+  }
+}
+
+// An observation row, a line per carriage return; each line takes a row unit and may turn the form.
+void ImprimeMultilinha(TNotaImpressa& nota, const QString& texto) {
+  --nota.Linha;
+  QString pendente;
+  for (QChar c : texto) {
+    if (c == u'\r') {
+      Quebra(nota);
+      ++folhas.Unidades;
+      if (!pendente.isEmpty()) nota.RD.Imp(nota.Linha, 1, pendente);
+      pendente.clear();
+    } else if (c != u'\n') {
+      pendente += c;
+    }
+  }
+  if (pendente.isEmpty()) return;
+  ++folhas.Unidades;
+  nota.RD.Imp(++nota.Linha, 1, pendente);
+}
+
+// The units and the count of an observation text.
+std::pair<int, int> UnidadesDoTexto(const QString& texto) {
+  const int quebras = int(texto.count(u'\r'));
+  const QString ultima = texto.mid(texto.lastIndexOf(u'\r') + 1).remove(u'\n');
+  return {quebras + (ultima.isEmpty() ? 0 : 1), quebras};
+}
+
+// The item rows opened, counted and measured in forms before the first one prints.
+void ConsultaItens(TNotaImpressa& nota) {
+  ItensDoModelo(nota);
+  db::TQuery& itens = *nota.Form.Q_Item_Nota;
+  folhas = {};
+  int unidades = 0;
+  for (; !itens.Eof(); itens.Next()) {
+    ++folhas.Contagem;
+    if (!Observacao(itens)) {
+      ++unidades;
+      continue;
+    }
+    const auto [u, quebras] = UnidadesDoTexto(itens.FieldByName("OBSERVACAO_CORPO").AsString());
+    unidades += u;
+    folhas.Contagem += quebras;
+  }
+  itens.First();
+  folhas.Folhas = FolhasOmbrela(unidades, folhas.Contagem);
+  folhas.Restantes = folhas.Folhas - 1;
+}
+
+void ImprimeItem(TNotaImpressa& nota) {
+  db::TQuery& itens = *nota.Form.Q_Item_Nota;
+  --nota.Linha;  // the break rule moves the line itself
+  Quebra(nota);
+  if (Observacao(itens)) {
+    ImprimeMultilinha(nota, itens.FieldByName("OBSERVACAO_CORPO").AsString());
+  } else {
+    ImprimeTabela(ProdutoDaLinha(itens) ? Produto : Texto, {itens, nota}, nota.Linha);
+    ++folhas.Unidades;
+  }
+  folhas.Total += Numero(itens, "TOTAL_ITEM");
+}
+
+// The fiscal observations from line 37, only when part of the products is out of the ICMS base.
+void Observacoes(TNotaImpressa& nota) {
+  nota.Linha = 37;
+  db::TQuery& observacao = *nota.Form.Q_Observacao;
+  observacao.Close();
+  observacao.SQL().SetText(nota.Form.Q_Observacao_MetodoC->SQL().Text());
+  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(Numero(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
+  observacao.Open();
+  if (Numero(nota.Cabecalho, "total_produtos") == Numero(nota.Cabecalho, "BASE_ICMS")) return;
+  for (observacao.First(); !observacao.Eof(); observacao.Next())
+    ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, {{152, 304, 456}, {1, 1, 1}, false});
+}
+
+// The invoice keeps the number it has.
+void NumeroProprio(TNotaImpressa& nota) {
+  nota.Numero = Numero(nota.Cabecalho, "nota_saida");
+  nota.Form.ProximaNota = nota.Numero;
+}
+
+TFonte DocumentoDaTransportadora() {
+  return [](const TLinhaFonte& l) {
+    const QString documento = l.Registro.FieldByName("cgc_transportadora").AsString();
+    const QString tipo = l.Registro.FieldByName("tipo_pessoa_transp").AsString();
+    if (tipo == u"J") return CortaCNPJ(documento);
+    if (tipo == u"F") return CortaCPF(documento);
+    return documento;
+  };
+}
+
+bool MaisDeUmaFolha(const TLinhaFonte&) { return folhas.Folhas > 1; }
+
+TTabela RodapeFinal() {
+  const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
+  return {
+      {"cat", 39, 12, Quando(MaisDeUmaFolha, Literal(CAT))},
+      {"totais.base_icms", 42, 12, dinheiro("BASE_ICMS")},
+      {"totais.icms", 42, 44, dinheiro("IMPOSTO_ICMS")},
+      {"totais.base_icms_st", 42, 80, Literal("0,00")},
+      {"totais.icms_st", 42, 110, Literal("0,00")},
+      {"totais.produtos", 42, 138, dinheiro("total_produtos")},
+      {"totais.frete", 44, 12, FreteDaNota(MascaraDinheiro)},
+      {"totais.seguro", 44, 44, Literal("0,00")},
+      {"totais.despesas", 44, 80, dinheiro("despesas_acessorias")},
+      {"totais.ipi", 44, 110, dinheiro("VALOR_TOTAL_IPI")},
+      {"totais.nota", 44, 138, dinheiro("valor_total")},
+      {"transportadora.nome", 47, 1, Campo("razao_social_transportadora")},
+      {"transportadora.frete", 47, 94, Campo("tipo_frete")},
+      {"transportadora.placa", 47, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+      {"transportadora.documento", 47, 128, DocumentoDaTransportadora()},
+      {"endereco_transportadora.rua", 49, 1, Campo("endereco_transportadora")},
+      {"endereco_transportadora.cidade", 49, 82, Campo("cidade_transportadora")},
+      {"endereco_transportadora.uf", 49, 120, Campo("uf_transportadora")},
+      {"endereco_transportadora.inscricao", 49, 128, Campo("inscricao_estadual_transp")},
+      {"volumes.quantidade", 51, 5, ValorSemZero("quantidade_volumes", "0")},
+      {"volumes.especie", 51, 20, Campo("especie_volumes")},
+      {"volumes.marca", 51, 54, Campo("marca")},
+      {"volumes.peso_bruto", 51, 116, Valor("peso_bruto", "###.00")},
+      {"volumes.peso_liquido", 51, 142, Valor("peso_liquido", "###.00")},
+      {"pedido", 52, 30, Prefixo("Pedido No. - ", Campo("Numero_Pedido"))},
+  };
+}
+
+const TTabela ResumoOmbrela = CelulasResumo(0, 9, 22, 47, 64);
+
+// A customer in the country: the ICMS summary when no part of the base is reduced. Leaves the line on its
+// last row.
+int ResumoICMS(const TLinhaFonte& l, int linha) {
+  const auto& form = Nota(l).Form;
+  if (form.Q_Parametros->FieldByName("PERCENTUAL_BASE").AsFloat() != 0) return linha;
+  l.Documento.RD.Imp(54, 1, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  db::TQuery& resumo = *form.Q_Resumo;
+  resumo.Close();
+  resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(Numero(l.Registro, "sequencial_nota_saida"));
+  resumo.Open();
+  linha = 54;
+  for (resumo.First(); !resumo.Eof(); resumo.Next()) ImprimeTabela(ResumoOmbrela, {resumo, l.Documento}, ++linha, 1);
+  return linha;
+}
+
+// A customer abroad: the contract's number and the order's note in slices of 79 from line 54.
+void Exportacao(const TLinhaFonte& l) {
+  rdprint::TRDprint& rd = l.Documento.RD;
+  auto contrato = ConsultaPropria({"SELECT /*PRG#7592*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+                                   "  FROM TALVO_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
+  contrato->ParamByName("seq_nota_saida").SetAsFloat(Numero(l.Registro, "sequencial_nota_saida"));
+  contrato->Open();
+  rd.Imp(52, 60, contrato->FieldByName("Numero_Contrato").AsString());
+  auto pedido = ConsultaPropria({" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido ",
+                                 "  where sequencial_pedido = :sequencial "});
+  pedido->ParamByName("sequencial").SetAsFloat(Numero(l.Registro, "sequencial_pedido"));
+  pedido->Open();
+  if (pedido->IsEmpty()) return;
+  const QString nota = JuntaLinhas(RemoveAcentosSimbolos(pedido->FieldByName("observacao").AsString()));
+  for (int n = 0; n < 5 && n * 79 < nota.size(); ++n) rd.Imp(54 + n, 1, nota.mid(n * 79, 79));
+}
+
+// The NCM codes of the items, four to a line on two lines; the ninth on are left out.
+void ListaNcm(const TLinhaFonte& l, int linha) {
+  auto codigos = ConsultaPropria({" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                                  "        CF.CODIGO_NCM Classificacao_Fiscal ",
+                                  "   FROM Talvo_Fis.Classificacao_Fiscal CF, ", "        TALVO_VEN.PRODUTO P, ",
+                                  "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
+                                  "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                                  "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                                  "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+  codigos->ParamByName("SEQ_NOTA").SetAsFloat(Numero(l.Registro, "SEQUENCIAL_NOTA_SAIDA"));
+  codigos->Open();
+  static constexpr int Colunas[] = {1, 18, 34, 50};
+  int n = 0;
+  for (; !codigos->Eof() && n < MaximoLegendaNcm; codigos->Next(), ++n)
+    l.Documento.RD.Imp(linha + n / 4, Colunas[n % 4],
+                       codigos->FieldByName("Codigo_Classificacao").AsString() + '-' +
+                           codigos->FieldByName("Classificacao_Fiscal").AsString());
+}
+
+// Below the volumes, from where the fiscal observations left the line: the summary or the export texts,
+// the last form's label, the NCM codes and line 63.
+TCelula Inferior() {
+  return Bloco("inferior", 54, 1, [](const TLinhaFonte& l, int, int) {
+    int linha = l.Documento.Linha;
+    bool sobreResumo = false;
+    if (!l.Registro.FieldByName("UF_CLIENTE").AsString().isEmpty()) {
+      linha = ResumoICMS(l, linha);
+      sobreResumo = linha != l.Documento.Linha;
+    } else {
+      Exportacao(l);
+      linha = 58;
+    }
+    // The label goes below the summary's last row, never over it.
+    if (folhas.Folhas > 1) l.Documento.RD.Imp(linha += sobreResumo, 2, RotuloFolha(folhas.Folhas, folhas.Folhas));
+    ListaNcm(l, linha + 1);
+    ImprimeTabela(Canhoto, l);
+  });
+}
+
+// Printed or previewed, reprinted or not: the invoice and its order are marked printed, in the company's
+// series when it numbers its invoices, else series "1".
+TEstadoAposSaida::TGravacao GravaImpressa(TNotaImpressa& nota) {
+  const double chave = Numero(nota.Cabecalho, "sequencial_nota_saida");
+  const double pedido = Numero(nota.Cabecalho, "sequencial_pedido");
+  const int empresa = nota.Cabecalho.FieldByName("codigo_empresa").AsInteger();
+  return [chave, pedido, empresa] {
+    auto serie = ConsultaPropria({"select /*PRG#7592*/ controla_numeracao_nota, serie from talvo_ven.parametros ",
+                                  " where codigo_empresa = :empresa "});
+    serie->ParamByName("empresa").SetAsInteger(empresa);
+    serie->Open();
+    const bool controla = serie->FieldByName("controla_numeracao_nota").AsInteger() != 0;
+    auto bloco = ConsultaPropria({" BEGIN ", " UPDATE /*PRG#7592*/ TALVO_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+                                  "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
+                                  " UPDATE /*PRG#7592*/ TALVO_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+                                  "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
+    bloco->ParamByName("serie").SetAsString(controla ? serie->FieldByName("serie").AsString() : QStringLiteral("1"));
+    bloco->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+    bloco->ParamByName("sequencial_pedido").SetAsFloat(pedido);
+    bloco->ExecSQL();
+  };
+}
+
+TEdicaoNotaSaida Ombrela() {
+  TEdicaoNotaSaida e;
+  e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp, true};
+  e.Dialogo = TDialogo::DoFormulario;
+  e.PreviewSemImprimir = false;
+  e.GravaAposPrevia = true;
+  e.Cabecalho = Cabecalho;
+  e.BaseItens = LinhaItens;
+  e.MaximoLinhasItens = UnidadesPorFolha;
+  e.Produto = Produto;
+  e.ConsultaItens = ConsultaItens;
+  e.ImprimeItem = ImprimeItem;
+  e.ImprimeObservacoes = Observacoes;
+  e.LimiteItens = SemLimiteDeItens;
+  e.Numeracao = NumeroProprio;
+  e.Rodape = RodapeFinal();
+  e.Inferiores = {Inferior()};
+  e.GravaEstado = GravaImpressa;
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaOmbrela(host::TF_Nota_Faturada*& F_Nota_Faturada) {
+  static const saida::TEdicaoNotaSaida edicao = saida::Ombrela();
+  saida::ImprimeNotaSaida(edicao, F_Nota_Faturada);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_1(32, ex_impressao_nota_saida_ombrela, talvo::ImprimeNotaSaidaOmbrela, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Ombrela()));

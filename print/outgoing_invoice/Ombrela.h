@@ -1,0 +1,20 @@
+#pragma once
+// Edition ombrela, and its run-on forms: how many forms an invoice takes and their labels.
+#include "host/forms/TF_Nota_Faturada.h"
+
+#include <QString>
+
+namespace talvo::saida {
+
+// The forms an invoice takes by the edition's break rule, from the row units of its items and their count.
+int FolhasOmbrela(int unidades, int contagem);
+// "Folha 01 / 03".
+QString RotuloFolha(int folha, int folhas);
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaOmbrela(host::TF_Nota_Faturada*& F_Nota_Faturada);
+
+}  // namespace talvo
