@@ -86,7 +86,7 @@ const TLinhasDeTexto Textos{
 TAreaPaginada Area() {
   TTransporte transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
                          QStringLiteral("A TRANSPORTAR....           "), QStringLiteral("DE TRANSPORTE....           "),
-                         true};
+                         TTransportaQuando::Sempre, TTransportaQuando::Sempre};
   return {27, 25, transporte,
           Asteriscos({{57, 19, 8}, {57, 50, 8}, {57, 85, 8}, {57, 115, 8}, {57, 145, 8}, {59, 19, 8}, {59, 50, 8},
                       {59, 85, 8}, {59, 115, 8}, {59, 145, 8}, {63, 2, 8}, {63, 99, 1}, {63, 107, 8}, {63, 133, 8},
