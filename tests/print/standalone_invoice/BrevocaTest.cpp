@@ -37,14 +37,6 @@ class Brevoca : public StandaloneFixture {
             .arg(percentual)
             .arg(valor));
   }
-  std::size_t Paginas() const { return sink.documents.at(0).pages.size(); }
-  // Every line of a page with a text at a column, within lines `de` to `ate`.
-  std::vector<int> Linhas(std::size_t pagina, int coluna, int de = 1, int ate = 88) const {
-    std::vector<int> linhas;
-    for (const rdprint::Placement& p : sink.documents.at(0).pages.at(pagina))
-      if (p.column == coluna && p.line >= de && p.line <= ate) linhas.push_back(p.line);
-    return linhas;
-  }
 };
 
 // The first page of an invoice of one product, whole: head, payment condition and title, the item,
@@ -246,6 +238,23 @@ TEST_F(Brevoca, AdditionalDataThenTaxObservations) {
       EXPECT_EQ(Texto(72, 7), "ICMS DIFERIDO");
     }
   }
+}
+
+// A cancelled dialog opens no report and writes nothing; an invoice printed before prints again
+// without a write-back.
+TEST_F(Brevoca, OnlyAConfirmedPrintOfAnUnprintedInvoiceIsWrittenBack) {
+  Itens("P", 1, 100);
+  responder.QueueResult(ui::mrCancel);
+  Imprime();
+  EXPECT_EQ(responder.Shown().at(0).kind, ui::DialogKind::PrintDialog);
+  EXPECT_TRUE(sink.documents.empty());
+  EXPECT_EQ(Situacao(101), "A");
+
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 4568");
+  Imprime();
+  EXPECT_EQ(Texto(3, 86), "004568");
+  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+            "123-2") << "no write-back: the titles keep their numbers";
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ class StandaloneFixture : public ::testing::Test {
   // The text placed at a line and column of a page of a recorded report, or "" when none.
   QString Texto(int linha, int coluna, std::size_t pagina = 0, std::size_t documento = 0) const;
   int Estilos(int linha, int coluna) const;
+  std::size_t Paginas() const { return sink.documents.at(0).pages.size(); }
+  // Every line of a page of the first report with a text at a column, within lines `de` to `ate`.
+  std::vector<int> Linhas(std::size_t pagina, int coluna, int de = 1, int ate = 1000) const;
 
   // Every text of a page, "line,column text", sorted by place; a text placed in another style than
   // `estilo` carries it in brackets.
