@@ -8,6 +8,10 @@
 
 #include <functional>
 
+namespace db {
+class TQuery;
+}
+
 namespace talvo {
 
 // When a carried total is printed.
@@ -156,6 +160,57 @@ class TPaginacao {
   int naPagina_ = 0;
   int folha_ = 1;
   double total_ = 0;
+};
+
+// The two item areas of the goods-and-services forms, goods above and services below, run on together.
+// After each goods row, and before each further row of a goods description, the services area takes its
+// rows once the goods are done or their area is full; whatever is still to print then goes on a new
+// page, each area's total carried out below its last row and brought in at its head. The rows of one
+// step of either area are the edition's own.
+struct TRegraDuasAreas {
+  int CapacidadeProdutos;  // goods rows of a page
+  int PassosServicos;      // service rows of one run of the services area
+  int LinhaProdutos;       // each area's first line on a continuation page
+  int LinhaServicos;
+  TTransporte TransporteProdutos;
+  TTransporte TransporteServicos;
+  int ServicosEmEspera = 12;  // the last goods row waits for the services while no more than these remain
+  int LarguraEstimativa = 45;  // the description rows the estimate counts
+};
+
+class TDuasAreas {
+ public:
+  TDuasAreas(const TRegraDuasAreas& regra, rdprint::TRDprint& rd, db::TQuery& produtos, db::TQuery& servicos,
+             int linhaProduto, int linhaServico);
+
+  std::function<void()> ImprimeProduto;  // the current goods row; its further rows each after Prossegue()
+  std::function<void()> ImprimeServico;  // one step of the services area: counts its rows, moves on when done
+  std::function<void()> FimServicos;     // after each run of the services area (optional)
+  std::function<void()> DeixaPagina;     // what a page left takes, the page change and the head again
+
+  // Both areas to their ends; the queries' rows are estimated first.
+  void Imprime();
+  // Before a further row of the current goods row.
+  void Prossegue();
+
+  db::TQuery& Produtos;
+  db::TQuery& Servicos;
+  int LinhaProduto;
+  int LinhaServico;
+  int LinhasProdutoPagina = 0;
+  int LinhasServicoPasso = 0;
+  int ProdutosRestantes = 0;  // the estimate, goods rows and the service descriptions' further rows
+  int ServicosRestantes = 0;
+  double TotalProdutos = 0;
+  double TotalServicos = 0;
+  QString TextoPendente;  // what a service step left of its description
+
+ private:
+  void Estima();
+  void PassaServicos();
+  void TrocaPagina();
+  const TRegraDuasAreas& regra_;
+  rdprint::TRDprint& rd_;
 };
 
 // A box of a page that is not the last, struck out with a run of the character.

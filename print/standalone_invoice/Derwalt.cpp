@@ -263,7 +263,7 @@ void Corpo(TNotaAvulsa& nota) {
 }
 
 // Marked printed, and with the office controlling the forms also of series 'U'; committed with it.
-void Atualiza(double chave) {
+void Atualiza(double chave, double) {
   const rtl::Variant controla = LeConfiguracao("controla_formulario");
   const bool livre = !controla.IsNull() && controla.AsDouble() == 0;
   QStringList sql{" BEGIN", "UPDATE TALVO_MAT.NOTA_SAIDA "};

@@ -20,6 +20,7 @@ void ImprimeNotaAvulsaVostrin(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 void ImprimeNotaAvulsaCaldrixNorte(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaHostrel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaQuelbra(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-3 layout, which the zendolo family hands such a selection to.
 void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

@@ -263,7 +263,9 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                        [&]() -> TEstadoAposSaida::TGravacao {
                          if (edicao.Atualiza) {
                            if (n.Impressa && !edicao.GravaImpressas) return {};
-                           return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho)] { atualiza(chave); };
+                           return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {
+                             atualiza(chave, numero);
+                           };
                          }
                          return n.Impressa ? TEstadoAposSaida::TGravacao()
                                            : GravaEstado(*cabecalho, n.Numero, n.Numerada);

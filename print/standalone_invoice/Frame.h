@@ -105,9 +105,10 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TBloco Corpo;  // the item area; empty: the profile's rules above
   // Set: the items run on over further pages by the carry-over rule, the head printed on each page.
   std::optional<TAreaTransportada> Transporte;
-  // Set: the edition's own write-back of an invoice (its key), in place of the standard one; with
+  // Set: the edition's own write-back of an invoice (its key, the number it printed under), in place of
+  // the standard one; with
   // GravaImpressas it runs for invoices printed before too.
-  std::function<void(double chave)> Atualiza;
+  std::function<void(double chave, double numero)> Atualiza;
   bool GravaImpressas = false;
 };
 

@@ -12,8 +12,6 @@
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 
-#include <algorithm>
-
 namespace talvo::avulsa {
 
 namespace {
@@ -89,134 +87,78 @@ const TTabela Riscos = {
 const TTabela RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)};
 
 // The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
-const TTransporte TransporteProdutos{28, 8};
-const TTransporte TransporteServicos{28, 2};
+const TRegraDuasAreas Areas{LinhasProdutoPorPagina, LinhasServicoPorPagina, 26, 52, {28, 8}, {28, 2}};
 
-// The page state of one invoice, which the goods rows and the services block share.
-struct TTransporte {
+// The rows of the two areas of one invoice.
+struct TAreasQuindar {
   TNotaAvulsa& Nota;
-  db::TQuery& Produtos;
-  db::TQuery& Servicos;
+  TDuasAreas& A;
   bool TemServicos;
-  int LinhaProduto = 30;
-  int LinhaServico = 52;
-  int LinhasProdutoPagina = 0;
-  int LinhasServicoPagina = 0;
-  int EstimativaProdutos = 0;
-  int ServicosRestantes = 0;
-  double TotalProdutos = 0;
-  double TotalServicos = 0;
   double TotalIRRF = 0;
-  QString TextoPendente{};
 
-  void Estima();
   void ImprimeProduto();
-  void ImprimeServicosTransporte();
   void ImprimeServico();
-  void TrocaPagina();
+  void DeixaPagina();
 };
 
-int Pedacos(const QString& texto, int largura) { return (texto.length() + largura - 1) / largura; }
-
-void TTransporte::Estima() {
-  for (Produtos.First(); !Produtos.Eof(); Produtos.Next()) {
-    const QString descricao = Produtos.FieldByName("DESCRICAO").AsString();
-    ++EstimativaProdutos;
-    if (descricao.length() > LarguraProduto) EstimativaProdutos += std::min(Pedacos(descricao, LarguraProduto), 4);
-  }
-  for (Servicos.First(); !Servicos.Eof(); Servicos.Next()) {
-    const QString descricao = Servicos.FieldByName("DESCRICAO").AsString();
-    ++ServicosRestantes;
-    if (descricao.length() > LarguraProduto) EstimativaProdutos += Pedacos(descricao, LarguraProduto);
-  }
-  Produtos.First();
-  Servicos.First();
-}
-
-void TTransporte::ImprimeProduto() {
+void TAreasQuindar::ImprimeProduto() {
   rdprint::TRDprint& rd = Nota.RD;
-  TotalProdutos += Produtos.FieldByName("VALOR_TOTAL").AsFloat();
-  ImprimeTabela(Produto, {Produtos, Nota}, LinhaProduto);
-  ++LinhasProdutoPagina;
-  const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(Produtos.FieldByName("DESCRICAO").AsString()));
-  rd.Imp(LinhaProduto, 16, rtl::Copy(descricao, 1, LarguraProduto));
+  A.TotalProdutos += A.Produtos.FieldByName("VALOR_TOTAL").AsFloat();
+  ImprimeTabela(Produto, {A.Produtos, Nota}, A.LinhaProduto);
+  ++A.LinhasProdutoPagina;
+  const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(A.Produtos.FieldByName("DESCRICAO").AsString()));
+  rd.Imp(A.LinhaProduto, 16, rtl::Copy(descricao, 1, LarguraProduto));
   for (int k = 1; k < 4 && descricao.length() > k * LarguraProduto; ++k) {
-    ++LinhaProduto;
-    ++LinhasProdutoPagina;
-    ImprimeServicosTransporte();
-    rd.Imp(LinhaProduto, 16, rtl::Copy(descricao, k * LarguraProduto + 1, LarguraProduto));
+    A.Prossegue();
+    rd.Imp(A.LinhaProduto, 16, rtl::Copy(descricao, k * LarguraProduto + 1, LarguraProduto));
   }
 }
 
 // One line of the services area, or two when the description runs on; the item's withheld income tax
 // once, under its last line.
-void TTransporte::ImprimeServico() {
+void TAreasQuindar::ImprimeServico() {
   rdprint::TRDprint& rd = Nota.RD;
-  ++LinhasServicoPagina;
-  if (TextoPendente.isEmpty()) {
-    TotalServicos += Servicos.FieldByName("VALOR_TOTAL").AsFloat();
-    ImprimeTabela(PrimeiraLinhaServico, {Servicos, Nota}, LinhaServico);
-    TextoPendente = JuntaLinhas(RemoveAcentosSimbolos(Servicos.FieldByName("DESCRICAO").AsString()));
+  db::TQuery& servicos = A.Servicos;
+  QString& pendente = A.TextoPendente;
+  ++A.LinhasServicoPasso;
+  if (pendente.isEmpty()) {
+    A.TotalServicos += servicos.FieldByName("VALOR_TOTAL").AsFloat();
+    ImprimeTabela(PrimeiraLinhaServico, {servicos, Nota}, A.LinhaServico);
+    pendente = JuntaLinhas(RemoveAcentosSimbolos(servicos.FieldByName("DESCRICAO").AsString()));
   }
-  rd.Imp(LinhaServico, 20, TextoPendente.left(LarguraServico));
-  TextoPendente.remove(0, LarguraServico);
-  if (TextoPendente.length() >= 2) {
-    ++LinhaServico;
-    if (LinhasServicoPagina == LinhasServicoPorPagina) return;  // the rest goes on the next page
-    ++LinhasServicoPagina;
-    rd.Imp(LinhaServico, 20, RemoveAcentos(TextoPendente.left(LarguraServico)));
-    TextoPendente.remove(0, LarguraServico);
+  rd.Imp(A.LinhaServico, 20, pendente.left(LarguraServico));
+  pendente.remove(0, LarguraServico);
+  if (pendente.length() >= 2) {
+    ++A.LinhaServico;
+    if (A.LinhasServicoPasso == LinhasServicoPorPagina) return;  // the rest goes on the next page
+    ++A.LinhasServicoPasso;
+    rd.Imp(A.LinhaServico, 20, RemoveAcentos(pendente.left(LarguraServico)));
+    pendente.remove(0, LarguraServico);
   }
-  if (TextoPendente.isEmpty()) {
-    const double irrf = Servicos.FieldByName("IRRF").AsFloat();
+  if (pendente.isEmpty()) {
+    const double irrf = servicos.FieldByName("IRRF").AsFloat();
     if (irrf > 0) {
-      ++LinhaServico;
-      TotalIRRF += Servicos.FieldByName("VALOR_TOTAL").AsFloat() * (irrf / 100);
-      rd.ImpF(LinhaServico, 8,
+      ++A.LinhaServico;
+      TotalIRRF += servicos.FieldByName("VALOR_TOTAL").AsFloat() * (irrf / 100);
+      rd.ImpF(A.LinhaServico, 8,
               "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) + "% : " +
                   rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
               rdprint::Comp12);
     }
-    Servicos.Next();
-    --ServicosRestantes;
+    servicos.Next();
+    --A.ServicosRestantes;
   }
-  ++LinhaServico;
+  ++A.LinhaServico;
 }
 
-// The services area runs when the goods are done or their area is full; after it, whatever remains goes
-// on a new page, so that neither area runs into the boxes below it.
-void TTransporte::ImprimeServicosTransporte() {
-  if (!Produtos.Eof() && LinhasProdutoPagina < LinhasProdutoPorPagina) return;
-  LinhasServicoPagina = 0;
-  while (!Servicos.Eof() && LinhasServicoPagina < LinhasServicoPorPagina) {
-    if (!Produtos.Eof() && ServicosRestantes == 1) break;
-    ImprimeServico();
-  }
-  if (!Produtos.Eof() || !Servicos.Eof() || !TextoPendente.isEmpty()) TrocaPagina();
-}
-
-void TTransporte::TrocaPagina() {
+void TAreasQuindar::DeixaPagina() {
   rdprint::TRDprint& rd = Nota.RD;
-  ImprimeATransportar(rd, LinhaProduto, TransporteProdutos, TotalProdutos);
-  ImprimeATransportar(rd, LinhaServico, TransporteServicos, TotalServicos);
   if (TemServicos) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
   ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
   rd.ImpF(69, 71, rtl::FormatFloat("000000", Nota.Numero), rdprint::Expandido);
   rd.NovaPagina();
   ImprimeTabela(Cabecalho, {Nota.Cabecalho, Nota});
   rd.Imp(19, 114, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
-  LinhaProduto = 26;
-  LinhaServico = 52;
-  LinhasProdutoPagina = 0;
-  LinhasServicoPagina = 0;
-  if (ImprimeDeTransporte(rd, LinhaProduto, TransporteProdutos, TotalProdutos)) {
-    ++LinhaProduto;
-    LinhasProdutoPagina = 1;
-  }
-  if (ImprimeDeTransporte(rd, LinhaServico, TransporteServicos, TotalServicos)) {
-    ++LinhaServico;
-    LinhasServicoPagina = 1;
-  }
 }
 
 void ImprimeTotaisServico(TNotaAvulsa& nota) {
@@ -235,28 +177,20 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
 
 void Corpo(TNotaAvulsa& nota) {
   auto servicos = AbrePorNota(Servicos(), "SEQ_NOTA", nota.Cabecalho);
-  TTransporte t{nota, nota.Itens, *servicos, !servicos->IsEmpty()};
-  t.Estima();
-  // The last goods row waits for the services only while their block can run beside it: otherwise the
-  // loop would make no progress.
-  while (!t.Produtos.Eof() || !t.Servicos.Eof()) {
-    if (!t.Produtos.Eof() && (t.EstimativaProdutos > 1 || t.ServicosRestantes <= 12 ||
-                              t.LinhasProdutoPagina < LinhasProdutoPorPagina)) {
-      t.ImprimeProduto();
-      t.Produtos.Next();
-      ++t.LinhaProduto;
-      --t.EstimativaProdutos;
-    }
-    t.ImprimeServicosTransporte();
-  }
-  ++t.LinhaProduto;
+  TDuasAreas a(Areas, nota.RD, nota.Itens, *servicos, 30, 52);
+  TAreasQuindar q{nota, a, !servicos->IsEmpty()};
+  a.ImprimeProduto = [&] { q.ImprimeProduto(); };
+  a.ImprimeServico = [&] { q.ImprimeServico(); };
+  a.DeixaPagina = [&] { q.DeixaPagina(); };
+  a.Imprime();
+  ++a.LinhaProduto;
 
-  nota.Linha = t.LinhaProduto;
+  nota.Linha = a.LinhaProduto;
   // Only the observations count against the limit here: the items run on over pages.
   nota.LinhasItens = 0;
   ImprimeObservacoesCorpo(nota);
   if (nota.LinhasItens > nota.Edicao.Area.Limite) RecusaItens();
-  if (t.TemServicos) ImprimeTotaisServico(nota);
+  if (q.TemServicos) ImprimeTotaisServico(nota);
 }
 
 // The first form's statements without its company columns and with the item's own unit are the

@@ -29,14 +29,6 @@ class Quindar : public StandaloneFixture {
             .arg(tipo)
             .arg(irrf));
   }
-  std::size_t Paginas() const { return sink.documents.at(0).pages.size(); }
-  // Every line of a page at which something was placed at a column, within an area of the form.
-  std::vector<int> Linhas(std::size_t pagina, int coluna, int de = 1, int ate = 100) const {
-    std::vector<int> linhas;
-    for (const rdprint::Placement& p : sink.documents.at(0).pages.at(pagina))
-      if (p.column == coluna && p.line >= de && p.line <= ate) linhas.push_back(p.line);
-    return linhas;
-  }
 };
 
 TEST_F(Quindar, AnEleventhGoodsRowCarriesTheTotalOfTenToTheNextPage) {

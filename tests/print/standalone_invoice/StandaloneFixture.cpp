@@ -49,6 +49,13 @@ int StandaloneFixture::Estilos(int linha, int coluna) const {
   return celula ? celula->styles : -1;
 }
 
+std::vector<int> StandaloneFixture::Linhas(std::size_t pagina, int coluna, int de, int ate) const {
+  std::vector<int> linhas;
+  for (const rdprint::Placement& p : sink.documents.at(0).pages.at(pagina))
+    if (p.column == coluna && p.line >= de && p.line <= ate) linhas.push_back(p.line);
+  return linhas;
+}
+
 namespace {
 
 QString Escrita(int linha, int coluna, const QString& texto) {

@@ -80,6 +80,9 @@ class StandaloneFixture : public ::testing::Test {
   static QString CelulaEstilo(int linha, int coluna, int estilo, const QString& texto);
   // Each page whole as the form should print it, in the order of PaginaEstilos.
   static std::vector<QStringList> PaginasEsperadas(const FormaContinuada& forma, const std::vector<Folha>& folhas);
+  std::size_t Paginas() const { return sink.documents.at(0).pages.size(); }
+  // Every line of a page of the first report with a text at a column, within lines `de` to `ate`.
+  std::vector<int> Linhas(std::size_t pagina, int coluna, int de = 1, int ate = 1000) const;
 
   // Every text of a page, "line,column text", sorted by place; a text placed in another style than
   // `estilo` carries it in brackets.
