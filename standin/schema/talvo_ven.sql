@@ -20,7 +20,7 @@ CREATE TABLE TALVO_VEN.ENTIDADE (
 
 CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     SEQUENCIAL_TRANSPORTADORA  NUMBER PRIMARY KEY,
-    ID_ENTIDADE                NUMBER,
+    ID_ENTIDADE                NUMBER,         -- the carrier's entity, whose kind masks its document
     RAZAO_SOCIAL               VARCHAR2(100),
     ENDERECO                   VARCHAR2(100),
     NUMERO                     VARCHAR2(10),
@@ -33,7 +33,6 @@ CREATE TABLE TALVO_VEN.TRANSPORTADORA (
     TELEFONE                   VARCHAR2(20),
     FAX                        VARCHAR2(20),
     PLACA_VEICULO              VARCHAR2(10),
-    ID_ENTIDADE                NUMBER,         -- the carrier's entity, whose kind masks its document
     TIPO_PESSOA                VARCHAR2(1)    -- 'J' legal entity, 'F' natural person
 );
 
