@@ -423,6 +423,8 @@ TEdicaoNotaSaida Ombrela() {
   e.Rodape = RodapeFinal();
   e.Inferiores = {Inferior()};
   e.GravaEstado = GravaImpressa;
+  // A row prints its weight (items sold by the kilo) or its quantity, never both.
+  e.Sobreposicoes = {{"produto.peso", "produto.quantidade"}};
   return e;
 }
 
