@@ -54,9 +54,7 @@ bool Observacao(db::TQuery& itens) { return !ProdutoDaLinha(itens) && !itens.Fie
 }  // namespace
 
 // "Folha 01 / 03".
-QString RotuloFolha(int folha, int folhas) {
-  return "Folha " + rtl::FormatFloat("00", folha) + " / " + rtl::FormatFloat("00", folhas);
-}
+const TRotuloFolha Folha{0, 2};
 
 // The forms an invoice takes by the break rule: a form turns when its units are full and a row is still to
 // come; the first form holds 17 units, each continuation form 16 below its brought-forward line. A count of
@@ -155,7 +153,7 @@ TTabela RodapeContinua() {
            {49, 128, 9}, {51, 5, 3}, {51, 20, 5}, {51, 116, 7}, {51, 142, 7}})
     t.push_back(Riscado(linha, coluna, largura));
   t.push_back({"folha", 59, 2, [](const TLinhaFonte&) {
-                 return RotuloFolha(folhas.Folha, folhas.Folhas) + " - Continua...";
+                 return RotuloFolha(Folha, folhas.Folha, folhas.Folhas);
                }});
   t.insert(t.end(), Canhoto.begin(), Canhoto.end());
   return t;
@@ -376,7 +374,7 @@ TCelula Inferior() {
       linha = 58;
     }
     // The label goes below the summary's last row, never over it.
-    if (folhas.Folhas > 1) l.Documento.RD.Imp(linha += sobreResumo, 2, RotuloFolha(folhas.Folhas, folhas.Folhas));
+    if (folhas.Folhas > 1) l.Documento.RD.Imp(linha += sobreResumo, Folha.Coluna, RotuloFolha(Folha, folhas.Folhas, folhas.Folhas));
     ListaNcm(l, linha + 1);
     ImprimeTabela(Canhoto, l);
   });

@@ -1,5 +1,5 @@
 #pragma once
-// Edition ombrela, and its run-on forms: how many forms an invoice takes and their labels.
+// Edition ombrela, and its run-on forms: how many forms an invoice takes.
 #include "host/forms/TF_Nota_Faturada.h"
 
 #include <QString>
@@ -8,8 +8,6 @@ namespace talvo::saida {
 
 // The forms an invoice takes by the edition's break rule, from the row units of its items and their count.
 int FolhasOmbrela(int unidades, int contagem);
-// "Folha 01 / 03".
-QString RotuloFolha(int folha, int folhas);
 
 }  // namespace talvo::saida
 

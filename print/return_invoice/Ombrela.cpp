@@ -139,12 +139,7 @@ const TTabela Continuacao = {
     Riscado(51, 5, 3), Riscado(51, 20, 5), Riscado(51, 116, 7), Riscado(51, 142, 7),
 };
 
-const int LinhaFolha = 59;
-
-// The page label; joined with the shared page labels when they land.
-QString Folha(int pagina, int paginas) {
-  return "Folha " + rtl::FormatFloat("00", pagina) + " / " + rtl::FormatFloat("00", paginas);
-}
+const TRotuloFolha Folha{59, 2};
 
 // Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
 // running total: a total of 0 is carried out but not in.
@@ -170,7 +165,7 @@ void Corpo(TDevolucaoImpressa& devolucao) {
       .Continua =
           [&](int pagina) {
             ImprimeTabela(Continuacao, {devolucao.Cabecalho, devolucao});
-            rd.Imp(LinhaFolha, 2, Folha(pagina, paginas) + " - Continua...");
+            ImprimeRotuloFolha(rd, Folha, pagina, paginas);
             ImprimeTabela(Recibo, {devolucao.Cabecalho, devolucao});
             rd.NovaPagina();
             ImprimeTabela(CabecalhoContinuacao, {devolucao.Cabecalho, devolucao});
@@ -180,7 +175,7 @@ void Corpo(TDevolucaoImpressa& devolucao) {
   paginas = PercorreArea(Area, nullptr, passos).Paginas;
   itens.First();
   PercorreArea(Area, &rd, passos);
-  if (paginas > 1) rd.Imp(LinhaFolha, 2, Folha(paginas, paginas));
+  ImprimeRotuloFolha(rd, Folha, paginas, paginas);
 }
 
 // The entry invoice's own state decides, neither printed nor cancelled; a cancelled return is never

@@ -210,7 +210,6 @@ TEST_F(Ombrela, FormsByTheBreakRule) {
   for (const Caso c : {Caso{0, 0, 0}, Caso{1, 1, 1}, Caso{17, 17, 1}, Caso{17, 18, 1}, Caso{18, 18, 2},
                        Caso{33, 33, 2}, Caso{34, 34, 3}, Caso{49, 49, 3}, Caso{50, 50, 4}})
     EXPECT_EQ(saida::FolhasOmbrela(c.unidades, c.contagem), c.folhas) << c.unidades << "/" << c.contagem;
-  EXPECT_EQ(saida::RotuloFolha(2, 3), "Folha 02 / 03");
 }
 
 TEST_F(Ombrela, TwoInvoicesAreTwoReportsAndEachIsWrittenBackEvenInPreviewOrAsAReprint) {
