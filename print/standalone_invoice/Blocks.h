@@ -1,11 +1,18 @@
 #pragma once
 // The sources and lower blocks the standalone editions share, with the positions each edition gives.
+#include "print/common/ContinuationPage.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
 #include "print/standalone_invoice/Frame.h"
 
 namespace talvo::avulsa {
+
+// The total carried out at column 28 of the line after a page's last row and brought in at column 10 of
+// the next page's first, on the forms whose rows run on (caldrix, ombrela).
+inline const TTransporte TransporteCorrido{28, 10, QStringLiteral("##,###,##0.00"), MascaraDinheiro,
+                                           QStringLiteral("A TRANSPORTAR....    "),
+                                           QStringLiteral("DE TRANSPORTE .....  ")};
 
 // The customer's state registration as the edition reads it; "ISENTO" for a foreign customer.
 TFonte InscricaoCliente();

@@ -12,7 +12,6 @@
 #include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
-#include "print/standalone_invoice/PaginasContinuadas.h"
 
 namespace talvo::avulsa {
 
@@ -113,6 +112,8 @@ const TTabela Riscos = {
 // The items from line 19, the page state afresh for each invoice; the state is stepped after each row,
 // so a page filled by the invoice's last row still breaks, and the totals go on a page of the
 // brought-forward line alone.
+const TRegraContinuacao Continuacao{LinhasPrimeiraPagina, 18, TransporteCorrido};
+
 void Corpo(TNotaAvulsa& nota) {
   const auto quebra = [&nota] {
     ImprimeTabela(Riscos, {nota.Cabecalho, nota});
@@ -120,21 +121,21 @@ void Corpo(TNotaAvulsa& nota) {
     nota.RD.NovaPagina();
     ImprimeTabela(nota.Edicao.Topo, {nota.Cabecalho, nota});
   };
-  TPaginasContinuadas p{nota.RD, LinhasPrimeiraPagina, 18, quebra, 19};
+  TContinuacao p(Continuacao, nota.RD, 19, 0, quebra);
   db::TQuery& itens = nota.Itens;
-  for (itens.First(); !itens.Eof(); itens.Next()) ++p.LinhasDocumento;
+  for (itens.First(); !itens.Eof(); itens.Next()) ++p.LinhasItens;
   for (itens.First(); !itens.Eof(); itens.Next()) {
     ++p.LinhasPagina;
     ImprimeTabela(Item, {itens, nota}, p.Linha);
     p.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
     const QString descricao = Descricao(itens);
     for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
-      ++p.LinhasDocumento;
-      p.AvancaLinha();
+      ++p.LinhasItens;
+      p.Verifica(false);
       ++p.LinhasPagina;
       nota.RD.ImpF(p.Linha, 7, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao), Comp12);
     }
-    p.AvancaLinha();
+    p.Verifica(false);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "print/common/TaxBlocks.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
-#include "print/standalone_invoice/PaginasContinuadas.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 #include <QRegularExpression>
@@ -120,13 +119,15 @@ QStringList Itens() {
   return sql;
 }
 
+const TRegraContinuacao Continuacao{LinhasPrimeiraPagina, 18, TransporteCorrido};
+
 struct TCorpo {
   TNotaAvulsa& Nota;
-  TPaginasContinuadas Paginas;
+  TContinuacao Paginas;
 
   // A row on the next line, counted on the page it lands on.
   int Linha() {
-    Paginas.AvancaLinha();
+    Paginas.Verifica(false);
     ++Paginas.LinhasPagina;
     return Paginas.Linha;
   }
@@ -139,7 +140,7 @@ void TCorpo::Item(db::TQuery& item) {
   Paginas.Total += item.FieldByName("VALOR_TOTAL").AsFloat();
   const QString descricao = Descricao(item);
   for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
-    ++Paginas.LinhasDocumento;
+    ++Paginas.LinhasItens;
     Nota.RD.Imp(Linha(), 14, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
   }
 }
@@ -150,7 +151,7 @@ void TCorpo::Observacao(const QString& pedaco) {
   QStringList linhas = QString(pedaco).remove(u'\n').split(u'\r');
   if (linhas.size() > 1 && linhas.last().isEmpty()) linhas.removeLast();
   for (qsizetype k = 0; k < linhas.size(); ++k) {
-    if (k > 0) ++Paginas.LinhasDocumento;
+    if (k > 0) ++Paginas.LinhasItens;
     const int linha = Linha();
     if (!linhas[k].isEmpty()) Nota.RD.Imp(linha, 1, linhas[k]);
   }
@@ -163,9 +164,9 @@ void Corpo(TNotaAvulsa& nota) {
     nota.RD.NovaPagina();
     ImprimeTabela(Cabeca, {nota.Cabecalho, nota});
   };
-  TCorpo c{nota, {nota.RD, LinhasPrimeiraPagina, 18, quebra, 18}};
+  TCorpo c{nota, TContinuacao(Continuacao, nota.RD, 18, 0, quebra)};
   db::TQuery& itens = nota.Itens;
-  for (itens.First(); !itens.Eof(); itens.Next()) ++c.Paginas.LinhasDocumento;
+  for (itens.First(); !itens.Eof(); itens.Next()) ++c.Paginas.LinhasItens;
   // Told apart by the piece's number: an item without a product code is an item all the same.
   for (itens.First(); !itens.Eof(); itens.Next()) {
     if (itens.FieldByName("PEDACO").AsInteger() == 0)
