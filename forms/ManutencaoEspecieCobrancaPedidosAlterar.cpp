@@ -30,7 +30,7 @@ TF_ManutencaoEspecieCobrancaPedidosAlterar::TF_ManutencaoEspecieCobrancaPedidosA
   edt_EspecieCobranca_Altera = EspecieCobranca->Edicao;
   Btn_EspecieCobranca = EspecieCobranca->Botao;
   Lb_EspecieCobrancaAltera = EspecieCobranca->Nome;
-  Lb_EspecieCobrancaAltera->clear();  // empty until a billing type is chosen
+  Lb_EspecieCobrancaAltera->clear();  // shows the name of the billing type typed in
   EspecieCobranca->Pesquisa = [] {
     return F_PesquisaGlobal5->Open(SqlPesquisaEspecie(), 1, 2, 3, pgWordSearch, QString());
   };
