@@ -42,21 +42,12 @@ TTextoSql CabecalhoDerwalt() {
   c.push_back({"TIPO_PESSOA", "CLIENTE.TIPO_PESSOA"});
   c.push_back({"UF_CLIENTE", "DECODE(CLIENTE.UF,'EX','',CLIENTE.UF)"});
   c.push_back({"SUFRAMA", "CLIENTE.SUFRAMA"});
-  c.push_back({"SEQUENCIAL_TRANSPORTADORA", "TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"});
-  c.push_back({"RAZAO_SOCIAL_TRANSPORTADORA", "(CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN '' "
-                                              "ELSE TRANSPORTADORA.RAZAO_SOCIAL END)"});
-  c.push_back({"ENDERECO_TRANSPORTADORA", "TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO"});
-  for (const char* campo : {"BAIRRO", "CIDADE", "CEP", "UF", "CGC"})
-    c.push_back({QString(campo) + "_TRANSPORTADORA", QString("TRANSPORTADORA.") + campo});
-  c.push_back({"INSCRICAO_ESTADUAL_TRANSP", "TRANSPORTADORA.INSCRICAO_ESTADUAL"});
+  const std::vector<TColunaSql> transportadora = ColunasTransportadora(QString());
+  c.insert(c.end(), transportadora.begin(), transportadora.end());
   c.push_back({"PLACA_VEICULO", "NOTA_SAIDA.PLACA_VEICULO"});
-  const QString nota = QStringLiteral("(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)");
-  c.push_back({"CODIGO_NATUREZA_OPERACAO", "TALVO_VEN.CODIGO_NATUREZA" + nota});
-  c.push_back({"DESCRICAO_NATUREZA_OPERACAO", "TALVO_VEN.DESCRICAO_NATUREZA" + nota});
-  c.push_back({"ALIQUOTA_ICMS", "TALVO_FIS.ALIQUOTA_ICMS" + nota});
-  c.push_back({"BASE_ICMS", "TALVO_FIS.BASE_ICMS" + nota});
-  c.push_back({"IMPOSTO_ICMS", "TALVO_FIS.VALOR_ICMS" + nota});
-  c.push_back({"VALOR_TOTAL_IPI", "TALVO_FIS.VALOR_IPI" + nota});
+  const std::vector<TColunaSql> natureza = ColunasNaturezaIcms();
+  c.insert(c.end(), natureza.begin(), natureza.end());
+  c.push_back({"VALOR_TOTAL_IPI", "TALVO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"});
   c.push_back({"DESCRICAO_CATEGORIA", "CATEGORIA_PEDIDO.DESCRICAO"});
   sql.Tabelas = {"TALVO_MAT.NOTA_SAIDA", "TALVO_FIN.CLIENTE", "TALVO_VEN.TRANSPORTADORA", "TALVO_VEN.CATEGORIA_PEDIDO",
                  "TALVO_FIN.TIPO_CLIENTE"};

@@ -61,24 +61,12 @@ TTextoSql Cabecalho() {
   Junta(c, Colunas("CLIENTE", {"CGC_MATRIZ", "CODIGO_CONTA_CONTABIL", "SUFRAMA", "LIMITE_CREDITO",
                                "PONTO_REFERENCIA"}));
   c.push_back({"RAMO_ATIVIDADE", "TIPO_CLIENTE.DESCRICAO"});
-  c.push_back({"SEQUENCIAL_TRANSPORTADORA", "TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"});
-  c.push_back({"RAZAO_SOCIAL_TRANSPORTADORA", "(CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) "
-                                              "THEN 'O PROPRIO' ELSE TRANSPORTADORA.RAZAO_SOCIAL END)"});
-  c.push_back({"ENDERECO_TRANSPORTADORA", "TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO"});
-  for (const char* campo : {"BAIRRO", "CIDADE", "CEP", "UF", "CGC"})
-    c.push_back({QString(campo) + "_TRANSPORTADORA", QString("TRANSPORTADORA.") + campo});
-  c.push_back({"INSCRICAO_ESTADUAL_TRANSP", "TRANSPORTADORA.INSCRICAO_ESTADUAL"});
-  c.push_back({"FONE_TRANSPORTADORA", "TRANSPORTADORA.TELEFONE"});
-  c.push_back({"FAX_TRANSPORTADORA", "TRANSPORTADORA.FAX"});
+  Junta(c, ColunasTransportadora(QStringLiteral("O PROPRIO")));
   c.push_back({"PLACA_VEICULO", "NOTA_SAIDA.PLACA_VEICULO"});
   c.push_back({"OBSERVACAO_NOTA", "NOTA_SAIDA.OBSERVACOES_CORPO"});
   c.push_back({"DESCRICAO_CATEGORIA", "CATEGORIA_PEDIDO.DESCRICAO"});
+  Junta(c, ColunasNaturezaIcms());
   const QString nota = QStringLiteral("(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)");
-  c.push_back({"CODIGO_NATUREZA_OPERACAO", "TALVO_VEN.CODIGO_NATUREZA" + nota});
-  c.push_back({"DESCRICAO_NATUREZA_OPERACAO", "TALVO_VEN.DESCRICAO_NATUREZA" + nota});
-  c.push_back({"ALIQUOTA_ICMS", "TALVO_FIS.ALIQUOTA_ICMS" + nota});
-  c.push_back({"BASE_ICMS", "TALVO_FIS.BASE_ICMS" + nota});
-  c.push_back({"IMPOSTO_ICMS", "TALVO_FIS.VALOR_ICMS" + nota});
   c.push_back({"VALOR_TOTAL_IPI", "DECODE(TALVO_FIS.VALOR_IPI" + nota + ",0,NOTA_SAIDA.VALOR_IPI,TALVO_FIS.VALOR_IPI" +
                                       nota + ")"});
   sql.Tabelas = {"TALVO_MAT.NOTA_SAIDA",      "TALVO_FIN.CLIENTE",      "TALVO_VEN.TRANSPORTADORA",
@@ -96,6 +84,29 @@ TTextoSql Cabecalho() {
                    "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)",
                    "NOTA_SAIDA.ORIGEM = 'M'"};
   return sql;
+}
+
+std::vector<TColunaSql> ColunasTransportadora(const QString& semTransportadora) {
+  std::vector<TColunaSql> c;
+  c.push_back({"SEQUENCIAL_TRANSPORTADORA", "TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"});
+  c.push_back({"RAZAO_SOCIAL_TRANSPORTADORA", "(CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN '" +
+                                                  semTransportadora + "' ELSE TRANSPORTADORA.RAZAO_SOCIAL END)"});
+  c.push_back({"ENDERECO_TRANSPORTADORA", "TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO"});
+  for (const char* campo : {"BAIRRO", "CIDADE", "CEP", "UF", "CGC"})
+    c.push_back({QString(campo) + "_TRANSPORTADORA", QString("TRANSPORTADORA.") + campo});
+  c.push_back({"INSCRICAO_ESTADUAL_TRANSP", "TRANSPORTADORA.INSCRICAO_ESTADUAL"});
+  c.push_back({"FONE_TRANSPORTADORA", "TRANSPORTADORA.TELEFONE"});
+  c.push_back({"FAX_TRANSPORTADORA", "TRANSPORTADORA.FAX"});
+  return c;
+}
+
+std::vector<TColunaSql> ColunasNaturezaIcms() {
+  const QString nota = QStringLiteral("(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)");
+  return {{"CODIGO_NATUREZA_OPERACAO", "TALVO_VEN.CODIGO_NATUREZA" + nota},
+          {"DESCRICAO_NATUREZA_OPERACAO", "TALVO_VEN.DESCRICAO_NATUREZA" + nota},
+          {"ALIQUOTA_ICMS", "TALVO_FIS.ALIQUOTA_ICMS" + nota},
+          {"BASE_ICMS", "TALVO_FIS.BASE_ICMS" + nota},
+          {"IMPOSTO_ICMS", "TALVO_FIS.VALOR_ICMS" + nota}};
 }
 
 TTextoSql ItensNota() {

@@ -10,6 +10,10 @@ QStringList EmpresaNotas();
 // One row per selected standalone invoice: the invoice, its customer (or rural property), carrier,
 // category, natures and taxes.
 TTextoSql Cabecalho();
+// The header's carrier columns; `semTransportadora`: the name an invoice without a carrier shows.
+std::vector<TColunaSql> ColunasTransportadora(const QString& semTransportadora);
+// The header's nature of operation and ICMS, from the database's functions of the invoice.
+std::vector<TColunaSql> ColunasNaturezaIcms();
 // The invoice's items (parameter SEQ_NOTA).
 TTextoSql ItensNota();
 // The invoice's receivable titles by due date (parameter SEQUENCIAL_NOTA_SAIDA).
