@@ -138,9 +138,11 @@ const TTabela Totais = {
     {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
 };
 
-const TAreaContinua Area{18, 21, 21, 0,
-                         {.ColunaSaida = 28, .ColunaEntrada = 10, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .Saida = TTransportaQuando::Sempre}};
+// Eighteen lines a page from line 21.
+const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
+const TTransporte Transporte{.ColunaSaida = 28, .ColunaEntrada = 10,
+                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                             .Saida = TTransportaQuando::Sempre};
 
 void ImprimeNota(TNotaDaLista& nota) {
   NumeroDaNotaOuCorrente(nota);
@@ -153,18 +155,17 @@ void ImprimeNota(TNotaDaLista& nota) {
     ImprimeTabela(n % 2 ? Direita : Esquerda, {titulos, nota}, 17 + n / 2);
   titulos.Close();
 
-  TPaginasContinuas paginas(
-      nota.RD, Area,
-      [&] {
-        ImprimeTabela(Anulado(), cabecalho);
-        ImprimeTabela(Numero, cabecalho);
-      },
-      [&] { ImprimeTabela(Cabecalho, cabecalho); });
+  TPaginaCorrida paginas(&nota.RD, Transporte, 21, [&] {
+    ImprimeTabela(Anulado(), cabecalho);
+    ImprimeTabela(Numero, cabecalho);
+    nota.RD.NovaPagina();
+    ImprimeTabela(Cabecalho, cabecalho);
+  });
   db::TQuery& itens = AbreDaNota(*nota.Form.Q_Item_Pedido, "SEQ_NOTA", nota);
   for (; !itens.Eof(); itens.Next()) {
     const bool produto = itens.FieldByName("ID_ITEM_SAIDA_PRODUTO").AsFloat() != 0;
     const int ocupa = produto || itens.FieldByName("OBSERVACAO").IsNull() ? 1 : 2;
-    const int linha = paginas.Linha(ocupa);
+    const int linha = paginas.Reserva(Quebra, ocupa);
     ImprimeTabela(produto ? Produto : Observacao, {itens, nota}, linha);
     paginas.Ocupa(ocupa, ocupa, produto ? itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat() : 0);
   }
