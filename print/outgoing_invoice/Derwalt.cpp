@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
@@ -57,23 +58,15 @@ const QStringList CabecalhoSql = {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabela Cabecalho = {
-    {"saida", 2, 90, Literal("XX")},
-    {"numero.topo", 3, 124, SeisUltimosDigitos()},
-    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
-    {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 10, 90, DocumentoPorPessoa()},
-    {"cliente.emissao", 10, 125, Data("DATA_EMISSAO")},
-    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 12, 125, Data("DATA_SAIDA")},
-    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-    {"municipio.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
-};
+const TTabela Cabecalho = Junta({
+    {
+        {"saida", 2, 90, Literal("XX")},
+        {"numero.topo", 3, 124, SeisUltimosDigitos()},
+        {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
+        {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
+    },
+    ClienteDerwalt(DocumentoPorPessoa()),
+});
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {

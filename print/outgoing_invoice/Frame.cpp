@@ -254,6 +254,15 @@ TFonte TituloDaNota() {
   };
 }
 
+TFonte SeloFiscal() {
+  return Quando(
+      [](const TLinhaFonte& l) {
+        const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
+        return form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
+      },
+      Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", talvo::Campo("SELO_FISCAL")));
+}
+
 TFonte FreteDaNota(const QString& mascara) {
   return [mascara](const TLinhaFonte& l) {
     const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;

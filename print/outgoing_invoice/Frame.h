@@ -85,6 +85,9 @@ void AbreParametrosFrete(TNotaImpressa& nota);
 // first "-".
 TFonte TituloDaNota();
 
+// "ESTA NF ACOMPANHA SELO FISCAL N. " and the invoice's seal, when the session's company uses fiscal seals.
+TFonte SeloFiscal();
+
 // The freight box: "0,00" when the company does not print freight and the price table has a freight
 // type other than 1; the header's freight otherwise.
 TFonte FreteDaNota(const QString& mascara);

@@ -11,6 +11,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
@@ -69,33 +70,18 @@ TFonte NumeroDaNota() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
 }
 
-bool UsaSeloFiscal(const TLinhaFonte& l) {
-  return Nota(l).Form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
-}
-
-TFonte Prefixo(const QString& prefixo, TFonte fonte) {
-  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
-}
-
 TTabela CabecalhoPrimeira() {
-  return {
-      {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
-      {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
-      {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-      {"natureza.cfop", 8, 56, CfopComPonto()},
-      {"cliente.nome", 11, 1, Campo("NOME_CLIENTE")},
-      {"cliente.documento", 11, 104, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-      {"cliente.emissao", 11, 146, Data("DATA_EMISSAO")},
-      {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 13, 146, Data("DATA_SAIDA")},
-      {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
-      {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
-      {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 15, 106, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-      {"selo", 16, 10, Quando(UsaSeloFiscal, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-  };
+  return Junta({
+      {
+          {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
+          {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
+          {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+          {"natureza.cfop", 8, 56, CfopComPonto()},
+      },
+      ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa"),
+                     InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))),
+      {{"selo", 16, 10, SeloFiscal()}},
+  });
 }
 
 const TTabela Cabecalho = CabecalhoPrimeira();
