@@ -222,18 +222,10 @@ int ResumoIcms(const TLinhaFonte& l) {
   resumo.Close();
   resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(Numero(l.Registro, "sequencial_nota_saida"));
   resumo.Open();
-  const TTabela celulas = Alterada(
-      CelulasResumo(0, 9, 22, 47, 64),
-      {Troca("resumo.base", {"resumo.base", 0, 9,
-                             [=](const TLinhaFonte& r) {
-                               return Montante(MascaraResumo, Numero(r.Registro, "BASE_CALCULO") - (comFrete ? frete : 0), 12);
-                             }}),
-       Troca("resumo.imposto", {"resumo.imposto", 0, 47, [=](const TLinhaFonte& r) {
-                                  return Montante(MascaraResumo,
-                                                  Numero(r.Registro, "IMPOSTO_DEBITADO") -
-                                                      (comFrete ? aliquotaFrete * frete / 100 : 0),
-                                                  12);
-                                }})});
+  const TTabela celulas =
+      comFrete ? CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), [frete](const TLinhaFonte&) { return frete; },
+                                    [=](const TLinhaFonte&) { return aliquotaFrete * frete / 100; })
+               : CelulasResumo(0, 9, 22, 47, 64);
   for (resumo.First(); !resumo.Eof(); resumo.Next()) ImprimeTabela(celulas, {resumo, l.Documento}, ++linha, 10);
   if (imprimeFrete || serosa) {
     ++linha;

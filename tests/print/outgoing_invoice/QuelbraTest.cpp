@@ -237,6 +237,16 @@ TEST_F(Quelbra, TheIpiSwitchMovesTheItemColumnsAndTheTaxBoxes) {
                                       {47, 148, "970,00", P}}));
 }
 
+TEST_F(Quelbra, TheFirstInvoiceReadsTheParametersOfTheSessionsCompanyNotThoseTheHostLeftOpen) {
+  // The host's parameters stand on company 6, which uses no fiscal stamp and prints no invoice-type mark.
+  f.form->Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(6);
+  f.form->Q_Parametros->Open();
+  f.Seleciona({701});
+  ImprimeNotaSaidaQuelbra(f.form);
+  EXPECT_EQ(f.Texto(0, 8, 105), "XX");
+  EXPECT_EQ(f.Texto(0, 24, 9), "ESTA NF ACOMPANHA SELO FISCAL N. SF-123");
+}
+
 const QString Titulo = "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota";
 const QString Canhoto = "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.";
 
