@@ -64,6 +64,8 @@ void SemLimiteDeItens(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
 // Q_Item_Nota takes Q_Item_Nota_MetodoC's statement when the company bills by `metodo`, else keeps its own.
 TBloco ItensPeloMetodo(const QString& metodo);
+// ... when it bills by any of `metodos`.
+TBloco ItensPelosMetodos(const QStringList& metodos);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
 // The fiscal observations through the edition's slicer, from the line after the items.
 void ObservacoesFatiadas(TNotaImpressa& nota);

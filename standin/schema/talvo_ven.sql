@@ -42,7 +42,10 @@ CREATE TABLE TALVO_VEN.CATEGORIA_PEDIDO (
     DESCRICAO                    VARCHAR2(60),
     SERIE                        VARCHAR2(5),
     ESPECIE                      VARCHAR2(5),
-    VENDA_ORGAO_PUBLICO          NUMBER          -- 1: a sale to a public body
+    VENDA_ORGAO_PUBLICO          NUMBER,         -- 1: a sale to a public body
+    DESTACA_ICMS                 NUMBER DEFAULT 1,  -- 1: the invoice shows its ICMS
+    CATEGORIA_SEROSA             NUMBER DEFAULT 0,  -- 1: the freight is part of the invoice's ICMS base
+    CALCULA_ICMS_SOBRE_FRETE     NUMBER DEFAULT 0   -- 1: the ICMS rows include the freight's
 );
 
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (
