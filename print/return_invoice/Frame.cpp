@@ -51,7 +51,7 @@ void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
 }
 
 std::unique_ptr<db::TQuery> AbreItens(const TEdicaoNotaDevolucao& edicao, db::TQuery& cabecalho) {
-  auto itens = ConsultaPropria(edicao.ConsultaItens());
+  auto itens = ConsultaPropria(Comentada(edicao.ConsultaItens(), edicao.Programa));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(cabecalho));
   itens->Open();
   return itens;
@@ -79,11 +79,11 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
 
 // The header rows, with the customer's address or that of the property chosen on the form.
 std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form) {
-  auto propriedade = ConsultaPropria(ConsultaPropriedade());
+  auto propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
   propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  auto cabecalho = ConsultaPropria(ConsultaCabecalho(daPropriedade, edicao.Consulta));
+  auto cabecalho = ConsultaPropria(Comentada(ConsultaCabecalho(daPropriedade, edicao.Consulta), edicao.Programa));
   if (daPropriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
@@ -140,7 +140,7 @@ void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
 
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
   const TReferencias& bloco = devolucao.Edicao.Referencias;
-  auto referencias = ConsultaPropria(ConsultaReferencias());
+  auto referencias = ConsultaPropria(Comentada(ConsultaReferencias(), devolucao.Edicao.Programa));
   referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
   referencias->Open();
   referencias->First();
@@ -168,8 +168,9 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
   const double numero = devolucao.Numero;
   const double empresa = devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
   const double id = IdDevolucao(devolucao.Cabecalho);
-  return [numero, empresa, id] {
-    auto bloco = ConsultaPropria(BlocoEstado());
+  const QString programa = devolucao.Edicao.Programa;
+  return [numero, empresa, id, programa] {
+    auto bloco = ConsultaPropria(Comentada(BlocoEstado(), programa));
     bloco->ParamByName("nota").SetAsFloat(numero);
     bloco->ParamByName("empresa").SetAsFloat(empresa);
     bloco->ParamByName("id_devolucao_cliente").SetAsFloat(id);

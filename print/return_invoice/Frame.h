@@ -66,6 +66,7 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
   TDialogo Dialogo = TDialogo::Setup;
   TVarianteCabecalho Consulta;
+  QString Programa;                // the program comment every statement of the edition carries
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds

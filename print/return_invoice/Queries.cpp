@@ -180,6 +180,12 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
     Troca(sql, "       TALVO_VEN.ENTIDADE,", {});
     Troca(sql, "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE ", {});
   }
+  if (variante.SemSubstituicao) {
+    Troca(sql, "       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,",
+          {"       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI"});
+    Troca(sql, "       TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,", {});
+    Troca(sql, "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO", {});
+  }
   if (variante.OrdemDaNotaEntrada) sql << "ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ";
   return sql;
 }
@@ -251,6 +257,16 @@ QStringList ConsultaItens() {
       "   AND NSD.TIPO                  <> 'ES'",
       "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
       " ORDER BY 11, 1"};
+  return sql;
+}
+
+QStringList Comentada(QStringList sql, const QString& programa) {
+  if (programa.isEmpty() || sql.isEmpty()) return sql;
+  QString& primeira = sql.first();
+  qsizetype fim = 0;
+  while (fim < primeira.size() && primeira[fim].isSpace()) ++fim;
+  while (fim < primeira.size() && !primeira[fim].isSpace()) ++fim;
+  primeira.insert(fim, " " + programa);
   return sql;
 }
 

@@ -26,6 +26,7 @@ struct TVarianteCabecalho {
   // customer without an entity still prints.
   bool ClienteDoCadastro = false;
   bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
+  bool SemSubstituicao = false;           // the ICMS substitution base and value are not read
 };
 
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
@@ -39,6 +40,10 @@ QStringList OrigemProdutos();
 // The return's product rows, then the discount rows of the outgoing invoices it refers to;
 // :ID_DEVOLUCAO_CLIENTE.
 QStringList ConsultaItens();
+
+// The statement with a program comment after its first keyword, as the plants' programs mark theirs;
+// unchanged when there is none.
+QStringList Comentada(QStringList sql, const QString& programa);
 
 // Marks the return printed with its entry-invoice number and raises the company's last number to it;
 // :nota, :empresa, :ID_DEVOLUCAO_CLIENTE.
