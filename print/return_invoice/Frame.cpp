@@ -109,6 +109,11 @@ QString DocumentoCliente(const TLinhaFonte& l) {
   return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(), l.Registro.FieldByName("TIPO_PESSOA").AsString());
 }
 
+bool EntradaNaoImpressa(db::TQuery& cabecalho) {
+  const QString situacao = cabecalho.FieldByName("SITUACAO").AsString();
+  return situacao != "I" && situacao != "C";
+}
+
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
   const QString situacao = cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString();
   return situacao != "I" && situacao != "C";
@@ -144,10 +149,11 @@ void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
   referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
   referencias->Open();
   referencias->First();
+  devolucao.Linha = bloco.Linha;
   if (referencias->Eof()) return;
   devolucao.RD.Imp(bloco.Linha, bloco.Coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
-  for (int linha = bloco.Linha + 1; linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++linha) {
-    devolucao.RD.Imp(linha, bloco.Coluna,
+  for (++devolucao.Linha; devolucao.Linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++devolucao.Linha) {
+    devolucao.RD.Imp(devolucao.Linha, bloco.Coluna,
                      "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
                          referencias->FieldByName("DATA_EMISSAO").AsString());
     referencias->Next();
@@ -198,6 +204,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
   TCiclo ciclo;
   ciclo.Geometria = edicao.Geometria;
   ciclo.Dialogo = edicao.Dialogo;
+  ciclo.PreviewForcado = edicao.PreviewForcado;
   ciclo.AbreSemDocumentos = true;
   ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;

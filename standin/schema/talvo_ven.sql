@@ -42,7 +42,8 @@ CREATE TABLE TALVO_VEN.CATEGORIA_PEDIDO (
     DESCRICAO                    VARCHAR2(60),
     SERIE                        VARCHAR2(5),
     ESPECIE                      VARCHAR2(5),
-    VENDA_ORGAO_PUBLICO          NUMBER          -- 1: a sale to a public body
+    VENDA_ORGAO_PUBLICO          NUMBER,         -- 1: a sale to a public body
+    VALIDA_SUFRAMA               NUMBER DEFAULT 0  -- 1: the customer's SUFRAMA registration is checked
 );
 
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (
@@ -119,7 +120,10 @@ CREATE TABLE TALVO_VEN.ITEM_PEDIDO (
     PESO_MEDIO_ESTOQUE      NUMBER,
     VALOR_UNITARIO          NUMBER DEFAULT 0,
     EXPEDIDO                NUMBER DEFAULT 0,
-    DESCONTO_CONTRATUAL     NUMBER DEFAULT 0
+    DESCONTO_CONTRATUAL     NUMBER DEFAULT 0,
+    UNIDADE_MEDIDA_FATURAMENTO      VARCHAR2(3),    -- set: the order item is billed in this unit
+    DESCRICAO_FATURAMENTO           VARCHAR2(200),
+    SEQUENCIAL_PRODUTO_FATURAMENTO  NUMBER          -- the product billed in place of the one ordered
 );
 CREATE INDEX TALVO_VEN.ITEM_PEDIDO_PEDIDO ON ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
 
@@ -155,7 +159,8 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     SEQUENCIAL_CATEGORIA_PEDIDO  NUMBER NOT NULL,
     CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
     ALIQUOTA                     NUMBER DEFAULT 0,
-    OBSERVACAO                   VARCHAR2(2000)
+    OBSERVACAO                   VARCHAR2(2000),
+    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16)    -- the nature of operation of the items of the rule
 );
 
 CREATE TABLE TALVO_VEN.PRODUTO (
