@@ -259,6 +259,20 @@ TEST_F(TrumbeloPaginas, ThirtyOneRowsTakeThreePages) {
                Trumbelo::Linhas(33, 33) + Trumbelo::Rodape(31) + QStringList{Celula(89, 153, "03 / 03")}});
 }
 
+// A page left at a total of 0 brings nothing in at its head; the total comes in before the first later row
+// that finds it above 0.
+TEST_F(TrumbeloPaginas, ATotalOfZeroComesInOnceThereIsOne) {
+  Itens(17);
+  Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = 0 WHERE ID_DEVOLUCAO_CLIENTE_ITEM < 615");
+  Imprime();
+  ASSERT_EQ(f.Paginas(), 2u);
+  QStringList segunda = Trumbelo::Cabecalho() + Trumbelo::Linhas(32, 32) +
+                        QStringList{Celula(33, 8, DeTransporte()), Celula(33, 65, "      2,00")} +
+                        Trumbelo::Linhas(34, 34) + Trumbelo::Rodape(17) + QStringList{Celula(89, 153, "02 / 02")};
+  EXPECT_EQ(f.Pagina(1), Ordenada(segunda));
+  EXPECT_EQ(f.Texto(47, 66), "     0,00");
+}
+
 // The 'SF' discount names its article and adds to the running total; the customer's SUFRAMA registration
 // takes a row of its own and keeps the ICMS rate off the product rows.
 TEST_F(TrumbeloPaginas, SuframaDiscountAndRegistration) {

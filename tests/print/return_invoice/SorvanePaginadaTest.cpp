@@ -190,6 +190,30 @@ TEST_F(PardelPaginas, ObservationsThatOutrunTheAreaGoOnANewPage) {
                      Pardel::Observacoes(Texto(564).mid(282), 29) + Pardel::Rodape(20)});
 }
 
+class PardelReferencias : public PardelPaginas, public ::testing::WithParamInterface<int> {};
+
+// Nine referenced invoices fill lines 69 to 77; a tenth is left out.
+TEST_P(PardelReferencias, UpToNineReferencedInvoices) {
+  const int referencias = GetParam();
+  Devolucao(1);
+  for (int i = 1; i < referencias; ++i)
+    Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+                    "CODIGO_CLIENTE) VALUES (%1, %2, 1, 10);"
+                    "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (%3, 6, %1)")
+                .arg(210 + i)
+                .arg(900 + i)
+                .arg(610 + i));
+  Imprime();
+  QStringList impressas;
+  for (int linha = 68; linha <= 88; ++linha)
+    if (!f.Texto(linha, 3).isEmpty()) impressas << QString::number(linha) + " " + f.Texto(linha, 3).left(17);
+  QStringList esperadas = {"68 ENTRADA DEVOLUCAO"};
+  for (int linha = 69; linha <= 77; ++linha) esperadas << QString::number(linha) + " NOTA FISCAL Nro. ";
+  EXPECT_EQ(impressas, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoveEDez, PardelReferencias, ::testing::Values(9, 10));
+
 // Kelmo: the same rule over 24 lines from line 27, the carried total out on line 51, and the entry
 // invoice's number a third time on the last page.
 struct Kelmo {
