@@ -3,6 +3,7 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "platform/rtl/Exceptions.h"
+#include "print/return_invoice/Queries.h"
 #include "print/return_invoice/Sorvane.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,16 @@ TEST_F(SorvaneRuvet, WholePageOfAReturnAndItsState) {
                 .toString(),
             "I/123");
   EXPECT_EQ(f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(), 123);
+}
+
+// The plants' program comment goes after the first keyword of a statement, whatever its indentation.
+TEST(Comentada, PutsTheProgramAfterTheFirstKeyword) {
+  using talvo::devolucao::Comentada;
+  EXPECT_EQ(Comentada({" SELECT NS.NOTA_SAIDA", "  FROM X"}, "/*PRG#7920*/"),
+            (QStringList{" SELECT /*PRG#7920*/ NS.NOTA_SAIDA", "  FROM X"}));
+  EXPECT_EQ(Comentada({" BEGIN  ", " END;"}, "/*PRG#7920*/"), (QStringList{" BEGIN /*PRG#7920*/  ", " END;"}));
+  EXPECT_EQ(Comentada({"select nvl(a,'0') a"}, "/*PRG#7920*/"), QStringList{"select /*PRG#7920*/ nvl(a,'0') a"});
+  EXPECT_EQ(Comentada({"SELECT 1"}, ""), QStringList{"SELECT 1"});
 }
 
 class RuvetReferencias : public SorvaneRuvet, public ::testing::WithParamInterface<int> {};
