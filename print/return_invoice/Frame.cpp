@@ -51,7 +51,7 @@ void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
 }
 
 std::unique_ptr<db::TQuery> AbreItens(const TEdicaoNotaDevolucao& edicao, db::TQuery& cabecalho) {
-  auto itens = ConsultaPropria(edicao.ConsultaItens());
+  auto itens = ConsultaPropria(Comentada(edicao.ConsultaItens(), edicao.Programa));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(cabecalho));
   itens->Open();
   return itens;
@@ -79,11 +79,11 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
 
 // The header rows, with the customer's address or that of the property chosen on the form.
 std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form) {
-  auto propriedade = ConsultaPropria(ConsultaPropriedade());
+  auto propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
   propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  auto cabecalho = ConsultaPropria(ConsultaCabecalho(daPropriedade, edicao.Consulta));
+  auto cabecalho = ConsultaPropria(Comentada(ConsultaCabecalho(daPropriedade, edicao.Consulta), edicao.Programa));
   if (daPropriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
@@ -107,6 +107,11 @@ TFonte ValorDoDesconto() {
 
 QString DocumentoCliente(const TLinhaFonte& l) {
   return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(), l.Registro.FieldByName("TIPO_PESSOA").AsString());
+}
+
+bool EntradaNaoImpressa(db::TQuery& cabecalho) {
+  const QString situacao = cabecalho.FieldByName("SITUACAO").AsString();
+  return situacao != "I" && situacao != "C";
 }
 
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
@@ -140,14 +145,15 @@ void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
 
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
   const TReferencias& bloco = devolucao.Edicao.Referencias;
-  auto referencias = ConsultaPropria(ConsultaReferencias());
+  auto referencias = ConsultaPropria(Comentada(ConsultaReferencias(), devolucao.Edicao.Programa));
   referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(devolucao.Cabecalho));
   referencias->Open();
   referencias->First();
+  devolucao.Linha = bloco.Linha;
   if (referencias->Eof()) return;
   devolucao.RD.Imp(bloco.Linha, bloco.Coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
-  for (int linha = bloco.Linha + 1; linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++linha) {
-    devolucao.RD.Imp(linha, bloco.Coluna,
+  for (++devolucao.Linha; devolucao.Linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++devolucao.Linha) {
+    devolucao.RD.Imp(devolucao.Linha, bloco.Coluna,
                      "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
                          referencias->FieldByName("DATA_EMISSAO").AsString());
     referencias->Next();
@@ -168,8 +174,9 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
   const double numero = devolucao.Numero;
   const double empresa = devolucao.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
   const double id = IdDevolucao(devolucao.Cabecalho);
-  return [numero, empresa, id] {
-    auto bloco = ConsultaPropria(BlocoEstado());
+  const QString programa = devolucao.Edicao.Programa;
+  return [numero, empresa, id, programa] {
+    auto bloco = ConsultaPropria(Comentada(BlocoEstado(), programa));
     bloco->ParamByName("nota").SetAsFloat(numero);
     bloco->ParamByName("empresa").SetAsFloat(empresa);
     bloco->ParamByName("id_devolucao_cliente").SetAsFloat(id);
@@ -197,6 +204,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
   TCiclo ciclo;
   ciclo.Geometria = edicao.Geometria;
   ciclo.Dialogo = edicao.Dialogo;
+  ciclo.PreviewForcado = edicao.PreviewForcado;
   ciclo.AbreSemDocumentos = true;
   ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;

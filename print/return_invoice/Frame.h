@@ -52,10 +52,12 @@ QString DocumentoCliente(const TLinhaFonte& l);
 
 // The common form of the steps that editions vary.
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
+bool EntradaNaoImpressa(db::TQuery& cabecalho);    // the same of the entry invoice's own state
 void ItemDoModelo(TDevolucaoImpressa& devolucao);
 // The item area of one page: the rows, the entry invoice's observations and the row limit.
 void CorpoDoModelo(TDevolucaoImpressa& devolucao);
 void SemBloco(TDevolucaoImpressa& devolucao);
+// Leaves the line counter on the line after the last one printed (the block's first when none is).
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
@@ -65,7 +67,9 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
   TDialogo Dialogo = TDialogo::Setup;
+  bool PreviewForcado = false;     // the report is shown in the preview, the user prints from there
   TVarianteCabecalho Consulta;
+  QString Programa;                // the program comment every statement of the edition carries
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds

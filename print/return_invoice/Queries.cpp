@@ -180,6 +180,13 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
     Troca(sql, "       TALVO_VEN.ENTIDADE,", {});
     Troca(sql, "   AND ENTIDADE.ID_ENTIDADE   = CLIENTE.ID_ENTIDADE ", {});
   }
+  if (variante.SemSubstituicao) {
+    Troca(sql, "       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,",
+          {"       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI"});
+    Troca(sql, "       TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,", {});
+    Troca(sql, "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO", {});
+  }
+  if (variante.ValidadeSuframa) Insere(sql, "       CLIENTE.SUFRAMA,", "       CLIENTE.DATA_VALIDADE_SUFRAMA,");
   if (variante.OrdemDaNotaEntrada) sql << "ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ";
   return sql;
 }
@@ -251,6 +258,102 @@ QStringList ConsultaItens() {
       "   AND NSD.TIPO                  <> 'ES'",
       "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
       " ORDER BY 11, 1"};
+  return sql;
+}
+
+QStringList ConsultaItensDoPedido(bool ordenada) {
+  QStringList sql = {
+      "SELECT DISTINCT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
+      "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
+      "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
+      "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,",
+      "       DECODE(ITEM_PEDIDO.UNIDADE_MEDIDA_FATURAMENTO, NULL, DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', "
+      "DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO), ",
+      "       DECODE(ITEM_PEDIDO.UNIDADE_MEDIDA_FATURAMENTO, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO)) "
+      "VALOR_TOTAL_PRODUTO, ",
+      "       PRODUTO.CODIGO_PRODUTO,",
+      "       DECODE(ITEM_PEDIDO.DESCRICAO_FATURAMENTO,NULL,PRODUTO.DESCRICAO_FATURAMENTO,"
+      "ITEM_PEDIDO.DESCRICAO_FATURAMENTO) DESCRICAO_PRODUTO, ",
+      "              DECODE( ITEM_SAIDA_PRODUTO.CODIGO_UNIDADE_MEDIDA, NULL, PRODUTO.CODIGO_UNIDADE_MEDIDA, "
+      "ITEM_SAIDA_PRODUTO.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, ",
+      "       DECODE(TRUNC(NA.CODIGO_NATUREZA_REVERSA - TRUNC(NA.CODIGO_NATUREZA_REVERSA),1),0,"
+      "TO_CHAR(NA.CODIGO_NATUREZA_REVERSA,'9999')",
+      "                                                    ,TO_CHAR(NA.CODIGO_NATUREZA_REVERSA,'9999.9')) "
+      "CODIGO_NATUREZA_OPERACAO,",
+      "       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL,",
+      "       DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA,",
+      "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,",
+      "       ITEM_GRUPO_ICMS.OBSERVACAO,",
+      "       PRODUTO.EMBALAGEM,",
+      "       ITEM_SAIDA_PRODUTO.DESCONTO,",
+      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
+      "       NOTA_SAIDA.NOTA_SAIDA,",
+      "       0 VALOR_DESCONTO",
+  };
+  QStringList origem = OrigemProdutos();
+  Troca(origem, "       TALVO_MAT.NOTA_SAIDA",
+        {"       TALVO_MAT.NOTA_SAIDA,", "       TALVO_VEN.ITEM_PEDIDO,", "       TALVO_MAT.NATUREZA_OPERACAO NA,",
+         "       TALVO_FIS.CLASSIFICACAO_FISCAL CF"});
+  sql << origem;
+  sql << QStringList{
+      "   AND ITEM_PEDIDO.SEQUENCIAL_PEDIDO                    = NOTA_SAIDA.SEQUENCIAL_PEDIDO",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = "
+      "NVL(ITEM_PEDIDO.SEQUENCIAL_PRODUTO_FATURAMENTO,ITEM_PEDIDO.SEQUENCIAL_PRODUTO)",
+      "   AND NA.CODIGO_NATUREZA_OPERACAO                      = ITEM_GRUPO_ICMS.CODIGO_NATUREZA_OPERACAO",
+      "   AND PRODUTO.ID_CLASSIFICACAO_FISCAL                  = CF.ID_CLASSIFICACAO_FISCAL(+)",
+      "UNION ALL ",
+      "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
+      "       NSD.VALOR,",
+      "       NULL,",
+      "       DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ', ",
+      "                       'CO', 'DESCONTO CONCEDIDO.......:  ', ",
+      "                       'SF', 'DESCONTO DE ')||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00')||'% '||"
+      "DECODE(NSD.TIPO, 'SF', '(Art. 84 do anexo I do RICMS)')) DESCRICAO_PRODUTO, ",
+      "       NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
+      "       0, 0, 0, 0",
+      "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO NSD, ",
+      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
+      " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA ",
+      "   AND NSD.TIPO                  <> 'ES' ",
+      "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE ",
+      "UNION ALL ",
+      "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
+      "       NULL,",
+      "       NULL,",
+      "       'Cod. Suframa: ' || CLIENTE.SUFRAMA DESCRICAO_PRODUTO,",
+      "       NULL, NULL, NULL, NULL, NULL, NULL, NULL,",
+      "       0, 0, 0, 0",
+      "  FROM TALVO_MAT.NOTA_SAIDA, ",
+      "       TALVO_VEN.PEDIDO, ",
+      "       TALVO_FIN.CLIENTE, ",
+      "       TALVO_VEN.CATEGORIA_PEDIDO, ",
+      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
+      " WHERE DCN.ID_DEVOLUCAO_CLIENTE               = :ID_DEVOLUCAO_CLIENTE ",
+      "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA       = DCN.SEQUENCIAL_NOTA_SAIDA ",
+      "   AND CLIENTE.CODIGO_CLIENTE                 = NOTA_SAIDA.CODIGO_CLIENTE ",
+      "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO           = PEDIDO.SEQUENCIAL_PEDIDO ",
+      "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO ",
+      "   AND CATEGORIA_PEDIDO.VALIDA_SUFRAMA        = 1 ",
+      "   AND CLIENTE.SUFRAMA                        IS NOT NULL ",
+      "   AND CLIENTE.DATA_VALIDADE_SUFRAMA          >= NOTA_SAIDA.DATA_EMISSAO "};
+  if (ordenada) sql << " ORDER BY 11, 1";
+  return sql;
+}
+
+QStringList Comentada(QStringList sql, const QString& programa) {
+  if (programa.isEmpty() || sql.isEmpty()) return sql;
+  QString& primeira = sql.first();
+  qsizetype fim = 0;
+  while (fim < primeira.size() && primeira[fim].isSpace()) ++fim;
+  while (fim < primeira.size() && !primeira[fim].isSpace()) ++fim;
+  primeira.insert(fim, " " + programa);
   return sql;
 }
 

@@ -26,6 +26,8 @@ struct TVarianteCabecalho {
   // customer without an entity still prints.
   bool ClienteDoCadastro = false;
   bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
+  bool SemSubstituicao = false;           // the ICMS substitution base and value are not read
+  bool ValidadeSuframa = false;           // DATA_VALIDADE_SUFRAMA after the customer's SUFRAMA
 };
 
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
@@ -39,6 +41,17 @@ QStringList OrigemProdutos();
 // The return's product rows, then the discount rows of the outgoing invoices it refers to;
 // :ID_DEVOLUCAO_CLIENTE.
 QStringList ConsultaItens();
+
+// The statement with a program comment after its first keyword, as the plants' programs mark theirs;
+// unchanged when there is none.
+QStringList Comentada(QStringList sql, const QString& programa);
+
+// The return's product rows completed from the sales order's item (billing description and unit, the
+// reverse nature of operation, the fiscal classification), the discounts of the invoices it refers to
+// with their value as the row's total (the SUFRAMA one named by its article), and a row of the
+// customer's SUFRAMA registration per invoice that checks it; :ID_DEVOLUCAO_CLIENTE. `ordenada`: by
+// product code, the rows without one last.
+QStringList ConsultaItensDoPedido(bool ordenada);
 
 // Marks the return printed with its entry-invoice number and raises the company's last number to it;
 // :nota, :empresa, :ID_DEVOLUCAO_CLIENTE.

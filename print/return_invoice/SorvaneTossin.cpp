@@ -6,6 +6,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/Frame.h"
+#include "print/return_invoice/Sorvane.h"
 
 namespace talvo::devolucao {
 
@@ -14,34 +15,34 @@ namespace {
 using enum TAjuste;
 
 const TTabela Cabecalho = {
-    {3, 100, Literal("XX")},
-    {3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {8, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {11, 5, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {11, 92, DocumentoCliente},
-    {11, 123, Campo("DATA_EMISSAO")},
-    {13, 5, Campo("ENDERECO_CLIENTE")},
-    {13, 81, Campo("BAIRRO_CLIENTE")},
-    {13, 104, Campo("CEP_CLIENTE")},
-    {13, 123, Campo("DATA_ENTRADA")},
-    {15, 5, Campo("CIDADE_CLIENTE")},
-    {15, 61, Campo("FONE_CLIENTE")},
-    {15, 83, Campo("UF_CLIENTE")},
-    {15, 92, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-    {15, 123, Campo("HORA_ENTRADA")},
+    {"entrada.marca", 3, 100, Literal("XX")},
+    {"entrada.numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+    {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.cfop", 8, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {"cliente.razao", 11, 5, Campo("RAZAO_SOCIAL_CLIENTE")},
+    {"cliente.documento", 11, 92, DocumentoCliente},
+    {"datas.emissao", 11, 123, Campo("DATA_EMISSAO")},
+    {"cliente.endereco", 13, 5, Campo("ENDERECO_CLIENTE")},
+    {"cliente.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
+    {"cliente.cep", 13, 104, Campo("CEP_CLIENTE")},
+    {"datas.entrada", 13, 123, Campo("DATA_ENTRADA")},
+    {"cliente.cidade", 15, 5, Campo("CIDADE_CLIENTE")},
+    {"cliente.fone", 15, 61, Campo("FONE_CLIENTE")},
+    {"cliente.uf", 15, 83, Campo("UF_CLIENTE")},
+    {"cliente.inscricao", 15, 92, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+    {"datas.hora", 15, 123, Campo("HORA_ENTRADA")},
 };
 
 const TTabela Produto = {
-    {0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 68, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {0, 91, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
+    {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+    {"produto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},
+    {"produto.quantidade", 0, 68, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
+    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.peso", 0, 91, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+    {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.aliquota", 0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
 };
 
 const TTabela Desconto = {
@@ -51,30 +52,30 @@ const TTabela Desconto = {
 
 const TTabela Rodape = {
     // Totals.
-    {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-    {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {45, 21, Valor("FRETE", MascaraDinheiro)},
-    {45, 46, Literal("0,00")},
-    {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+    {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+    {"totais.base_icms_st", 43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {"totais.icms_st", 43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+    {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+    {"valores.frete", 45, 21, Valor("FRETE", MascaraDinheiro)},
+    {"valores.seguro", 45, 46, Literal("0,00")},
+    {"valores.despesas", 45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+    {"valores.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+    {"valores.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
     // Carrier.
-    {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {48, 89, Campo("TIPO_FRETE")},
-    {48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {48, 120, Campo("CGC_TRANSPORTADORA")},
-    {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
-    {50, 74, Campo("CIDADE_TRANSPORTADORA")},
-    {50, 102, Campo("UF_TRANSPORTADORA")},
-    {50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    {"transportadora.nome", 48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {"transportadora.frete", 48, 89, Campo("TIPO_FRETE")},
+    {"transportadora.placa", 48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+    {"transportadora.cnpj", 48, 120, Campo("CGC_TRANSPORTADORA")},
+    {"endereco_transportadora.rua", 50, 5, Campo("ENDERECO_TRANSPORTADORA")},
+    {"endereco_transportadora.cidade", 50, 74, Campo("CIDADE_TRANSPORTADORA")},
+    {"endereco_transportadora.uf", 50, 102, Campo("UF_TRANSPORTADORA")},
+    {"endereco_transportadora.inscricao", 50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
     // Volumes.
-    {52, 11, Campo("QUANTIDADE_VOLUMES")},
-    {52, 32, Campo("ESPECIE_VOLUMES")},
-    {52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    {"volumes.quantidade", 52, 11, Campo("QUANTIDADE_VOLUMES")},
+    {"volumes.especie", 52, 32, Campo("ESPECIE_VOLUMES")},
+    {"volumes.bruto", 52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+    {"volumes.liquido", 52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
 };
 
 const TTabela Numero = {
@@ -88,6 +89,8 @@ const TTabela SegundaLista = {
     {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
 };
+
+}  // namespace
 
 TEdicaoNotaDevolucao SorvaneTossin() {
   TEdicaoNotaDevolucao edicao;
@@ -106,8 +109,6 @@ TEdicaoNotaDevolucao SorvaneTossin() {
   edicao.SegundaLista = SegundaLista;
   return edicao;
 }
-
-}  // namespace
 
 }  // namespace talvo::devolucao
 

@@ -137,7 +137,8 @@ CREATE INDEX TALVO_MAT.TRIBUTACAO_ENTRADA_NOTA ON TRIBUTACAO_ENTRADA (SEQUENCIAL
 
 CREATE TABLE TALVO_MAT.NATUREZA_OPERACAO (
     CODIGO_NATUREZA_OPERACAO  VARCHAR2(16) PRIMARY KEY,
-    NOME                      VARCHAR2(100)
+    NOME                      VARCHAR2(100),
+    CODIGO_NATUREZA_REVERSA   NUMBER   -- the nature of operation that undoes this one
 );
 
 -- States and the region each belongs to for the ICMS groups.

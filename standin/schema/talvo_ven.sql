@@ -45,7 +45,8 @@ CREATE TABLE TALVO_VEN.CATEGORIA_PEDIDO (
     VENDA_ORGAO_PUBLICO          NUMBER,         -- 1: a sale to a public body
     DESTACA_ICMS                 NUMBER DEFAULT 1,  -- 1: the invoice shows its ICMS
     CATEGORIA_SEROSA             NUMBER DEFAULT 0,  -- 1: the freight is part of the invoice's ICMS base
-    CALCULA_ICMS_SOBRE_FRETE     NUMBER DEFAULT 0   -- 1: the ICMS rows include the freight's
+    CALCULA_ICMS_SOBRE_FRETE     NUMBER DEFAULT 0,  -- 1: the ICMS rows include the freight's
+    VALIDA_SUFRAMA               NUMBER DEFAULT 0   -- 1: the customer's SUFRAMA registration is checked
 );
 
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (
@@ -122,7 +123,10 @@ CREATE TABLE TALVO_VEN.ITEM_PEDIDO (
     PESO_MEDIO_ESTOQUE      NUMBER,
     VALOR_UNITARIO          NUMBER DEFAULT 0,
     EXPEDIDO                NUMBER DEFAULT 0,
-    DESCONTO_CONTRATUAL     NUMBER DEFAULT 0
+    DESCONTO_CONTRATUAL     NUMBER DEFAULT 0,
+    UNIDADE_MEDIDA_FATURAMENTO      VARCHAR2(3),    -- set: the order item is billed in this unit
+    DESCRICAO_FATURAMENTO           VARCHAR2(200),
+    SEQUENCIAL_PRODUTO_FATURAMENTO  NUMBER          -- the product billed in place of the one ordered
 );
 CREATE INDEX TALVO_VEN.ITEM_PEDIDO_PEDIDO ON ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
 
@@ -158,7 +162,8 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     SEQUENCIAL_CATEGORIA_PEDIDO  NUMBER NOT NULL,
     CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
     ALIQUOTA                     NUMBER DEFAULT 0,
-    OBSERVACAO                   VARCHAR2(2000)
+    OBSERVACAO                   VARCHAR2(2000),
+    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16)    -- the nature of operation of the items of the rule
 );
 
 CREATE TABLE TALVO_VEN.PRODUTO (

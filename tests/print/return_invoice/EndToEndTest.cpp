@@ -78,6 +78,30 @@ TEST_F(ReturnEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
   }
 }
 
+// The sorvane export chooses the form by the company of the return the host's list stands on: companies
+// 4 and 5 hand the call to the tossin and ruvet forms and end it with the silent abort, which the host
+// reports on stderr (no message box was shown, so the exit code is 0); another company prints the
+// edition's own form and the call ends normally.
+TEST_F(ReturnEndToEnd, SorvaneChoosesTheFormByTheCompanyOfTheListsReturn) {
+  struct TCaso {
+    int empresa;
+    int linha, coluna;  // of the form's entry mark
+    bool aborta;
+  };
+  for (const TCaso& c : {TCaso{4, 3, 100, true}, TCaso{5, 2, 85, true}, TCaso{1, 6, 116, false}}) {
+    SCOPED_TRACE(c.empresa);
+    for (const QString& sql :
+         {QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 1002").arg(c.empresa),
+          QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 801")})
+      ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0);
+    const Saida saida = Imprime("801", {}, "ex_impressao_nota_devolucao_sorvane");
+    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_EQ(saida.err.contains("silent abort"), c.aborta) << saida.err.toStdString();
+    EXPECT_EQ(Textos(c.linha, c.coluna), QStringList{"XX"});
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 801"), "I");
+  }
+}
+
 TEST_F(ReturnEndToEnd, UnknownFormMemberIsAUsageError) {
   const Saida saida = Imprime("801", {"--form", "Q_Devolucao=1"});
   EXPECT_NE(saida.codigo, 0);

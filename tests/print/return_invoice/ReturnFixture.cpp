@@ -5,6 +5,9 @@
 #include "platform/rdprint/RDprint.h"
 #include "tests/print/common/RecordedCell.h"
 
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
 ReturnFixture::ReturnFixture() {
   db.LendAs("Data_Base");
   db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/return_invoice/returns.sql");
@@ -13,6 +16,15 @@ ReturnFixture::ReturnFixture() {
 void ReturnFixture::Seleciona(std::initializer_list<int> devolucoes) {
   db.RunScript("DELETE FROM temp.CLAUSULA_IN");
   for (int id : devolucoes) db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
+}
+
+void ReturnFixture::ListaEm(int devolucao) {
+  db::TQuery& lista = *form.Q_Devolucao;
+  lista.Close();
+  lista.Open();
+  for (lista.First(); !lista.Eof(); lista.Next())
+    if (lista.FieldByName("ID_DEVOLUCAO_CLIENTE").AsInteger() == devolucao) return;
+  FAIL() << "return " << devolucao << " is not in the host's list";
 }
 
 void ReturnFixture::DevolucaoComItens(int itens, const QString& observacoes) {
@@ -54,6 +66,12 @@ QString Celula(int linha, int coluna, const QString& texto, int estilos) {
       .arg(coluna, 3, 10, QChar('0'))
       .arg(estilos ? QString("/%1").arg(estilos) : QString())
       .arg(texto);
+}
+
+QStringList SemHora(QStringList pagina) {
+  static const QRegularExpression hora("^(\\d\\d/\\d\\d\\d) \\d\\d:\\d\\d:\\d\\d$");
+  for (QString& celula : pagina) celula.replace(hora, "\\1 hh:mm:ss");
+  return pagina;
 }
 
 QStringList Ordenada(QStringList celulas) {

@@ -21,6 +21,8 @@ inline void PrintTo(const QStringList& celulas, std::ostream* os) {
 
 // A cell of a page as ReturnFixture::Pagina writes it.
 QString Celula(int linha, int coluna, const QString& texto, int estilos = 0);
+// The page with the time of entry, which is the server's clock, as "hh:mm:ss".
+QStringList SemHora(QStringList pagina);
 // The entries sorted as Pagina sorts them.
 QStringList Ordenada(QStringList celulas);
 
@@ -30,6 +32,8 @@ class ReturnFixture {
 
   // The host's selection: the returns under CHAVE 0.
   void Seleciona(std::initializer_list<int> devolucoes);
+  // The host's list of returns opened and standing on a return.
+  void ListaEm(int devolucao);
   // A new return 6 of invoice 201 with entry invoice 127, `itens` rows of product 1001 and the entry
   // invoice's observations.
   void DevolucaoComItens(int itens, const QString& observacoes = {});

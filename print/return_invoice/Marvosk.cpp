@@ -1,0 +1,213 @@
+// Edition marvosk: 72 lines of 83 columns at 6 lines per inch and 10 characters per inch, the printer
+// chosen in the form's dialog and then in the set-up. Eleven item rows a page: a return of more runs on
+// over further pages, each full page ending with the carried total, the authorisation notice, starred
+// boxes, its page mark and the receipt line. The ICMS observations of the outgoing invoice's items follow
+// the referenced invoices when the products' total differs from the ICMS base.
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/Masks.h"
+#include "print/common/OwnQuery.h"
+#include "print/return_invoice/MarvoskTrumbelo.h"
+#include "print/return_invoice/PaginasTransportadas.h"
+
+#include <memory>
+
+namespace talvo::devolucao {
+
+namespace {
+
+using enum TAjuste;
+using rdprint::Comp12;
+using rdprint::Comp17;
+
+const TTabela Cabecalho = {
+    {6, 61, Literal("XX")},
+    {6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+    {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
+    {11, 28, NaturezaComPonto, 0, Nenhum, rdprint::Comp20},
+    {14, 2, Campo("RAZAO_SOCIAL_CLIENTE", 94), 0, Nenhum, Comp17},
+    {14, 53, DocumentoOuEstrangeiro},
+    {14, 73, Campo("DATA_EMISSAO")},
+    {16, 2, Campo("ENDERECO_CLIENTE", 77), 0, Nenhum, Comp17},
+    {16, 49, Campo("BAIRRO_CLIENTE", 23), 0, Nenhum, Comp17},
+    {16, 62, Campo("CEP_CLIENTE")},
+    {16, 73, Campo("DATA_ENTRADA")},
+    {18, 2, Campo("CIDADE_CLIENTE")},
+    {18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, Comp17},
+    {18, 49, Campo("UF_CLIENTE")},
+    {18, 53, InscricaoOuIsento},
+};
+
+bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
+
+// A product kept by the kilogram names its quantity after the description and weighs in the quantity's box.
+QString DescricaoProduto(const TLinhaFonte& l) {
+  if (!PorQuilo(l)) return Campo("DESCRICAO_PRODUTO", 27)(l);
+  return Campo("DESCRICAO_PRODUTO", 20)(l) + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l);
+}
+
+QString QuantidadeOuPeso(const TLinhaFonte& l) {
+  return Valor(PorQuilo(l) ? "PESO" : "QUANTIDADE", "##,###.000")(l);
+}
+
+const TTabela Produto = {
+    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, Comp12},
+    {"produto.descricao", 0, 8, DescricaoProduto, 0, Nenhum, Comp12},
+    {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
+    {"produto.classificacao", 0, 36, Campo("CLASSIFICACAO_FISCAL", 4), 0, Nenhum, Comp12},
+    {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
+    {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 2), 0, Nenhum, Comp12},
+    {"produto.quantidade", 0, 45, QuantidadeOuPeso, 12, CompletaEspacos, Comp12},
+    {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
+    {"produto.total", 0, 65, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
+    {"produto.aliquota", 0, 76, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0")), 0, Nenhum, Comp12},
+};
+
+// Discount and SUFRAMA rows.
+const TTabela Desconto = {
+    {"desconto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 50), 0, Nenhum, Comp12},
+    {0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
+};
+
+TCelula Total(int linha, int coluna, const char* campo) {
+  return {linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos};
+}
+
+const TTabela Rodape = {
+    // Totals; the ICMS substitution and insurance boxes stay empty.
+    Total(47, 3, "BASE_ICMS"),
+    Total(47, 20, "IMPOSTO_ICMS"),
+    Total(47, 70, "TOTAL_PRODUTOS"),
+    Total(49, 3, "FRETE"),
+    Total(49, 36, "DESPESAS_ACESSORIAS"),
+    Total(49, 50, "VALOR_TOTAL_IPI"),
+    Total(49, 70, "VALOR_TOTAL"),
+    // Carrier.
+    {52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {52, 50, Campo("TIPO_FRETE")},
+    {52, 53, Campo("PLACA_VEICULO"), 0, Nenhum, Comp12},
+    {52, 65, DocumentoTransportadora},
+    {54, 2, Campo("ENDERECO_TRANSPORTADORA")},
+    {54, 44, Campo("CIDADE_TRANSPORTADORA")},
+    {54, 63, Campo("UF_TRANSPORTADORA")},
+    {54, 66, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    // Volumes.
+    {56, 6, Campo("QUANTIDADE_VOLUMES")},
+    {56, 19, Campo("ESPECIE_VOLUMES")},
+    {56, 56, Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
+    {56, 70, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
+};
+
+// On every page.
+const TTabela Recibo = {
+    {69, 24, Campo("RAZAO_SOCIAL_CLIENTE", 60), 0, Nenhum, Comp17},
+    {69, 57, Valor("VALOR_TOTAL", "#0.00"), 10, CompletaEspacos},
+    {69, 71, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+};
+
+TTabela Continuacao() {
+  TTabela t = {{37, 8, Literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")}};
+  for (int linha : {47, 49})
+    for (int coluna : {2, 20, 36, 50, 67}) t.push_back(Riscado(linha, coluna, 10));
+  for (const auto& [linha, coluna, largura] : {std::tuple{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10},
+                                               {54, 2, 20}, {54, 44, 20}, {54, 63, 2}, {54, 67, 10}, {56, 2, 2},
+                                               {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}})
+    t.push_back(Riscado(linha, coluna, largura));
+  t.insert(t.end(), Recibo.begin(), Recibo.end());
+  return t;
+}
+
+const TPaginasTransportadas Paginas{24, 11, true, Continuacao(), TRotuloFolha{65, 13}};
+
+QStringList ConsultaObservacoesIcms() {
+  return {" SELECT DISTINCT ",
+          "(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,450),CHR(13),'')) OBSERVACAO",
+          "  FROM TALVO_VEN.ITEM_GRUPO_ICMS,",
+          "       TALVO_MAT.ESTADO,",
+          "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
+          "       TALVO_MAT.NOTA_SAIDA,",
+          "       TALVO_VEN.PEDIDO,",
+          "       TALVO_FIN.CLIENTE,",
+          "       TALVO_VEN.PRODUTO",
+          " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA    = :SEQUENCIAL_NOTA_SAIDA",
+          "   AND PRODUTO.SEQUENCIAL_PRODUTO                  = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+          "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA            = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+          "   AND ESTADO.UF                                   = CLIENTE.UF",
+          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS       = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+          "   AND CLIENTE.CODIGO_CLIENTE                      = NOTA_SAIDA.CODIGO_CLIENTE",
+          "   AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF",
+          "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO                = PEDIDO.SEQUENCIAL_PEDIDO",
+          "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)           IS NOT NULL"};
+}
+
+// A text in up to three lines of 70 characters at 17 characters per inch; the rest is not printed.
+void ImprimeTextoTresLinhas(TDevolucaoImpressa& d, const QString& texto) {
+  const QString linha = JuntaLinhas(texto);
+  for (int inicio : {1, 71, 141}) {
+    const QString pedaco = rtl::Copy(linha, inicio, 70);
+    if (pedaco.isEmpty()) continue;
+    d.RD.ImpF(d.Linha, 2, pedaco, Comp17);
+    ++d.Linha;
+  }
+}
+
+// The ICMS observations of the items of the outgoing invoice of the return's first row, from the second
+// line after the referenced invoices, when the products' total is not the ICMS base.
+void ReferenciasEObservacoes(TDevolucaoImpressa& d) {
+  ReferenciasDoModelo(d);
+  ++d.Linha;
+  d.Itens.First();
+  const double notaSaida = d.Itens.Eof() ? 0 : d.Itens.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
+  auto observacoes = ConsultaPropria(ConsultaObservacoesIcms());
+  observacoes->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(notaSaida);
+  observacoes->Open();
+  if (d.Cabecalho.FieldByName("TOTAL_PRODUTOS").AsFloat() == d.Cabecalho.FieldByName("BASE_ICMS").AsFloat()) return;
+  for (observacoes->First(); !observacoes->Eof(); observacoes->Next())
+    ImprimeTextoTresLinhas(d, observacoes->FieldByName("OBSERVACAO").AsString());
+}
+
+TEdicaoNotaDevolucao Marvosk() {
+  TEdicaoNotaDevolucao edicao;
+  edicao.Geometria = TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp};
+  edicao.Dialogo = TDialogo::DoFormularioESetup;
+  edicao.Consulta = {.ObservacaoDaDevolucao = true, .SemSubstituicao = true, .ValidadeSuframa = true};
+  edicao.ConsultaItens = [] { return ConsultaItensDoPedido(true); };
+  edicao.Cabecalho = Cabecalho;
+  edicao.BaseItens = Paginas.LinhaAntes;
+  edicao.MaximoLinhasItens = Paginas.Linhas;
+  edicao.Produto = Produto;
+  edicao.Desconto = Desconto;
+  edicao.Rodape = Rodape;
+  edicao.Referencias = {59, 2, 3};
+  edicao.Numero = Recibo;
+  edicao.OutrasPaginas = {{"continuacao", Paginas.Continuacao, {{0, 0}}, true}};
+  // The form's quantity box runs into the unit value's at its widest.
+  edicao.Sobreposicoes = {{"produto.quantidade", "produto.unitario"}};
+  edicao.AtualizaEstado = EntradaNaoImpressa;
+  edicao.ImprimeCorpo = [](TDevolucaoImpressa& d) { ImprimeItensTransportados(d, Paginas); };
+  edicao.ImprimeReferencias = ReferenciasEObservacoes;
+  edicao.ImprimeSegundaLista = SemBloco;
+  return edicao;
+}
+
+}  // namespace
+
+}  // namespace talvo::devolucao
+
+namespace talvo {
+
+void ImprimeNotaDevolucaoMarvosk(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint) {
+  static const devolucao::TEdicaoNotaDevolucao edicao = devolucao::Marvosk();
+  devolucao::ImprimeNotaDevolucao(edicao, *Form, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(44, ex_impressao_nota_devolucao_marvosk, talvo::ImprimeNotaDevolucaoMarvosk, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Marvosk()));

@@ -1,0 +1,129 @@
+#include "print/return_invoice/SorvanePaginada.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/ContinuationPage.h"
+#include "print/common/LayoutHelpers.h"
+#include "print/return_invoice/Queries.h"
+#include "print/return_invoice/Sorvane.h"
+
+namespace talvo::devolucao {
+
+namespace {
+
+const QString Programa = QStringLiteral("/*PRG #7956*/");
+constexpr int LarguraObservacoes = 141;
+
+const TTransporte Transporte{10,
+                             10,
+                             QStringLiteral("##,###,##0.00"),
+                             QStringLiteral("##,###,##0.00"),
+                             QStringLiteral("A TRANSPORTAR....           "),
+                             QStringLiteral("DE TRANSPORTE....           "),
+                             TTransportaQuando::Sempre,
+                             TTransportaQuando::Sempre};
+
+// The frame's rows with the count of them on each, ordered by description: the discount rows among the
+// products.
+QStringList ItensComTotal() {
+  QStringList frame = ConsultaItens();
+  frame.removeLast();  // its ORDER BY
+  return QStringList{"SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM("} + frame +
+         QStringList{") I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA"};
+}
+
+QString Observacoes(db::TQuery& cabecalho) {
+  return rtl::Trim(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES").AsString()));
+}
+
+// The item area of one return over its pages.
+class TPaginas {
+ public:
+  TPaginas(TDevolucaoImpressa& devolucao, const TPaginaSorvane& pagina) : d_(devolucao), p_(pagina) {}
+
+  void Imprime() {
+    db::TQuery& itens = d_.Itens;
+    d_.Linha = d_.Edicao.BaseItens;
+    const QString observacoes = Observacoes(d_.Cabecalho);
+    const int estimativa = int((observacoes.size() + LarguraObservacoes - 1) / LarguraObservacoes);
+    int linha = 0;
+    itens.First();
+    const int linhas = itens.Eof() ? 0 : itens.FieldByName("QTD_ITENS").AsInteger();
+    for (; !itens.Eof(); itens.Next()) {
+      // The row is counted once, however many lines its observation takes: the last row is found.
+      ++linha;
+      ++d_.Linha;
+      ++naPagina_;
+      Verifica(linha == linhas ? estimativa : 0);
+      ImprimeLinha();
+    }
+    if (linhas == 0) return;
+    for (QString resto = observacoes; !resto.isEmpty(); resto.remove(0, LarguraObservacoes))
+      d_.RD.Imp(Proxima(), p_.ColunaObservacoes, resto.left(LarguraObservacoes));
+  }
+
+ private:
+  void ImprimeLinha() {
+    db::TQuery& item = d_.Itens;
+    if (LinhaDeProduto(item)) {
+      ImprimeTabela(d_.Edicao.Produto, {item, d_}, d_.Linha);
+      total_ += item.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
+    } else if (LinhaDeDesconto(item)) {
+      ImprimeTabela(d_.Edicao.Desconto, {item, d_}, d_.Linha);
+    } else {
+      const QString texto = SubstituiTexto(item.FieldByName("OBSERVACAO").AsString(), QString(QChar(10)), "");
+      ImprimeTextoMultilinha(texto, d_, {d_.Edicao.ColunaObservacao, false, [this] { return Proxima(); }});
+    }
+  }
+
+  // A further line of the area: the page turns when it is full and this line is still to print.
+  int Proxima() {
+    ++d_.Linha;
+    ++naPagina_;
+    Verifica(0);
+    return d_.Linha;
+  }
+
+  // Before a line of the area, counted: the page turns when it cannot hold the line and the `reserva`
+  // lines that must follow it.
+  void Verifica(int reserva) {
+    if (naPagina_ + reserva <= p_.Limite) return;
+    rdprint::TRDprint& rd = d_.RD;
+    ImprimeATransportar(rd, d_.Linha, Transporte, total_);
+    ImprimeTabela(p_.Asteriscos, {d_.Cabecalho, d_});
+    rd.NovaPagina();
+    ImprimeTabela(d_.Edicao.Cabecalho, {d_.Cabecalho, d_});
+    d_.Linha = d_.Edicao.BaseItens + 1;
+    ImprimeDeTransporte(rd, d_.Linha, Transporte, total_);
+    ++d_.Linha;
+    naPagina_ = 2;
+  }
+
+  TDevolucaoImpressa& d_;
+  const TPaginaSorvane& p_;
+  int naPagina_ = 0;
+  double total_ = 0;
+};
+
+}  // namespace
+
+TEdicaoNotaDevolucao SorvanePaginada(const TPaginaSorvane& pagina) {
+  TEdicaoNotaDevolucao edicao;
+  edicao.Programa = Programa;
+  edicao.ConsultaItens = ItensComTotal;
+  edicao.ColunaObservacao = 8;
+  edicao.ImprimeCorpo = [pagina](TDevolucaoImpressa& devolucao) { TPaginas(devolucao, pagina).Imprime(); };
+  edicao.ImprimeSegundaLista = SemBloco;
+  edicao.OutrasPaginas = {{"asteriscos", pagina.Asteriscos, {{0, 0}}, true}};
+  return edicao;
+}
+
+void ImprimeSorvanePaginada(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
+                            rdprint::TRDprint& rd) {
+  DespachaSorvane(EmpresaDaDevolucaoOuAviso(form, Programa), form, rd);
+  ImprimeNotaDevolucao(edicao, form, rd);
+}
+
+}  // namespace talvo::devolucao

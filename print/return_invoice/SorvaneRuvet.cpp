@@ -1,0 +1,58 @@
+// Edition sorvane ruvet, also the layout of company 5 of the sorvane editions: the tossin form's page
+// (96 lines of 150 columns at 8 lines per inch and 20 characters per inch) with its rows moved up, the
+// ICMS substitution boxes always 0, up to nine referenced invoices and no second item list.
+#include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
+#include "print/return_invoice/Frame.h"
+#include "print/return_invoice/Sorvane.h"
+
+namespace talvo::devolucao {
+
+namespace {
+
+TEdicaoNotaDevolucao SorvaneRuvet() {
+  TEdicaoNotaDevolucao edicao = SorvaneTossin();
+  edicao.Consulta = {.SemSubstituicao = true};
+  edicao.Programa = "/*PRG#7920*/";
+  edicao.Cabecalho = Alterada(edicao.Cabecalho,
+                              {Para("entrada.marca", 2, 85), Para("entrada.numero", 2), Para("natureza.descricao", 7),
+                               Para("natureza.cfop", 7, 47), Para("cliente.razao", 10), Para("cliente.documento", 11, 88),
+                               Para("cliente.endereco", 12), Para("cliente.cep", 13, 103), Para("cliente.cidade", 14),
+                               Para("cliente.uf", 15, 81)});
+  edicao.BaseItens = 20;
+  // The discount's value keeps the tossin column, four to the right of the products' totals.
+  edicao.Produto = Alterada(edicao.Produto, {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),
+                                             Para("produto.unidade", 0, 87), Para("produto.unitario", 0, 100),
+                                             Para("produto.total", 0, 118), Para("produto.aliquota", 0, 133)});
+  edicao.Rodape = Alterada(
+      edicao.Rodape,
+      {Troca("totais.base_icms_st", {"totais.base_icms_st", 39, 75, Literal("0,00")}),
+       Troca("totais.icms_st", {"totais.icms_st", 39, 101, Literal("0,00")}), Desloca("totais", -4),
+       Desloca("valores", -4), Para("transportadora.nome", 44), Para("transportadora.frete", 45),
+       Para("transportadora.placa", 45, 91), Para("transportadora.cnpj", 45), Para("endereco_transportadora.rua", 46),
+       Desloca("endereco_transportadora", -3), Desloca("volumes.quantidade", -4), Desloca("volumes.especie", -4),
+       Desloca("volumes", -3)});
+  edicao.Referencias = {51, 5, 9};
+  edicao.ImprimeSegundaLista = SemBloco;
+  edicao.SegundaLista = {};
+  // The form takes twenty item rows from line 21, the last two on the lines of the totals' first row.
+  edicao.Sobreposicoes = {{"produto", "totais"}};
+  return edicao;
+}
+
+}  // namespace
+
+}  // namespace talvo::devolucao
+
+namespace talvo {
+
+void ImprimeNotaDevolucaoSorvaneRuvet(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint) {
+  static const devolucao::TEdicaoNotaDevolucao edicao = devolucao::SorvaneRuvet();
+  devolucao::ImprimeNotaDevolucao(edicao, *Form, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(49, ex_impressao_nota_devolucao_sorvane_ruvat, talvo::ImprimeNotaDevolucaoSorvaneRuvet,
+               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
+               talvo::devolucao::Leiaute(talvo::devolucao::SorvaneRuvet()));
