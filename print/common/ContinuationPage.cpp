@@ -105,7 +105,8 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd
 
 void TContinuacao::Verifica(bool restaLinha) {
   bool trocou = false;
-  if (LinhasPagina >= regra_.Capacidade - marca_ && (LinhasItens > regra_.Capacidade || restaLinha)) {
+  if (LinhasPagina >= regra_.Capacidade - marca_ &&
+      (LinhasItens > regra_.Capacidade || restaLinha || regra_.DeixaPaginaCheia)) {
     ++Linha;
     ImprimeATransportar(rd_, Linha, regra_.Transporte, Total);
     deixaPagina_();
@@ -116,7 +117,7 @@ void TContinuacao::Verifica(bool restaLinha) {
   if (regra_.AvancaLinha) ++Linha;
   // Only what was carried out comes in, at the head of the new page: a page left at a total of 0 brings
   // nothing in, and no total comes in further down a page.
-  if (trocou && ImprimeDeTransporte(rd_, Linha, regra_.Transporte, Total)) {
+  if (trocou && (restaLinha || !regra_.DeixaPaginaCheia) && ImprimeDeTransporte(rd_, Linha, regra_.Transporte, Total)) {
     marca_ = 1;
     ++Linha;
   }

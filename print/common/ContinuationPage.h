@@ -86,6 +86,9 @@ struct TRegraContinuacao {
   int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
   TTransporte Transporte;
   bool AvancaLinha = true;  // the check moves on to the next line itself; false: the rows already did
+  // Some forms leave a page filled by the document's last row too (the check comes after each row and
+  // is told whether a row remains): the page after it takes the totals alone, with nothing brought in.
+  bool DeixaPaginaCheia = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
