@@ -108,10 +108,13 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd
       regra_(regra) {}
 
 void TContinuacao::Verifica(bool restaLinha) {
-  if (LinhasPagina >= regra_.Capacidade - marca_ && (LinhasItens > regra_.Capacidade || restaLinha) &&
-      (Paginas == 0 || Pagina < Paginas))
-    Deixa(Linha + 1, regra_.LinhaReinicio);
+  const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
+                     (LinhasItens > regra_.Capacidade || restaLinha || regra_.DeixaPaginaCheia) &&
+                     (Paginas == 0 || Pagina < Paginas);
+  if (deixa) Deixa(Linha + 1, regra_.LinhaReinicio);
   if (regra_.AvancaLinha) ++Linha;
+  // A page left full by the last row is followed by one that takes the totals alone.
+  if (deixa && regra_.DeixaPaginaCheia && !restaLinha) Trazer = false;
   // What was carried out comes in at the head of the new page: a page left at a total of 0 brings
   // nothing in there, and further down a page only where the rule says.
   if (Traz()) {

@@ -104,6 +104,9 @@ struct TRegraContinuacao {
   // A total carried out at 0 comes in on the first check of a further page that finds it above 0;
   // false: only at the head of the page, or not at all.
   bool TrazAdiante = false;
+  // Some forms leave a page filled by the document's last row too (the check comes after each row and
+  // is told whether a row remains): the page after it takes the totals alone, with nothing brought in.
+  bool DeixaPaginaCheia = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.

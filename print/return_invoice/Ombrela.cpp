@@ -178,13 +178,6 @@ void Corpo(TDevolucaoImpressa& devolucao) {
   ImprimeRotuloFolha(devolucao.RD, Folha, paginas, paginas);
 }
 
-// The entry invoice's own state decides, neither printed nor cancelled; a cancelled return is never
-// written back either.
-bool EntradaNaoImpressa(db::TQuery& cabecalho) {
-  const QString entrada = cabecalho.FieldByName("SITUACAO").AsString();
-  return entrada != "I" && entrada != "C" && cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() != "C";
-}
-
 TEdicaoNotaDevolucao Ombrela() {
   TEdicaoNotaDevolucao edicao;
   edicao.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp};
