@@ -6,6 +6,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/AmountInWords.h"
 
 namespace talvo::saida {
 
@@ -18,11 +19,9 @@ void ImprimeExtenso(TNotaImpressa& nota, const TExtensoContinuo& extenso) {
   if (!extenso.Imprime) return;
   TExtenso palavras;
   palavras.SetValue(Campo(nota.Cabecalho, "valor_total"));
-  QString resto = rtl::UpperCase(palavras.Text());
-  for (int linha = extenso.LinhaAntes + 1; !resto.trimmed().isEmpty(); ++linha) {
-    nota.RD.Imp(linha, extenso.Coluna, RemoveAcentosSimbolos(resto.left(extenso.Largura)));
-    resto.remove(0, extenso.Largura);
-  }
+  int linha = extenso.LinhaAntes;
+  for (const QString& fatia : FatiasDoExtenso(rtl::UpperCase(palavras.Text()), extenso.Largura))
+    nota.RD.Imp(++linha, extenso.Coluna, fatia);
   nota.Form.EditExtenso1->Text.clear();
 }
 
