@@ -28,6 +28,7 @@ void ImprimeNotaAvulsaBrantel(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 // The company-6 layout, which brantel hands such a selection to.
 void ImprimeNotaAvulsaBrantelQuimica(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaBrantelCP(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaMarvosk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaTulvenaProsk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaOmbrela(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaCaldrix(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

@@ -156,7 +156,8 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
     ALIQUOTA                     NUMBER DEFAULT 0,
     OBSERVACAO                   VARCHAR2(2000),
-    REGIME_RICMS_DECRETO_49113   NUMBER DEFAULT 0  -- 1: only for customers under the decree's regime
+    REGIME_RICMS_DECRETO_49113   NUMBER DEFAULT 0,  -- 1: only for customers under the decree's regime
+    REDUCAO                      NUMBER DEFAULT 0   -- > 0: the entry reduces the ICMS base
 );
 
 CREATE TABLE TALVO_VEN.PRODUTO (
