@@ -15,6 +15,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartyDocument.h"
 #include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
-const int LarguraPrimeira = 27;  // of a description's first row; its further goods rows take 32
 
 const TTabela Cabeca = {
     {"marca", 6, 52, Literal("XX")},
@@ -76,118 +76,30 @@ const TTabela Riscos = {
     Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
     {69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
 };
-const TTabela RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)};
 
 // Goods carried out at column 28 and in at 8, services out at 28 and in at 2; the last goods row waits
 // while more than twelve service steps remain, and the services go on meanwhile.
-const TRegraDuasAreas Areas{.CapacidadeProdutos = 10,
-                            .PassosServicos = 5,
-                            .LinhaProdutos = 25,
-                            .LinhaServicos = 39,
-                            .TransporteProdutos = {28, 8},
-                            .TransporteServicos = {28, 2},
-                            .ServicosEmEspera = 12,
-                            .LarguraEstimativa = LarguraPrimeira,
-                            .ServicosEnquantoEspera = true};
-
-QStringList TitulosDaNota() {
-  QStringList sql = Faturas();
-  sql[1] = QStringLiteral("        T.VALOR VALOR");
-  return sql;
-}
-
-// The titles along the lines from 21, three to a line; the first of every line after the first takes
-// the shorter mask.
-void Titulos(TNotaAvulsa& nota) {
-  const std::pair<int, int> lugares[] = {{8, 19}, {34, 45}, {60, 71}};
-  auto q = AbrePorNota(TitulosDaNota(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
-  for (int n = 0; !q->Eof(); q->Next(), ++n) {
-    const int linha = 21 + n / 3;
-    const auto [data, valor] = lugares[n % 3];
-    const QString mascara = n % 3 == 0 && linha > 21 ? QStringLiteral("###,##0.00") : MascaraDinheiro;
-    nota.RD.Imp(linha, data, Data("data_vencimento")({*q, nota}));
-    nota.RD.Imp(linha, valor, AlinhaDireita(rtl::FormatFloat(mascara, q->FieldByName("VALOR").AsFloat()), 10));
-  }
-}
-
-// The rows of the two areas of one invoice.
-struct TAreasMarvosk {
-  TNotaAvulsa& Nota;
-  TDuasAreas& A;
-  bool TemServicos;
-  double TotalRetido = 0;
-
-  void ImprimeProduto();
-  void ImprimeServico();
-  void DeixaPagina();
+const TFormaCombinada Forma{
+    .Areas = {.CapacidadeProdutos = 10,
+              .PassosServicos = 5,
+              .LinhaProdutos = 25,
+              .LinhaServicos = 39,
+              .TransporteProdutos = {28, 8},
+              .TransporteServicos = {28, 2},
+              .ServicosEmEspera = 12,
+              .LarguraEstimativa = LarguraPrimeiraCombinada,
+              .ServicosEnquantoEspera = true},
+    .Cabeca = Cabeca,
+    .Hora = {18, 74},
+    .LinhaTitulos = 21,
+    .LugaresTitulos = {{8, 19}, {34, 45}, {60, 71}},
+    .LinhaProduto = LinhaProduto,
+    .ColunaDescricao = 8,
+    .ColunaServico = 8,
+    .EstiloDescricao = C12,
+    .Riscos = Riscos,
+    .RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)},
 };
-
-void TAreasMarvosk::ImprimeProduto() {
-  rdprint::TRDprint& rd = Nota.RD;
-  A.TotalProdutos += A.Produtos.FieldByName("VALOR_TOTAL").AsFloat();
-  ImprimeTabela(LinhaProduto, {A.Produtos, Nota}, A.LinhaProduto);
-  ++A.LinhasProdutoPagina;
-  const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(A.Produtos.FieldByName("DESCRICAO").AsString()));
-  rd.ImpF(A.LinhaProduto, 8, rtl::Copy(descricao, 1, LarguraPrimeira), C12);
-  for (int k = 0; k < 6 && descricao.length() > LarguraPrimeira + 32 * k; ++k) {
-    A.Prossegue();
-    rd.ImpF(A.LinhaProduto, 8, rtl::Copy(descricao, LarguraPrimeira + 32 * k + 1, 32), C12);
-  }
-}
-
-// One step of the services box: a row of the service's description, a second one while the box has
-// room, and once the description is done the withheld total of the services so far, when this one has
-// tax withheld. A description the box cannot finish goes on on the next sheet.
-void TAreasMarvosk::ImprimeServico() {
-  rdprint::TRDprint& rd = Nota.RD;
-  db::TQuery& servico = A.Servicos;
-  QString& pendente = A.TextoPendente;
-  const double irrf = servico.FieldByName("IRRF").AsFloat();
-  ++A.LinhasServicoPasso;
-  if (pendente.isEmpty()) {
-    const double valor = servico.FieldByName("VALOR_TOTAL").AsFloat();
-    A.TotalServicos += valor;
-    if (irrf > 0) TotalRetido += irrf / 100 * valor;
-    pendente = JuntaLinhas(RemoveAcentosSimbolos(servico.FieldByName("DESCRICAO").AsString()));
-  }
-  rd.ImpF(A.LinhaServico, 8, pendente.left(LarguraPrimeira), C12);
-  pendente.remove(0, LarguraPrimeira);
-  if (pendente.length() > 1) {
-    ++A.LinhaServico;  // the carry line goes below the box's last row, not over it
-    if (A.LinhasServicoPasso == Areas.PassosServicos) return;
-    ++A.LinhasServicoPasso;
-    rd.ImpF(A.LinhaServico, 8, RemoveAcentos(pendente.left(LarguraPrimeira)), C12);
-    pendente.remove(0, LarguraPrimeira);
-  }
-  if (pendente.isEmpty()) {
-    if (irrf > 0)
-      rd.ImpF(++A.LinhaServico, 8, "Imposto de Renda Retido na Fonte " + rtl::FormatFloat(MascaraDinheiro, TotalRetido),
-              C12);
-    servico.Next();
-  }
-  ++A.LinhaServico;
-  --A.ServicosRestantes;
-}
-
-void TAreasMarvosk::DeixaPagina() {
-  rdprint::TRDprint& rd = Nota.RD;
-  if (TemServicos) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
-  ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
-  rd.NovaPagina();
-  ImprimeTabela(Cabeca, {Nota.Cabecalho, Nota});
-  rd.Imp(18, 74, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
-}
-
-void Corpo(TNotaAvulsa& nota) {
-  Titulos(nota);
-  auto servicos = AbrePorNota(ItensServico(), "SEQ_NOTA", nota.Cabecalho);
-  TDuasAreas a(Areas, nota.RD, nota.Itens, *servicos, Areas.LinhaProdutos, Areas.LinhaServicos);
-  TAreasMarvosk m{nota, a, !servicos->IsEmpty()};
-  a.ImprimeProduto = [&] { m.ImprimeProduto(); };
-  a.ImprimeServico = [&] { m.ImprimeServico(); };
-  a.DeixaPagina = [&] { m.DeixaPagina(); };
-  a.Imprime();
-}
 
 // The ICMS of a sale to a public body, at the discount the invoice grants: each item's base less its
 // reduction and the discount at its ICMS rate, at its IPI rate where the IPI is recovered, and at its
@@ -253,12 +165,6 @@ const QStringList VerificaProduto = {
     "    AND ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
     "    AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO",
     "    AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"};
-
-// The total of the invoice's items of a kind.
-QStringList TotalDoTipo(const QString& coluna, const QString& tipo) {
-  return {"SELECT sum(valor_total) " + coluna, "  FROM TALVO_MAT.ITEM_NOTA_SERVICO",
-          " WHERE sequencial_nota_saida = :Sequencial", "   AND tipo = '" + tipo + "'"};
-}
 
 // From line 59: the ICMS discounted to a public body, or else the reduced bases; the additional
 // observations after the discount, or when there are neither reduced bases nor products; then the
@@ -328,10 +234,10 @@ TEdicaoNotaAvulsa Marvosk() {
                           "DESCRICAO_CATEGORIA");
   e.Itens = ItensProduto();
   e.Topo = Cabeca;
-  e.Area.LinhaAntes = Areas.LinhaProdutos - 1;
+  e.Area.LinhaAntes = Forma.Areas.LinhaProdutos - 1;
   e.Area.Celulas = LinhaProduto;
-  e.Area.Limite = Areas.CapacidadeProdutos;
-  e.Corpo = Corpo;
+  e.Area.Limite = Forma.Areas.CapacidadeProdutos;
+  e.Corpo = [](TNotaAvulsa& nota) { ImprimeFormaCombinada(nota, Forma); };
   e.Rodape = {
       {"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
       {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12},
