@@ -158,14 +158,15 @@ void TDuasAreas::Imprime() {
   // The last goods row waits for the services only while their area can run beside it: otherwise
   // neither area would move on.
   while (!Produtos.Eof() || !Servicos.Eof()) {
-    if (!Produtos.Eof() && (ProdutosRestantes > 1 || ServicosRestantes <= regra_.ServicosEmEspera ||
-                            LinhasProdutoPagina < regra_.CapacidadeProdutos)) {
+    const bool espera = !Produtos.Eof() && ProdutosRestantes <= 1 && ServicosRestantes > regra_.ServicosEmEspera &&
+                        (regra_.ServicosEnquantoEspera || LinhasProdutoPagina >= regra_.CapacidadeProdutos);
+    if (!Produtos.Eof() && !espera) {
       ImprimeProduto();
       Produtos.Next();
       ++LinhaProduto;
       --ProdutosRestantes;
     }
-    PassaServicos();
+    PassaServicos(espera && regra_.ServicosEnquantoEspera);
   }
 }
 
@@ -176,8 +177,8 @@ void TDuasAreas::Prossegue() {
 }
 
 // The last service waits for the goods, so that the invoice's last page holds both.
-void TDuasAreas::PassaServicos() {
-  if (!Produtos.Eof() && LinhasProdutoPagina < regra_.CapacidadeProdutos) return;
+void TDuasAreas::PassaServicos(bool comoCheia) {
+  if (!comoCheia && !Produtos.Eof() && LinhasProdutoPagina < regra_.CapacidadeProdutos) return;
   LinhasServicoPasso = 0;
   while (!Servicos.Eof() && LinhasServicoPasso < regra_.PassosServicos) {
     if (!Produtos.Eof() && ServicosRestantes == 1) break;

@@ -159,6 +159,9 @@ struct TRegraDuasAreas {
   TTransporte TransporteServicos;
   int ServicosEmEspera = 12;  // the last goods row waits for the services while no more than these remain
   int LarguraEstimativa = 45;  // the description rows the estimate counts
+  // True: the last goods row waits for the services whatever the goods area holds, and while it waits
+  // the services area runs as though the goods area were full, so that the call always moves on.
+  bool ServicosEnquantoEspera = false;
 };
 
 class TDuasAreas {
@@ -194,7 +197,7 @@ class TDuasAreas {
 
  private:
   void Estima();
-  void PassaServicos();
+  void PassaServicos(bool comoCheia = false);
   void TrocaPagina();
   const TRegraDuasAreas& regra_;
 };

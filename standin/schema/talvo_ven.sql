@@ -163,7 +163,9 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
     ALIQUOTA                     NUMBER DEFAULT 0,
     OBSERVACAO                   VARCHAR2(2000),
-    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16)    -- the nature of operation of the items of the rule
+    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16),   -- the nature of operation of the items of the rule
+    REGIME_RICMS_DECRETO_49113   NUMBER DEFAULT 0,  -- 1: only for customers under the decree's regime
+    REDUCAO                      NUMBER DEFAULT 0   -- > 0: the entry reduces the ICMS base
 );
 
 CREATE TABLE TALVO_VEN.PRODUTO (
