@@ -15,23 +15,7 @@ constexpr int D = rdprint::Normal;  // the place-and-date line
 
 TFormulario& Form(const TLinhaFonte& l) { return static_cast<const TCertificadoImpresso&>(l.Documento).Form(); }
 
-// The page shows the plant's own data: IMPRIME_DADOS_CERTIFICADO of the company is 1.
-bool DadosDaEmpresa(const TLinhaFonte& l) {
-  return Form(l).Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1;
-}
-bool SemDadosDaEmpresa(const TLinhaFonte& l) { return !DadosDaEmpresa(l); }
-bool Diversos(const TLinhaFonte& l) { return Form(l).ConsignatariosDiversos; }
-bool UmConsignatario(const TLinhaFonte& l) { return !Diversos(l); }
-
-// The company's city and name, of the invoice's company as the item rows carry them.
-TFonte CidadeDaEmpresa() { return Campo("CIDADE"); }
-TFonte NomeDaEmpresa() { return Campo("REMETENTE"); }
-
 TFonte Rodoviario() { return Juntos({Literal("Rodoviário - "), TextoDe(&TFormulario::edMeioTransporte)}); }
-TFonte OrigemComSif() {
-  return Juntos({Campo("ESTABELECIMENTO_ORIGEM"), Literal("- S.I.F "), TextoDe(&TFormulario::EdtSif)});
-}
-TFonte CidadeComVirgula() { return Juntos({AlinhadoADireita(Campo("CIDADE"), 24), Literal(",")}); }
 
 // A row of a block with two column sets: its place in set C and in set O; a column 0 prints nothing.
 struct TDuasColunas {
@@ -201,14 +185,16 @@ const QStringList AlemDaMargemDosCorpos = {"data.ano"};
 
 namespace {
 
-void Imprime(const TTabela& corpo, TFormulario& Self) {
+void Imprime(const TTabela& corpo, TFormulario& Self) { ImprimeRodapeDoFormulario(corpo, Self, Self.DeslocamentoColuna); }
+
+}  // namespace
+
+void ImprimeRodapeDoFormulario(const TTabela& rodape, TFormulario& Self, int baseColuna) {
   TFormulario* form = &Self;
   // The footers print the form's first consignee.
   TCertificadoImpresso doc{{*Self.RDprint1, *Self.Q_Relatorio}, form, Self.ConsignatarioInicial, {}};
-  ImprimeTabela(corpo, {*Self.Q_Relatorio, doc}, 0, Self.DeslocamentoColuna);
+  ImprimeTabela(rodape, {*Self.Q_Relatorio, doc}, 0, baseColuna);
 }
-
-}  // namespace
 
 }  // namespace certificado
 
