@@ -108,7 +108,8 @@ TEST(CasosNebrant, TransportTexts) {
   }
 }
 
-TEST(CasosNebrant, ABlankBrandPrintsTheEditionsMarkAndSeveralConsigneesPrintTheFirst) {
+// Beside it on the brand line, the first consignee.
+TEST(CasosNebrant, ABlankBrandPrintsTheEditionsMark) {
   for (TRotina rotina : {ImprimeGuiaTransitoAvulsoNebrant, ImprimeCertificadoAvulsoNebrant}) {
     Asteriscos f;
     f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET MARCA = NULL");
