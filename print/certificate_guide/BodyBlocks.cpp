@@ -17,23 +17,7 @@ constexpr int D = rdprint::Normal;  // the place-and-date line
 
 TFormulario& Form(const TLinhaFonte& l) { return static_cast<const TCertificadoImpresso&>(l.Documento).Form(); }
 
-// The page shows the plant's own data: IMPRIME_DADOS_CERTIFICADO of the company is 1.
-bool DadosDaEmpresa(const TLinhaFonte& l) {
-  return Form(l).Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1;
-}
-bool SemDadosDaEmpresa(const TLinhaFonte& l) { return !DadosDaEmpresa(l); }
-bool Diversos(const TLinhaFonte& l) { return Form(l).ConsignatariosDiversos; }
-bool UmConsignatario(const TLinhaFonte& l) { return !Diversos(l); }
-
-// The company's city and name, of the invoice's company as the item rows carry them.
-TFonte CidadeDaEmpresa() { return Campo("CIDADE"); }
-TFonte NomeDaEmpresa() { return Campo("REMETENTE"); }
-
 TFonte Rodoviario() { return Juntos({Literal("Rodoviário - "), TextoDe(&TFormulario::edMeioTransporte)}); }
-TFonte OrigemComSif() {
-  return Juntos({Campo("ESTABELECIMENTO_ORIGEM"), Literal("- S.I.F "), TextoDe(&TFormulario::EdtSif)});
-}
-TFonte CidadeComVirgula() { return Juntos({AlinhadoADireita(Campo("CIDADE"), 24), Literal(",")}); }
 
 // What block A prints in the cell of each name, on whichever form places it.
 struct TConteudoA {
@@ -242,14 +226,16 @@ const QStringList AlemDaMargemDosCorpos = {"data.ano"};
 
 namespace {
 
-void Imprime(const TTabela& corpo, TFormulario& Self) {
+void Imprime(const TTabela& corpo, TFormulario& Self) { ImprimeRodapeDoFormulario(corpo, Self, Self.DeslocamentoColuna); }
+
+}  // namespace
+
+void ImprimeRodapeDoFormulario(const TTabela& rodape, TFormulario& Self, int baseColuna) {
   TFormulario* form = &Self;
   // The footers print the form's first consignee.
   TCertificadoImpresso doc{{*Self.RDprint1, *Self.Q_Relatorio}, form, Self.ConsignatarioInicial, {}};
-  ImprimeTabela(corpo, {*Self.Q_Relatorio, doc}, 0, Self.DeslocamentoColuna);
+  ImprimeTabela(rodape, {*Self.Q_Relatorio, doc}, 0, baseColuna);
 }
-
-}  // namespace
 
 }  // namespace certificado
 
