@@ -28,17 +28,24 @@ endfunction()
 # that frees and loads it again would get the first load back; the library's objects define none.
 set(TALVO_UNLOADABLE -fno-gnu-unique)
 
+# The library exports its entry points (marked default in the source) and nothing else: the host binds
+# only those, and fewer dynamic symbols make a faster load.
+function(_talvo_library_objects name)
+  target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # talvo_library_part(name sources...): a piece of libtalvoprint.so
 function(talvo_library_part name)
   _talvo_part(LIBRARY ${name} ${ARGN})
-  target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
+  _talvo_library_objects(${name})
 endfunction()
 
 # talvo_library_main(name sources...): the load and unload of libtalvoprint.so; linked after every other
 # object of the library (and left out of talvoprint_static, whose tests run the load themselves).
 function(talvo_library_main name)
   _talvo_part(LIBRARY_MAIN ${name} ${ARGN})
-  target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
+  _talvo_library_objects(${name})
 endfunction()
 
 function(_talvo_objects out kind)

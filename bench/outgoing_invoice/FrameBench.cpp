@@ -1,5 +1,6 @@
 // 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cell dump) against
-// reading the same rows with plain SQLite. Goal: the frame at most 3 times the plain reading.
+// reading the same rows with plain SQLite, in paired runs; prints the CPU medians of both and their ratio.
+// Goal: the frame at most 3 times the plain reading.
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/CellDump.h"
@@ -10,8 +11,14 @@
 #include "standin/DbFixture.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -45,24 +52,29 @@ void Preenche(standin::DbFixture& db) {
   db.RunScript("COMMIT;");
 }
 
-void Frame(benchmark::State& state) {
-  standin::DbFixture db;
-  db.LendAs("Data_Base");
-  Preenche(db);
-  QTemporaryDir pasta;
-  rdprint::CellDumpSink sink(pasta.filePath("cells.txt"));
-  rdprint::OutputRedirect redirect(sink);
-  ui::ScriptedResponder responder;
-  auto* form = new host::TF_Nota_Faturada;
-  for (db::TQuery* conta : {form->Q_VerificaMarchant, form->Q_VerificaMarchantNota}) {
-    conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
-    conta->Open();
+// The frame's print of every invoice, its form and output set up once.
+class Frame {
+ public:
+  Frame() : sink_(pasta_.filePath("cells.txt")), redirect_(sink_), form_(new host::TF_Nota_Faturada) {
+    db_.LendAs("Data_Base");
+    Preenche(db_);
+    for (db::TQuery* conta : {form_->Q_VerificaMarchant, form_->Q_VerificaMarchantNota}) {
+      conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
+      conta->Open();
+    }
+    form_->RDprint->OpcoesPreview.Preview = true;
   }
-  form->RDprint->OpcoesPreview.Preview = true;
-  for (auto _ : state) talvo::ImprimeNotaSaidaFendris(form);
-  delete form;
-  state.SetItemsProcessed(state.iterations() * Notas);
-}
+  ~Frame() { delete form_; }
+  void Run() { talvo::ImprimeNotaSaidaFendris(form_); }
+
+ private:
+  standin::DbFixture db_;
+  QTemporaryDir pasta_;
+  rdprint::CellDumpSink sink_;
+  rdprint::OutputRedirect redirect_;
+  ui::ScriptedResponder responder_;
+  host::TF_Nota_Faturada* form_;
+};
 
 // The rows the frame reads, read with prepared statements: per invoice its header, its state and the
 // company's sequence, its titles, items, observations, parameters, freight, ICMS summary, the tax price
@@ -88,43 +100,44 @@ class Leitura {
   sqlite3_stmt* s_ = nullptr;
 };
 
-void PlainSqlite(benchmark::State& state) {
-  standin::DbFixture db;
-  Preenche(db);
-  sqlite3* native = db.Connection().Native();
-  Leitura chaves(native, "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA N"
-                         " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
-                         " ORDER BY N.NOTA_SAIDA");
-  Leitura cabecalho(native, "SELECT N.*, C.*, P.NUMERO_PEDIDO FROM TALVO_MAT.NOTA_SAIDA N"
-                            " JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-                            " LEFT JOIN TALVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-                            " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura situacao(native, "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura sequencia(native, "SELECT MAX(SEQUENCIA_NOTA) + 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  Leitura titulos(native, "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR FROM TALVO_FIN.TITULO_RECEBER T"
-                          " JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
-                          " WHERE R.SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura itens(native, "SELECT I.*, P.CODIGO_PRODUTO, P.TIPO_FRETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
-                        " LEFT JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+// The same rows read with prepared statements.
+class PlainSqlite {
+ public:
+  PlainSqlite() { Preenche(db_); }
+  void Run() {
+    sqlite3* native = db_.Connection().Native();
+    Leitura chaves(native, "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA N"
+                           " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
+                           " ORDER BY N.NOTA_SAIDA");
+    Leitura cabecalho(native, "SELECT N.*, C.*, P.NUMERO_PEDIDO FROM TALVO_MAT.NOTA_SAIDA N"
+                              " JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                              " LEFT JOIN TALVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+                              " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura situacao(native, "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura sequencia(native, "SELECT MAX(SEQUENCIA_NOTA) + 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+    Leitura titulos(native, "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR FROM TALVO_FIN.TITULO_RECEBER T"
+                            " JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                            " WHERE R.SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura itens(native, "SELECT I.*, P.CODIGO_PRODUTO, P.TIPO_FRETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                          " LEFT JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                          " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura observacoes(native, "SELECT DISTINCT G.OBSERVACAO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+                                " JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                                " JOIN TALVO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                                " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura parametros(native, "SELECT * FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    Leitura frete(native, "SELECT N.FRETE, F.TIPO_FRETE FROM TALVO_MAT.NOTA_SAIDA N"
+                          " LEFT JOIN TALVO_VEN.TABELA_FRETE F ON F.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                          " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura resumo(native, "SELECT * FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+    Leitura pauta(native, "SELECT TABELA_PAUTA FROM TALVO.CONFIG_TALVO");
+    Leitura preco(native, "SELECT PRECO FROM TALVO_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = ?1 AND PRECO > 0");
+    Leitura ncm(native, "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF"
+                        " JOIN TALVO_VEN.PRODUTO P ON P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL"
+                        " JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
                         " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura observacoes(native, "SELECT DISTINCT G.OBSERVACAO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
-                              " JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                              " JOIN TALVO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
-                              " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura parametros(native, "SELECT * FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-  Leitura frete(native, "SELECT N.FRETE, F.TIPO_FRETE FROM TALVO_MAT.NOTA_SAIDA N"
-                        " LEFT JOIN TALVO_VEN.TABELA_FRETE F ON F.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-                        " WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura resumo(native, "SELECT * FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
-  Leitura pauta(native, "SELECT TABELA_PAUTA FROM TALVO.CONFIG_TALVO");
-  Leitura preco(native, "SELECT PRECO FROM TALVO_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = ?1 AND PRECO > 0");
-  Leitura ncm(native, "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF"
-                      " JOIN TALVO_VEN.PRODUTO P ON P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL"
-                      " JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
-                      " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1");
-  sqlite3_stmt* lista = nullptr;
-  sqlite3_prepare_v2(native, "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO", -1, &lista, nullptr);
-  for (auto _ : state) {
+    sqlite3_stmt* lista = nullptr;
+    sqlite3_prepare_v2(native, "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO", -1, &lista, nullptr);
     chaves.Le();
     while (sqlite3_step(lista) == SQLITE_ROW) {
       const sqlite3_int64 nota = sqlite3_column_int64(lista, 0);
@@ -134,14 +147,58 @@ void PlainSqlite(benchmark::State& state) {
       for (int i = 0; i < Itens; ++i) preco.Le(1);
     }
     sqlite3_reset(lista);
+    sqlite3_finalize(lista);
   }
-  sqlite3_finalize(lista);
-  state.SetItemsProcessed(state.iterations() * Notas);
+
+ private:
+  standin::DbFixture db_;
+};
+
+struct Figures {
+  std::vector<double> frame, plain;
+};
+
+Figures& Measured() {
+  static Figures figures;
+  return figures;
 }
 
-BENCHMARK(Frame)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainSqlite)->Unit(benchmark::kMillisecond);
+double CpuSeconds(const std::function<void()>& run) {
+  timespec before{}, after{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  run();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  return double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) * 1e-9;
+}
+
+// One of each per iteration, so that a change of the machine's load weighs on both alike.
+void FrameAgainstPlainSqlite(benchmark::State& state) {
+  Frame frame;
+  PlainSqlite plain;
+  for (auto _ : state) {
+    const double f = CpuSeconds([&] { frame.Run(); });
+    const double p = CpuSeconds([&] { plain.Run(); });
+    Measured().frame.push_back(f);
+    Measured().plain.push_back(p);
+    state.SetIterationTime(f);
+  }
+  state.SetItemsProcessed(state.iterations() * Notas);
+}
+BENCHMARK(FrameAgainstPlainSqlite)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const double frame = Median(Measured().frame) * 1e3, plain = Median(Measured().plain) * 1e3;
+  std::printf("CPU medians: the frame %.1f ms, plain SQLite %.1f ms: %.2fx (goal at most 3x)\n", frame, plain,
+              plain > 0 ? frame / plain : 0.0);
+  return 0;
+}

@@ -5,43 +5,51 @@
 
 namespace db {
 
-QVariant TField::Cell() const {
-  const QVariant* cell = query_->CurrentCell(index_);
-  return cell ? *cell : QVariant();
+namespace {
+
+using Cell = RowSet::Cell;
+
+bool Null(const Cell* cell) { return !cell || cell->kind == Cell::Null; }
+
+}  // namespace
+
+bool TField::IsNull() const { return Null(query_->CurrentCell(index_)); }
+
+// Cells are read straight from the row, converted only as far as the read needs: prints read every
+// amount and text through here.
+double TField::Number(const RowSet::Cell& cell) const {
+  switch (cell.kind) {
+    case Cell::Integer: return double(cell.integer);
+    case Cell::Real: return cell.real;
+    case Cell::Text: return query_->rows_.Text(cell).toDouble();
+    case Cell::Null: break;
+  }
+  return 0;
 }
 
 rtl::Variant TField::AsVariant() const {
-  const QVariant cell = Cell();
-  if (!cell.isValid()) return rtl::Variant::Null();
-  if (date_) return rtl::Variant::FromDateTime(cell.toDouble());
-  switch (cell.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-      return rtl::Variant(cell.toDouble());
-    default:
-      return rtl::Variant(cell.toString());
-  }
+  const RowSet::Cell* cell = query_->CurrentCell(index_);
+  if (Null(cell)) return rtl::Variant::Null();
+  if (date_) return rtl::Variant::FromDateTime(Number(*cell));
+  if (cell->kind == Cell::Text) return rtl::Variant(query_->rows_.Text(*cell));
+  return rtl::Variant(Number(*cell));
 }
 
 double TField::AsFloat() const {
-  // Numbers and dates straight from the cell: prints read every amount through here.
-  const QVariant* cell = query_->CurrentCell(index_);
-  if (!cell || !cell->isValid()) return 0;
-  if (date_ || cell->typeId() == QMetaType::LongLong || cell->typeId() == QMetaType::Double) return cell->toDouble();
-  return AsVariant().AsDouble(rtl::OnNull::Default);
+  const RowSet::Cell* cell = query_->CurrentCell(index_);
+  if (Null(cell)) return 0;
+  if (date_ || cell->kind != Cell::Text) return Number(*cell);
+  return rtl::Variant(query_->rows_.Text(*cell)).AsDouble(rtl::OnNull::Default);
 }
 
 QString TField::AsString() const {
-  const QVariant cell = Cell();
-  if (!cell.isValid()) return {};
-  if (date_) return rtl::DateTimeToStr(cell.toDouble());
-  switch (cell.typeId()) {
-    case QMetaType::LongLong:
-      return rtl::IntToStr(cell.toLongLong());
-    case QMetaType::Double:
-      return rtl::FloatToStr(cell.toDouble());
-    default:
-      return cell.toString();
+  const RowSet::Cell* cell = query_->CurrentCell(index_);
+  if (Null(cell)) return {};
+  if (date_) return rtl::DateTimeToStr(Number(*cell));
+  switch (cell->kind) {
+    case Cell::Integer: return rtl::IntToStr(cell->integer);
+    case Cell::Real: return rtl::FloatToStr(cell->real);
+    default: return query_->rows_.Text(*cell);
   }
 }
 

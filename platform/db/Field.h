@@ -1,6 +1,7 @@
 #pragma once
 #include <QVariant>
 
+#include "platform/db/sqlite/RowSet.h"
 #include "platform/rtl/Variant.h"
 
 namespace db {
@@ -15,7 +16,7 @@ class TField {
 
   const QString& FieldName() const { return name_; }
   bool IsDate() const { return date_; }
-  bool IsNull() const { return !Cell().isValid(); }
+  bool IsNull() const;
 
   // A date as "dd/mm/yyyy" (with " hh:nn:ss" when not midnight); a number in its shortest form.
   QString AsString() const;
@@ -27,7 +28,7 @@ class TField {
   rtl::Variant AsVariant() const;
 
  private:
-  QVariant Cell() const;
+  double Number(const RowSet::Cell& cell) const;
   const TQuery* query_;
   int index_;
   QString name_;

@@ -5,6 +5,7 @@
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Tokenizer.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace db {
@@ -70,23 +71,19 @@ TParam& TQuery::ParamByName(const QString& name) {
   return it->second;
 }
 
-ResultSet TQuery::Run(TDatabase& db, bool needRows) {
-  Connection& connection = db.Use();
-  const QString text = sql_.Text();
-  if (needRows && !connection.ReturnsRows(text))
-    throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), text);
-  return connection.Run(text, [this](const QString& name) -> QVariant {
+std::function<QVariant(const QString&)> TQuery::Bind() {
+  return [this](const QString& name) -> QVariant {
     auto it = params_.find(name);
     if (it == params_.end() || !it->second.Bound())
       throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
     return it->second.ToDriver();
-  });
+  };
 }
 
 void TQuery::Open() {
   if (active_) return;
   TDatabase& db = Database();
-  rows_ = Run(db, true);
+  rows_ = db.Use().Select(sql_.Text(), Bind());
   LayOutFields();
   openOn_ = &db;
   openOn_->open_.insert(this);
@@ -99,6 +96,8 @@ void TQuery::LayOutFields() {
   for (int i = 0; same && i < rows_.names.size(); ++i)
     same = fields_[i]->FieldName() == rows_.names[i] && fields_[i]->IsDate() == rows_.dates.value(i);
   if (same) return;
+  static std::atomic<quint64> layouts{0};
+  layout_ = ++layouts;
   fields_.clear();
   fieldIndex_.clear();
   fieldAsked_.clear();
@@ -120,19 +119,19 @@ void TQuery::Close() {
 
 void TQuery::ExecSQL() {
   Close();
-  Run(Database(), false);
+  Database().Use().Run(sql_.Text(), Bind());
 }
 
 void TQuery::First() {
   RequireActive("First");
   row_ = 0;
   bof_ = true;
-  eof_ = rows_.rows.isEmpty();
+  eof_ = rows_.Empty();
 }
 
 void TQuery::Next() {
   RequireActive("Next");
-  if (row_ + 1 < rows_.rows.size()) {
+  if (row_ + 1 < rows_.Rows()) {
     ++row_;
   } else {
     eof_ = true;  // the fields go on reading the last row
@@ -165,9 +164,9 @@ TField& TQuery::Fields(int index) {
   return *fields_[index];
 }
 
-const QVariant* TQuery::CurrentCell(int index) const {
-  if (!active_ || rows_.rows.isEmpty()) return nullptr;
-  return &rows_.rows[row_][index];
+const RowSet::Cell* TQuery::CurrentCell(int index) const {
+  if (!active_ || rows_.Empty()) return nullptr;
+  return &rows_.At(row_, index);
 }
 
 }  // namespace db

@@ -9,7 +9,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Strings.h"
-#include "platform/db/sqlite/ResultSet.h"
+#include "platform/db/sqlite/RowSet.h"
 #include "platform/rtl/Component.h"
 
 namespace db {
@@ -46,19 +46,23 @@ class TQuery : public rtl::TComponent {
   void Next();
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
-  bool IsEmpty() const { return rows_.rows.isEmpty(); }
-  int RecordCount() const { return int(rows_.rows.size()); }
+  bool IsEmpty() const { return rows_.Empty(); }
+  int RecordCount() const { return rows_.Rows(); }
 
   TField& FieldByName(const QString& name);
+  // Changes whenever the columns are laid out anew and differs between queries, so that a field found
+  // by name may be kept while the query is open with the same number.
+  quint64 FieldsLayout() const { return layout_; }
   TField& Fields(int index);
   int FieldCount() const { return active_ ? int(fields_.size()) : 0; }
 
  private:
   friend class TField;
   TDatabase& Database() const;
-  ResultSet Run(TDatabase& db, bool needRows);
+  std::function<QVariant(const QString&)> Bind();  // the parameters as the connection binds them
   void LayOutFields();
-  const QVariant* CurrentCell(int index) const;
+  // The cell of the current row; null when the query is closed or has no rows.
+  const RowSet::Cell* CurrentCell(int index) const;
   void RequireActive(const char* what) const;
   const QSet<QString>& ParamNames();
 
@@ -70,11 +74,12 @@ class TQuery : public rtl::TComponent {
   std::map<QString, TParam> params_;  // by upper-cased name; never erased, so pointers to them hold
   std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read
   QHash<QString, TParam*> paramAsked_;  // by the spelling asked for, for the current text
-  ResultSet rows_;
+  RowSet rows_;
   // The fields of the last result, kept while a re-Open returns the same columns.
   std::vector<std::unique_ptr<TField>> fields_;
   QHash<QString, int> fieldIndex_;  // by upper-cased name
   QHash<QString, int> fieldAsked_;  // by the spelling asked for
+  quint64 layout_ = 0;
   TDatabase* openOn_ = nullptr;
   int row_ = 0;
   bool active_ = false;

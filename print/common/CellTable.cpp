@@ -12,29 +12,38 @@
 
 namespace talvo {
 
+const db::TField& TCampoDaLinha::Em(db::TQuery& registro) const {
+  if (&registro != registro_ || !registro.Active() || registro.FieldsLayout() != leiaute_) {
+    campo_ = &registro.FieldByName(nome_);
+    registro_ = &registro;
+    leiaute_ = registro.FieldsLayout();
+  }
+  return *campo_;
+}
+
 TFonte Campo(const QString& nome, int primeiros) {
-  return [nome, primeiros](const TLinhaFonte& l) {
-    const QString texto = l.Registro.FieldByName(nome).AsString();
+  return [campo = TCampoDaLinha(nome), primeiros](const TLinhaFonte& l) {
+    const QString texto = campo.Em(l.Registro).AsString();
     return primeiros > 0 ? rtl::Copy(texto, 1, primeiros) : texto;
   };
 }
 
 TFonte Data(const QString& nome) {
-  return [nome](const TLinhaFonte& l) {
-    const db::TField& campo = l.Registro.FieldByName(nome);
-    return campo.IsNull() ? QString() : rtl::DateToStr(campo.AsDateTime());
+  return [campo = TCampoDaLinha(nome)](const TLinhaFonte& l) {
+    const db::TField& f = campo.Em(l.Registro);
+    return f.IsNull() ? QString() : rtl::DateToStr(f.AsDateTime());
   };
 }
 
 TFonte Valor(const QString& nome, const QString& mascara) {
-  return [nome, mascara](const TLinhaFonte& l) {
-    return rtl::FormatFloat(mascara, l.Registro.FieldByName(nome).AsFloat());
+  return [campo = TCampoDaLinha(nome), mascara](const TLinhaFonte& l) {
+    return rtl::FormatFloat(mascara, campo.Em(l.Registro).AsFloat());
   };
 }
 
 TFonte ValorSemZero(const QString& nome, const QString& mascara) {
-  return [nome, mascara](const TLinhaFonte& l) {
-    const double valor = l.Registro.FieldByName(nome).AsFloat();
+  return [campo = TCampoDaLinha(nome), mascara](const TLinhaFonte& l) {
+    const double valor = campo.Em(l.Registro).AsFloat();
     return valor == 0 ? QString() : rtl::FormatFloat(mascara, valor);
   };
 }

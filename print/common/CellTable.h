@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace db {
+class TField;
 class TQuery;
 }
 namespace rdprint {
@@ -33,6 +34,20 @@ struct TLinhaFonte {
 };
 
 using TFonte = std::function<QString(const TLinhaFonte&)>;
+
+// A field of the row read by its name, looked up once per layout of the row's columns: a table reads
+// the same fields of every row.
+class TCampoDaLinha {
+ public:
+  explicit TCampoDaLinha(QString nome) : nome_(std::move(nome)) {}
+  const db::TField& Em(db::TQuery& registro) const;
+
+ private:
+  QString nome_;
+  mutable const db::TQuery* registro_ = nullptr;
+  mutable quint64 leiaute_ = 0;
+  mutable const db::TField* campo_ = nullptr;
+};
 // A block that lays itself out from its place (a list of rows, a legend), as one cell of a table.
 using TBlocoImpresso = std::function<void(const TLinhaFonte&, int linha, int coluna)>;
 using TCondicao = std::function<bool(const TLinhaFonte&)>;

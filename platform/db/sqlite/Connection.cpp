@@ -143,8 +143,7 @@ void Connection::Fail(const QString& source) const {
 
 void Connection::SchemaChanged() {
   translations_.clear();
-  lastText_.clear();
-  lastProgram_.reset();
+  byIdentity_.clear();
   columns_.clear();
   for (auto& [sql, kept] : statements_) kept.names.reset();
 }
@@ -178,31 +177,43 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
 }
 
 std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sql) {
-  if (lastProgram_ && sql.constData() == lastText_.constData() && sql.size() == lastText_.size()) return lastProgram_;
+  // The very characters of a text seen before (a query opens the string it keeps for its text again and
+  // again): found without reading the text. Held, they stay where they are and cannot change.
+  const auto known = byIdentity_.constFind(sql.constData());
+  if (known != byIdentity_.constEnd() && known->text.size() == sql.size()) return known->program;
   auto it = translations_.find(sql);
-  if (it != translations_.end()) {
-    lastText_ = sql;
-    lastProgram_ = it.value();
-    return lastProgram_;
-  }
   std::shared_ptr<const dialect::Program> program;
-  try {
-    program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
-  } catch (const dialect::DialectError& e) {
-    throw EDatabaseError::ForStatement(e.Message(), sql);
+  if (it != translations_.end()) {
+    program = it.value();
+  } else {
+    try {
+      program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
+    } catch (const dialect::DialectError& e) {
+      throw EDatabaseError::ForStatement(e.Message(), sql);
+    }
+    if (translations_.size() >= kTranslationCacheSize) translations_.clear();
+    translations_.insert(sql, program);
   }
-  if (translations_.size() >= kTranslationCacheSize) translations_.clear();
-  translations_.insert(sql, program);
-  lastText_ = sql;
-  lastProgram_ = program;
+  if (byIdentity_.size() >= kTranslationCacheSize) byIdentity_.clear();
+  byIdentity_.insert(sql.constData(), {sql, program});
   return program;
 }
 
-bool Connection::ReturnsRows(const QString& sql) {
+bool Connection::IsSelect(const dialect::Program& program) {
+  return !program.block && program.ops[0].kind == dialect::Op::Exec &&
+         (program.ops[0].text.sql.startsWith(QLatin1String("SELECT")) ||
+          program.ops[0].text.sql.startsWith(QLatin1String("WITH")));
+}
+
+bool Connection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(sql)); }
+
+RowSet Connection::Select(const QString& sql, const Binder& bind) {
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
-  return !program->block && program->ops[0].kind == dialect::Op::Exec &&
-         (program->ops[0].text.sql.startsWith(QLatin1String("SELECT")) ||
-          program->ops[0].text.sql.startsWith(QLatin1String("WITH")));
+  if (!IsSelect(*program)) throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
+  RowSet rows;
+  Step(program->ops[0].text, bind, sql, &rows.names, &rows.dates,
+       [&rows](sqlite3_stmt* s, int columns) { rows.Append(s, columns); });
+  return rows;
 }
 
 ResultSet Connection::Run(const QString& sql, const Binder& bind) {
@@ -214,7 +225,7 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
   }
   const dialect::Op& op = program->ops[0];
   if (op.kind == dialect::Op::Exec) {
-    Step(op.text, bind, sql, &rows);
+    StepInto(op.text, bind, sql, &rows);
   } else {
     // COMMIT, ROLLBACK or LOCK TABLE on their own: a block of one step.
     RunBlock(*program, bind, sql);
@@ -245,7 +256,7 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
   for (const dialect::Op& op : ops) {
     switch (op.kind) {
       case dialect::Op::Exec:
-        Step(op.text, bind, source, rows);
+        StepInto(op.text, bind, source, rows);
         break;
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
@@ -260,7 +271,7 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       case dialect::Op::Loop: {
         // The cursor is read first, so the loop's own updates never change what it visits.
         ResultSet cursor;
-        Step(op.text, bind, source, &cursor);
+        StepInto(op.text, bind, source, &cursor);
         const QString prefix = op.loopVar + u'.';
         for (const QVector<QVariant>& row : std::as_const(cursor.rows)) {
           const Binder rowBind = [&](const QString& name) -> QVariant {
@@ -316,17 +327,31 @@ sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {
 }
 
 std::pair<sqlite3_stmt*, Connection::Kept*> Connection::Acquire(const QString& sql, const QString& source) {
-  auto it = statements_.find(sql);
-  if (it != statements_.end() && !it->second.busy) {
-    it->second.busy = true;
-    return {it->second.stmt, &it->second};
+  // The translated texts live in their programs: a statement is found by its text's identity first.
+  Kept* found = nullptr;
+  const auto alias = keptByIdentity_.constFind(sql.constData());
+  if (alias != keptByIdentity_.constEnd() && alias->text.size() == sql.size()) {
+    found = alias->kept;
+  } else if (auto it = statements_.find(sql); it != statements_.end()) {
+    found = &it->second;
+    KeepIdentity(sql, found);
+  }
+  if (found && !found->busy) {
+    found->busy = true;
+    return {found->stmt, found};
   }
   sqlite3_stmt* s = Prepare(sql, source);
-  if (it != statements_.end() || statements_.size() >= std::size_t(kStatementCacheSize)) return {s, nullptr};
+  if (found || statements_.size() >= std::size_t(kStatementCacheSize)) return {s, nullptr};
   Kept& kept = statements_[sql];
   kept.stmt = s;
   kept.busy = true;
+  KeepIdentity(sql, &kept);
   return {s, &kept};
+}
+
+void Connection::KeepIdentity(const QString& sql, Kept* kept) {
+  if (keptByIdentity_.size() >= kTranslationCacheSize) keptByIdentity_.clear();
+  keptByIdentity_.insert(sql.constData(), {sql, kept});
 }
 
 void Connection::Release(sqlite3_stmt* s, Kept* kept) {
@@ -398,8 +423,8 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
-                      const std::function<void(sqlite3_stmt*)>& perRow) {
+void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
+                      QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
   const auto [s, kept] = Acquire(text.sql, source);
   InUse guard{[&] { Release(s, kept); }};
   for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
@@ -408,28 +433,36 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
   // Read after the first step: a statement that a change of the schema made SQLite prepare again only
   // then has its new columns.
   const int columns = sqlite3_column_count(s);
-  if (rows && columns > 0) {
+  if (names && columns > 0) {
     // A statement's columns are read once: prints open the same texts for every document.
     if (!kept) {
-      ReadColumns(s, text, rows->names, rows->dates);
+      ReadColumns(s, text, *names, *dates);
     } else {
       if (!kept->names || kept->names->size() != columns) {
         kept->names.emplace();
         ReadColumns(s, text, *kept->names, kept->dates);
       }
-      rows->names = *kept->names;
-      rows->dates = kept->dates;
+      *names = *kept->names;
+      *dates = kept->dates;
     }
   }
   for (;; rc = sqlite3_step(s)) {
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) Fail(source);
-    if (perRow) perRow(s);
-    if (!rows || columns == 0) continue;
+    if (columns > 0) perRow(s, columns);
+  }
+}
+
+void Connection::StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows) {
+  if (!rows) {
+    Step(text, bind, source, nullptr, nullptr, [](sqlite3_stmt*, int) {});
+    return;
+  }
+  Step(text, bind, source, &rows->names, &rows->dates, [rows](sqlite3_stmt* s, int columns) {
     QVector<QVariant> row(columns);
     for (int i = 0; i < columns; ++i) row[i] = Cell(s, i);
     rows->rows.push_back(std::move(row));
-  }
+  });
 }
 
 void Connection::StartTransaction() {

@@ -12,6 +12,7 @@
 #include "platform/db/dialect/Program.h"
 #include "platform/db/sqlite/Functions.h"
 #include "platform/db/sqlite/ResultSet.h"
+#include "platform/db/sqlite/RowSet.h"
 
 namespace db {
 
@@ -44,6 +45,8 @@ class Connection : private dialect::Catalog {
 
   // Runs an Oracle text with its parameters; returns the rows of a SELECT (empty for the rest).
   ResultSet Run(const QString& oracleSql, const Binder& bind);
+  // The rows of a SELECT (EDatabaseError for any other text), kept as SQLite returns them.
+  RowSet Select(const QString& oracleSql, const Binder& bind);
   // True when the text is a SELECT (not a block, not DML).
   bool ReturnsRows(const QString& oracleSql);
 
@@ -63,8 +66,11 @@ class Connection : private dialect::Catalog {
 
   void RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows);
   void RunBlock(const dialect::Program& program, const Binder& bind, const QString& source);
-  void Step(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
-            const std::function<void(sqlite3_stmt*)>& perRow = {});
+  // Runs one statement; its columns, when asked for, and then each row go to the caller.
+  void Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
+            QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow);
+  void StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows);
+  static bool IsSelect(const dialect::Program& program);
   void Lock(const dialect::Op& op, const QString& source);
   void Exec(const char* sql);
   // The outcome of a statement of the connection's own, read before its statement is reset.
@@ -88,6 +94,7 @@ class Connection : private dialect::Catalog {
   // The kept statement of the text when it is free; otherwise a new one, kept when there is room.
   std::pair<sqlite3_stmt*, Kept*> Acquire(const QString& sql, const QString& source);
   void Release(sqlite3_stmt* stmt, Kept* kept);
+  void KeepIdentity(const QString& sql, Kept* kept);
   void ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names, QVector<bool>& dates) const;
   [[noreturn]] void Fail(const QString& source) const;
 
@@ -96,11 +103,18 @@ class Connection : private dialect::Catalog {
   bool explicit_ = false;
   int lockTimeout_ = 10000;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
-  // The last text translated, held so that its characters stay where they are: a query asks
-  // whether its text returns rows and then runs the very same string.
-  QString lastText_;
-  std::shared_ptr<const dialect::Program> lastProgram_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
+  // Texts by the address of their characters, each held so that its characters stay where they are.
+  struct KnownText {
+    QString text;
+    std::shared_ptr<const dialect::Program> program;
+  };
+  QHash<const QChar*, KnownText> byIdentity_;
+  struct KeptText {
+    QString text;
+    Kept* kept;
+  };
+  QHash<const QChar*, KeptText> keptByIdentity_;
   QHash<QByteArray, sqlite3_stmt*> control_;
   mutable QHash<QString, QHash<QString, QString>> columns_;
 };

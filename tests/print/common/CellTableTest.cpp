@@ -2,6 +2,11 @@
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "standin/DbFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -108,6 +113,36 @@ TEST(ConfereLeiaute, DeclaredTextsMayRunPastTheLastColumn) {
   EXPECT_EQ(ConfereLeiaute(l).size(), 1);
   l.Declaracoes.AlemDaMargem = {"pauta"};
   EXPECT_TRUE(ConfereLeiaute(l).isEmpty());
+}
+
+// A source keeps the field it found by name only while the row's columns stay as they were.
+TEST(Fontes, ReadTheNamedFieldWhereverTheRowsColumnsMove) {
+  standin::DbFixture db;
+  db.LendAs("Data_Base");
+  rdprint::TRDprint rd;
+  db::TQuery a, b;
+  for (db::TQuery* q : {&a, &b}) q->SetDatabaseName("Data_Base");
+  TDocumentoImpresso documento{rd, a};
+  const TFonte nome = Campo("NOME"), valor = Valor("VALOR", "0.00");
+  auto le = [&](db::TQuery& q) { return nome({q, documento}) + "|" + valor({q, documento}); };
+
+  a.SQL().SetText("select 'A' nome, 1.5 valor from dual");
+  a.Open();
+  b.SQL().SetText("select 7 valor, 'B' nome from dual");
+  b.Open();
+  EXPECT_EQ(le(a), "A|1,50");
+  EXPECT_EQ(le(b), "B|7,00");
+  a.Close();
+  a.Open();  // the same columns again
+  EXPECT_EQ(le(a), "A|1,50");
+  a.SQL().SetText("select 2 extra, 3 valor, 'C' nome from dual");
+  a.Open();
+  EXPECT_EQ(le(a), "C|3,00");
+  a.Close();
+  EXPECT_THROW(nome({a, documento}), db::EDatabaseError);  // closed, as FieldByName says
+  a.SQL().SetText("select 'D' outro from dual");
+  a.Open();
+  EXPECT_THROW(nome({a, documento}), db::EDatabaseError);
 }
 
 }  // namespace
