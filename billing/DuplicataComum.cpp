@@ -11,6 +11,7 @@
 #include "print/common/OwnQuery.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvo::duplicata {
 
@@ -71,6 +72,20 @@ std::unique_ptr<db::TQuery> DuplicatasMarchant(host::TF_Nota_Faturada& f, const 
   auto marchant = ConsultaPropria({});
   AbreTitulosDasNotas(*marchant, f.Q_Duplicata_Marchant->SQL().Text());
   return marchant;
+}
+
+void ImprimePorTitulo(TDialogo dialogo, rdprint::TRDprint& rd, db::TQuery& titulos,
+                      const std::function<TEstadoAposSaida::TGravacao()>& imprime) {
+  TCiclo ciclo;
+  ciclo.Dialogo = dialogo;
+  ciclo.UmRelatorioPorChamada = false;
+  TEstadoAposSaida::TGravacao gravacao;
+  ExecutaCiclo(ciclo, rd,
+               {.Seleciona = [&titulos] { titulos.First(); },
+                .Fim = [&titulos] { return titulos.Eof(); },
+                .Imprime = [&] { gravacao = imprime(); },
+                .Grava = [&gravacao] { return std::exchange(gravacao, {}); },
+                .Proximo = [&titulos] { titulos.Next(); }});
 }
 
 void MarcaImpressa(double sequencialTitulo) {

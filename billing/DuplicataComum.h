@@ -2,13 +2,18 @@
 // What the trade-bill editions share: the amount in words cut into the form's rows, the merchant-load
 // fallback, the printed mark of a title and the texts of a bill's dates and party.
 #include "print/common/CellTable.h"
+#include "print/common/ReportCycle.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace db {
 class TQuery;
+}
+namespace rdprint {
+class TRDprint;
 }
 namespace host {
 class TF_Nota_Faturada;
@@ -31,6 +36,13 @@ void AbreTitulosDasNotas(db::TQuery& titulos, const QString& base);
 // merchant load: the merchant bills of the selected invoices, opened, in a query of this call alone,
 // so that the host form's statements stay as they are. None otherwise.
 std::unique_ptr<db::TQuery> DuplicatasMarchant(host::TF_Nota_Faturada& f, const db::TQuery& titulos);
+
+// The print-component bills: one report per title from the first, each with its printer set-up (before
+// the bill is laid out, or after), on the component as the host set it up. `imprime` lays out the current
+// title and gives its printed state, written once the report's output has been accepted. A cancelled
+// set-up ends the call: that bill and the ones after it are neither printed nor written.
+void ImprimePorTitulo(TDialogo dialogo, rdprint::TRDprint& rd, db::TQuery& titulos,
+                      const std::function<TEstadoAposSaida::TGravacao()>& imprime);
 
 // 'G' (generated) becomes 'I' (printed); any other state stays.
 void MarcaImpressa(double sequencialTitulo);

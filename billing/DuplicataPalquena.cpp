@@ -78,6 +78,7 @@ TTabela Palquena(const host::TF_Nota_Faturada& f, const double& valorDuplicata) 
 
 }  // namespace
 
+// One report per bill, each with its printer set-up; a cancelled set-up ends the call. Nothing is written.
 void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   host::TF_Nota_Faturada& f = *F_Nota_Faturada;
   rdprint::TRDprint& rd = *f.RDPrintDup;
@@ -90,21 +91,13 @@ void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   double valorDuplicata = 0;
   const TTabela tabela = Palquena(f, valorDuplicata);
   TDocumentoImpresso documento{rd, titulos};
-  for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+  ImprimePorTitulo(TDialogo::Setup, rd, titulos, [&] {
     valorDuplicata = titulos.FieldByName(QStringLiteral("valor_duplicata")).AsFloat() *
                      ValorIndice(titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat());
     ExtensoComponente(f, valorDuplicata);
-    rd.Abrir();
-    // A cancelled dialog has discarded the report: this bill is skipped, the next one asks again.
-    if (!rd.Setup()) continue;
-    try {
-      ImprimeTabela(tabela, {titulos, documento});
-    } catch (...) {
-      rd.Descartar();  // no report stays open to refuse the next print
-      throw;
-    }
-    rd.Fechar();
-  }
+    ImprimeTabela(tabela, {titulos, documento});
+    return TEstadoAposSaida::TGravacao{};
+  });
 }
 
 }  // namespace talvo

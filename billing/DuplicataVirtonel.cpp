@@ -188,29 +188,21 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   QString notaAcordo;
   const TTabela tabela = Virtonel(f, *propriedade, notaAcordo);
   TDocumentoImpresso documento{rd, titulos};
-  for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+  // The set-up once the bill is laid out; the bill is marked once its output has been accepted.
+  ImprimePorTitulo(TDialogo::SetupAposLeiaute, rd, titulos, [&] {
     const double sequencial = titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
     ExtensoComponente(f, titulos.FieldByName(QStringLiteral("valor")).AsFloat());
-    rd.Abrir();
-    try {
-      notaAcordo = NotaAcordo(sequencial);
-      propriedade->Close();
-      propriedade->ParamByName(QStringLiteral("p_sequencial_titulo_receber")).SetAsFloat(sequencial);
-      propriedade->Open();
-      ImprimeTabela(tabela, {titulos, documento});
-      observacoes.Close();
-      observacoes.ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencial);
-      observacoes.Open();
-      ImprimeObservacoes(observacoes, documento);
-    } catch (...) {
-      rd.Descartar();  // no report stays open to refuse the next print
-      throw;
-    }
-    // A cancelled dialog has discarded the report: the bill is neither closed nor marked printed. It is
-    // marked once its output has been accepted.
-    if (!rd.Setup()) continue;
-    if (rd.Fechar()) MarcaImpressa(sequencial);
-  }
+    notaAcordo = NotaAcordo(sequencial);
+    propriedade->Close();
+    propriedade->ParamByName(QStringLiteral("p_sequencial_titulo_receber")).SetAsFloat(sequencial);
+    propriedade->Open();
+    ImprimeTabela(tabela, {titulos, documento});
+    observacoes.Close();
+    observacoes.ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencial);
+    observacoes.Open();
+    ImprimeObservacoes(observacoes, documento);
+    return TEstadoAposSaida::TGravacao([sequencial] { MarcaImpressa(sequencial); });
+  });
 }
 
 }  // namespace talvo

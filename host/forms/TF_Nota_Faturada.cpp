@@ -20,7 +20,9 @@ const char* const CabecalhoNota =
     "       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
     "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
     "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
-    "       PEDIDO.NUMERO_PEDIDO,\n"
+    "       PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_EMISSAO DATA_PEDIDO,\n"
+    "       NOTA_SAIDA.DESCONTO_PROMOCIONAL, NVL(CATEGORIA_PEDIDO.DESTACA_ICMS, 1) DESTACA_ICMS,\n"
+    "       CATEGORIA_PEDIDO.CATEGORIA_SEROSA, CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE,\n"
     "       TALVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
     "       TALVO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
     "       TALVO_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
@@ -51,6 +53,7 @@ const char* const CabecalhoNota =
 
 const QStringList NotaFiscal = {
     "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO, NS.SITUACAO,",
+    "       NS.TIPO_FRETE,",
     "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF",
     "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA E",
     " WHERE E.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
@@ -64,7 +67,10 @@ const QStringList ItemNota = {
     "       I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
     "       (SELECT CF.CODIGO_CLASSIFICACAO FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF",
     "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,",
-    "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, I.OBSERVACAO_CORPO, NS.TIPO_FRETE",
+    "       (SELECT CF.CODIGO_NCM FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF",
+    "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CODIGO_NCM,",
+    "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, I.OBSERVACAO_CORPO, NS.TIPO_FRETE,",
+    "       NS.TOTAL_PRODUTOS, I.ALIQUOTA_IPI, I.VALOR_IPI",
     "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA NS",
     " WHERE P.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO",
     "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
@@ -140,7 +146,8 @@ const QStringList VerificaPauta = {
     "   AND I.preco > 0"};
 
 const QStringList Parametros = {
-    "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie, p.utiliza_selo_fiscal",
+    "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie, p.utiliza_selo_fiscal,",
+    "       p.imprime_tipo_nota, p.imprime_ipi_nota",
     "  FROM TALVO_VEN.PARAMETROS p",
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA"};
 
@@ -155,6 +162,14 @@ const QStringList Frete = {
     "   AND TF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE",
     "   AND TF.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
     "   AND TF.MODALIDADE(+) = :TIPO_FRETE"};
+
+// The states of the invoice's company and of its destination.
+const QStringList PesquisaEmpresa = {
+    "SELECT /*PRG#4492*/ E.UF UF_EMPRESA, C.UF UF_NOTA",
+    "  FROM TALVO_FIS.EMPRESA E, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C",
+    " WHERE E.CODIGO_EMPRESA = :codigo_empresa",
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+    "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE"};
 
 const QStringList PesoNota = {
     "SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO",
@@ -340,6 +355,13 @@ const QStringList DuplicataMarchant =
 TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   SetName(QStringLiteral("F_Nota_Faturada"));
   RDprint = Member<rdprint::TRDprint>("RDprint");
+  // As the form is designed; the editions that set no page of their own print on it.
+  RDprint->TamanhoQteLinhas = 72;
+  RDprint->TamanhoQteColunas = 170;
+  RDprint->TamanhoQteLPP = rdprint::Seis;
+  RDprint->FonteTamanhoPadrao = rdprint::S20cpp;
+  RDprint->UsaGerenciadorImpr = true;
+  RDprint->OpcoesPreview.Preview = false;
   RDprint1 = Member<rdprint::TRDprint>("RDprint1");
   RDprint2 = Member<rdprint::TRDprint>("RDprint2");
   RDprint3 = Member<rdprint::TRDprint>("RDprint3");
@@ -373,7 +395,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_Parametros = Query("Q_Parametros", Parametros);
   Q_Frete = Query("Q_Frete", Frete);
   Q_PesoNota = Query("Q_PesoNota", PesoNota);
-  Q_PesquisaEmpresa = Query("Q_PesquisaEmpresa");
+  Q_PesquisaEmpresa = Query("Q_PesquisaEmpresa", PesquisaEmpresa);
   Q_Atualiza_Titulo = Query("Q_Atualiza_Titulo", AtualizaTitulo());
   Q_Atualiza_NotaC = Query("Q_Atualiza_NotaC", AtualizaNotaC());
   Q_Atualiza_Nota = Query("Q_Atualiza_Nota", AtualizaNota());

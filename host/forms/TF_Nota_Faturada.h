@@ -17,7 +17,8 @@ class TF_Nota_Faturada : public THostForm {
  public:
   explicit TF_Nota_Faturada(rtl::TComponent* owner = nullptr);
 
-  // Print components; RDprint4 comes with 6 lines per inch, the spooler on and no preview.
+  // Print components; RDprint comes with 72 lines of 170 columns at 20 characters per inch, RDprint4 with
+  // 6 lines per inch; both with the spooler on and no preview.
   rdprint::TRDprint* RDprint;
   rdprint::TRDprint* RDprint1;
   rdprint::TRDprint* RDprint2;

@@ -1,6 +1,7 @@
 #pragma once
 // The editions printed over the form's body blocks: quelbra's certificate, faltero's and traskel's
-// guides (the row family) and gorvin's certificate and guide (the strip family).
+// guides (the row family) and gorvin's certificate and guide (the strip family); faltero_wemblo's guide,
+// the row family over a footer of its own.
 #include "print/certificate_guide/BodyBlockFamily.h"
 
 namespace talvo {
@@ -11,6 +12,8 @@ TEdicaoSobreCorpo GuiaFaltero();
 TEdicaoSobreCorpo GuiaTraskel();
 TEdicaoSobreCorpo CertificadoGorvin();
 TEdicaoSobreCorpo GuiaGorvin();
+TEdicaoSobreCorpo GuiaFalteroWemblo();
+TTabela RodapeFalteroWemblo();
 }  // namespace certificado
 
 void ImprimeCertificadoAvulsoQuelbra(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
@@ -18,5 +21,6 @@ void ImprimeGuiaTransitoAvulsoFaltero(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 void ImprimeGuiaTransitoAvulsoTraskel(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
 void ImprimeCertificadoAvulsoGorvin(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
 void ImprimeGuiaTransitoAvulsoGorvin(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+void ImprimeGuiaTransitoAvulsoFalteroWemblo(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
 
 }  // namespace talvo

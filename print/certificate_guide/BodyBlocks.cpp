@@ -4,6 +4,8 @@
 #include "platform/db/Query.h"
 #include "print/certificate_guide/CertificateCells.h"
 
+#include <map>
+
 namespace talvo {
 
 namespace certificado {
@@ -15,41 +17,64 @@ constexpr int D = rdprint::Normal;  // the place-and-date line
 
 TFormulario& Form(const TLinhaFonte& l) { return static_cast<const TCertificadoImpresso&>(l.Documento).Form(); }
 
-// The page shows the plant's own data: IMPRIME_DADOS_CERTIFICADO of the company is 1.
-bool DadosDaEmpresa(const TLinhaFonte& l) {
-  return Form(l).Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1;
-}
-bool SemDadosDaEmpresa(const TLinhaFonte& l) { return !DadosDaEmpresa(l); }
-bool Diversos(const TLinhaFonte& l) { return Form(l).ConsignatariosDiversos; }
-bool UmConsignatario(const TLinhaFonte& l) { return !Diversos(l); }
-
-// The company's city and name, of the invoice's company as the item rows carry them.
-TFonte CidadeDaEmpresa() { return Campo("CIDADE"); }
-TFonte NomeDaEmpresa() { return Campo("REMETENTE"); }
-
 TFonte Rodoviario() { return Juntos({Literal("Rodoviário - "), TextoDe(&TFormulario::edMeioTransporte)}); }
-TFonte OrigemComSif() {
-  return Juntos({Campo("ESTABELECIMENTO_ORIGEM"), Literal("- S.I.F "), TextoDe(&TFormulario::EdtSif)});
-}
-TFonte CidadeComVirgula() { return Juntos({AlinhadoADireita(Campo("CIDADE"), 24), Literal(",")}); }
 
-// A row of a block with two column sets: its place in set C and in set O; a column 0 prints nothing.
-struct TDuasColunas {
-  QString Nome;
-  int LinhaC, ColunaC, LinhaO, ColunaO;
+// What block A prints in the cell of each name, on whichever form places it.
+struct TConteudoA {
   TFonte Fonte;
-  int Largura = 0;
+  int Largura = 0;  // right-aligned to it
   int Estilo = E;
   TCondicao Condicao = {};
 };
 
-TTabela Escolhida(const std::vector<TDuasColunas>& linhas, bool metodoC) {
+const std::map<QString, TConteudoA>& ConteudoA() {
+  static const std::map<QString, TConteudoA> conteudo = {
+      {"totais.notas", {Campo("NOTAS")}},
+      {"totais.serie", {TextoDe(&TFormulario::edSerie)}},
+      {"totais.peso", {TotalPesoPagina(), 15}},
+      {"totais.quantidade", {TotalQuantidadePagina(), 10}},
+      {"totais.temperatura", {TemperaturaSempre()}},
+      {"embarque.ponto", {Campo("PONTO_EMBARQUE")}},
+      {"embarque.remetente", {Campo("REMETENTE")}},
+      {"embarcador", {Campo("EMBARCADOR")}},
+      {"origem", {OrigemComSif()}},
+      {"empresa.cidade", {CidadeDaEmpresa(), 0, E, DadosDaEmpresa}},
+      {"empresa.nome", {NomeDaEmpresa(), 0, E, DadosDaEmpresa}},
+      {"edicao", {Literal("FALTERO")}},
+      {"consignatario.diversos", {Literal("DIVERSOS"), 0, E, Diversos}},
+      {"consignatario.nome", {ConsignatarioInicial(), 0, E, UmConsignatario}},
+      {"sif.numero", {Literal("S.I.F. 4406"), 0, E, DadosDaEmpresa}},
+      {"sif.empresa", {NomeDaEmpresa(), 0, E, DadosDaEmpresa}},
+      {"transporte.rodoviario", {Rodoviario(), 0, E, DadosDaEmpresa}},
+      {"transporte.meio", {TextoDe(&TFormulario::edMeioTransporte), 0, E, SemDadosDaEmpresa}},
+      {"destino.diversos", {Literal("DIVERSOS"), 0, E, Diversos}},
+      {"destino.nome", {Campo("DESTINO"), 0, E, UmConsignatario}},
+      {"lacre.hora", {HoraLacreSempre()}},
+      {"lacre.numero", {TextoDe(&TFormulario::edNumeroLacre)}},
+      {"vias", {Vias()}},
+      {"data.cidade", {CidadeComVirgula(), 0, D}},
+      {"data.dia", {Hoje("DD"), 0, D}},
+      {"data.mes", {MesExtensoDeHoje(), 0, D}},
+      {"data.ano", {Hoje("YYYY"), 0, D}},
+  };
+  return conteudo;
+}
+
+// A cell of block A, in the order the form prints it: its place in set C and in set O; a column 0 prints
+// nothing.
+struct TLugarA {
+  QString Nome;
+  int LinhaC, ColunaC, LinhaO, ColunaO;
+};
+
+TTabela BlocoA(const std::vector<TLugarA>& lugares, bool metodoC) {
   TTabela tabela;
-  for (const TDuasColunas& l : linhas) {
+  for (const TLugarA& l : lugares) {
     const int coluna = metodoC ? l.ColunaC : l.ColunaO;
     if (coluna == 0) continue;
-    tabela.push_back({l.Nome, metodoC ? l.LinhaC : l.LinhaO, coluna, l.Condicao ? Quando(l.Condicao, l.Fonte) : l.Fonte,
-                      l.Largura, l.Largura ? TAjuste::AlinhaDireita : TAjuste::Nenhum, l.Estilo});
+    const TConteudoA& c = ConteudoA().at(l.Nome);
+    tabela.push_back({l.Nome, metodoC ? l.LinhaC : l.LinhaO, coluna, c.Condicao ? Quando(c.Condicao, c.Fonte) : c.Fonte,
+                      c.Largura, c.Largura ? TAjuste::AlinhaDireita : TAjuste::Nenhum, c.Estilo});
   }
   return tabela;
 }
@@ -66,33 +91,33 @@ bool MetodoC() {
 }
 
 TTabela CorpoCertificadoA(bool metodoC) {
-  return Escolhida(
+  return BlocoA(
       {
-          {"totais.notas", 23, 24, 23, 32, Campo("NOTAS")},
-          {"totais.serie", 23, 44, 23, 60, TextoDe(&TFormulario::edSerie)},
-          {"totais.peso", 23, 66, 23, 76, TotalPesoPagina(), 15},
-          {"totais.quantidade", 23, 87, 23, 97, TotalQuantidadePagina(), 10},
-          {"totais.temperatura", 23, 103, 23, 113, TemperaturaSempre()},
-          {"embarque.ponto", 26, 31, 26, 0, Campo("PONTO_EMBARQUE")},
-          {"embarque.remetente", 26, 95, 26, 0, Campo("REMETENTE")},
-          {"embarcador", 28, 97, 28, 0, Campo("EMBARCADOR")},
-          {"empresa.cidade", 26, 37, 26, 37, CidadeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"empresa.nome", 26, 103, 26, 103, NomeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"edicao", 27, 25, 27, 33, Literal("FALTERO")},
-          {"consignatario.diversos", 27, 89, 27, 103, Literal("DIVERSOS"), 0, E, Diversos},
-          {"consignatario.nome", 27, 99, 26, 95, ConsignatarioInicial(), 0, E, UmConsignatario},
-          {"sif.numero", 28, 47, 28, 47, Literal("S.I.F. 4406"), 0, E, DadosDaEmpresa},
-          {"sif.empresa", 28, 103, 28, 103, NomeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"transporte.rodoviario", 29, 39, 29, 39, Rodoviario(), 0, E, DadosDaEmpresa},
-          {"transporte.meio", 29, 28, 29, 35, TextoDe(&TFormulario::edMeioTransporte), 0, E, SemDadosDaEmpresa},
-          {"destino.diversos", 29, 96, 29, 96, Literal("DIVERSOS"), 0, E, Diversos},
-          {"destino.nome", 29, 92, 29, 96, Campo("DESTINO"), 0, E, UmConsignatario},
-          {"lacre.hora", 30, 38, 30, 47, HoraLacreSempre()},
-          {"lacre.numero", 30, 89, 30, 100, TextoDe(&TFormulario::edNumeroLacre)},
-          {"vias", 31, 79, 31, 87, Vias()},
-          {"data.dia", 34, 87, 34, 94, Hoje("DD"), 0, D},
-          {"data.mes", 34, 97, 34, 106, MesExtensoDeHoje(), 0, D},
-          {"data.ano", 34, 122, 34, 135, Hoje("YYYY"), 0, D},
+          {"totais.notas", 23, 24, 23, 32},
+          {"totais.serie", 23, 44, 23, 60},
+          {"totais.peso", 23, 66, 23, 76},
+          {"totais.quantidade", 23, 87, 23, 97},
+          {"totais.temperatura", 23, 103, 23, 113},
+          {"embarque.ponto", 26, 31, 26, 0},
+          {"embarque.remetente", 26, 95, 26, 0},
+          {"embarcador", 28, 97, 28, 0},
+          {"empresa.cidade", 26, 37, 26, 37},
+          {"empresa.nome", 26, 103, 26, 103},
+          {"edicao", 27, 25, 27, 33},
+          {"consignatario.diversos", 27, 89, 27, 103},
+          {"consignatario.nome", 27, 99, 26, 95},
+          {"sif.numero", 28, 47, 28, 47},
+          {"sif.empresa", 28, 103, 28, 103},
+          {"transporte.rodoviario", 29, 39, 29, 39},
+          {"transporte.meio", 29, 28, 29, 35},
+          {"destino.diversos", 29, 96, 29, 96},
+          {"destino.nome", 29, 92, 29, 96},
+          {"lacre.hora", 30, 38, 30, 47},
+          {"lacre.numero", 30, 89, 30, 100},
+          {"vias", 31, 79, 31, 87},
+          {"data.dia", 34, 87, 34, 94},
+          {"data.mes", 34, 97, 34, 106},
+          {"data.ano", 34, 122, 34, 135},
       },
       metodoC);
 }
@@ -123,35 +148,35 @@ TTabela CorpoB() {
 }
 
 TTabela CorpoGuiaTransitoA(bool metodoC) {
-  return Escolhida(
+  return BlocoA(
       {
-          {"totais.notas", 23, 25, 23, 32, Campo("NOTAS")},
-          {"totais.serie", 23, 55, 23, 60, TextoDe(&TFormulario::edSerie)},
-          {"totais.peso", 23, 71, 23, 76, TotalPesoPagina(), 15},
-          {"totais.quantidade", 23, 92, 23, 97, TotalQuantidadePagina(), 10},
-          {"totais.temperatura", 23, 107, 23, 113, TemperaturaSempre()},
-          {"embarque.ponto", 24, 31, 24, 0, Campo("PONTO_EMBARQUE")},
-          {"embarque.remetente", 24, 95, 24, 0, Campo("REMETENTE")},
-          {"embarcador", 26, 97, 26, 0, Campo("EMBARCADOR")},
-          {"origem", 26, 41, 26, 0, OrigemComSif()},
-          {"empresa.cidade", 26, 37, 26, 37, CidadeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"empresa.nome", 26, 103, 26, 103, NomeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"edicao", 25, 28, 27, 33, Literal("FALTERO")},
-          {"consignatario.diversos", 25, 98, 27, 103, Literal("DIVERSOS"), 0, E, Diversos},
-          {"consignatario.nome", 25, 98, 27, 103, ConsignatarioInicial(), 0, E, UmConsignatario},
-          {"sif.numero", 28, 47, 28, 47, Literal("S.I.F. 4406"), 0, E, DadosDaEmpresa},
-          {"sif.empresa", 28, 103, 28, 103, NomeDaEmpresa(), 0, E, DadosDaEmpresa},
-          {"transporte.rodoviario", 29, 39, 29, 39, Rodoviario(), 0, E, DadosDaEmpresa},
-          {"transporte.meio", 27, 30, 28, 35, TextoDe(&TFormulario::edMeioTransporte), 0, E, SemDadosDaEmpresa},
-          {"destino.diversos", 27, 92, 27, 92, Literal("DIVERSOS"), 0, E, Diversos},
-          {"destino.nome", 27, 92, 29, 96, Campo("DESTINO"), 0, E, UmConsignatario},
-          {"lacre.hora", 28, 40, 30, 47, HoraLacreSempre()},
-          {"lacre.numero", 28, 96, 30, 100, TextoDe(&TFormulario::edNumeroLacre)},
-          {"vias", 29, 80, 31, 87, Vias()},
-          {"data.cidade", 32, 25, 32, 0, CidadeComVirgula(), 0, D},
-          {"data.dia", 32, 77, 34, 94, Hoje("DD"), 0, D},
-          {"data.mes", 32, 95, 34, 106, MesExtensoDeHoje(), 0, D},
-          {"data.ano", 32, 126, 34, 135, Hoje("YYYY"), 0, D},
+          {"totais.notas", 23, 25, 23, 32},
+          {"totais.serie", 23, 55, 23, 60},
+          {"totais.peso", 23, 71, 23, 76},
+          {"totais.quantidade", 23, 92, 23, 97},
+          {"totais.temperatura", 23, 107, 23, 113},
+          {"embarque.ponto", 24, 31, 24, 0},
+          {"embarque.remetente", 24, 95, 24, 0},
+          {"embarcador", 26, 97, 26, 0},
+          {"origem", 26, 41, 26, 0},
+          {"empresa.cidade", 26, 37, 26, 37},
+          {"empresa.nome", 26, 103, 26, 103},
+          {"edicao", 25, 28, 27, 33},
+          {"consignatario.diversos", 25, 98, 27, 103},
+          {"consignatario.nome", 25, 98, 27, 103},
+          {"sif.numero", 28, 47, 28, 47},
+          {"sif.empresa", 28, 103, 28, 103},
+          {"transporte.rodoviario", 29, 39, 29, 39},
+          {"transporte.meio", 27, 30, 28, 35},
+          {"destino.diversos", 27, 92, 27, 92},
+          {"destino.nome", 27, 92, 29, 96},
+          {"lacre.hora", 28, 40, 30, 47},
+          {"lacre.numero", 28, 96, 30, 100},
+          {"vias", 29, 80, 31, 87},
+          {"data.cidade", 32, 25, 32, 0},
+          {"data.dia", 32, 77, 34, 94},
+          {"data.mes", 32, 95, 34, 106},
+          {"data.ano", 32, 126, 34, 135},
       },
       metodoC);
 }
@@ -201,14 +226,16 @@ const QStringList AlemDaMargemDosCorpos = {"data.ano"};
 
 namespace {
 
-void Imprime(const TTabela& corpo, TFormulario& Self) {
+void Imprime(const TTabela& corpo, TFormulario& Self) { ImprimeRodapeDoFormulario(corpo, Self, Self.DeslocamentoColuna); }
+
+}  // namespace
+
+void ImprimeRodapeDoFormulario(const TTabela& rodape, TFormulario& Self, int baseColuna) {
   TFormulario* form = &Self;
   // The footers print the form's first consignee.
   TCertificadoImpresso doc{{*Self.RDprint1, *Self.Q_Relatorio}, form, Self.ConsignatarioInicial, {}};
-  ImprimeTabela(corpo, {*Self.Q_Relatorio, doc}, 0, Self.DeslocamentoColuna);
+  ImprimeTabela(rodape, {*Self.Q_Relatorio, doc}, 0, baseColuna);
 }
-
-}  // namespace
 
 }  // namespace certificado
 

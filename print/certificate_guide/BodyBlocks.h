@@ -17,6 +17,11 @@ void ImprimirCorpoGuiaTransitoC(host::TF_Rel_Nota_Avulsa_Certificado_Inspecao& S
 
 namespace certificado {
 
+// A footer table over the form at its fixed lines, with the form's page totals and first consignee,
+// its columns moved by `baseColuna`.
+void ImprimeRodapeDoFormulario(const TTabela& rodape, host::TF_Rel_Nota_Avulsa_Certificado_Inspecao& Self,
+                               int baseColuna);
+
 // The company's billing method is "METODO_C": the blocks' and the prints' second column set.
 bool MetodoC();
 

@@ -131,6 +131,61 @@ TTabela LinhaDeItem(int descricao, int peso, int quantidade, int natureza, int l
   };
 }
 
+TFonte OrigemComSif() {
+  return Juntos({Campo("ESTABELECIMENTO_ORIGEM"), Literal("- S.I.F "), TextoDe(&TFormulario::EdtSif)});
+}
+
+TFonte CidadeComVirgula() { return Juntos({AlinhadoADireita(Campo("CIDADE"), 24), Literal(",")}); }
+TFonte CidadeDaEmpresa() { return Campo("CIDADE"); }
+TFonte NomeDaEmpresa() { return Campo("REMETENTE"); }
+
+TFonte NumeroDoFormulario(double TFormulario::*campo, const QString& mascara) {
+  return [campo, mascara](const TLinhaFonte& l) { return rtl::FormatFloat(mascara, Form(l).*campo); };
+}
+
+TFonte MarcaOu(TFonte padrao) {
+  return [padrao = std::move(padrao)](const TLinhaFonte& l) {
+    const QString marca = l.Registro.FieldByName("MARCA").AsString();
+    return rtl::Trim(marca).isEmpty() ? padrao(l) : marca;
+  };
+}
+
+TFonte SifDaMarcaOuDaOrigem() {
+  return [origem = OrigemComSif()](const TLinhaFonte& l) {
+    if (!DadosDaEmpresa(l)) return origem(l);
+    return l.Registro.FieldByName("MARCA").AsString() + QStringLiteral(" - S.I.F ") +
+           l.Registro.FieldByName("SIF").AsString();
+  };
+}
+
+// Only the test trims the edits; what is appended is the text as typed.
+TFonte TransporteRodoviario() {
+  return [](const TLinhaFonte& l) {
+    const QString meio = Form(l).edMeioTransporte->Text;
+    const QString placa = Form(l).edPlaca->Text;
+    const bool comMeio = !rtl::Trim(meio).isEmpty(), comPlaca = !rtl::Trim(placa).isEmpty();
+    QString texto;
+    if (DadosDaEmpresa(l)) {
+      texto = QStringLiteral("RODOVIARIO");
+      if (comMeio) texto += QStringLiteral(" - ") + meio;
+    } else if (comMeio) {
+      texto = meio;
+    }
+    if (comPlaca) {
+      if (texto.isEmpty()) texto = QStringLiteral("RODOVIARIO");
+      texto += QStringLiteral(" - ") + placa;
+    }
+    return texto;
+  };
+}
+
+bool DadosDaEmpresa(const TLinhaFonte& l) {
+  return Form(l).Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO").AsFloat() == 1;
+}
+bool SemDadosDaEmpresa(const TLinhaFonte& l) { return !DadosDaEmpresa(l); }
+bool Diversos(const TLinhaFonte& l) { return Form(l).ConsignatariosDiversos; }
+bool UmConsignatario(const TLinhaFonte& l) { return !Diversos(l); }
+
 TRelogio& Relogio() {
   static TRelogio relogio = rtl::Date;
   return relogio;

@@ -48,6 +48,26 @@ TFonte MesExtensoDeHoje();                                  // the same name, fr
 TFonte DataDoCampo(const QString& campo, const QString& formato);  // a date of the row through a format
 TFonte MesExtensoDoCampo(const QString& campo);             // the month's name of a date of the row
 TFonte AlinhadoADireita(TFonte fonte, int largura);         // AlinhaDireita of the source's text
+TFonte OrigemComSif();                                      // ESTABELECIMENTO_ORIGEM, "- S.I.F ", EdtSif
+TFonte CidadeComVirgula();                                  // CIDADE right-aligned 24, then ","
+// The company's city and name, of the invoice's company as the item rows carry them.
+TFonte CidadeDaEmpresa();
+TFonte NomeDaEmpresa();
+
+TFonte NumeroDoFormulario(double TFormulario::*campo, const QString& mascara);  // a number the form keeps
+TFonte MarcaOu(TFonte padrao);  // MARCA when it holds more than blanks, else the default
+// With the plant's own data: MARCA, " - S.I.F ", SIF; without: ESTABELECIMENTO_ORIGEM, "- S.I.F ", EdtSif.
+TFonte SifDaMarcaOuDaOrigem();
+// With the plant's own data: "RODOVIARIO", then " - " and the means of transport, " - " and the plate,
+// each when typed. Without: the means of transport, then " - " and the plate after "RODOVIARIO" when
+// nothing came before it. Either may be empty.
+TFonte TransporteRodoviario();
+
+// The page shows the plant's own data: IMPRIME_DADOS_CERTIFICADO of the company is 1.
+bool DadosDaEmpresa(const TLinhaFonte& l);
+bool SemDadosDaEmpresa(const TLinhaFonte& l);
+bool Diversos(const TLinhaFonte& l);  // the form's several-consignees flag
+bool UmConsignatario(const TLinhaFonte& l);
 
 // An item row at line 0: the description, the weight right-aligned in `largPeso`, the quantity in
 // `largQtd`, the nature of the volume; all in 17 characters per inch.

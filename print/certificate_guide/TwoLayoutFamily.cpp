@@ -3,15 +3,11 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
-#include "platform/ui/Dialogs.h"
 #include "print/certificate_guide/FormOperations.h"
-#include "print/common/OwnQuery.h"
+#include "print/certificate_guide/ProductsCheck.h"
 
 namespace talvo::certificado {
-
-const char* const ConsultaComestivel = "SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ";
 
 const TTabela& TRodapes::De(TCopiaRodape copia) const {
   switch (copia) {
@@ -30,31 +26,6 @@ int LinhasReservadas(int n, int largura) {
 }
 
 namespace {
-
-[[noreturn]] void RecusaSemProdutos() {
-  ui::MessageDlg(QStringLiteral("Não há produtos para imprimir!"), ui::mtError, ui::mbOK);
-  rtl::Abort();
-}
-
-// The invoice is the one the host opened Q_Relatorio for, by its internal key: its number is unique
-// per company only. Edible products come last, so that an invoice holding both kinds is never
-// printed on the edible form.
-bool Comestivel(const TEdicaoDuasFormas& edicao, TFormulario& form) {
-  db::TQuery& itens = *form.Q_Relatorio;
-  if (itens.IsEmpty()) RecusaSemProdutos();
-  auto consulta = ConsultaPropria({edicao.PrimeiraLinhaConsulta,
-                                   "  FROM TALVO_MAT.NOTA_SAIDA NOTA ",
-                                   "     , TALVO_MAT.ITEM_NOTA_SERVICO ITEM ",
-                                   "     , TALVO_VEN.PRODUTO PROD",
-                                   " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
-                                   "   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO ",
-                                   "   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-                                   " ORDER BY COMESTIVEL"});
-  consulta->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(itens.ParamByName("NOTA_SAIDA").AsFloat());
-  consulta->Open();
-  if (consulta->IsEmpty()) RecusaSemProdutos();
-  return consulta->FieldByName("COMESTIVEL").AsFloat() == 1;
-}
 
 class TImpressao {
  public:
@@ -169,7 +140,7 @@ void ImprimeDuasFormas(const TEdicaoDuasFormas& edicao, TFormulario*& form) {
     form->RDprint1->TamanhoQteLPP = edicao.Pagina->Lpp;
     form->RDprint1->TamanhoQteLinhas = edicao.Pagina->Linhas;
   }
-  const bool comestivel = Comestivel(edicao, *form);
+  const bool comestivel = ProdutosComestiveis(edicao.PrimeiraLinhaConsulta, *form);
   TImpressao(edicao, comestivel ? edicao.Comestivel : edicao.NaoComestivel, form).Executa();
 }
 

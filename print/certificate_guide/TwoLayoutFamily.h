@@ -11,6 +11,7 @@
 // editions that set one, the page geometry.
 #include "platform/rdprint/Geometry.h"
 #include "print/certificate_guide/CertificateCells.h"
+#include "print/certificate_guide/ProductsCheck.h"
 #include "print/common/LayoutCheck.h"
 
 #include <optional>
@@ -64,9 +65,6 @@ struct TEdicaoDuasFormas {
 TLeiaute Leiaute(const TEdicaoDuasFormas& edicao);
 // One form of it, every table in full, for checking each form on its own.
 TLeiaute Leiaute(const TEdicaoDuasFormas& edicao, const TFormaCertificado& forma);
-
-// The edible check's first line without a program mark.
-extern const char* const ConsultaComestivel;
 
 // The observation rows reserved at the bottom of the first page's item area for a text of n characters:
 // 0 for none, up to 8 rows of `largura`; a longer text reserves none and follows the items.

@@ -51,6 +51,10 @@ TFonte Quando(TCondicao condicao, TFonte fonte) {
   return [condicao, fonte](const TLinhaFonte& l) { return condicao(l) ? fonte(l) : QString(); };
 }
 
+TFonte Prefixo(const QString& prefixo, TFonte fonte) {
+  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
+}
+
 namespace {
 
 QString Ajustado(const QString& texto, TAjuste ajuste, int largura) {
@@ -103,6 +107,12 @@ TAlteracao Desloca(const QString& nome, int linhas, int colunas) {
 TAlteracao Para(const QString& nome, int linha, int coluna) { return {TAlteracao::Para, nome, linha, coluna, std::nullopt}; }
 TAlteracao Sem(const QString& nome) { return {TAlteracao::Sem, nome, 0, 0, std::nullopt}; }
 TAlteracao Troca(const QString& nome, TCelula nova) { return {TAlteracao::Troca, nome, 0, 0, std::move(nova)}; }
+
+TTabela Junta(std::initializer_list<TTabela> blocos) {
+  TTabela tabela;
+  for (const TTabela& bloco : blocos) tabela.insert(tabela.end(), bloco.begin(), bloco.end());
+  return tabela;
+}
 
 TTabela Alterada(TTabela tabela, const std::vector<TAlteracao>& alteracoes) {
   std::vector<bool> usada(alteracoes.size(), false);

@@ -70,6 +70,7 @@ TFonte ValorSemZero(const QString& nome, const QString& mascara);  // ... nothin
 TFonte Literal(const QString& texto);
 TFonte NumeroDocumento();                                 // the document's number, "000000"
 TFonte Quando(TCondicao condicao, TFonte fonte);          // the source's text, or nothing
+TFonte Prefixo(const QString& prefixo, TFonte fonte);     // the text, then the source's
 
 // Prints each cell of the table whose text is not empty, at its position plus the base.
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha = 0, int baseColuna = 0);
@@ -91,6 +92,8 @@ TAlteracao Troca(const QString& nome, TCelula nova);                   // anothe
 // The table with the changes made. A change that names no cell left to change is a mistake in an
 // edition, not a layout: std::invalid_argument names it.
 TTabela Alterada(TTabela tabela, const std::vector<TAlteracao>& alteracoes);
+// A table of blocks, one after the other, printed in that order.
+TTabela Junta(std::initializer_list<TTabela> blocos);
 // True when the name is the cell's or that of its block.
 bool Nomeia(const QString& nome, const TCelula& celula);
 

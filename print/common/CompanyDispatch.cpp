@@ -19,9 +19,10 @@ double EmpresaDaConsulta(const QStringList& sql) {
   return Empresa(*q);
 }
 
-double EmpresaDaLinhaCorrente(const QStringList& sql, db::TQuery& lista) {
+double EmpresaDaLinhaCorrente(const QStringList& sql, db::TQuery& lista, const QString& chave,
+                              const QString& parametro) {
   auto q = ConsultaPropria(sql);
-  q->ParamByName("nota_saida").SetAsFloat(lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+  q->ParamByName(parametro).SetAsFloat(lista.FieldByName(chave).AsFloat());
   return Empresa(*q);
 }
 

@@ -19,8 +19,11 @@ namespace talvo {
 
 // `codigo_empresa` of the statement's first row; no row reads as 0.
 double EmpresaDaConsulta(const QStringList& sql);
-// The same with `:nota_saida` bound to `SEQUENCIAL_NOTA_SAIDA` of the list's current row.
-double EmpresaDaLinhaCorrente(const QStringList& sql, db::TQuery& lista);
+// The same with `:nota_saida` bound to `SEQUENCIAL_NOTA_SAIDA` of the list's current row (or the
+// parameter named to the list's column of the same name).
+double EmpresaDaLinhaCorrente(const QStringList& sql, db::TQuery& lista,
+                              const QString& chave = QStringLiteral("SEQUENCIAL_NOTA_SAIDA"),
+                              const QString& parametro = QStringLiteral("nota_saida"));
 
 // The edition's plants: company code -> the plant edition's print, called with the same arguments.
 template <class... A>

@@ -34,25 +34,6 @@ bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& tr
   return true;
 }
 
-TPaginacao::TPaginacao(const TLinhaFonte& fonte, const TAreaPaginada& area, std::function<void()> cabecalho)
-    : fonte_(fonte), area_(area), cabecalho_(std::move(cabecalho)), linha_(area.LinhaAntes) {}
-
-int TPaginacao::Proxima() {
-  ++linha_;
-  if (++naPagina_ <= area_.Capacidade) return linha_;
-  rdprint::TRDprint& rd = fonte_.Documento.RD;
-  // A form may strike out a box on the carried-out line: the amount carried stays readable over it.
-  ImprimeTabela(area_.Riscados, fonte_);
-  ImprimeATransportar(rd, linha_, area_.Transporte, total_);
-  rd.NovaPagina();
-  ++folha_;
-  if (cabecalho_) cabecalho_();
-  linha_ = area_.LinhaAntes + 1;
-  ImprimeDeTransporte(rd, linha_, area_.Transporte, total_);
-  naPagina_ = 2;
-  return ++linha_;
-}
-
 QString RotuloFolha(const TRotuloFolha& rotulo, int folha, int folhas) {
   if (folhas <= 1) return {};
   return rotulo.Texto + rtl::FormatFloat(rotulo.Mascara, folha) + rotulo.Separador +
@@ -66,66 +47,88 @@ bool ImprimeRotuloFolha(rdprint::TRDprint& rd, const TRotuloFolha& rotulo, int f
   return true;
 }
 
-TPaginasContinuas::TPaginasContinuas(rdprint::TRDprint& rd, const TAreaContinua& area,
-                                     std::function<void()> anulaPagina, std::function<void()> cabecalho)
-    : rd_(rd), area_(area), anula_(std::move(anulaPagina)), cabecalho_(std::move(cabecalho)),
-      livre_(area.PrimeiraLinha) {}
+TPaginaCorrida::TPaginaCorrida(rdprint::TRDprint* rd, const TTransporte& transporte, int linha,
+                               std::function<void()> deixaPagina)
+    : Linha(linha), rd_(rd), transporte_(transporte), deixaPagina_(std::move(deixaPagina)) {}
 
-int TPaginasContinuas::Linha(int unidades) {
-  const auto entrada = [this] { return trazer_ && total_ > 0 ? 1 : 0; };
-  // A row larger than a whole page still goes on an empty one: every row makes progress.
-  if (usadas_ > 0 && usadas_ + entrada() + unidades > area_.Capacidade) {
-    ImprimeATransportar(rd_, livre_ + area_.AfastamentoSaida, area_.Transporte, total_);
-    anula_();
-    rd_.NovaPagina();
-    cabecalho_();
-    ++pagina_;
-    livre_ = area_.LinhaContinuacao;
-    usadas_ = 0;
-    trazer_ = true;
-  }
-  if (entrada()) {
-    ImprimeDeTransporte(rd_, livre_, area_.Transporte, total_);
-    trazer_ = false;
-    ++livre_;
-    ++usadas_;
-  }
-  return livre_;
+void TPaginaCorrida::Sai(int linhaSaida) {
+  if (!rd_) return;
+  if (AntesDaSaida) AntesDaSaida();
+  ImprimeATransportar(*rd_, linhaSaida, transporte_, Total);
 }
 
-void TPaginasContinuas::Ocupa(int linhas, int unidades, double valor) {
-  livre_ += linhas;
-  usadas_ += unidades;
-  total_ += valor;
+void TPaginaCorrida::Recomeca(int linha) {
+  Linha = linha;
+  LinhasPagina = 0;
+  ++Pagina;
+  Trazer = true;
+}
+
+void TPaginaCorrida::Deixa(int linhaSaida, int linha) {
+  Sai(linhaSaida);
+  if (rd_ && deixaPagina_) deixaPagina_();
+  Recomeca(linha);
+}
+
+bool TPaginaCorrida::Traz() {
+  if (!Trazer || !Transporta(transporte_.Entrada, Total)) return false;
+  if (rd_) ImprimeDeTransporte(*rd_, Linha, transporte_, Total);
+  Trazer = false;
+  return true;
+}
+
+int TPaginaCorrida::Reserva(const TQuebraAntes& regra, int unidades) {
+  const auto entrada = [&] { return Trazer && Transporta(transporte_.Entrada, Total) ? 1 : 0; };
+  if (LinhasPagina > 0 && LinhasPagina + entrada() + unidades > regra.Capacidade)
+    Deixa(Linha + regra.AfastamentoSaida, regra.LinhaContinuacao);
+  if (regra.EntradaSempre ? Trazer : entrada() == 1) {
+    Traz();
+    Trazer = false;
+    ++Linha;
+    ++LinhasPagina;
+  }
+  return Linha;
+}
+
+void TPaginaCorrida::Ocupa(int linhas, int unidades, double valor) {
+  Linha += linhas;
+  LinhasPagina += unidades;
+  Total += valor;
+}
+
+int TPaginaCorrida::Proxima(const TQuebraAntes& regra) {
+  const int linha = Reserva(regra);
+  Ocupa(1, 1);
+  return linha;
 }
 
 TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
                            std::function<void()> deixaPagina)
-    : Linha(linha), LinhasItens(linhasItens), regra_(regra), rd_(rd), deixaPagina_(std::move(deixaPagina)) {}
+    : TPaginaCorrida(&rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens),
+      regra_(regra) {}
 
 void TContinuacao::Verifica(bool restaLinha) {
-  bool trocou = false;
-  if (LinhasPagina >= regra_.Capacidade - marca_ && (LinhasItens > regra_.Capacidade || restaLinha)) {
-    ++Linha;
-    ImprimeATransportar(rd_, Linha, regra_.Transporte, Total);
-    deixaPagina_();
-    Linha = regra_.LinhaReinicio;
-    LinhasPagina = 0;
-    trocou = true;
-  }
+  const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
+                     (LinhasItens > regra_.Capacidade || restaLinha || regra_.DeixaPaginaCheia) &&
+                     (Paginas == 0 || Pagina < Paginas);
+  if (deixa) Deixa(Linha + 1, regra_.LinhaReinicio);
   if (regra_.AvancaLinha) ++Linha;
-  // Only what was carried out comes in, at the head of the new page: a page left at a total of 0 brings
-  // nothing in, and no total comes in further down a page.
-  if (trocou && ImprimeDeTransporte(rd_, Linha, regra_.Transporte, Total)) {
+  // A page left full by the last row is followed by one that takes the totals alone.
+  if (deixa && regra_.DeixaPaginaCheia && !restaLinha) Trazer = false;
+  // What was carried out comes in at the head of the new page: a page left at a total of 0 brings
+  // nothing in there, and further down a page only where the rule says.
+  if (Traz()) {
     marca_ = 1;
     ++Linha;
+  } else if (!regra_.TrazAdiante) {
+    Trazer = false;
   }
 }
 
 TDuasAreas::TDuasAreas(const TRegraDuasAreas& regra, rdprint::TRDprint& rd, db::TQuery& produtos,
                        db::TQuery& servicos, int linhaProduto, int linhaServico)
-    : Produtos(produtos), Servicos(servicos), LinhaProduto(linhaProduto), LinhaServico(linhaServico), regra_(regra),
-      rd_(rd) {}
+    : produtos_(&rd, regra.TransporteProdutos, linhaProduto), servicos_(&rd, regra.TransporteServicos, linhaServico),
+      Produtos(produtos), Servicos(servicos), regra_(regra) {}
 
 namespace {
 
@@ -155,14 +158,15 @@ void TDuasAreas::Imprime() {
   // The last goods row waits for the services only while their area can run beside it: otherwise
   // neither area would move on.
   while (!Produtos.Eof() || !Servicos.Eof()) {
-    if (!Produtos.Eof() && (ProdutosRestantes > 1 || ServicosRestantes <= regra_.ServicosEmEspera ||
-                            LinhasProdutoPagina < regra_.CapacidadeProdutos)) {
+    const bool espera = !Produtos.Eof() && ProdutosRestantes <= 1 && ServicosRestantes > regra_.ServicosEmEspera &&
+                        (regra_.ServicosEnquantoEspera || LinhasProdutoPagina >= regra_.CapacidadeProdutos);
+    if (!Produtos.Eof() && !espera) {
       ImprimeProduto();
       Produtos.Next();
       ++LinhaProduto;
       --ProdutosRestantes;
     }
-    PassaServicos();
+    PassaServicos(espera && regra_.ServicosEnquantoEspera);
   }
 }
 
@@ -173,8 +177,8 @@ void TDuasAreas::Prossegue() {
 }
 
 // The last service waits for the goods, so that the invoice's last page holds both.
-void TDuasAreas::PassaServicos() {
-  if (!Produtos.Eof() && LinhasProdutoPagina < regra_.CapacidadeProdutos) return;
+void TDuasAreas::PassaServicos(bool comoCheia) {
+  if (!comoCheia && !Produtos.Eof() && LinhasProdutoPagina < regra_.CapacidadeProdutos) return;
   LinhasServicoPasso = 0;
   while (!Servicos.Eof() && LinhasServicoPasso < regra_.PassosServicos) {
     if (!Produtos.Eof() && ServicosRestantes == 1) break;
@@ -185,18 +189,16 @@ void TDuasAreas::PassaServicos() {
 }
 
 void TDuasAreas::TrocaPagina() {
-  ImprimeATransportar(rd_, LinhaProduto, regra_.TransporteProdutos, TotalProdutos);
-  ImprimeATransportar(rd_, LinhaServico, regra_.TransporteServicos, TotalServicos);
+  produtos_.Sai(LinhaProduto);
+  servicos_.Sai(LinhaServico);
   DeixaPagina();
-  LinhaProduto = regra_.LinhaProdutos;
-  LinhaServico = regra_.LinhaServicos;
-  LinhasProdutoPagina = 0;
-  LinhasServicoPasso = 0;
-  if (ImprimeDeTransporte(rd_, LinhaProduto, regra_.TransporteProdutos, TotalProdutos)) {
+  produtos_.Recomeca(regra_.LinhaProdutos);
+  servicos_.Recomeca(regra_.LinhaServicos);
+  if (produtos_.Traz()) {
     ++LinhaProduto;
     LinhasProdutoPagina = 1;
   }
-  if (ImprimeDeTransporte(rd_, LinhaServico, regra_.TransporteServicos, TotalServicos)) {
+  if (servicos_.Traz()) {
     ++LinhaServico;
     LinhasServicoPasso = 1;
   }
@@ -204,42 +206,6 @@ void TDuasAreas::TrocaPagina() {
 
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {
   return {linha, coluna, Literal(RepeteCaractere(caractere, largura))};
-}
-
-TAreaPercorrida PercorreArea(const TAreaLinhas& area, rdprint::TRDprint* rd, const TPassosArea& passos) {
-  TAreaPercorrida r;
-  r.Linha = area.LinhaAntes;
-  int usadas = 0;
-  bool entraPendente = false;  // carried out, not yet carried in
-  while (!passos.Fim()) {
-    const int linhas = passos.LinhasDaLinha();
-    bool entra = entraPendente && Transporta(area.Transporte.Entrada, r.Total);
-    // A row goes on the next page only when this one already holds some: a row larger than the area
-    // still prints, so that the walk always makes progress.
-    if (usadas > 0 && usadas + (entra ? 1 : 0) + linhas > area.Linhas) {
-      if (rd) {
-        ImprimeATransportar(*rd, r.Linha + 1, area.Transporte, r.Total);
-        passos.Continua(r.Paginas);
-      }
-      ++r.Paginas;
-      r.Linha = area.LinhaAntes;
-      usadas = 0;
-      entraPendente = true;
-      entra = Transporta(area.Transporte.Entrada, r.Total);
-    }
-    if (entra) {
-      ++r.Linha;
-      ++usadas;
-      if (rd) ImprimeDeTransporte(*rd, r.Linha, area.Transporte, r.Total);
-      entraPendente = false;
-    }
-    if (rd) passos.Imprime(r.Linha + 1);
-    r.Linha += linhas;
-    usadas += linhas;
-    r.Total += passos.Valor();
-    passos.Proxima();
-  }
-  return r;
 }
 
 }  // namespace talvo

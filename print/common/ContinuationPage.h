@@ -1,8 +1,9 @@
 #pragma once
 // The continuation pages of a document whose items run on: the total of an area carried out at the foot
 // of a page ("A TRANSPORTAR...") and in at the head of the next ("DE TRANSPORTE..."), the boxes of a page
-// that is not the last struck out, the page labels, and the header printed again. Each edition gives its columns, masks
-// and boxes; its own break rule stays a short function of its own.
+// that is not the last struck out, the page labels, and the header printed again. One page state holds
+// where the rows are; the break rules over it are short and each edition picks one with its capacities,
+// lines, columns, masks and boxes. An edition whose rule is its own keeps it as a short function.
 #include "print/common/CellTable.h"
 #include "print/common/Masks.h"
 
@@ -33,45 +34,59 @@ struct TTransporte {
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total);
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total);
 
-// The item area of a document whose rows run on over as many pages as they need. A row takes units of
-// the page's budget (some rows count more than the lines they take). A page turns only when the next row
-// would not fit and there is that row: the total so far is carried out below the area, the page's boxes
-// are voided and the header is printed again by the edition, and the total is brought in on the first
-// row of the new page that finds it above 0 (that line takes a unit of the page).
-struct TAreaContinua {
-  int Capacidade;            // units a page holds
-  int PrimeiraLinha;         // the first row's line on the first page
-  int LinhaContinuacao;      // the first line of the area on a further page
+// The rule of the areas that turn the page before a row: a row goes on the next page when this one holds
+// rows already and the row, with a total still to come in, would pass the page's capacity (in lines, or in
+// units where some rows count more than the lines they take). A row larger than a whole page still goes
+// on an empty one, so every row makes progress and no page is left empty. The total goes out below the
+// area's last row and comes in on the first row of a further page that finds it to carry.
+struct TQuebraAntes {
+  int Capacidade;            // units a page's area holds, the carried-in line included
+  int LinhaContinuacao;      // the area's first line on a further page
   int AfastamentoSaida = 0;  // lines between the area's next free line and the carried-out line
-  TTransporte Transporte;
+  bool EntradaSempre = false;  // the carried-in line is taken at the head of every further page, printed or not
 };
 
-class TPaginasContinuas {
+// Where the rows of an item area go while they run on over pages, for one document: the next row's
+// line, what the page holds, the page, the total carried. Without a print component the same rule only
+// counts (the pages a page label announces): nothing is printed and no page changes.
+class TPaginaCorrida {
  public:
-  // `anulaPagina`: what a page that goes on gets (its voided boxes); `cabecalho`: the new page's header.
-  TPaginasContinuas(rdprint::TRDprint& rd, const TAreaContinua& area, std::function<void()> anulaPagina,
-                    std::function<void()> cabecalho);
+  // `deixaPagina`: what a page left takes once its total went out (its struck-out boxes), the page
+  // change and the next page's header; it may read Pagina, still the page left.
+  TPaginaCorrida(rdprint::TRDprint* rd, const TTransporte& transporte, int linha,
+                 std::function<void()> deixaPagina = {});
 
-  // Before a row of `unidades`: turns the page when the row does not fit, brings a total in that is
-  // due. The row's line.
-  int Linha(int unidades = 1);
-  // The row placed at Linha() took `linhas` lines and `unidades` units and adds `valor` to the total.
+  int Linha;             // where the next row goes
+  int LinhasPagina = 0;  // of the page's capacity, used on this page
+  int Pagina = 1;
+  double Total = 0;      // of the rows so far
+  bool Trazer = false;   // carried out, not yet brought in
+  // What the carried-out line is printed after, to stay readable over it (a box struck out on its line).
+  std::function<void()> AntesDaSaida;
+
+  bool Imprime() const { return rd_ != nullptr; }
+
+  // The total out at `linhaSaida`, the page left, the next page's area from `linha`.
+  void Deixa(int linhaSaida, int linha);
+  // The parts of Deixa, for areas that leave one page together.
+  void Sai(int linhaSaida);
+  void Recomeca(int linha);
+  // The total due brought in at Linha when the transport carries it; true when it was. Counting the
+  // line is the rule's.
+  bool Traz();
+
+  // Under TQuebraAntes, before a row of `unidades`: the page turned when the row does not fit, the total
+  // due brought in. The row's line.
+  int Reserva(const TQuebraAntes& regra, int unidades = 1);
+  // The row placed took `linhas` lines and `unidades` of the page and adds `valor` to the total.
   void Ocupa(int linhas, int unidades, double valor = 0);
-
-  int ProximaLinha() const { return livre_; }  // the area's next free line
-  double Total() const { return total_; }
-  int Pagina() const { return pagina_; }
+  // A row of one line under the rule: its line.
+  int Proxima(const TQuebraAntes& regra);
 
  private:
-  rdprint::TRDprint& rd_;
-  TAreaContinua area_;
-  std::function<void()> anula_;
-  std::function<void()> cabecalho_;
-  int livre_;
-  int usadas_ = 0;
-  int pagina_ = 1;
-  double total_ = 0;
-  bool trazer_ = false;
+  rdprint::TRDprint* rd_;
+  const TTransporte& transporte_;
+  std::function<void()> deixaPagina_;
 };
 
 // The run-on rule of the carry-over forms: a page is left once its item area is full and the document
@@ -86,10 +101,16 @@ struct TRegraContinuacao {
   int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
   TTransporte Transporte;
   bool AvancaLinha = true;  // the check moves on to the next line itself; false: the rows already did
+  // A total carried out at 0 comes in on the first check of a further page that finds it above 0;
+  // false: only at the head of the page, or not at all.
+  bool TrazAdiante = false;
+  // Some forms leave a page filled by the document's last row too (the check comes after each row and
+  // is told whether a row remains): the page after it takes the totals alone, with nothing brought in.
+  bool DeixaPaginaCheia = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
-class TContinuacao {
+class TContinuacao : public TPaginaCorrida {
  public:
   // `linhasItens`: the rows the document is known to take so far; `deixaPagina` prints what a page
   // left takes, changes the page and prints the head again.
@@ -99,15 +120,12 @@ class TContinuacao {
   // The check after a row, or before a further row (`restaLinha`: a row is still to come).
   void Verifica(bool restaLinha);
 
-  int Linha;             // where the next row goes
-  int LinhasPagina = 0;  // rows of the area used on this page, counted by the rows as they print
-  int LinhasItens;       // grows with each further row the document turns out to take
-  double Total = 0;      // of the rows printed so far
+  int LinhasItens;  // grows with each further row the document turns out to take
+  // The pages the document was counted to take beforehand; none further is turned to. 0: no limit.
+  int Paginas = 0;
 
  private:
   const TRegraContinuacao& regra_;
-  rdprint::TRDprint& rd_;
-  std::function<void()> deixaPagina_;
   int marca_ = 0;  // 1 once a brought-forward line took a row of the area
 };
 
@@ -127,41 +145,6 @@ QString RotuloFolha(const TRotuloFolha& rotulo, int folha, int folhas);
 // Prints it at its place; true when there was one.
 bool ImprimeRotuloFolha(rdprint::TRDprint& rd, const TRotuloFolha& rotulo, int folha, int folhas);
 
-// The item area of a document that runs on over as many pages as it needs: every page holds
-// `Capacidade` lines after `LinhaAntes`, the carried-in line included. When a line is asked for and the
-// page is full, the line that asked carries the total out, the page's boxes are struck out, the next
-// page takes the header and the total carried in, and the line goes below it; a page therefore breaks
-// only for a line that follows, never leaving an empty page.
-struct TAreaPaginada {
-  int LinhaAntes;
-  int Capacidade;
-  TTransporte Transporte;
-  TTabela Riscados;  // the boxes struck out on a page that is not the last
-};
-
-class TPaginacao {
- public:
-  // `fonte`: the document and its header row, which the struck-out boxes read; `cabecalho` prints the
-  // header of each further page.
-  TPaginacao(const TLinhaFonte& fonte, const TAreaPaginada& area, std::function<void()> cabecalho);
-  // The line of the next line of the area, after a page break when the page is full.
-  int Proxima();
-  // The amount of a row, carried from page to page.
-  void Soma(double valor) { total_ += valor; }
-  int Linha() const { return linha_; }
-  int Folha() const { return folha_; }
-  double Total() const { return total_; }
-
- private:
-  TLinhaFonte fonte_;
-  const TAreaPaginada& area_;
-  std::function<void()> cabecalho_;
-  int linha_;
-  int naPagina_ = 0;
-  int folha_ = 1;
-  double total_ = 0;
-};
-
 // The two item areas of the goods-and-services forms, goods above and services below, run on together.
 // After each goods row, and before each further row of a goods description, the services area takes its
 // rows once the goods are done or their area is full; whatever is still to print then goes on a new
@@ -176,9 +159,16 @@ struct TRegraDuasAreas {
   TTransporte TransporteServicos;
   int ServicosEmEspera = 12;  // the last goods row waits for the services while no more than these remain
   int LarguraEstimativa = 45;  // the description rows the estimate counts
+  // True: the last goods row waits for the services whatever the goods area holds, and while it waits
+  // the services area runs as though the goods area were full, so that the call always moves on.
+  bool ServicosEnquantoEspera = false;
 };
 
 class TDuasAreas {
+  // Each area's page state; the names below are theirs.
+  TPaginaCorrida produtos_;
+  TPaginaCorrida servicos_;
+
  public:
   TDuasAreas(const TRegraDuasAreas& regra, rdprint::TRDprint& rd, db::TQuery& produtos, db::TQuery& servicos,
              int linhaProduto, int linhaServico);
@@ -195,54 +185,24 @@ class TDuasAreas {
 
   db::TQuery& Produtos;
   db::TQuery& Servicos;
-  int LinhaProduto;
-  int LinhaServico;
-  int LinhasProdutoPagina = 0;
-  int LinhasServicoPasso = 0;
+  int& LinhaProduto = produtos_.Linha;
+  int& LinhaServico = servicos_.Linha;
+  int& LinhasProdutoPagina = produtos_.LinhasPagina;
+  int& LinhasServicoPasso = servicos_.LinhasPagina;
   int ProdutosRestantes = 0;  // the estimate, goods rows and the service descriptions' further rows
   int ServicosRestantes = 0;
-  double TotalProdutos = 0;
-  double TotalServicos = 0;
+  double& TotalProdutos = produtos_.Total;
+  double& TotalServicos = servicos_.Total;
   QString TextoPendente;  // what a service step left of its description
 
  private:
   void Estima();
-  void PassaServicos();
+  void PassaServicos(bool comoCheia = false);
   void TrocaPagina();
   const TRegraDuasAreas& regra_;
-  rdprint::TRDprint& rd_;
 };
 
 // A box of a page that is not the last, struck out with a run of the character.
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere = u'*');
-
-// An item area that runs on over pages: the same lines on every page; a page breaks whenever its area is
-// full and another row remains, its total carried out below its last line and in on the next page's first
-// (or on the first line after it once there is a total to carry).
-struct TAreaLinhas {
-  int LinhaAntes;  // the line before the area's first, on every page
-  int Linhas;      // lines the area holds on a page, the carried-in line included
-  TTransporte Transporte;
-};
-
-// What the walk asks of the edition, for the current row of its list.
-struct TPassosArea {
-  std::function<bool()> Fim;               // no row is left
-  std::function<void()> Proxima;           // on to the next row
-  std::function<int()> LinhasDaLinha;      // the lines it takes
-  std::function<double()> Valor;           // what it adds to the carried total
-  std::function<void(int linha)> Imprime;  // prints it from the line
-  std::function<void(int pagina)> Continua;  // a full page's fill, then the next page and its header
-};
-
-struct TAreaPercorrida {
-  int Paginas = 1;
-  int Linha = 0;  // the last line the rows took on the last page
-  double Total = 0;
-};
-
-// Lays out the rows from the current one. Without a print component nothing is printed: the rows are only
-// counted, by the same rule, so that a page label can announce the pages the print will really take.
-TAreaPercorrida PercorreArea(const TAreaLinhas& area, rdprint::TRDprint* rd, const TPassosArea& passos);
 
 }  // namespace talvo

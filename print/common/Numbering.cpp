@@ -54,8 +54,11 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
     estado->ParamByName("chave").SetAsFloat(chave);
     estado->Open();
     const double seu = estado->IsEmpty() ? 0 : estado->FieldByName("numero").AsFloat();
-    auto proxima = ConsultaPropria({"Select Max(sequencia_nota) + 1 proxima_nota ",
-                             "  from talvo_mat.nota_saida_sequencia ", " where codigo_empresa = :empresa "});
+    auto proxima = ConsultaPropria(!documento.Proxima.isEmpty()
+                                       ? documento.Proxima
+                                       : QStringList{"Select Max(sequencia_nota) + 1 proxima_nota ",
+                                                     "  from talvo_mat.nota_saida_sequencia ",
+                                                     " where codigo_empresa = :empresa "});
     proxima->ParamByName("empresa").SetAsFloat(empresa);
     proxima->Open();
     semSequencia = proxima->FieldByName("proxima_nota").IsNull();

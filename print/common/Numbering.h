@@ -8,6 +8,7 @@
 // document, the company's sequence is raised to it, and all of it commits at once. A preview shows the
 // same next number and writes nothing. Any failure rolls the transaction back.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace talvo {
@@ -18,7 +19,10 @@ struct TDocumentoNumerado {
   QString Chave;
   QString Numero;
   QString Situacao;
-  QString Empresa = QStringLiteral("CODIGO_EMPRESA");
+  QString Empresa = QStringLiteral("CODIGO_EMPRESA");  // a column of the table, or an expression over its row
+  // The company's next number (`:empresa`, one row, column `proxima_nota`); none: the company's last
+  // number plus one.
+  QStringList Proxima{};
 };
 
 // The outgoing invoice, which the standalone invoices share.

@@ -18,6 +18,19 @@ TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int a
           {"resumo.aliquota", 0, aliquota, Valor("ALIQUOTA", "##0.00")}};
 }
 
+TTabela CelulasResumoMenos(TTabela linha, const TMontante& base, const TMontante& imposto) {
+  const auto menos = [](const char* campo, const TMontante& tira) -> TFonte {
+    return [campo, tira](const TLinhaFonte& l) {
+      return rtl::FormatFloat(MascaraResumo, l.Registro.FieldByName(campo).AsFloat() - tira(l));
+    };
+  };
+  for (TCelula& celula : linha) {
+    if (celula.Nome == u"resumo.base") celula.Fonte = menos("BASE_CALCULO", base);
+    if (celula.Nome == u"resumo.imposto") celula.Fonte = menos("IMPOSTO_DEBITADO", imposto);
+  }
+  return linha;
+}
+
 void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna) {
   if (linhas.IsEmpty() && !resumo.TituloSemLinhas) return;
   if (resumo.Titulo) fonte.Documento.RD.Imp(linha, coluna, resumo.TextoTitulo);

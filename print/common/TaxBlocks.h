@@ -4,6 +4,7 @@
 #include "print/common/CellTable.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace talvo {
@@ -22,6 +23,10 @@ struct TResumoICMS {
 // The five cells of a summary row: nature, base, observation, tax, rate.
 TTabela CelulasResumo(int natureza, int base, int observacao, int imposto, int aliquota);
 void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna);
+// A summary row's cells with amounts taken out of its base and its tax (an invoice's freight and the
+// freight's ICMS, where the rows include them).
+using TMontante = std::function<double(const TLinhaFonte&)>;
+TTabela CelulasResumoMenos(TTabela linha, const TMontante& base, const TMontante& imposto);
 
 // The NCM legend: "code-NCM" of the first eight rows (or `maximo`), four (or `porLinha`) to a line from
 // the block's line on, `Passo` columns apart from the block's column.

@@ -59,14 +59,6 @@ TFonte HoraDaSaida() {
   return [](const TLinhaFonte&) { return rtl::Copy(rtl::FormatDateTime("hh:nn:ss", DataServidor()), 1, 5); };
 }
 
-bool UsaSeloFiscal(const TLinhaFonte& l) {
-  return Nota(l).Form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
-}
-
-TFonte Prefixo(const QString& prefixo, TFonte fonte) {
-  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
-}
-
 // A carrier's 14 characters as a CNPJ; anything else as stored.
 TFonte CnpjDeQuatorze(const QString& campo) {
   return [campo](const TLinhaFonte& l) {
@@ -109,8 +101,7 @@ TTabela CabecalhoCaldrix(int e) {
       {"municipio.fone", 15, 38, Campo("FONE_CLIENTE"), 0, Nenhum, e},
       {"municipio.uf", 15, 57, Campo("UF_CLIENTE"), 0, Nenhum, e},
       {"municipio.inscricao", 15, 62, InscricaoFormatadaDoCliente(), 0, Nenhum, e},
-      {"selo", 16, 10, Quando(UsaSeloFiscal, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL"))), 0,
-       Nenhum, e},
+      {"selo", 16, 10, SeloFiscal(), 0, Nenhum, e},
   };
 }
 

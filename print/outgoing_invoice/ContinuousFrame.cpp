@@ -6,6 +6,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/AmountInWords.h"
 
 namespace talvo::saida {
 
@@ -18,17 +19,32 @@ void ImprimeExtenso(TNotaImpressa& nota, const TExtensoContinuo& extenso) {
   if (!extenso.Imprime) return;
   TExtenso palavras;
   palavras.SetValue(Campo(nota.Cabecalho, "valor_total"));
-  QString resto = rtl::UpperCase(palavras.Text());
-  for (int linha = extenso.LinhaAntes + 1; !resto.trimmed().isEmpty(); ++linha) {
-    nota.RD.Imp(linha, extenso.Coluna, RemoveAcentosSimbolos(resto.left(extenso.Largura)));
-    resto.remove(0, extenso.Largura);
-  }
+  int linha = extenso.LinhaAntes;
+  for (const QString& fatia : FatiasDoExtenso(rtl::UpperCase(palavras.Text()), extenso.Largura))
+    nota.RD.Imp(++linha, extenso.Coluna, fatia);
   nota.Form.EditExtenso1->Text.clear();
 }
 
+// The lines of the item area, each taking a line of the page; the struck-out boxes go before the
+// carried-out line, which a box on its line leaves readable.
+struct TAreaItens {
+  TAreaItens(TNotaImpressa& nota, const TAreaDoFormulario& area, std::function<void()> cabecalho)
+      : Quebra{area.Capacidade, area.LinhaAntes + 1, 0, true},
+        Paginas(&nota.RD, area.Transporte, area.LinhaAntes + 1, [&nota, cabecalho = std::move(cabecalho)] {
+          nota.RD.NovaPagina();
+          cabecalho();
+        }) {
+    Paginas.AntesDaSaida = [&nota, &area] { ImprimeTabela(area.Riscados, {nota.Cabecalho, nota}); };
+  }
+  int Proxima() { return Paginas.Proxima(Quebra); }
+
+  const TQuebraAntes Quebra;
+  TPaginaCorrida Paginas;
+};
+
 // The rows of every kind, each on the next line of the area; products and descriptions carry their
 // totals from page to page.
-void ImprimeItens(TNotaImpressa& nota, const TEdicaoContinua& edicao, TPaginacao& area) {
+void ImprimeItens(TNotaImpressa& nota, const TEdicaoContinua& edicao, TAreaItens& area) {
   TLinhasDeTexto textos = edicao.Textos;
   textos.Corpo.Proxima = [&area] { return area.Proxima(); };
   ItensDoModelo(nota);
@@ -37,12 +53,12 @@ void ImprimeItens(TNotaImpressa& nota, const TEdicaoContinua& edicao, TPaginacao
     nota.Linha = area.Proxima();
     ImprimeItemComTextos(nota, textos);
     if (item.FieldByName("codigo_produto").IsNull() && !item.FieldByName("observacao_corpo").IsNull()) continue;
-    area.Soma(Campo(item, "TOTAL_ITEM"));
+    area.Paginas.Total += Campo(item, "TOTAL_ITEM");
   }
 }
 
 // Every slice of every observation is printed.
-void ImprimeObservacoes(TNotaImpressa& nota, const TEdicaoContinua& edicao, TPaginacao& area) {
+void ImprimeObservacoes(TNotaImpressa& nota, const TEdicaoContinua& edicao, TAreaItens& area) {
   db::TQuery& observacao = AbreObservacoes(nota);
   for (observacao.First(); !observacao.Eof(); observacao.Next()) {
     QString resto = JuntaLinhas(observacao.FieldByName("OBSERVACAO").AsString());
@@ -62,7 +78,7 @@ TNotaImpressa ImprimeNota(const TEdicaoContinua& edicao, host::TF_Nota_Faturada&
   ImprimeExtenso(nota, edicao.Extenso);
   AbreFatura(nota);
   edicao.ImprimeParcelas(nota);
-  TPaginacao area({cabecalho, nota}, edicao.Area, pagina);
+  TAreaItens area(nota, edicao.Area, pagina);
   ImprimeItens(nota, edicao, area);
   ImprimeObservacoes(nota, edicao, area);
   AbreParametrosFrete(nota);

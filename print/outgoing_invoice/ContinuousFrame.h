@@ -18,10 +18,21 @@ struct TExtensoContinuo {
   int Largura = 80;
 };
 
+// The item area: every page holds `Capacidade` lines after `LinhaAntes`, the carried-in line included.
+// When a line is asked for and the page is full, the line that asked carries the total out, the page's
+// boxes are struck out, the next page takes the header and the total carried in, and the line goes below
+// it; a page therefore breaks only for a line that follows, never leaving an empty page.
+struct TAreaDoFormulario {
+  int LinhaAntes;
+  int Capacidade;
+  TTransporte Transporte;
+  TTabela Riscados;  // the boxes struck out on a page that is not the last
+};
+
 struct TEdicaoContinua : TEdicaoNotaSaida {
   TTabela Pagina;  // header and number, on every page
   TExtensoContinuo Extenso;
-  TAreaPaginada Area;
+  TAreaDoFormulario Area;
   TLinhasDeTexto Textos;  // the rows without product; Produto holds the product row
   int ColunaObservacao = 0;  // observations in slices of LarguraObservacao, each on a line of the area
   int LarguraObservacao = 143;

@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
@@ -57,23 +58,15 @@ const QStringList CabecalhoSql = {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabela Cabecalho = {
-    {"saida", 2, 90, Literal("XX")},
-    {"numero.topo", 3, 124, SeisUltimosDigitos()},
-    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
-    {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 10, 90, DocumentoPorPessoa()},
-    {"cliente.emissao", 10, 125, Data("DATA_EMISSAO")},
-    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 12, 125, Data("DATA_SAIDA")},
-    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-    {"municipio.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
-};
+const TTabela Cabecalho = Junta({
+    {
+        {"saida", 2, 90, Literal("XX")},
+        {"numero.topo", 3, 124, SeisUltimosDigitos()},
+        {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
+        {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
+    },
+    ClienteDerwalt(DocumentoPorPessoa()),
+});
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {
@@ -138,9 +131,11 @@ const TTabela Totais = {
     {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
 };
 
-const TAreaContinua Area{18, 21, 21, 0,
-                         {.ColunaSaida = 28, .ColunaEntrada = 10, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .Saida = TTransportaQuando::Sempre}};
+// Eighteen lines a page from line 21.
+const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
+const TTransporte Transporte{.ColunaSaida = 28, .ColunaEntrada = 10,
+                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                             .Saida = TTransportaQuando::Sempre};
 
 void ImprimeNota(TNotaDaLista& nota) {
   NumeroDaNotaOuCorrente(nota);
@@ -153,18 +148,17 @@ void ImprimeNota(TNotaDaLista& nota) {
     ImprimeTabela(n % 2 ? Direita : Esquerda, {titulos, nota}, 17 + n / 2);
   titulos.Close();
 
-  TPaginasContinuas paginas(
-      nota.RD, Area,
-      [&] {
-        ImprimeTabela(Anulado(), cabecalho);
-        ImprimeTabela(Numero, cabecalho);
-      },
-      [&] { ImprimeTabela(Cabecalho, cabecalho); });
+  TPaginaCorrida paginas(&nota.RD, Transporte, 21, [&] {
+    ImprimeTabela(Anulado(), cabecalho);
+    ImprimeTabela(Numero, cabecalho);
+    nota.RD.NovaPagina();
+    ImprimeTabela(Cabecalho, cabecalho);
+  });
   db::TQuery& itens = AbreDaNota(*nota.Form.Q_Item_Pedido, "SEQ_NOTA", nota);
   for (; !itens.Eof(); itens.Next()) {
     const bool produto = itens.FieldByName("ID_ITEM_SAIDA_PRODUTO").AsFloat() != 0;
     const int ocupa = produto || itens.FieldByName("OBSERVACAO").IsNull() ? 1 : 2;
-    const int linha = paginas.Linha(ocupa);
+    const int linha = paginas.Reserva(Quebra, ocupa);
     ImprimeTabela(produto ? Produto : Observacao, {itens, nota}, linha);
     paginas.Ocupa(ocupa, ocupa, produto ? itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat() : 0);
   }

@@ -174,11 +174,14 @@ void ItensDoModelo(TNotaImpressa& nota) {
   itens.First();
 }
 
-TBloco ItensPeloMetodo(const QString& metodo) {
-  return [metodo](TNotaImpressa& nota) {
+TBloco ItensPeloMetodo(const QString& metodo) { return ItensPelosMetodos({metodo}); }
+
+TBloco ItensPelosMetodos(const QStringList& metodos) {
+  return [metodos](TNotaImpressa& nota) {
     db::TQuery& itens = *nota.Form.Q_Item_Nota;
     itens.Close();
-    if (LeConfiguracao("calculo_faturamento").AsString() == metodo) CopiaSql(itens, *nota.Form.Q_Item_Nota_MetodoC);
+    if (metodos.contains(LeConfiguracao("calculo_faturamento").AsString()))
+      CopiaSql(itens, *nota.Form.Q_Item_Nota_MetodoC);
     itens.ParamByName("sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
     itens.Open();
     itens.First();
@@ -252,6 +255,15 @@ TFonte TituloDaNota() {
     const qsizetype traco = antigo.indexOf(u'-');
     return rtl::FormatFloat("0", l.Documento.Numero) + (traco < 0 ? antigo : antigo.mid(traco));
   };
+}
+
+TFonte SeloFiscal() {
+  return Quando(
+      [](const TLinhaFonte& l) {
+        const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
+        return form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
+      },
+      Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", talvo::Campo("SELO_FISCAL")));
 }
 
 TFonte FreteDaNota(const QString& mascara) {

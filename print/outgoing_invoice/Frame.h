@@ -64,6 +64,8 @@ void SemLimiteDeItens(TNotaImpressa& nota);
 void ItensDoModelo(TNotaImpressa& nota);
 // Q_Item_Nota takes Q_Item_Nota_MetodoC's statement when the company bills by `metodo`, else keeps its own.
 TBloco ItensPeloMetodo(const QString& metodo);
+// ... when it bills by any of `metodos`.
+TBloco ItensPelosMetodos(const QStringList& metodos);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
 // The fiscal observations through the edition's slicer, from the line after the items.
 void ObservacoesFatiadas(TNotaImpressa& nota);
@@ -84,6 +86,9 @@ void AbreParametrosFrete(TNotaImpressa& nota);
 // A title's number as the invoice's number makes it: that number, then the old title number from its
 // first "-".
 TFonte TituloDaNota();
+
+// "ESTA NF ACOMPANHA SELO FISCAL N. " and the invoice's seal, when the session's company uses fiscal seals.
+TFonte SeloFiscal();
 
 // The freight box: "0,00" when the company does not print freight and the price table has a freight
 // type other than 1; the header's freight otherwise.

@@ -11,6 +11,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
@@ -20,7 +21,9 @@
 #include "print/outgoing_invoice/Frame.h"
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace talvo::saida {
@@ -34,15 +37,11 @@ constexpr int LinhaItens = 18;        // the line before the first item row
 const QString CAT = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 
 // The run-on state of the invoice being laid out (the host prints on its own thread, one invoice at a time).
+// The area's rows count row units, its items the rows plus one per line break inside an observation row,
+// its total TOTAL_ITEM of every row handled so far.
 struct TFolhas {
-  int Unidades = 0;      // row units on the current form
-  int Contagem = 0;      // item rows, plus one per line break inside an observation row
-  double Total = 0;      // TOTAL_ITEM of every row handled so far
-  bool Transporta = false;
-  int Trazido = 0;       // 1 once a brought-forward line printed
-  int Folhas = 0;        // forms the invoice takes
-  int Restantes = 0;     // forms still to be turned to
-  int Folha = 0;         // forms finished
+  std::optional<TContinuacao> Area;
+  int Folhas = 0;  // forms the invoice takes
 };
 TFolhas folhas;
 
@@ -71,33 +70,18 @@ TFonte NumeroDaNota() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
 }
 
-bool UsaSeloFiscal(const TLinhaFonte& l) {
-  return Nota(l).Form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
-}
-
-TFonte Prefixo(const QString& prefixo, TFonte fonte) {
-  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
-}
-
 TTabela CabecalhoPrimeira() {
-  return {
-      {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
-      {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
-      {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-      {"natureza.cfop", 8, 56, CfopComPonto()},
-      {"cliente.nome", 11, 1, Campo("NOME_CLIENTE")},
-      {"cliente.documento", 11, 104, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-      {"cliente.emissao", 11, 146, Data("DATA_EMISSAO")},
-      {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 13, 146, Data("DATA_SAIDA")},
-      {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
-      {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
-      {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 15, 106, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-      {"selo", 16, 10, Quando(UsaSeloFiscal, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-  };
+  return Junta({
+      {
+          {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
+          {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
+          {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+          {"natureza.cfop", 8, 56, CfopComPonto()},
+      },
+      ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa"),
+                     InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))),
+      {{"selo", 16, 10, SeloFiscal()}},
+  });
 }
 
 const TTabela Cabecalho = CabecalhoPrimeira();
@@ -153,7 +137,7 @@ TTabela RodapeContinua() {
            {49, 128, 9}, {51, 5, 3}, {51, 20, 5}, {51, 116, 7}, {51, 142, 7}})
     t.push_back(Riscado(linha, coluna, largura));
   t.push_back({"folha", 59, 2, [](const TLinhaFonte&) {
-                 return RotuloFolha(Folha, folhas.Folha, folhas.Folhas);
+                 return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas);
                }});
   t.insert(t.end(), Canhoto.begin(), Canhoto.end());
   return t;
@@ -161,28 +145,21 @@ TTabela RodapeContinua() {
 const TTabela Continua = RodapeContinua();
 
 // Before each item row and at each line break of an observation: when the form's units are full, the total
-// so far goes out at its foot and the next form takes it in below its header.
+// so far goes out at its foot and the next form takes it in below its header, once it is above 0. No
+// form beyond the ones counted is turned to.
+const TRegraContinuacao Regra{.Capacidade = UnidadesPorFolha,
+                              .LinhaReinicio = LinhaItens,
+                              .Transporte = {.ColunaSaida = 28,
+                                             .ColunaEntrada = 10,
+                                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                                             .Saida = TTransportaQuando::Sempre},
+                              .TrazAdiante = true};
+
 void Quebra(TNotaImpressa& nota) {
-  rdprint::TRDprint& rd = nota.RD;
-  if (folhas.Unidades >= UnidadesPorFolha - folhas.Trazido && folhas.Contagem > UnidadesPorFolha &&
-      folhas.Restantes > 0) {
-    folhas.Transporta = true;
-    rd.Imp(++nota.Linha, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", folhas.Total));
-    ++folhas.Folha;
-    ImprimeTabela(Continua, {nota.Cabecalho, nota});
-    rd.NovaPagina();
-    ImprimeTabela(CabecalhoContinuacao, {nota.Cabecalho, nota});
-    nota.Linha = LinhaItens;
-    --folhas.Restantes;
-    folhas.Unidades = 0;
-  }
-  ++nota.Linha;
-  if (folhas.Transporta && folhas.Total > 0) {
-    rd.Imp(nota.Linha, 10, "DE TRANSPORTE .....  " + rtl::FormatFloat(MascaraDinheiro, folhas.Total));
-    folhas.Trazido = 1;
-    folhas.Transporta = false;
-    ++nota.Linha;
-  }
+  TContinuacao& area = *folhas.Area;
+  area.Linha = nota.Linha;
+  area.Verifica(false);
+  nota.Linha = area.Linha;
 }
 
 // An observation row, a line per carriage return; each line takes a row unit and may turn the form.
@@ -192,7 +169,7 @@ void ImprimeMultilinha(TNotaImpressa& nota, const QString& texto) {
   for (QChar c : texto) {
     if (c == u'\r') {
       Quebra(nota);
-      ++folhas.Unidades;
+      ++folhas.Area->LinhasPagina;
       if (!pendente.isEmpty()) nota.RD.Imp(nota.Linha, 1, pendente);
       pendente.clear();
     } else if (c != u'\n') {
@@ -200,7 +177,7 @@ void ImprimeMultilinha(TNotaImpressa& nota, const QString& texto) {
     }
   }
   if (pendente.isEmpty()) return;
-  ++folhas.Unidades;
+  ++folhas.Area->LinhasPagina;
   nota.RD.Imp(++nota.Linha, 1, pendente);
 }
 
@@ -215,21 +192,26 @@ std::pair<int, int> UnidadesDoTexto(const QString& texto) {
 void ConsultaItens(TNotaImpressa& nota) {
   ItensDoModelo(nota);
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
-  folhas = {};
   int unidades = 0;
+  int contagem = 0;
   for (; !itens.Eof(); itens.Next()) {
-    ++folhas.Contagem;
+    ++contagem;
     if (!Observacao(itens)) {
       ++unidades;
       continue;
     }
     const auto [u, quebras] = UnidadesDoTexto(itens.FieldByName("OBSERVACAO_CORPO").AsString());
     unidades += u;
-    folhas.Contagem += quebras;
+    contagem += quebras;
   }
   itens.First();
-  folhas.Folhas = FolhasOmbrela(unidades, folhas.Contagem);
-  folhas.Restantes = folhas.Folhas - 1;
+  folhas.Folhas = FolhasOmbrela(unidades, contagem);
+  folhas.Area.emplace(Regra, nota.RD, LinhaItens, contagem, [&nota] {
+    ImprimeTabela(Continua, {nota.Cabecalho, nota});
+    nota.RD.NovaPagina();
+    ImprimeTabela(CabecalhoContinuacao, {nota.Cabecalho, nota});
+  });
+  folhas.Area->Paginas = std::max(folhas.Folhas, 1);
 }
 
 void ImprimeItem(TNotaImpressa& nota) {
@@ -240,9 +222,9 @@ void ImprimeItem(TNotaImpressa& nota) {
     ImprimeMultilinha(nota, itens.FieldByName("OBSERVACAO_CORPO").AsString());
   } else {
     ImprimeTabela(ProdutoDaLinha(itens) ? Produto : Texto, {itens, nota}, nota.Linha);
-    ++folhas.Unidades;
+    ++folhas.Area->LinhasPagina;
   }
-  folhas.Total += Numero(itens, "TOTAL_ITEM");
+  folhas.Area->Total += Numero(itens, "TOTAL_ITEM");
 }
 
 // The fiscal observations from line 37, only when part of the products is out of the ICMS base.

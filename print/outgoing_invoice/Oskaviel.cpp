@@ -35,15 +35,7 @@ void Observacoes(TNotaImpressa& nota) {
 }
 
 // A summary row with the invoice's freight taken out of its base and tax.
-const TTabela ResumoSemFrete = Alterada(
-    CelulasResumo(0, 9, 22, 47, 64),
-    {Troca("resumo.base", {"resumo.base", 0, 9,
-                           [](const TLinhaFonte& l) {
-                             return Resumo(l.Registro.FieldByName("BASE_CALCULO").AsFloat() - Frete(l));
-                           }}),
-     Troca("resumo.imposto", {"resumo.imposto", 0, 47, [](const TLinhaFonte& l) {
-                                return Resumo(l.Registro.FieldByName("IMPOSTO_DEBITADO").AsFloat() - IcmsDoFrete(l));
-                              }})});
+const TTabela ResumoSemFrete = CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), Frete, IcmsDoFrete);
 const TTabela ResumoSimples = Alterada(CelulasResumo(0, 8, 22, 23, 37), {Sem("resumo.observacao")});
 
 // By the company's parameters: the ICMS summary (its freight deducted, and a freight line, when the

@@ -221,9 +221,11 @@ const TTabela Totais = {
     {"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")},
 };
 
-const TAreaContinua Area{16, 21, 22, 1,
-                         {.ColunaSaida = 28, .ColunaEntrada = 1, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                          .Saida = TTransportaQuando::Sempre}};
+// Sixteen units a page from line 21, from line 22 on a further page; the total goes out a line below.
+const TQuebraAntes Quebra{.Capacidade = 16, .LinhaContinuacao = 22, .AfastamentoSaida = 1};
+const TTransporte Transporte{.ColunaSaida = 28, .ColunaEntrada = 1,
+                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                             .Saida = TTransportaQuando::Sempre};
 
 // The invoice marked printed and its number written on the product account entries of its order's
 // lots, committed.
@@ -263,13 +265,12 @@ void ImprimeNota(TNotaDaLista& nota) {
     ImprimeTabela(n < 2 ? primeiraColuna : segundaColuna, {titulos, nota}, 17 + n % 2);
   titulos.Close();
 
-  TPaginasContinuas paginas(
-      nota.RD, Area,
-      [&] {
-        ImprimeTabela(Pe, cabecalho);
-        ImprimeTabela(Anulado(), cabecalho);
-      },
-      [&] { ImprimeTabela(Cabecalho, cabecalho); });
+  TPaginaCorrida paginas(&nota.RD, Transporte, 21, [&] {
+    ImprimeTabela(Pe, cabecalho);
+    ImprimeTabela(Anulado(), cabecalho);
+    nota.RD.NovaPagina();
+    ImprimeTabela(Cabecalho, cabecalho);
+  });
   db::TQuery& itens = AbreDaNota(*nota.Form.Q_Item_Pedido, "SEQ_NOTA", nota);
   for (; !itens.Eof(); itens.Next()) {
     // Rows that are no product print nothing but take their line of the page's budget.
@@ -278,7 +279,7 @@ void ImprimeNota(TNotaDaLista& nota) {
       continue;
     }
     const int linhas = 1 + LinhasDaObservacao(itens);
-    const int linha = paginas.Linha(linhas);
+    const int linha = paginas.Reserva(Quebra, linhas);
     ImprimeTabela(Produto, {itens, nota}, linha);
     paginas.Ocupa(linhas, linhas, itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
   }

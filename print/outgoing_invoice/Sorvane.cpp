@@ -8,12 +8,15 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/AmountInWords.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
+
+#include <algorithm>
 
 namespace talvo::saida {
 
@@ -68,13 +71,9 @@ void ExtensoEParcelas(TNotaImpressa& nota) {
   form.Extenso1->SetValue(nota.Cabecalho.FieldByName("valor_total").AsFloat());
   const QString palavras = rtl::UpperCase(form.Extenso1->Text());
   form.EditExtenso1->Text = palavras;
-  int linha = LinhaExtenso;
-  for (int fatia = 0; fatia < 3; ++fatia) {
-    const QString pedaco = rtl::Copy(palavras, fatia * LarguraExtenso + 1, LarguraExtenso);
-    if (pedaco.isEmpty()) break;
-    if (fatia > 0) ++linha;
-    nota.RD.Imp(linha, ColunaExtenso, RemoveAcentosSimbolos(pedaco));
-  }
+  const QStringList fatias = FatiasDoExtenso(palavras, LarguraExtenso, 3);
+  for (int fatia = 0; fatia < fatias.size(); ++fatia) nota.RD.Imp(LinhaExtenso + fatia, ColunaExtenso, fatias[fatia]);
+  const int linha = LinhaExtenso + std::max<int>(0, fatias.size() - 1);
   db::TQuery& fatura = *form.Q_Fatura;
   for (int n = 0; n < MaximoParcelas && !fatura.Eof(); ++n, fatura.Next())
     ImprimeTabela(Fatura, {fatura, nota}, linha + n);

@@ -83,7 +83,7 @@ const TLinhasDeTexto Textos{
     140,
 };
 
-TAreaPaginada Area() {
+TAreaDoFormulario Area() {
   TTransporte transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
                          QStringLiteral("A TRANSPORTAR....           "), QStringLiteral("DE TRANSPORTE....           "),
                          TTransportaQuando::Sempre, TTransportaQuando::Sempre};

@@ -230,9 +230,11 @@ const TTabela Totais = {
     {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
 };
 
-const TAreaContinua Area{20, 19, 19, 0, {.ColunaSaida = 32, .ColunaEntrada = 32,
-                                         .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                                         .Saida = TTransportaQuando::Sempre}};
+// Twenty units a page from line 19, a product row one and any other row two.
+const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};
+const TTransporte Transporte{.ColunaSaida = 32, .ColunaEntrada = 32,
+                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                             .Saida = TTransportaQuando::Sempre};
 
 struct TVirtonel {
   TTabela Cabecalho;
@@ -244,26 +246,25 @@ void ImprimeNota(TNotaDaLista& nota, const TVirtonel& v) {
   const TLinhaFonte cabecalho{nota.Cabecalho, nota};
   ImprimeTabela(v.Cabecalho, cabecalho);
   ImprimeTabela(Parcela, cabecalho);
-  TPaginasContinuas paginas(
-      nota.RD, Area,
-      [&] {
-        ImprimeTabela(Anulado(), cabecalho);
-        ImprimeTabela(Pe(), cabecalho);
-      },
-      [&] { ImprimeTabela(v.Cabecalho, cabecalho); });
+  TPaginaCorrida paginas(&nota.RD, Transporte, 19, [&] {
+    ImprimeTabela(Anulado(), cabecalho);
+    ImprimeTabela(Pe(), cabecalho);
+    nota.RD.NovaPagina();
+    ImprimeTabela(v.Cabecalho, cabecalho);
+  });
 
   db::TQuery& itens = AbreDaNota(*nota.Form.Q_Item_Nota_Virtonel, "SEQ_NOTA", nota);
   for (; !itens.Eof(); itens.Next()) {
     const bool produto = itens.FieldByName("ID_ITEM_SAIDA_PRODUTO").AsFloat() > 0;
     const bool observacao = !produto && !itens.FieldByName("OBSERVACAO").IsNull();
     const int unidades = produto ? 1 : 2;
-    const int linha = paginas.Linha(unidades);
+    const int linha = paginas.Reserva(Quebra, unidades);
     ImprimeTabela(produto ? v.Produto : observacao ? Observacao : Desconto, {itens, nota}, linha);
     paginas.Ocupa(observacao ? 2 : 1, unidades, produto ? itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat() : 0);
   }
 
   if (!nota.Cabecalho.FieldByName("Observacao_Nota").IsNull())
-    nota.RD.Imp(paginas.ProximaLinha(), 24, JuntaLinhas(Texto(cabecalho, "Observacao_Nota")));
+    nota.RD.Imp(paginas.Linha, 24, JuntaLinhas(Texto(cabecalho, "Observacao_Nota")));
   ImprimeTabela(Totais, cabecalho);
   ImprimeTabela(Pe(), cabecalho);
 }

@@ -157,37 +157,34 @@ const TTabela Continuacao = {
 };
 
 // Lines 21 to 38, the carried total out at column 28 (a total of 0 too) and in at column 10 (unless 0).
-const TAreaLinhas Area{20, 18,
-                         {28, 10, QStringLiteral("##,###,##0.00"), MascaraDinheiro,
-                          QStringLiteral("A TRANSPORTAR....    "), QStringLiteral("DE TRANSPORTE .....  "),
-                          TTransportaQuando::Sempre,
-                          TTransportaQuando::NaoZero}};
+const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
+const TTransporte Transporte{28,
+                             10,
+                             QStringLiteral("##,###,##0.00"),
+                             MascaraDinheiro,
+                             QStringLiteral("A TRANSPORTAR....    "),
+                             QStringLiteral("DE TRANSPORTE .....  "),
+                             TTransportaQuando::Sempre,
+                             TTransportaQuando::NaoZero};
 const int ColunaObservacaoItem = 15;
 
 void Corpo(TDevolucaoImpressa& devolucao) {
   db::TQuery& itens = devolucao.Itens;
   rdprint::TRDprint& rd = devolucao.RD;
   const auto observacao = [&]() -> db::TField& { return itens.FieldByName("OBSERVACAO"); };
-  itens.First();
-  PercorreArea(Area, &rd,
-               {
-                   .Fim = [&] { return itens.Eof(); },
-                   .Proxima = [&] { itens.Next(); },
-                   .LinhasDaLinha = [&] { return observacao().IsNull() ? 1 : 2; },
-                   .Valor = [&] { return itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat(); },
-                   .Imprime =
-                       [&](int linha) {
-                         ImprimeTabela(Produto, {itens, devolucao}, linha);
-                         if (!observacao().IsNull())
-                           rd.Imp(linha + 1, ColunaObservacaoItem, JuntaLinhas(observacao().AsString()).left(80));
-                       },
-                   .Continua =
-                       [&](int) {
-                         ImprimeTabela(Continuacao, {devolucao.Cabecalho, devolucao});
-                         rd.NovaPagina();
-                         ImprimeTabela(CabecalhoContinuacao, {devolucao.Cabecalho, devolucao});
-                       },
-               });
+  TPaginaCorrida p(&rd, Transporte, Quebra.LinhaContinuacao, [&] {
+    ImprimeTabela(Continuacao, {devolucao.Cabecalho, devolucao});
+    rd.NovaPagina();
+    ImprimeTabela(CabecalhoContinuacao, {devolucao.Cabecalho, devolucao});
+  });
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    const int linhas = observacao().IsNull() ? 1 : 2;
+    const int linha = p.Reserva(Quebra, linhas);
+    ImprimeTabela(Produto, {itens, devolucao}, linha);
+    if (!observacao().IsNull())
+      rd.Imp(linha + 1, ColunaObservacaoItem, JuntaLinhas(observacao().AsString()).left(80));
+    p.Ocupa(linhas, linhas, itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
+  }
 }
 
 // Written unless the entry invoice or the return is cancelled.
@@ -216,8 +213,8 @@ TEdicaoNotaDevolucao Derwalte() {
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .ClienteDoCadastro = true, .OrdemDaNotaEntrada = true};
   edicao.ConsultaItens = Itens;
   edicao.Cabecalho = Cabecalho;
-  edicao.BaseItens = Area.LinhaAntes;
-  edicao.MaximoLinhasItens = Area.Linhas;
+  edicao.BaseItens = Quebra.LinhaContinuacao - 1;
+  edicao.MaximoLinhasItens = Quebra.Capacidade;
   edicao.Produto = Produto;
   edicao.Rodape = Rodape;
   edicao.Referencias = {53, 23, 4};

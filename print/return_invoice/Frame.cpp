@@ -61,7 +61,7 @@ std::unique_ptr<db::TQuery> AbreItens(const TEdicaoNotaDevolucao& edicao, db::TQ
 std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao& edicao,
                                                      host::TF_Devolucao_Nota_Saida& form, rdprint::TRDprint& rd,
                                                      db::TQuery& cabecalho, std::unique_ptr<db::TQuery>& itens) {
-  const double numero = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
+  const double numero = edicao.NumeroDaDevolucao(cabecalho);
   // The number is written back: a return without one is refused before its page is laid out.
   if (edicao.GravaNumero && edicao.AtualizaEstado(cabecalho)) ExigeNumeroValido(numero);
 
@@ -118,6 +118,13 @@ bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
   const QString situacao = cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString();
   return situacao != "I" && situacao != "C";
 }
+
+bool EntradaNaoImpressa(db::TQuery& cabecalho) {
+  const QString entrada = cabecalho.FieldByName("SITUACAO").AsString();
+  return entrada != "I" && entrada != "C" && cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() != "C";
+}
+
+double NumeroDaEntrada(db::TQuery& cabecalho) { return cabecalho.FieldByName("NOTA_ENTRADA").AsFloat(); }
 
 void ItemDoModelo(TDevolucaoImpressa& devolucao) {
   db::TQuery& item = devolucao.Itens;

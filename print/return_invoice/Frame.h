@@ -52,7 +52,10 @@ QString DocumentoCliente(const TLinhaFonte& l);
 
 // The common form of the steps that editions vary.
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
-bool EntradaNaoImpressa(db::TQuery& cabecalho);    // the same of the entry invoice's own state
+// The entry invoice's own state decides, neither printed nor cancelled; a cancelled return is never
+// written back either.
+bool EntradaNaoImpressa(db::TQuery& cabecalho);
+double NumeroDaEntrada(db::TQuery& cabecalho);  // NOTA_ENTRADA
 void ItemDoModelo(TDevolucaoImpressa& devolucao);
 // The item area of one page: the rows, the entry invoice's observations and the row limit.
 void CorpoDoModelo(TDevolucaoImpressa& devolucao);
@@ -88,6 +91,8 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   // Variant points.
   std::function<QStringList()> ConsultaItens = devolucao::ConsultaItens;
   bool GravaNumero = true;  // the state written carries the entry invoice's number
+  // The number the return prints under, taken before its page is laid out.
+  std::function<double(db::TQuery& cabecalho)> NumeroDaDevolucao = NumeroDaEntrada;
   TBloco ImprimeCorpo = CorpoDoModelo;
   std::function<bool(db::TQuery& cabecalho)> AtualizaEstado = DevolucaoNaoImpressa;
   TBloco ImprimeItem = ItemDoModelo;

@@ -143,46 +143,39 @@ const TRotuloFolha Folha{59, 2};
 
 // Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
 // running total: a total of 0 is carried out but not in.
-const TAreaLinhas Area{18, 17,
-                         {28, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("###,##0.00"),
-                          QStringLiteral("A TRANSPORTAR....    "), QStringLiteral("DE TRANSPORTE .....  "),
-                          TTransportaQuando::Sempre,
-                          TTransportaQuando::Positivo}};
+const TQuebraAntes Quebra{.Capacidade = 17, .LinhaContinuacao = 19};
+const TTransporte Transporte{28,
+                             10,
+                             QStringLiteral("##,###,##0.00"),
+                             QStringLiteral("###,##0.00"),
+                             QStringLiteral("A TRANSPORTAR....    "),
+                             QStringLiteral("DE TRANSPORTE .....  "),
+                             TTransportaQuando::Sempre,
+                             TTransportaQuando::Positivo};
 
-void Corpo(TDevolucaoImpressa& devolucao) {
+// The rows from the first, a line each, on `paginas` pages; without a print component only counted. The
+// pages they take.
+int Itens(TDevolucaoImpressa& devolucao, rdprint::TRDprint* rd, int paginas) {
   db::TQuery& itens = devolucao.Itens;
-  rdprint::TRDprint& rd = devolucao.RD;
-  int paginas = 0;
-  TPassosArea passos{
-      .Fim = [&] { return itens.Eof(); },
-      .Proxima = [&] { itens.Next(); },
-      .LinhasDaLinha = [] { return 1; },
-      .Valor = [&] { return itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat(); },
-      .Imprime =
-          [&](int linha) {
-            ImprimeTabela(LinhaDeProduto(itens) ? Produto : Desconto, {itens, devolucao}, linha);
-          },
-      .Continua =
-          [&](int pagina) {
-            ImprimeTabela(Continuacao, {devolucao.Cabecalho, devolucao});
-            ImprimeRotuloFolha(rd, Folha, pagina, paginas);
-            ImprimeTabela(Recibo, {devolucao.Cabecalho, devolucao});
-            rd.NovaPagina();
-            ImprimeTabela(CabecalhoContinuacao, {devolucao.Cabecalho, devolucao});
-          },
-  };
-  itens.First();
-  paginas = PercorreArea(Area, nullptr, passos).Paginas;
-  itens.First();
-  PercorreArea(Area, &rd, passos);
-  ImprimeRotuloFolha(rd, Folha, paginas, paginas);
+  TPaginaCorrida p(rd, Transporte, Quebra.LinhaContinuacao, [&] {
+    ImprimeTabela(Continuacao, {devolucao.Cabecalho, devolucao});
+    ImprimeRotuloFolha(*rd, Folha, p.Pagina, paginas);
+    ImprimeTabela(Recibo, {devolucao.Cabecalho, devolucao});
+    rd->NovaPagina();
+    ImprimeTabela(CabecalhoContinuacao, {devolucao.Cabecalho, devolucao});
+  });
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    const int linha = p.Reserva(Quebra);
+    if (p.Imprime()) ImprimeTabela(LinhaDeProduto(itens) ? Produto : Desconto, {itens, devolucao}, linha);
+    p.Ocupa(1, 1, itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
+  }
+  return p.Pagina;
 }
 
-// The entry invoice's own state decides, neither printed nor cancelled; a cancelled return is never
-// written back either.
-bool EntradaNaoImpressa(db::TQuery& cabecalho) {
-  const QString entrada = cabecalho.FieldByName("SITUACAO").AsString();
-  return entrada != "I" && entrada != "C" && cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() != "C";
+void Corpo(TDevolucaoImpressa& devolucao) {
+  const int paginas = Itens(devolucao, nullptr, 0);
+  Itens(devolucao, &devolucao.RD, paginas);
+  ImprimeRotuloFolha(devolucao.RD, Folha, paginas, paginas);
 }
 
 TEdicaoNotaDevolucao Ombrela() {
@@ -191,8 +184,8 @@ TEdicaoNotaDevolucao Ombrela() {
   edicao.Dialogo = TDialogo::DoFormulario;
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .TipoPessoaTransportadora = true};
   edicao.Cabecalho = Cabecalho;
-  edicao.BaseItens = Area.LinhaAntes;
-  edicao.MaximoLinhasItens = Area.Linhas;
+  edicao.BaseItens = Quebra.LinhaContinuacao - 1;
+  edicao.MaximoLinhasItens = Quebra.Capacidade;
   edicao.Produto = Produto;
   edicao.Desconto = Desconto;
   edicao.Rodape = Rodape;

@@ -357,6 +357,48 @@ QStringList Comentada(QStringList sql, const QString& programa) {
   return sql;
 }
 
+namespace {
+
+// Piece `pedaco` (from 0) of each referenced invoice's body observation that reaches it.
+QStringList PedacoObservacaoNota(int pedaco, bool ipi) {
+  QStringList sql = {
+      " UNION ALL",
+      "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
+      "       NULL,",
+      "       NULL,",
+      "       NULL, NULL, NULL,",
+      QStringLiteral("       SUBSTR(N.OBSERVACOES_CORPO,%1,130) OBSERVACAO,").arg(pedaco * 130 + 1),
+      "       NULL,",
+      "       0, 0, 0,",
+      ipi ? "       0, 0, 0" : "       0",
+      "  FROM TALVO_MAT.NOTA_SAIDA N,",
+      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA   = DCN.SEQUENCIAL_NOTA_SAIDA",
+      "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
+      "   AND N.OBSERVACOES_CORPO IS NOT NULL"};
+  if (pedaco > 0) sql << QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1").arg(pedaco * 130);
+  return sql;
+}
+
+}  // namespace
+
+QStringList ConsultaItensCom(const TVarianteItens& variante) {
+  QStringList sql = ConsultaItens();
+  // The IPI columns go last in every select, where the positional selects take them too.
+  if (variante.Ipi) {
+    Troca(sql, "       0 VALOR_DESCONTO",
+          {"       0 VALOR_DESCONTO,", "       ITEM_SAIDA_PRODUTO.VALOR_IPI,", "       PRODUTO.ALIQUOTA_IPI"});
+    Troca(sql, "       NSD.VALOR", {"       NSD.VALOR, 0, 0"});
+  }
+  if (variante.ObservacoesDasNotas) {
+    QStringList pedacos;
+    for (int pedaco = 0; pedaco < 3; ++pedaco) pedacos << PedacoObservacaoNota(pedaco, variante.Ipi);
+    pedacos << " ORDER BY 11, 1";
+    Troca(sql, " ORDER BY 11, 1", pedacos);
+  }
+  return sql;
+}
+
 QStringList BlocoEstado() {
   return {" BEGIN  ",
           "  UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE  ",

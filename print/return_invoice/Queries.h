@@ -53,6 +53,15 @@ QStringList Comentada(QStringList sql, const QString& programa);
 // product code, the rows without one last.
 QStringList ConsultaItensDoPedido(bool ordenada);
 
+// What an edition's item rows read besides the common columns.
+struct TVarianteItens {
+  // The body observations of the outgoing invoices the return refers to, as observation rows in pieces
+  // of 130 characters (three at most).
+  bool ObservacoesDasNotas = false;
+  bool Ipi = false;  // VALOR_IPI of the outgoing item and ALIQUOTA_IPI of its product; 0 on other rows
+};
+QStringList ConsultaItensCom(const TVarianteItens& variante);
+
 // Marks the return printed with its entry-invoice number and raises the company's last number to it;
 // :nota, :empresa, :ID_DEVOLUCAO_CLIENTE.
 QStringList BlocoEstado();

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/AmountInWords.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 #include <algorithm>
@@ -69,6 +70,14 @@ TCelula ObservacoesCorpo(int linha, int coluna, int largura, int pedacos) {
   });
 }
 
+TCelula ExtensoEmLinhas(int linha, int coluna, int largura) {
+  return Bloco("extenso", linha, coluna, [largura](const TLinhaFonte& l, int linha, int coluna) {
+    for (const QString& fatia :
+         FatiasDoExtenso(ExtensoEmMaiusculas(l.Documento.Cabecalho.FieldByName("VALOR_TOTAL").AsFloat()), largura))
+      l.Documento.RD.Imp(linha++, coluna, fatia);
+  });
+}
+
 TCelula ResumoIcms(int linha, int coluna, TResumoICMS forma) {
   return Bloco("resumo", linha, coluna, [forma = std::move(forma)](const TLinhaFonte& l, int linha, int coluna) {
     auto q = AbrePorNota(ResumoICMS(), "SEQUENCIAL_NOTA_SAIDA", l.Documento.Cabecalho);
@@ -76,10 +85,10 @@ TCelula ResumoIcms(int linha, int coluna, TResumoICMS forma) {
   });
 }
 
-TCelula LegendaNcm(int linha, int coluna) {
-  return Bloco("ncm", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+TCelula LegendaNcm(int linha, int coluna, int maximo, int porLinha) {
+  return Bloco("ncm", linha, coluna, [maximo, porLinha](const TLinhaFonte& l, int linha, int coluna) {
     auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);
-    ImprimeLegendaNcm(*q, l.Documento.RD, linha, coluna);
+    ImprimeLegendaNcm(*q, l.Documento.RD, linha, coluna, 16, maximo, porLinha);
   });
 }
 

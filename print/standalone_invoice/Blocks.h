@@ -39,8 +39,11 @@ TCelula ObservacoesAdicionais(int linha, int coluna, int largura, int pedacos = 
 // The body observation, its lines joined, in `pedacos` pieces of `largura` from `linha`, or from the
 // line after the item area's last row when the rows reached `linha`.
 TCelula ObservacoesCorpo(int linha, int coluna, int largura, int pedacos);
+// The invoice's total in words, in capitals without accents, in rows of `largura` from `linha` on, as
+// many as the words take.
+TCelula ExtensoEmLinhas(int linha, int coluna, int largura = 80);
 TCelula ResumoIcms(int linha, int coluna, TResumoICMS forma);
-TCelula LegendaNcm(int linha, int coluna);
+TCelula LegendaNcm(int linha, int coluna, int maximo = MaximoLegendaNcm, int porLinha = 4);
 
 // The titles flowing along the lines from `linha`, `coluna`: each one text (number, due date, value),
 // `intervalo` columns after the one before it, or at `coluna` of the next line when it would end past

@@ -18,14 +18,16 @@ void ImprimeItensTransportados(TNotaAvulsa& nota) {
     rd.NovaPagina();
     ImprimeTabela(nota.Edicao.Topo, {nota.Cabecalho, nota});
   });
-  const int largura = area.LarguraDescricao;
   for (itens.First(); !itens.Eof();) {
     ++c.LinhasPagina;
-    ImprimeTabela(area.Celulas, {itens, nota}, c.Linha);
-    c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
     const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
+    const bool valores = !area.ComValores || area.ComValores(itens, descricao);
+    ImprimeTabela(valores ? area.Celulas : area.CelulasTexto, {itens, nota}, c.Linha);
+    if (valores) c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    const int largura = valores ? area.LarguraDescricao : area.LarguraTexto;
+    const int fatias = valores ? area.Fatias : area.FatiasTexto;
     rd.Imp(c.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
-    for (int k = 1; k < area.Fatias && descricao.length() > k * largura; ++k) {
+    for (int k = 1; k < fatias && descricao.length() > k * largura; ++k) {
       ++c.LinhasPagina;
       ++c.LinhasItens;
       c.Verifica(true);

@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/Blocks.h"
@@ -123,24 +124,15 @@ TFonte Direita(const QString& campo, const QString& mascara, int largura) {
 }
 
 TTabela Cabecalho(int natureza) {
-  return {
-      {"marca", 2, 90, Literal("X")},
-      {"numero", 3, 124, NumeroTexto()},
-      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", natureza)},
-      {"natureza.codigo", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-      {"cliente.documento", 10, 90, DocumentoCortado()},
-      {"cliente.emissao", 10, 125, Data("DATA_EMISSAO")},
-      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 12, 125, Data("DATA_SAIDA")},
-      {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-      {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-      // The workstation's clock, as the page is laid out.
-      {"municipio.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
-  };
+  return Junta({
+      {
+          {"marca", 2, 90, Literal("X")},
+          {"numero", 3, 124, NumeroTexto()},
+          {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", natureza)},
+          {"natureza.codigo", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
+      },
+      ClienteDerwalt(DocumentoCortado()),
+  });
 }
 
 const TTabela Item = {

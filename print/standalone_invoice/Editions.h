@@ -13,6 +13,10 @@ namespace talvo {
 void ImprimeNotaAvulsaSorvaneTossin(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-5 layout, which the sorvane editions hand such documents to.
 void ImprimeNotaAvulsaSorvaneRuvet(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaSorvane(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaSorvaneContinuo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaSorvanePardel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaSorvaneKelmo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaMorvalis(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaZendolo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
@@ -24,6 +28,11 @@ void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-3 layout, which the zendolo family hands such a selection to.
 void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaBrantel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+// The company-6 layout, which brantel hands such a selection to.
+void ImprimeNotaAvulsaBrantelQuimica(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaBrantelCP(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaMarvosk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaTulvenaProsk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaOmbrela(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaCaldrix(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

@@ -234,6 +234,7 @@ TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
   if (e.Transporte) {
     const TAreaTransportada& t = *e.Transporte;
     leiaute.Tabelas.push_back({"itens", t.Celulas, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade)});
+    if (t.ComValores) leiaute.Tabelas.push_back({"itens.texto", t.CelulasTexto, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade), true});
     leiaute.Tabelas.push_back({"riscos", t.Riscos, {{0, 0}}, true});
   } else {
     leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});

@@ -73,6 +73,13 @@ struct TAreaTransportada {
   int LarguraDescricao;
   int Fatias;
   TTabela Riscos;  // what a page left takes: its boxes struck out, the number at its foot
+  // Set: a row prints its values and adds to the total only when this holds for it and its description;
+  // any other row is a text row: `CelulasTexto`, its description in up to `FatiasTexto` slices of
+  // `LarguraTexto`.
+  std::function<bool(db::TQuery& item, const QString& descricao)> ComValores{};
+  TTabela CelulasTexto{};
+  int LarguraTexto = 0;
+  int FatiasTexto = 0;
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.

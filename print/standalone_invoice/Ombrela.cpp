@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/TaxBlocks.h"
 #include "print/standalone_invoice/Blocks.h"
@@ -24,23 +25,15 @@ const int LinhasPrimeiraPagina = 17;
 const int LarguraDescricao = 40;
 const int C12 = rdprint::Comp12;
 
-const TTabela Cabeca = {
-    {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
-    {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
-    {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.cfop", 8, 56, CfopComPonto()},
-    {"cliente.nome", 11, 1, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 11, 104, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 11, 146, Data("DATA_EMISSAO")},
-    {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 13, 146, Data("DATA_SAIDA")},
-    {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 15, 106, InscricaoCliente()},
-};
+const TTabela Cabeca = Junta({
+    {
+        {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
+        {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
+        {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+        {"natureza.cfop", 8, 56, CfopComPonto()},
+    },
+    ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente()),
+});
 
 // On every page.
 const TTabela Canhoto = {

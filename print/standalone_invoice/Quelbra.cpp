@@ -2,20 +2,22 @@
 // component is designed), always in the preview: the company's switches for the invoice-type mark and
 // the IPI columns of the item rows, the substituted ICMS, the transport service or the ICMS summary, the
 // ICMS base for company 6, the order for company 60, and the receipt-stub request closing every invoice.
-#include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/ColumnSwitch.h"
 #include "print/common/EditionSettings.h"
+#include "print/common/IcmsNotes.h"
 #include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace talvo::avulsa {
 
@@ -31,7 +33,6 @@ int Chave(const TLinhaFonte& l, const QString& campo) {
   return parametros->IsEmpty() ? 0 : parametros->FieldByName(campo).AsInteger();
 }
 bool ComIpi(const TLinhaFonte& l) { return Chave(l, "IMPRIME_IPI_NOTA") == 1; }
-bool SemIpi(const TLinhaFonte& l) { return !ComIpi(l); }
 
 TTextoSql CabecalhoQuelbra() {
   TTextoSql c = ComComentario(Cabecalho(), Programa);
@@ -57,8 +58,8 @@ TTextoSql ItensQuelbra() {
 // Substituted ICMS outside the company's own line of business takes the place of the ICMS: its base and
 // value print as zero.
 bool IcmsSubstituido(const TLinhaFonte& l) {
-  return l.Registro.FieldByName("BASE_ICMS_SUBSTITUICAO").AsFloat() > 0 &&
-         RamoAtividadeEmpresa(l.Registro.FieldByName("CODIGO_EMPRESA").AsFloat()) != "SOAP";
+  return IcmsSubstituidoForaDoRamo(l.Registro.FieldByName("BASE_ICMS_SUBSTITUICAO").AsFloat(),
+                                   l.Registro.FieldByName("CODIGO_EMPRESA").AsFloat());
 }
 TFonte IcmsOuZero(const QString& campo) {
   return [campo](const TLinhaFonte& l) {
@@ -68,30 +69,21 @@ TFonte IcmsOuZero(const QString& campo) {
 
 // The item columns in the IPI layout or the plain one, each only in its own.
 TTabela ItemQuelbra() {
-  struct Coluna {
-    const char* nome;
-    int ipi;
-    int simples;
-    TFonte fonte;
-    int largura;
-    TAjuste ajuste;
-  };
-  const std::vector<Coluna> colunas = {
-      {"peso", 70, 77, Valor("PESO", "#,###,###.000"), 12, TAjuste::CompletaEspacos},
-      {"cst", 86, 92, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, TAjuste::Nenhum},
-      {"unidade", 92, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum},
-      {"quantidade", 95, 105, Valor("QUANTIDADE", MascaraQuantidade), 7, TAjuste::CompletaEspacos},
-      {"unitario", 103, 121, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
-      {"total", 127, 147, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
-      {"icms", 142, 159, Valor("ICMS", "##0.00"), 0, TAjuste::Nenhum},
-  };
   TTabela t{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}};
-  for (const Coluna& c : colunas) {
-    t.push_back({QString("ipi.") + c.nome, 0, c.ipi, Quando(ComIpi, c.fonte), c.largura, c.ajuste});
-    t.push_back({QString("simples.") + c.nome, 0, c.simples, Quando(SemIpi, c.fonte), c.largura, c.ajuste});
-  }
-  t.push_back({"ipi.aliquota", 0, 148, Quando(ComIpi, Valor("IPI", "##0.00"))});
-  t.push_back({"ipi.valor", 0, 154, Quando(ComIpi, Valor("IPI_VALOR", "##0.00")), 8, TAjuste::AlinhaDireita});
+  const TTabela colunas = ColunasPelaChave(
+      {
+          {"peso", 70, 77, Valor("PESO", "#,###,###.000"), 12, TAjuste::CompletaEspacos},
+          {"cst", 86, 92, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+          {"unidade", 92, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+          {"quantidade", 95, 105, Valor("QUANTIDADE", MascaraQuantidade), 7, TAjuste::CompletaEspacos},
+          {"unitario", 103, 121, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
+          {"total", 127, 147, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
+          {"icms", 142, 159, Valor("ICMS", "##0.00")},
+          {"aliquota", 148, 0, Valor("IPI", "##0.00")},
+          {"valor", 154, 0, Valor("IPI_VALOR", "##0.00"), 8, TAjuste::AlinhaDireita},
+      },
+      ComIpi, "ipi", "simples");
+  t.insert(t.end(), colunas.begin(), colunas.end());
   return t;
 }
 
@@ -123,8 +115,6 @@ TCelula CorpoQuelbra() {
   });
 }
 
-QString Montante(double valor) { return AlinhaDireita(rtl::FormatFloat("#,###,##0.00", valor), 12); }
-
 // The transport service the company retains ICMS on, or the invoice's ICMS summary.
 TCelula ServicoOuResumo() {
   return Bloco("servico", 57, 10, [](const TLinhaFonte& l, int linha, int coluna) {
@@ -140,12 +130,11 @@ TCelula ServicoOuResumo() {
       const double valor = l.Registro.FieldByName("FRETE").AsFloat();
       const double base = valor * percentual / 100;
       const double retido = l.Registro.FieldByName("aliquota_frete").AsFloat() * base / 100;
-      rd.Imp(linha, coluna, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)");
-      rd.Imp(linha + 1, coluna, "VALOR DA PRESTACAO R$        " + Montante(valor));
-      rd.Imp(linha + 2, coluna, "BASE DE CALCULO    R$        " + Montante(base));
-      rd.Imp(linha + 3, coluna, "ICMS A SER RETIDO  R$        " + Montante(retido));
-      rd.Imp(linha + 4, coluna,
-             "RESPONSAVEL PELO ICMS - " + TextoDaEdicao("quelbra", "ResponsavelIcmsTransporte"));
+      rd.Imp(linha, coluna, TituloServicoTransporte);
+      rd.Imp(linha + 1, coluna, ValorDaPrestacao(valor));
+      rd.Imp(linha + 2, coluna, BaseDoServico(base));
+      rd.Imp(linha + 3, coluna, IcmsASerRetido(retido));
+      rd.Imp(linha + 4, coluna, ResponsavelPeloIcms + TextoDaEdicao("quelbra", "ResponsavelIcmsTransporte"));
       return;
     }
     QStringList resumo = ResumoICMS();
@@ -164,18 +153,10 @@ TCelula Fecho() {
   return Bloco("fecho", 61, 1, [](const TLinhaFonte& l, int inicio, int coluna) {
     const int apos = ImprimeObservacoesAdicionais(Nota(l), inicio, coluna, 80, 4);
     int linha = std::max(inicio, apos - 1);
-    auto base = AbrePorNota({"SELECT *", "  FROM(SELECT SUM(base_calculo) base_calculo,",
-                             "              SUM(t.imposto_debitado) imposto_debitado",
-                             "         FROM TALVO_mat.nota_saida n,", "              TALVO_fis.tributacao_saida t",
-                             "        WHERE n.sequencial_nota_saida = t.sequencial_nota_saida",
-                             "          AND t.codigo_tipo_imposto   = 1", "          AND n.codigo_empresa        = 6",
-                             "          AND n.sequencial_nota_saida = :sequencial_nota_saida",
-                             ")WHERE imposto_debitado > 0"},
-                            "sequencial_nota_saida", l.Registro);
     rdprint::TRDprint& rd = l.Documento.RD;
-    if (!base->IsEmpty())
-      rd.Imp(++linha, 10, "BASE ICMS(R$ " + rtl::FormatFloat("##,###,##0.00", base->FieldByName("base_calculo").AsFloat()) + ")");
-    rd.Imp(++linha, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
+    if (const auto base = LinhaBaseIcmsEmpresaSeis(l.Registro.FieldByName("sequencial_nota_saida").AsFloat()))
+      rd.Imp(++linha, 10, *base);
+    rd.Imp(++linha, 10, PedidoDoCanhoto);
   });
 }
 
@@ -226,7 +207,7 @@ TEdicaoNotaAvulsa Quelbra() {
   area.Fatias = 4;
   area.Riscos = Riscos();
   const auto ipi = [](const QString& campo) { return Quando(ComIpi, Valor(campo, MascaraDinheiro)); };
-  const auto simples = [](const QString& campo) { return Quando(SemIpi, Valor(campo, MascaraDinheiro)); };
+  const auto simples = [](const QString& campo) { return Quando(std::not_fn(ComIpi), Valor(campo, MascaraDinheiro)); };
   e.Rodape = {
       {"totais.base_icms", 45, 26, IcmsOuZero("BASE_ICMS")},
       {"totais.icms", 45, 60, IcmsOuZero("IMPOSTO_ICMS")},

@@ -11,6 +11,7 @@
 #include "print/common/ContinuationPage.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
 
@@ -20,21 +21,6 @@ const int LinhasProdutoPorPagina = 10;
 const int LinhasServicoPorPagina = 5;
 const int LarguraProduto = 45;
 const int LarguraServico = 80;
-
-QStringList Servicos() {
-  return {"SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,",
-          "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,",
-          "       DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
-          "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999')",
-          "       ,TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) CODIGO_NATUREZA_OPERACAO,",
-          "       NS.PESO, (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,",
-          "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,",
-          "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal",
-          "  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS",
-          "WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
-          "  AND NS.TIPO = 'S' ",
-          " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO"};
-}
 
 const TTabela Cabecalho = {
     {7, 102, Literal("XX")},
@@ -167,16 +153,14 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
        "TALVO_MAT.ITEM_NOTA_SERVICO I           WHERE I.sequencial_nota_saida = :Sequencial     AND tipo = 'S'    "
        "                       "},
       "Sequencial", nota.Cabecalho);
-  auto iss = AbrePorNota({"SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS", "  FROM TALVO_FIS.TRIBUTACAO_SAIDA",
-                          " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"},
-                         "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
+  auto iss = AbrePorNota(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   ImprimeTabela({Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10), Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10)},
                 {*totais, nota});
   ImprimeTabela({Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)}, {*iss, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {
-  auto servicos = AbrePorNota(Servicos(), "SEQ_NOTA", nota.Cabecalho);
+  auto servicos = AbrePorNota(ItensServico(), "SEQ_NOTA", nota.Cabecalho);
   TDuasAreas a(Areas, nota.RD, nota.Itens, *servicos, 30, 52);
   TAreasQuindar q{nota, a, !servicos->IsEmpty()};
   a.ImprimeProduto = [&] { q.ImprimeProduto(); };

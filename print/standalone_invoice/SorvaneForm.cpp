@@ -5,6 +5,9 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionSettings.h"
+#include "print/standalone_invoice/Editions.h"
+
+#include <algorithm>
 
 namespace talvo::avulsa {
 
@@ -12,14 +15,6 @@ namespace {
 
 TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
   return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
-}
-
-// The producer of the goods: two plants print their own legal names, the others the company's.
-QString Produtor(db::TQuery& cabecalho) {
-  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (empresa == 2 || empresa == 6)
-    return TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa));
-  return cabecalho.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
 }
 
 void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
@@ -30,7 +25,7 @@ void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
     linha = nota.Linha;
   } else {
     // A plant whose name the edition settings lack prints no producer line.
-    const QString produtor = Produtor(cabecalho);
+    const QString produtor = ProdutorSorvane(cabecalho);
     if (!produtor.isEmpty())
       linha = ImprimePedacos(nota.RD, JuntaLinhas("MERCADORIA PRODUZIDA POR " + produtor + " SIF " + sif.AsString()),
                              linha, coluna, 48, 3);
@@ -39,6 +34,39 @@ void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
 }
 
 }  // namespace
+
+TTextoSql ComValorIcmsSubstituicao(TTextoSql cabecalho) {
+  cabecalho = SemColunas(cabecalho, {"IMPOSTO_ICMS_SUBSTITUICAO"});
+  return ComColuna(cabecalho,
+                   {"VALOR_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
+                   "BASE_ICMS_SUBSTITUICAO");
+}
+
+TDespachoEmpresa<rtl::TComponent*, rdprint::TRDprint*> DespachoSorvane() {
+  return {EmpresaMaisAltaDaSelecao, {{4, ImprimeNotaAvulsaSorvaneTossin}, {5, ImprimeNotaAvulsaSorvaneRuvet}}};
+}
+
+QString ProdutorSorvane(db::TQuery& cabecalho, const std::vector<int>& plantas) {
+  const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
+  if (std::find(plantas.begin(), plantas.end(), empresa) != plantas.end())
+    return TextoDaEdicao("sorvane_tossin", QStringLiteral("ProdutorEmpresa%1").arg(empresa));
+  return cabecalho.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
+}
+
+TCelula LinhaProdutorSorvane(int linha, int coluna, std::vector<int> plantas) {
+  return Bloco("produtor", linha, coluna, [plantas = std::move(plantas)](const TLinhaFonte& l, int linha, int coluna) {
+    db::TQuery& cabecalho = l.Documento.Cabecalho;
+    const db::TField& sif = cabecalho.FieldByName("SIF");
+    if (sif.IsNull() || cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger() == 15) return;
+    l.Documento.RD.Imp(linha, coluna,
+                       "MERCADORIA PRODUZIDA POR " + ProdutorSorvane(cabecalho, plantas) + " SIF " + sif.AsString());
+  });
+}
+
+TTabela RodapeClienteSorvane(int linha, int cliente, int valor) {
+  return {{"rodape.cliente", linha, cliente, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+          {"rodape.valor", linha, valor, Prefixado("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro), 200)}};
+}
 
 TTabela FaturaSorvane(int linha, int numero, int vencimento, int valor) {
   return {{linha, numero, Campo("numero_titulo")},

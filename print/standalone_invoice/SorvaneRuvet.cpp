@@ -15,10 +15,7 @@ const QString Comentario = QStringLiteral("/*PRG#7919*/");
 
 // The header reads the withheld ICMS under a name of its own.
 TTextoSql CabecalhoRuvet(TTextoSql sql) {
-  sql = SemColunas(sql, {"IMPOSTO_ICMS_SUBSTITUICAO"});
-  sql = ComColuna(sql, {"VALOR_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
-                  "BASE_ICMS_SUBSTITUICAO");
-  return ComComentario(sql, Comentario);
+  return ComComentario(ComValorIcmsSubstituicao(sql), Comentario);
 }
 
 TEdicaoNotaAvulsa SorvaneRuvet() {

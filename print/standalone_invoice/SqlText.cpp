@@ -93,4 +93,11 @@ TTextoSql ComComentario(TTextoSql sql, const QString& comentario) {
   return sql;
 }
 
+QStringList ComComentario(QStringList sql, const QString& comentario) {
+  const qsizetype depois = sql.isEmpty() ? -1 : sql[0].indexOf(QStringLiteral("SELECT "), 0, Qt::CaseInsensitive);
+  if (depois < 0) Falta(QStringLiteral("SELECT for the comment ") + comentario);
+  sql[0].insert(depois + 7, comentario + ' ');
+  return sql;
+}
+
 }  // namespace talvo::avulsa

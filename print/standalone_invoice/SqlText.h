@@ -32,5 +32,7 @@ TTextoSql SemTabela(TTextoSql sql, const QString& tabela);
 TTextoSql ComCondicao(TTextoSql sql, const QString& condicao, const QString& antesDe = {});
 TTextoSql SemCondicao(TTextoSql sql, const QString& condicao);
 TTextoSql ComComentario(TTextoSql sql, const QString& comentario);
+// A statement kept as its lines, the comment put after the SELECT of its first line.
+QStringList ComComentario(QStringList sql, const QString& comentario);
 
 }  // namespace talvo::avulsa

@@ -127,6 +127,41 @@ TTextoSql ItensNota() {
   return sql;
 }
 
+namespace {
+
+const QString NaturezaDoItem = QStringLiteral(
+    "DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
+    "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'),TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9'))");
+
+}  // namespace
+
+TTextoSql ItensProduto() {
+  TTextoSql sql = ComColuna(ItensNota(), {"TIPO", "'I'"}, "CODIGO_PRODUTO");
+  sql = ComColuna(sql, {"CODIGO_NATUREZA_OPERACAO", NaturezaDoItem}, "QUANTIDADE");
+  sql = ComColuna(sql, {"SEQUENCIAL_ITEM_NOTA_SERVICO", "TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO)"});
+  sql = ComCondicao(sql, "NS.TIPO = 'P'");
+  sql.Ordem = "NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
+  return sql;
+}
+
+QStringList ItensServico() {
+  return {"SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,",
+          "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,",
+          "       " + NaturezaDoItem + " CODIGO_NATUREZA_OPERACAO,",
+          "       NS.PESO, (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,",
+          "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,",
+          "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal",
+          "  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS",
+          "WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+          "  AND NS.TIPO = 'S' ",
+          " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO"};
+}
+
+QStringList ValorISS() {
+  return {"SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS", "  FROM TALVO_FIS.TRIBUTACAO_SAIDA",
+          " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"};
+}
+
 QStringList Faturas() {
   return {" SELECT decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) data_vencimento, ",
           "        T.VALOR, T.numero_titulo",

@@ -16,6 +16,12 @@ std::vector<TColunaSql> ColunasTransportadora(const QString& semTransportadora);
 std::vector<TColunaSql> ColunasNaturezaIcms();
 // The invoice's items (parameter SEQ_NOTA).
 TTextoSql ItensNota();
+// The goods and the services of a combined invoice (parameter SEQ_NOTA), each with the item's own
+// nature of operation as text and the constant kind 'I'.
+TTextoSql ItensProduto();
+QStringList ItensServico();
+// The ISS of the invoice's tax rows, VALOR_ISS (parameter SEQUENCIAL_NOTA_SAIDA).
+QStringList ValorISS();
 // The invoice's receivable titles by due date (parameter SEQUENCIAL_NOTA_SAIDA).
 QStringList Faturas();
 // The observations of the ICMS groups that apply to the invoice (parameter sequencial_nota).

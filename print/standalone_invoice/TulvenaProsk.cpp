@@ -2,7 +2,6 @@
 // through the spooler. The amount in words and the titles beside the head on the first page; the body
 // (items, body and fiscal observations, the freight clause) runs on over as many pages as it needs, 32 rows
 // on the first and 31 after the brought-forward total, the head and the customer on every page.
-#include "core/Extenso.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
@@ -12,7 +11,8 @@
 #include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
-#include "print/standalone_invoice/StandardQueries.h"
+#include "print/standalone_invoice/RunningBody.h"
+#include "print/standalone_invoice/SorvaneForm.h"
 
 namespace talvo::avulsa {
 
@@ -43,16 +43,6 @@ const TTabela Cabeca = {
     {"municipio.hora", 16, 142, Campo("HORA_SAIDA")},
 };
 
-// The invoice's total in words, in capitals without accents, 80 characters a line from line 19.
-TCelula Extenso() {
-  return Bloco("extenso", 19, 17, [](const TLinhaFonte& l, int linha, int coluna) {
-    TExtenso extenso;
-    extenso.SetValue(l.Registro.FieldByName("VALOR_TOTAL").AsFloat());
-    ImprimePedacos(l.Documento.RD, RemoveAcentosSimbolos(rtl::AnsiUpperCase(extenso.Text())), linha, coluna, 80,
-                   int(extenso.Text().length()) / 80 + 1);
-  });
-}
-
 TTabela Titulo(int linha) {
   return {{"titulo.numero", linha, 107, Campo("numero_titulo")},
           {"titulo.vencimento", linha, 130, Data("data_vencimento")},
@@ -61,14 +51,9 @@ TTabela Titulo(int linha) {
 
 const int LarguraDescricao = 45;
 
-QString Descricao(db::TQuery& item) {
-  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
-}
-
 const TTabela Item = {
     {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
-    {"item.descricao", 0, 10, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
-     LarguraDescricao},
+    DescricaoNaLinhaDoItem(10, LarguraDescricao),
     {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
     {"item.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {"item.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
@@ -95,72 +80,24 @@ const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLit
                              QStringLiteral("A TRANSPORTAR....           "),
                              QStringLiteral("DE TRANSPORTE....           ")};
 
-// The body, one row at a time: the row is counted before it is placed, and a row past the page's 32
-// breaks it (the carry-out on the row's own line), so a page breaks only for a row that remains.
-struct TCorpo {
-  TNotaAvulsa& Nota;
-  int Linha = LinhaAntesDoCorpo;
-  int LinhasPagina = 0;
-  double Total = 0;
-
-  int Proxima() {
-    ++Linha;
-    if (++LinhasPagina > LinhasPorPagina) {
-      rdprint::TRDprint& rd = Nota.RD;
-      ImprimeATransportar(rd, Linha, Transporte, Total);
-      ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
-      rd.NovaPagina();
-      ImprimeTabela(Cabeca, {Nota.Cabecalho, Nota});
-      Linha = LinhaAntesDoCorpo + 1;
-      ImprimeDeTransporte(rd, Linha, Transporte, Total);
-      LinhasPagina = 2;
-      ++Linha;
-    }
-    return Linha;
-  }
-  // The pieces of `largura` from the one numbered `desde`, each on a row of its own, while what remains is
-  // not blank.
-  void Pedacos(const QString& texto, int coluna, int largura, int desde = 0) {
-    for (int k = desde; !rtl::Trim(texto.mid(k * largura)).isEmpty(); ++k)
-      Nota.RD.Imp(Proxima(), coluna, texto.mid(k * largura, largura));
-  }
-};
-
-void Corpo(TNotaAvulsa& nota) {
-  TCorpo c{nota};
-  db::TQuery& itens = nota.Itens;
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    ImprimeTabela(Item, {itens, nota}, c.Proxima());
-    c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
-    c.Pedacos(Descricao(itens), 10, LarguraDescricao, 1);
-  }
-  db::TQuery& cabecalho = nota.Cabecalho;
-  c.Pedacos(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES_CORPO").AsString()), 7, 150);
-  auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", cabecalho);
-  for (; !icms->Eof(); icms->Next()) c.Pedacos(JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), 11, 145);
-  const double frete = cabecalho.FieldByName("FRETE").AsFloat();
-  if (cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0)
-    nota.RD.Imp(c.Proxima(), 11,
-                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                    rtl::FormatFloat("#,###,##0.00", frete));
-}
+// 32 rows a page after line 23; the body observation at column 7, the ICMS groups' and the freight clause
+// at 11.
+const TCorpoCorrido Corpo{LinhaAntesDoCorpo, LinhasPorPagina, Transporte, Riscos, Cabeca, Item, 10,
+                          LarguraDescricao, 7, 11, 11};
 
 TEdicaoNotaAvulsa TulvenaProsk() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
   e.Geometria = TGeometria{88, 165, rdprint::Oito, rdprint::S20cpp, true};
-  e.Cabecalho = SemColunas(e.Cabecalho, {"IMPOSTO_ICMS_SUBSTITUICAO"});
-  e.Cabecalho = ComColuna(e.Cabecalho,
-                          {"VALOR_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
-                          "BASE_ICMS_SUBSTITUICAO");
-  e.Cabecalho = ComComentario(e.Cabecalho, Comentario);
+  e.Cabecalho = ComComentario(ComValorIcmsSubstituicao(e.Cabecalho), Comentario);
   e.Itens = ComComentario(e.Itens, Comentario);
   e.Topo = Cabeca;
-  e.Topo.push_back(Extenso());
+  // The invoice's total in words, 80 characters a line from line 19.
+  e.Topo.push_back(ExtensoEmLinhas(19, 17));
   for (int linha = 18; linha <= 24; ++linha) e.Faturas.push_back(Titulo(linha));
   e.Area.LinhaAntes = LinhaAntesDoCorpo;
   e.Area.Celulas = Item;
   e.Area.Limite = LinhasPorPagina;
-  e.Corpo = Corpo;
+  e.Corpo = [](TNotaAvulsa& nota) { ImprimeCorpoCorrido(nota, Corpo); };
   e.Rodape = {
       {"totais.base_icms", 59, 17, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", 59, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},

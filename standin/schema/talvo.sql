@@ -9,7 +9,8 @@ CREATE TABLE TALVO.CONFIG_TALVO (
     CONTROLA_FORMULARIO       NUMBER,        -- > 0: the host's form numbers the invoices
     TABELA_PAUTA              NUMBER,        -- price table of the tax price list
     IMPRESSAO_VENCIMENTO_FAT  VARCHAR2(1),   -- 'O': installments print the first agreed due date
-    CODIGO_COOPERATIVA        NUMBER
+    CODIGO_COOPERATIVA        NUMBER,
+    RECUPERA_IPI              NUMBER DEFAULT 0  -- 1: the IPI counts in the ICMS discounted to a public body
 );
 CREATE TRIGGER TALVO.CONFIG_TALVO_UMA_LINHA BEFORE INSERT ON CONFIG_TALVO
 WHEN (SELECT COUNT(*) FROM CONFIG_TALVO) > 0

@@ -43,7 +43,10 @@ CREATE TABLE TALVO_VEN.CATEGORIA_PEDIDO (
     SERIE                        VARCHAR2(5),
     ESPECIE                      VARCHAR2(5),
     VENDA_ORGAO_PUBLICO          NUMBER,         -- 1: a sale to a public body
-    VALIDA_SUFRAMA               NUMBER DEFAULT 0  -- 1: the customer's SUFRAMA registration is checked
+    DESTACA_ICMS                 NUMBER DEFAULT 1,  -- 1: the invoice shows its ICMS
+    CATEGORIA_SEROSA             NUMBER DEFAULT 0,  -- 1: the freight is part of the invoice's ICMS base
+    CALCULA_ICMS_SOBRE_FRETE     NUMBER DEFAULT 0,  -- 1: the ICMS rows include the freight's
+    VALIDA_SUFRAMA               NUMBER DEFAULT 0   -- 1: the customer's SUFRAMA registration is checked
 );
 
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (
@@ -160,7 +163,9 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
     ALIQUOTA                     NUMBER DEFAULT 0,
     OBSERVACAO                   VARCHAR2(2000),
-    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16)    -- the nature of operation of the items of the rule
+    CODIGO_NATUREZA_OPERACAO     VARCHAR2(16),   -- the nature of operation of the items of the rule
+    REGIME_RICMS_DECRETO_49113   NUMBER DEFAULT 0,  -- 1: only for customers under the decree's regime
+    REDUCAO                      NUMBER DEFAULT 0   -- > 0: the entry reduces the ICMS base
 );
 
 CREATE TABLE TALVO_VEN.PRODUTO (

@@ -4,6 +4,9 @@
 #include "billing/Duplicatas.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <vector>
 
 namespace {
 
@@ -46,15 +49,58 @@ TEST_F(TradeBillTest, PalquenaTitleWithoutAnIndexIsWorthItsPlainAmount) {
   EXPECT_EQ(fx.Texto(0, 12, 30), "    100,00");
 }
 
-TEST_F(TradeBillTest, PalquenaCancelledDialogSkipsOnlyThatBill) {
-  fx.responder.QueueResult(ui::mrCancel);
-  SelecionaNotas({1002});
-  Imprime(talvo::ImprimeDuplicataPalquena);
-  ASSERT_EQ(fx.sink.documents.size(), 1u);
-  EXPECT_EQ(fx.Texto(0, 12, 41), "1240-2");
-  ASSERT_EQ(fx.responder.Shown().size(), 2u);  // the two dialogs, no error of a closed report
-  for (const ui::DialogRequest& r : fx.responder.Shown()) EXPECT_EQ(r.kind, ui::DialogKind::PrinterSetup);
-  EXPECT_FALSE(fx.form->RDPrintDup->RelatorioAberto());
+// Each bill asks for its printer; a cancel ends the call with the silent abort: that bill and the ones
+// after it are neither printed nor marked, the ones before it stay printed (and, in virtonel, marked).
+TEST_F(TradeBillTest, ACancelledDialogEndsTheCall) {
+  struct Caso {
+    const char* nome;
+    RotinaDuplicata rotina;
+    bool virtonel;
+    int cancelado;  // the bill whose dialog is cancelled, from 1
+    std::vector<QString> impressas;  // numero_titulo of the bills printed
+    QString situacoes;  // SITUACAO_DUPLICATA of titles 10011 and 10012 afterwards
+  };
+  const Caso casos[] = {
+      {"palquena, first", talvo::ImprimeDuplicataPalquena, false, 1, {}, "GG"},
+      {"palquena, second", talvo::ImprimeDuplicataPalquena, false, 2, {"1240-1"}, "GG"},
+      {"virtonel, first", talvo::ImprimeDuplicataVirtonel, true, 1, {}, "GG"},
+      {"virtonel, second", talvo::ImprimeDuplicataVirtonel, true, 2, {"1234-1"}, "IG"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    fx.db.RunScript("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'"
+                    " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012)");
+    fx.sink.documents.clear();
+    fx.responder.ClearShown();
+    if (caso.virtonel) {
+      fx.form->CondicoesInformadas = false;
+      fx.responder.QueueText("5,00%");
+      SelecionaTitulos({10011, 10012});
+    } else {
+      SelecionaNotas({1002});
+    }
+    for (int k = 1; k < caso.cancelado; ++k) fx.responder.QueueResult(ui::mrOk);
+    fx.responder.QueueResult(ui::mrCancel);
+    EXPECT_THROW(Imprime(caso.rotina), rtl::EAbort);
+    std::vector<QString> impressas;
+    for (std::size_t d = 0; d < fx.sink.documents.size(); ++d)
+      impressas.push_back(fx.Texto(d, caso.virtonel ? 11 : 12, caso.virtonel ? 29 : 41));
+    EXPECT_EQ(impressas, caso.impressas);
+    int dialogos = 0;
+    for (const ui::DialogRequest& r : fx.responder.Shown()) {
+      EXPECT_NE(r.kind, ui::DialogKind::Message);
+      dialogos += r.kind == ui::DialogKind::PrinterSetup;
+    }
+    EXPECT_EQ(dialogos, caso.cancelado);
+    QString situacoes;
+    for (const char* titulo : {"10011", "10012"})
+      situacoes += Valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER"
+                                        " WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                             .arg(titulo))
+                       .toString();
+    EXPECT_EQ(situacoes, caso.situacoes);
+    EXPECT_FALSE(fx.form->RDPrintDup->RelatorioAberto());
+  }
 }
 
 TEST_F(TradeBillTest, PalquenaMerchantLoadBillsTheInvoiceForThisCallOnly) {
@@ -113,20 +159,6 @@ TEST_F(TradeBillTest, VirtonelEmptyAnswerClearsTheConditions) {
   EXPECT_TRUE(fx.form->CondicoesEspeciais.isEmpty());
   EXPECT_TRUE(fx.form->CondicoesInformadas);
   EXPECT_EQ(fx.Texto(0, 14, 38), "");
-}
-
-TEST_F(TradeBillTest, VirtonelCancelledDialogNeitherClosesNorMarksThatBill) {
-  fx.responder.QueueText("5,00%");
-  fx.responder.QueueResult(ui::mrCancel);
-  SelecionaTitulos({10011, 10012});
-  Imprime(talvo::ImprimeDuplicataVirtonel);
-  ASSERT_EQ(fx.sink.documents.size(), 1u);
-  EXPECT_EQ(fx.Texto(0, 11, 29), "1234-2");
-  EXPECT_EQ(Valor("SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011").toString(),
-            "G");
-  EXPECT_EQ(Valor("SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10012").toString(),
-            "I");
-  for (const ui::DialogRequest& r : fx.responder.Shown()) EXPECT_NE(r.kind, ui::DialogKind::Message);
 }
 
 TEST_F(TradeBillTest, VirtonelAbatementHidesTheDiscountAndThePropertyTakesTheAddress) {

@@ -27,12 +27,12 @@ double PesoDosItens(int de, int ate) {
 double QuantidadeDosItens(int de, int ate) { return de > ate ? 0 : (ate - de + 1) * (de + ate) / 2.0; }
 
 void ItensEsperados(TPaginaImpressa& p, int linha, int de, int ate, const std::vector<int>& colunas, int deslocamento,
-                    int largPeso, int largQtd) {
+                    int largPeso, int largQtd, const QString& natureza) {
   for (int i = de; i <= ate; ++i, ++linha) {
     p.push_back({linha, deslocamento + colunas[0], NomeItem(i), rdprint::Comp17});
     p.push_back({linha, deslocamento + colunas[1], Peso(i * 10 + 0.5, largPeso), rdprint::Comp17});
     p.push_back({linha, deslocamento + colunas[2], Quantidade(i, largQtd), rdprint::Comp17});
-    p.push_back({linha, deslocamento + colunas[3], "CAIXAS", rdprint::Comp17});
+    p.push_back({linha, deslocamento + colunas[3], natureza, rdprint::Comp17});
   }
 }
 

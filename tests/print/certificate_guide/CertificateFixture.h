@@ -96,7 +96,8 @@ double QuantidadeDosItens(int de, int ate);
 // The item rows i = de..ate from line `linha` on, in 17 cpi: description, weight, quantity, nature at
 // the columns, each moved by `deslocamento`.
 void ItensEsperados(TPaginaImpressa& p, int linha, int de, int ate, const std::vector<int>& colunas,
-                    int deslocamento = 0, int largPeso = 15, int largQtd = 10);
+                    int deslocamento = 0, int largPeso = 15, int largQtd = 10,
+                    const QString& natureza = QStringLiteral("CAIXAS"));
 
 // The export of that name stands under its ordinal and prints what its routine prints; `Impressao` is
 // a fixture with the form filled in, and `itens` makes at least two pages.

@@ -88,6 +88,7 @@ TEST_F(EndToEnd, TheContinuationAndBodyBlockEditionsPrintTheDemoInvoice) {
        {Caso{"ex_impressao_certificado_sanitario_caldrix", 11, 9, 16, 9, "Carga lacrada.", 24, 22},
         Caso{"ex_impressao_certificado_sanitario_hostrel", 11, 9, 16, 9,
              "Obs:Carga lacrada." + QString(108, u'X'), 24, 22},
+        Caso{"ex_impressao_guia_transito_faltero_wemblo", 11, 2, 16, 10, "Carga lacrada.", 24, 20},
         Caso{"ex_impressao_guia_transito_gorvin", 15, 7, 19, 7, "OBS: Carga lacrada." + QString(131, u'*'), 38, 25},
         // the demo bills by "METODO_C": quelbra from line 13, ten columns to the left
         Caso{"ex_impressao_certificado_sanitario_quelbra", 13, 5, 18, 5, "Carga lacrada.", 23, 24}}) {
@@ -98,6 +99,41 @@ TEST_F(EndToEnd, TheContinuationAndBodyBlockEditionsPrintTheDemoInvoice) {
     EXPECT_EQ(Texto(caso.linhaMemo, caso.colunaMemo), caso.memo) << caso.exportacao;
     EXPECT_EQ(Texto(caso.linhaNotas, caso.colunaNotas), "1201") << caso.exportacao;
     for (const QStringList& r : Registros()) EXPECT_EQ(r[0], "1") << caso.exportacao;
+  }
+}
+
+// The asterisk-filled editions on the demo invoice: its four rows, the memo's strip after them, rows of
+// asterisks to the end of the body area, and the footer's invoice number, on one page.
+TEST_F(EndToEnd, TheAsteriskFilledEditionsFillTheBodyAreaOfTheDemoInvoice) {
+  struct Caso {
+    const char* exportacao;
+    QStringList extra;
+    int primeira, linhas, coluna, largura;
+    int linhaNotas, colunaNotas;
+  };
+  for (const Caso& caso : {Caso{"ex_impressao_certificado_sanitario_yelvaro", {}, 14, 16, 5, 132, 31, 22},
+                           Caso{"ex_impressao_guia_transito_yelvaro", {}, 14, 16, 5, 132, 31, 22},
+                           Caso{"ex_impressao_certificado_sanitario_avulso_kostrab", {}, 14, 10, 5, 132, 24, 20},
+                           Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=1"}, 16, 12, 8,
+                                128, 29, 32},
+                           Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=0"}, 15, 9, 8,
+                                128, 25, 25},
+                           Caso{"ex_impressao_certificado_sanitario_dunvel_alimentos", {}, 12, 11, 7, 130, 24, 25},
+                           Caso{"ex_impressao_guia_transito_dunvel_alimentos", {}, 12, 12, 13, 125, 24, 33},
+                           Caso{"ex_impressao_certificado_sanitario_nebrant", {}, 15, 10, 4, 132, 25, 22},
+                           Caso{"ex_ImpressaoGuiaTransitoNebrant", {}, 15, 10, 4, 133, 26, 19}}) {
+    const std::string nome = (caso.exportacao + QStringLiteral(" ") + caso.extra.join(' ')).toStdString();
+    const Saida saida = Imprime(caso.exportacao, "7001", QStringList{"--form", "Memo1=Carga lacrada."} + caso.extra);
+    ASSERT_EQ(saida.codigo, 0) << nome << saida.err.toStdString();
+    EXPECT_EQ(Texto(caso.primeira, caso.coluna), "Alcatra bovina") << nome;
+    EXPECT_EQ(Texto(caso.primeira + 1, caso.coluna), "Contrafilé bovino") << nome;
+    const QString obs = "OBS: Carga lacrada.";
+    EXPECT_EQ(Texto(caso.primeira + 4, caso.coluna), obs + QString(caso.largura - obs.size(), u'*')) << nome;
+    for (int linha = caso.primeira + 5; linha < caso.primeira + caso.linhas; ++linha)
+      EXPECT_EQ(Texto(linha, caso.coluna), QString(caso.largura, u'*')) << nome << " line " << linha;
+    EXPECT_EQ(Texto(caso.primeira + caso.linhas, caso.coluna), "") << nome;
+    EXPECT_EQ(Texto(caso.linhaNotas, caso.colunaNotas), "1201") << nome;
+    for (const QStringList& r : Registros()) EXPECT_EQ(r[0], "1") << nome;
   }
 }
 

@@ -49,6 +49,18 @@ TEST(Alterada, AChangeNamingNoCellIsRefused) {
   EXPECT_THROW(Alterada(Base, {Desloca("cliente", 1), Sem("cliente.nome")}), std::invalid_argument);
 }
 
+TEST(Junta, TheBlocksOneAfterTheOtherAndTheirCellsMovedByName) {
+  const TTabela t = Alterada(Junta({{{"topo", 2, 90, Literal("XX")}}, Base, {}, {{"selo", 16, 10, Literal("SELO")}}}),
+                             {Desloca("cliente", 1), Sem("selo")});
+  EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{{"topo", 2, 90},
+                                                                   {"cliente.nome", 16, 12},
+                                                                   {"cliente.documento", 16, 110},
+                                                                   {"endereco.rua", 18, 12},
+                                                                   {"endereco.saida", 18, 149},
+                                                                   {"pedido", 71, 43},
+                                                                   {"", 71, 90}}));
+}
+
 TLeiaute Pagina(TTabela tabela, std::vector<std::pair<int, int>> bases = {{0, 0}}) {
   return {20, 40, {{"bloco", std::move(tabela), std::move(bases)}}, {}};
 }

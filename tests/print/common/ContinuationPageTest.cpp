@@ -1,7 +1,7 @@
 // The continuation pages on an open report: the item areas that run on over further pages (when a page
 // turns, where the totals are carried, that a row never waits for a page it cannot fill, the last line
-// that fits a page and the first on the next, the struck-out boxes, the header again), and the page
-// labels with their texts and masks.
+// that fits a page and the first on the next, the struck-out boxes, the header again, the pages counted
+// without printing), and the page labels with their texts and masks.
 #include "print/common/ContinuationPage.h"
 
 #include "platform/db/Query.h"
@@ -9,6 +9,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -26,13 +27,16 @@ class Paginas : public ::testing::Test {
   }
   // Rows of the given units and value; each row's line and page, as "page:line".
   std::vector<QString> Linhas(const std::vector<std::pair<int, double>>& linhas) {
-    TPaginasContinuas paginas(
-        rd, area, [this] { rd.Imp(30, 1, "ANULADA"); }, [this] { rd.Imp(1, 1, "CABECALHO"); });
+    TPaginaCorrida paginas(&rd, transporte, 10, [this] {
+      rd.Imp(30, 1, "ANULADA");
+      rd.NovaPagina();
+      rd.Imp(1, 1, "CABECALHO");
+    });
     std::vector<QString> lugares;
     for (const auto& [unidades, valor] : linhas) {
-      const int linha = paginas.Linha(unidades);
+      const int linha = paginas.Reserva(quebra, unidades);
       rd.Imp(linha, 40, "LINHA");
-      lugares.push_back(QStringLiteral("%1:%2").arg(paginas.Pagina()).arg(linha));
+      lugares.push_back(QStringLiteral("%1:%2").arg(paginas.Pagina).arg(linha));
       paginas.Ocupa(unidades, unidades, valor);
     }
     rd.Fechar();
@@ -47,7 +51,8 @@ class Paginas : public ::testing::Test {
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};
   rdprint::TRDprint rd;
-  TAreaContinua area{3, 10, 10, 1, {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
+  TQuebraAntes quebra{.Capacidade = 3, .LinhaContinuacao = 10, .AfastamentoSaida = 1};
+  TTransporte transporte{.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre};
 };
 
 TEST_F(Paginas, AFullPageTurnsOnlyForARowThatFollows) {
@@ -74,39 +79,56 @@ TEST_F(Paginas, ARowLargerThanAPageStillGoesOnAnEmptyOne) {
 
 using TCelulas = std::map<std::tuple<int, int, int>, QString>;  // page, line, column -> text
 
-// Rows 1..n of amount n each, through an area of 25 lines after line 27, as a continuous form has it.
-TCelulas Imprime(int n, int capacidade = 25) {
+// What one report of `linhas` by `colunas` received from `corpo`, every cell of every page.
+struct TImpresso {
+  TCelulas Celulas;
+  std::size_t Paginas = 0;
+};
+TImpresso Relatorio(int linhas, int colunas, const std::function<void(rdprint::TRDprint&)>& corpo) {
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};
   rdprint::TRDprint rd;
-  rd.TamanhoQteLinhas = 88;
-  rd.TamanhoQteColunas = 165;
-  db::TQuery cabecalho;
-  TDocumentoImpresso documento{rd, cabecalho};
-  TTransporte transporte{10, 10};
-  transporte.TextoSaida = "A TRANSPORTAR....           ";
-  transporte.TextoEntrada = "DE TRANSPORTE....           ";
-  const TAreaPaginada area{27, capacidade, transporte, {Riscado(57, 19, 8), Riscado(63, 99, 1)}};
+  rd.TamanhoQteLinhas = linhas;
+  rd.TamanhoQteColunas = colunas;
   rd.Abrir();
-  const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
-  topo();
-  TPaginacao paginas({cabecalho, documento}, area, topo);
-  for (int linha = 1; linha <= n; ++linha) {
-    rd.Imp(paginas.Proxima(), 2, QString::number(linha));
-    paginas.Soma(linha);
-  }
-  rd.Imp(57, 19, "TOTAIS");  // the last page's boxes
+  corpo(rd);
   rd.Fechar();
-  TCelulas celulas;
-  const auto& paginasImpressas = sink.documents.at(0).pages;
-  for (std::size_t p = 0; p < paginasImpressas.size(); ++p)
-    for (const rdprint::Placement& c : paginasImpressas[p]) celulas[{int(p) + 1, c.line, c.column}] = c.text;
-  return celulas;
+  TImpresso impresso;
+  const auto& paginas = sink.documents.at(0).pages;
+  impresso.Paginas = paginas.size();
+  for (std::size_t p = 0; p < paginas.size(); ++p)
+    for (const rdprint::Placement& c : paginas[p]) impresso.Celulas[{int(p) + 1, c.line, c.column}] = c.text;
+  return impresso;
+}
+
+// Rows 1..n of amount n each, through an area of 25 lines after line 27, as a continuous form has it.
+TCelulas Imprime(int n, int capacidade = 25) {
+  return Relatorio(88, 165, [&](rdprint::TRDprint& rd) {
+    db::TQuery cabecalho;
+    TDocumentoImpresso documento{rd, cabecalho};
+    TTransporte transporte{10, 10};
+    transporte.TextoSaida = "A TRANSPORTAR....           ";
+    transporte.TextoEntrada = "DE TRANSPORTE....           ";
+    const TTabela riscados{Riscado(57, 19, 8), Riscado(63, 99, 1)};
+    const TQuebraAntes quebra{capacidade, 28, 0, true};
+    const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
+    topo();
+    TPaginaCorrida paginas(&rd, transporte, 28, [&] {
+      rd.NovaPagina();
+      topo();
+    });
+    paginas.AntesDaSaida = [&] { ImprimeTabela(riscados, {cabecalho, documento}); };
+    for (int linha = 1; linha <= n; ++linha) {
+      rd.Imp(paginas.Proxima(quebra), 2, QString::number(linha));
+      paginas.Total += linha;
+    }
+    rd.Imp(57, 19, "TOTAIS");  // the last page's boxes
+  }).Celulas;
 }
 
 QString Soma(int ate) { return rtl::FormatFloat("##,###,##0.00", ate * (ate + 1) / 2.0); }
 
-TEST(TPaginacao, TheLastLineOfAPageAndTheFirstOfTheNext) {
+TEST(LinhaAposLinha, TheLastLineOfAPageAndTheFirstOfTheNext) {
   // 25 lines fit page 1 (28 to 52); page 2 holds 24 below its carried-in line (29 to 52).
   struct Caso {
     int linhas;
@@ -131,7 +153,7 @@ TEST(TPaginacao, TheLastLineOfAPageAndTheFirstOfTheNext) {
   }
 }
 
-TEST(TPaginacao, PagesAtEachBoundaryAndTheTotalsCarried) {
+TEST(LinhaAposLinha, PagesAtEachBoundaryAndTheTotalsCarried) {
   struct Caso {
     int linhas;
     int folhas;
@@ -162,22 +184,20 @@ TEST(TPaginacao, PagesAtEachBoundaryAndTheTotalsCarried) {
   }
 }
 
-TEST(TPaginacao, AZeroTotalIsCarriedOnlyWhenTheEditionSaysSo) {
+TEST(LinhaAposLinha, AZeroTotalIsCarriedOnlyWhenTheEditionSaysSo) {
   rdprint::RecordingSink sink;
   rdprint::OutputRedirect redirect{sink};
   rdprint::TRDprint rd;
   rd.TamanhoQteLinhas = 20;
   rd.TamanhoQteColunas = 80;
-  db::TQuery cabecalho;
-  TDocumentoImpresso documento{rd, cabecalho};
   for (const bool mesmoZerado : {false, true}) {
-    TAreaPaginada area{2, 3, {10, 10}, {}};
-    area.Transporte.Saida = area.Transporte.Entrada =
-        mesmoZerado ? TTransportaQuando::Sempre : TTransportaQuando::Positivo;
+    TTransporte transporte{10, 10};
+    transporte.Saida = transporte.Entrada = mesmoZerado ? TTransportaQuando::Sempre : TTransportaQuando::Positivo;
+    const TQuebraAntes quebra{3, 3, 0, true};
     rd.Abrir();
-    TPaginacao paginas({cabecalho, documento}, area, {});
-    for (int n = 0; n < 4; ++n) rd.Imp(paginas.Proxima(), 1, "x");
-    EXPECT_EQ(paginas.Folha(), 2);
+    TPaginaCorrida paginas(&rd, transporte, 3, [&rd] { rd.NovaPagina(); });
+    for (int n = 0; n < 4; ++n) rd.Imp(paginas.Proxima(quebra), 1, "x");
+    EXPECT_EQ(paginas.Pagina, 2);
     rd.Fechar();
     const auto& folhas = sink.documents.back().pages;
     ASSERT_EQ(folhas.size(), 2u);
@@ -185,6 +205,97 @@ TEST(TPaginacao, AZeroTotalIsCarriedOnlyWhenTheEditionSaysSo) {
     EXPECT_EQ(folhas[1].size(), mesmoZerado ? 2u : 1u);
     EXPECT_EQ(folhas[1].back().line, 4);  // below the carried-in line's place, carried or not
   }
+}
+
+// Rows of the given lines after line 20, 5 lines a page; the pages counted without a print component
+// are the pages printed, at each boundary.
+TEST(LinhaAposLinha, ThePagesCountedAreThePagesPrinted) {
+  const TQuebraAntes quebra{.Capacidade = 5, .LinhaContinuacao = 21};
+  const TTransporte transporte{.ColunaSaida = 5, .ColunaEntrada = 5};
+  const auto percorre = [&](rdprint::TRDprint* rd, const std::vector<int>& linhas) {
+    TPaginaCorrida p(rd, transporte, 21, [rd] { rd->NovaPagina(); });
+    for (const int n : linhas) {
+      const int linha = p.Reserva(quebra, n);
+      if (p.Imprime()) rd->Imp(linha, 40, "LINHA");
+      p.Ocupa(n, n, 1);
+    }
+    return p.Pagina;
+  };
+  struct Caso {
+    std::vector<int> linhas;
+    int paginas;
+  };
+  const Caso casos[] = {
+      {{}, 1},
+      {{1, 1, 1, 1, 1}, 1},
+      {{1, 1, 1, 1, 1, 1}, 2},        // the sixth row after the total brought in
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 2},  // page 2: the carried-in line and four rows
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 3},
+      {{2, 2, 1}, 1},
+      {{2, 2, 2}, 2},
+      {{7, 1}, 2},  // a row larger than a page on the first, alone
+  };
+  for (const Caso& caso : casos) {
+    const TImpresso impresso = Relatorio(40, 80, [&](rdprint::TRDprint& rd) {
+      EXPECT_EQ(percorre(&rd, caso.linhas), caso.paginas) << caso.linhas.size();
+    });
+    EXPECT_EQ(impresso.Paginas, std::size_t(caso.paginas)) << caso.linhas.size();
+    EXPECT_EQ(percorre(nullptr, caso.linhas), caso.paginas) << caso.linhas.size();
+  }
+}
+
+// The after-row rule, three rows a page: where the totals go when the rows run on, with a total that is 0
+// when its page is left, the total brought in further down the page, and the pages counted beforehand.
+TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
+  const auto imprime = [](const TRegraContinuacao& regra, const std::vector<double>& valores, int paginas) {
+    return Relatorio(40, 80, [&](rdprint::TRDprint& rd) {
+             TContinuacao c(regra, rd, 11, int(valores.size()), [&rd] {
+               rd.Imp(30, 1, "ANULADA");
+               rd.NovaPagina();
+               rd.Imp(1, 1, "CABECALHO");
+             });
+             c.Paginas = paginas;
+             for (std::size_t k = 0; k < valores.size(); ++k) {
+               ++c.LinhasPagina;
+               rd.Imp(c.Linha, 40, QString::number(k + 1));
+               c.Total += valores[k];
+               c.Verifica(k + 1 < valores.size());
+             }
+           }).Celulas;
+  };
+  const TRegraContinuacao regra{.Capacidade = 3,
+                                .LinhaReinicio = 10,
+                                .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
+  TRegraContinuacao adiante = regra;
+  adiante.TrazAdiante = true;
+  const QString saida0 = "A TRANSPORTAR....    0,00";
+  struct Caso {
+    const char* nome;
+    const TRegraContinuacao& regra;
+    std::vector<double> valores;
+    int paginas;
+    TCelulas celulas;
+  };
+  const Caso casos[] = {
+      {"three rows, one page", regra, {1, 1, 1}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}}},
+      {"four rows", regra, {1, 1, 1, 1}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
+        {{1, 30, 1}, "ANULADA"}, {{2, 1, 1}, "CABECALHO"}, {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
+        {{2, 12, 40}, "4"}}},
+      {"left at 0: nothing comes in", regra, {0, 0, 0, 2, 2}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, saida0}, {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"}, {{2, 11, 40}, "4"}, {{2, 12, 40}, "5"}}},
+      {"left at 0: comes in once above 0", adiante, {0, 0, 0, 2, 2}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, saida0}, {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"}, {{2, 11, 40}, "4"}, {{2, 12, 5}, "DE TRANSPORTE ..... 2,00"}, {{2, 13, 40}, "5"},
+        // the brought-forward line took a row of the area: the page is full, and the rule turns it
+        {{2, 14, 5}, "A TRANSPORTAR....    4,00"}, {{2, 30, 1}, "ANULADA"}, {{3, 1, 1}, "CABECALHO"},
+        {{3, 11, 5}, "DE TRANSPORTE ..... 4,00"}}},
+      {"one page counted: none turned", regra, {1, 1, 1, 1}, 1,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 40}, "4"}}},
+  };
+  for (const Caso& caso : casos) EXPECT_EQ(imprime(caso.regra, caso.valores, caso.paginas), caso.celulas) << caso.nome;
 }
 
 TEST(RotuloFolha, TextMaskAndSuffixPerPage) {

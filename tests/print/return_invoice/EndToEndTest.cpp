@@ -108,4 +108,50 @@ TEST_F(ReturnEndToEnd, UnknownFormMemberIsAUsageError) {
   EXPECT_TRUE(saida.err.contains("TF_Devolucao_Nota_Saida")) << saida.err.toStdString();
 }
 
+// Two workstations print brantelcp returns of one company at once, numbered at print from the run of
+// series '6' (the cancelled entry invoice 1233 is its last number): each takes a number of its own.
+TEST_F(ReturnEndToEnd, BrantelCPWorkstationsDrawDistinctNumbers) {
+  for (const char* sql : {"UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '6' WHERE SEQUENCIAL_NOTA_ENTRADA IN (4001, 4003)",
+                          "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001",
+                          "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                          "SITUACAO, ESPECIE, SERIE) VALUES (4004, 1, 502, 'N', 'NF', '6')",
+                          "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+                          "VALUES (804, 4004, 'A')",
+                          "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8041, 804, 1002)"})
+    ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql;
+  const auto imprime = [this](const QString& chave, const QString& celulas) {
+    return Inicia({"print", "ex_impressao_nota_devolucao_brantelcp", "--db", Banco(), "--keys", chave, "--cells",
+                   DemoHost::Celulas(celulas)});
+  };
+  QProcess* primeira = imprime("801", "a.txt");
+  QProcess* segunda = imprime("804", "b.txt");
+  const Saida a = Termina(primeira);
+  const Saida b = Termina(segunda);
+  ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
+  ASSERT_EQ(b.codigo, 0) << b.err.toStdString();
+  QStringList numeros = DemoHost::Textos("a.txt", 4, 144) + DemoHost::Textos("b.txt", 4, 144);
+  numeros.sort();
+  EXPECT_EQ(numeros, (QStringList{"001234", "001235"}));
+  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
+                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 2)"),
+            "I1234 I1235");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
+}
+
+// The list standing on a return whose outgoing invoice is of company 6: the company-6 layout prints it
+// and the call ends with the silent abort, which no message preceded.
+TEST_F(ReturnEndToEnd, BrantelHandsCompanySixToItsOwnLayout) {
+  ASSERT_EQ(Executa({"sql", "--db", Banco(), "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 1002"})
+                .codigo,
+            0);
+  const Saida saida = Imprime("801", {}, "ex_impressao_nota_devolucao_brantel");
+  EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("silent abort")) << saida.err.toStdString();
+  EXPECT_EQ(Textos(4, 108), QStringList{"XX"});
+  EXPECT_EQ(Textos(62, 142), QStringList{"001229"});
+  EXPECT_EQ(Sql("SELECT SITUACAO || '/' || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                "WHERE ID_DEVOLUCAO_CLIENTE = 801"),
+            "I/1229");
+}
+
 }  // namespace

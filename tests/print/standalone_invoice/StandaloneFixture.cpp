@@ -98,7 +98,7 @@ std::vector<QStringList> StandaloneFixture::PaginasEsperadas(const FormaContinua
   for (std::size_t p = 0; p < folhas.size(); ++p) {
     const Folha& f = folhas[p];
     QStringList esperada = forma.Cabeca(p);
-    int linha = forma.PrimeiraLinha;
+    int linha = p > 0 && forma.LinhaContinuacao ? forma.LinhaContinuacao : forma.PrimeiraLinha;
     if (!f.entra.isEmpty()) esperada << CelulaEstilo(linha++, forma.ColunaEntra, forma.Estilo, forma.Entra + f.entra);
     for (int i = f.primeiro; i <= f.ultimo; ++i) esperada += forma.Item(i, linha++);
     if (f.sai.isEmpty())

@@ -45,6 +45,7 @@ struct FormaContinuada {
   QString Entra;       // before the total brought in
   int ColunaSai;
   QString Sai;         // before the total carried out
+  int LinhaContinuacao = 0;  // of a further page's first row, where not PrimeiraLinha
 };
 
 class StandaloneFixture : public ::testing::Test {
@@ -55,6 +56,8 @@ class StandaloneFixture : public ::testing::Test {
     int Coluna;
     QString Texto;
   };
+  // A cell as PaginaEstilos writes it.
+  static QString CelulaEstilo(int linha, int coluna, int estilo, const QString& texto);
 
  protected:
   StandaloneFixture();
@@ -77,7 +80,6 @@ class StandaloneFixture : public ::testing::Test {
   // Every text of a page as "line/column style text", in the order of line and column: a page to compare
   // whole.
   QStringList PaginaEstilos(std::size_t pagina, std::size_t documento = 0) const;
-  static QString CelulaEstilo(int linha, int coluna, int estilo, const QString& texto);
   // Each page whole as the form should print it, in the order of PaginaEstilos.
   static std::vector<QStringList> PaginasEsperadas(const FormaContinuada& forma, const std::vector<Folha>& folhas);
   std::size_t Paginas() const { return sink.documents.at(0).pages.size(); }

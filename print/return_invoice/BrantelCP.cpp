@@ -1,0 +1,80 @@
+// Edition brantelcp: the brantel layout on a form whose customer lines lie five lines lower and whose
+// boxes lie three lines lower, no weights on the volumes line, and the entry invoice's number taken at
+// print from the company's run of series '6' when the configuration asks for it.
+#include "print/return_invoice/Brantel.h"
+
+#include "platform/db/Query.h"
+#include "print/common/EditionRegistry.h"
+#include "print/return_invoice/BrantelFamily.h"
+#include "print/return_invoice/ReturnNumber.h"
+
+namespace talvo::devolucao {
+
+namespace {
+
+// The highest number of the company's entry and outgoing invoices of series '6' and kind 'NF', and of
+// the returns printed on such entry invoices, which are numbered from the same run, plus one.
+const TNumeracaoDevolucao Numeracao{{
+    "SELECT MAX(nota_entrada)+1 proxima_nota ",
+    "  FROM ( ",
+    "SELECT MAX(nota_entrada) nota_entrada ",
+    "  FROM talvo_mat.nota_entrada ",
+    " WHERE codigo_empresa = :empresa ",
+    "   AND serie = '6' ",
+    "   AND especie = 'NF' ",
+    "UNION ALL ",
+    "SELECT MAX(nota_saida) nota_entrada ",
+    "  FROM talvo_mat.nota_saida ",
+    " WHERE codigo_empresa = :empresa ",
+    "   AND serie = '6' ",
+    "   AND especie = 'NF' ",
+    "UNION ALL ",
+    "SELECT MAX(dc.numero_nota_entrada) nota_entrada ",
+    "  FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne ",
+    " WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada ",
+    "   AND ne.codigo_empresa = :empresa ",
+    "   AND ne.serie = '6' ",
+    "   AND ne.especie = 'NF' ) ",
+}};
+
+TLeiauteBrantel BrantelCP() {
+  TLeiauteBrantel l = LeiauteBrantel();
+  l.Cabecalho = Alterada(l.Cabecalho, {Para("cabecalho.marca", 8, 102), Desloca("natureza", 5),
+                                       Para("cliente.bairro", 19, 79), Desloca("cliente", 5)});
+  l.Produto = Alterada(l.Produto, {Para("produto.peso", 0, 72), Para("produto.situacao", 0, 88),
+                                   Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99),
+                                   Para("produto.unitario", 0, 119), Para("produto.total", 0, 145),
+                                   Para("produto.icms", 0, 156)});
+  l.Rodape = Alterada(l.Rodape, {Sem("volumes.bruto"), Sem("volumes.liquido"), Desloca("totais", 3),
+                                 Desloca("transportadora", 3), Desloca("volumes", 3)});
+  l.Paginas = {24, 21,
+               Alterada(l.Paginas.Continuacao, {Desloca("continuacao", 3), Desloca("totais", 3),
+                                                Desloca("transportadora", 3), Desloca("volumes", 3)}),
+               Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{52, 2}};
+  return l;
+}
+
+TEdicaoNotaDevolucao EdicaoBrantelCP() {
+  TEdicaoNotaDevolucao edicao = EdicaoBrantel(BrantelCP());
+  edicao.NumeroDaDevolucao = [](db::TQuery& cabecalho) {
+    return NumeroNaImpressaoDaDevolucao(cabecalho, Numeracao, EntradaNaoImpressa);
+  };
+  return edicao;
+}
+
+}  // namespace
+
+}  // namespace talvo::devolucao
+
+namespace talvo {
+
+void ImprimeNotaDevolucaoBrantelCP(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint) {
+  static const devolucao::TEdicaoNotaDevolucao edicao = devolucao::EdicaoBrantelCP();
+  devolucao::ImprimeNotaDevolucao(edicao, *Form, *RDprint);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(46, ex_impressao_nota_devolucao_brantelcp, talvo::ImprimeNotaDevolucaoBrantelCP,
+               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
+               talvo::devolucao::Leiaute(talvo::devolucao::EdicaoBrantelCP()));

@@ -1,0 +1,29 @@
+#pragma once
+// Print-time numbering of the returns, through the shared numbering of print/common/Numbering.h: the
+// number is bound to the return (NUMERO_NOTA_ENTRADA) under the lock of the invoice sequence, in a
+// transaction of its own, and the company's sequence only ever raised to it.
+#include "print/common/Numbering.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace db {
+class TQuery;
+}
+
+namespace talvo::devolucao {
+
+struct TNumeracaoDevolucao {
+  QStringList Proxima{};  // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
+  TSaltoNumero Salto = TSaltoNumero::Nenhum;
+};
+
+// The number the return of the header row prints under, when the configuration has the forms numbered
+// at print (CONTROLA_FORMULARIO 0); otherwise, and for a return whose state will not be written
+// (`grava` false), its entry invoice's number. A return printed before keeps the number it was printed
+// under. A number is drawn only where the state written afterwards will carry it, so none is printed
+// that another return could print again.
+double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
+                                    const std::function<bool(db::TQuery&)>& grava);
+
+}  // namespace talvo::devolucao

@@ -1,0 +1,317 @@
+// Edition brantel: its own form and its company-6 form. On brantel's, a row prints its values only when
+// it is a product row with a quantity and a description of at most 200 characters; any other row is a
+// text row, its description alone in slices of 140. The company-6 form prints every row's values with
+// the IPI rate and value, honours the customer's decree regime in the fiscal observations and carries a
+// line of the titles' due dates.
+#include "print/standalone_invoice/Brantel.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/common/OwnQuery.h"
+#include "print/standalone_invoice/CaldrixNorte.h"
+#include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+#include <utility>
+
+namespace talvo::avulsa {
+
+namespace {
+
+const QString Programa = QStringLiteral("/*PRG#6201*/");
+const int UltimaLinhaAdicionais = 57;
+const QString TituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+
+TCelula Risco(const QString& nome, int linha, int coluna, int largura) {
+  TCelula c = Riscado(linha, coluna, largura);
+  c.Nome = nome;
+  return c;
+}
+
+bool LinhaDeProduto(db::TQuery& item, const QString& descricao) {
+  return item.FieldByName("QUANTIDADE").AsFloat() != 0 && item.FieldByName("TIPO").AsString() == u"P" &&
+         descricao.length() <= 200;
+}
+
+TFonte Rotulado(const QString& rotulo, TFonte fonte, int primeiros = 0) {
+  return [=](const TLinhaFonte& l) {
+    const QString texto = rotulo + fonte(l);
+    return primeiros ? rtl::Copy(texto, 1, primeiros) : texto;
+  };
+}
+
+// The company-6 form's ICMS-group entries: one flagged for the decree regime only for a customer under
+// it, one flagged 0 for every customer.
+QStringList ObservacaoICMSDoRegime() {
+  QStringList sql = ObservacaoICMS();
+  sql.insert(sql.size() - 1, "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND "
+                             "(CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))");
+  sql.insert(sql.size() - 1, "          OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))");
+  return sql;
+}
+
+// The distinct due dates of the invoice's titles, in date order.
+const QStringList VencimentosNota = {
+    "SELECT tr.Data_Vencimento                                             ",
+    "  FROM TALVO_MAT.nota_saida ns, talvo_fin.titulo_receber tr, talvo_fin.relacionamento_titulo_receber rtr",
+    " WHERE ns.CODIGO_EMPRESA = :codigo_empresa",
+    "   AND ns.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+    "   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA    ",
+    "   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber",
+    "   GROUP BY tr.Data_Vencimento                                        ",
+    "   ORDER BY tr.Data_Vencimento"};
+
+// "Data Vencimento: " with the one due date, or with each of several after " / ", cut to 60.
+TCelula Vencimentos(int linha, int coluna) {
+  return Bloco("vencimentos", linha, coluna, [](const TLinhaFonte& l, int linha, int coluna) {
+    auto q = ConsultaPropria(VencimentosNota);
+    q->ParamByName("codigo_empresa").SetAsFloat(l.Registro.FieldByName("CODIGO_EMPRESA").AsFloat());
+    q->ParamByName("sequencial_nota_saida").SetAsFloat(l.Registro.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    q->Open();
+    QStringList datas;
+    for (q->First(); !q->Eof(); q->Next())
+      if (!q->FieldByName("Data_Vencimento").IsNull()) datas << Data("Data_Vencimento")({*q, l.Documento});
+    QString texto = QStringLiteral("Data Vencimento: ");
+    if (datas.size() == 1) texto += datas[0];
+    if (datas.size() > 1) texto += " / " + datas.join(" / ");
+    l.Documento.RD.Imp(linha, coluna, rtl::Copy(texto, 1, 60));
+  });
+}
+
+// The carrier's boxes of the company-6 form, and their strike-outs with them.
+std::vector<TAlteracao> TransportadoraQuimica(const QString& p) {
+  return {Para(p + "transportadora.nome", 44, 4),     Para(p + "transportadora.frete", 44, 100),
+          Para(p + "transportadora.placa", 44, 104),  Para(p + "transportadora.endereco", 46, 4),
+          Para(p + "transportadora.cidade", 46, 84),  Para(p + "transportadora.uf", 46, 122),
+          Para(p + "volumes.especie", 48, 22),        Para(p + "volumes.bruto", 48, 118),
+          Para(p + "volumes.liquido", 48, 144)};
+}
+
+}  // namespace
+
+TCelula ObservacoesFiscais(const QStringList& sql, int linha, int coluna, int abaixoDe) {
+  return Bloco("fiscais", linha, coluna, [=](const TLinhaFonte& l, int linha, int coluna) {
+    if (abaixoDe && l.Documento.Linha < abaixoDe) linha = l.Documento.Linha + 1;
+    auto q = AbrePorNota(sql, "sequencial_nota", l.Documento.Cabecalho);
+    for (; !q->Eof(); q->Next()) {
+      const QString texto = JuntaLinhas(q->FieldByName("OBSERVACAO").AsString());
+      for (const auto& [inicio, fim] : {std::pair{1, 139}, {140, 298}, {299, 450}}) {
+        const QString fatia = rtl::Copy(texto, inicio, fim - inicio + 1);
+        if (!fatia.isEmpty()) l.Documento.RD.Imp(linha++, coluna, fatia);
+      }
+    }
+  });
+}
+
+TCelula ResumoEAdicionais(const QStringList& sql, int linha, int coluna, int aposResumo) {
+  return Bloco("resumo", linha, coluna, [=](const TLinhaFonte& l, int linha, int coluna) {
+    auto resumo = AbrePorNota(sql, "SEQUENCIAL_NOTA_SAIDA", l.Documento.Cabecalho);
+    int atual = linha;
+    if (!resumo->IsEmpty()) {
+      const int d = 2 - coluna;  // the rows stand at column 2 whatever the heading's column
+      ImprimeResumoICMS(*resumo, {true, 1, CelulasResumo(d, d + 9, d + 22, d + 47, d + 64), TituloResumo}, l, linha,
+                        coluna);
+      atual = linha + aposResumo;
+    }
+    const db::TField& adicionais = l.Registro.FieldByName("OBSERVACOES_ADICIONAIS");
+    if (adicionais.IsNull()) return;
+    const QString texto = JuntaLinhas(adicionais.AsString());
+    for (int k = 0; k < 7; ++k) {
+      const QString fatia = rtl::Copy(texto, k * 70 + 1, 70);
+      if (fatia.isEmpty() || (k >= 4 && atual + k - 1 >= UltimaLinhaAdicionais)) break;
+      l.Documento.RD.Imp(atual + k, coluna, fatia);
+    }
+  });
+}
+
+TCelula LegendaNcm(const QStringList& sql, int linha, const std::array<int, 4>& colunas) {
+  return Bloco("ncm", linha, colunas[0], [=](const TLinhaFonte& l, int linha, int) {
+    auto q = AbrePorNota(sql, "SEQ_NOTA", l.Documento.Cabecalho);
+    ImprimeLegendaNcm(*q, l.Documento.RD, linha, colunas);
+  });
+}
+
+TEdicaoNotaAvulsa Brantel() {
+  TEdicaoNotaAvulsa e = PerfilCanonico();
+  e.Geometria = TGeometria{66, 166, rdprint::Seis, rdprint::S20cpp};
+  e.Dialogo = TDialogo::DoFormularioESetup;
+  e.Despacho.Plantas = {{6, ImprimeNotaAvulsaBrantelQuimica}};
+  e.Cabecalho = ComComentario(e.Cabecalho, Programa);
+  e.Itens = ComComentario(ComColuna(e.Itens, {"TIPO", "NS.TIPO"}, "CODIGO_UNIDADE_MEDIDA"), Programa);
+  e.Topo = {
+      {"marca", 4, 106, Literal("XX"), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"numero", 4, 144, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.codigo", 9, 49, CfopComPonto()},
+      {"cliente.nome", 12, 2, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 12, 104, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+      {"cliente.emissao", 12, 148, Data("DATA_EMISSAO")},
+      {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 14, 148, Data("DATA_SAIDA")},
+      {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 16, 106, InscricaoCliente()},
+  };
+  const TCelula codigo{"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos};
+  e.Transporte = TAreaTransportada{
+      .Regra = RegraDaFamilia(12, 20),
+      .PrimeiraLinha = 20,
+      .Celulas =
+          {
+              codigo,
+              Numero("item.peso", 0, 58, "PESO", "#####.00", 6),
+              {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+              {"item.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+              {"item.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+              Numero("item.quantidade", 0, 87, "QUANTIDADE", MascaraQuantidade, 7),
+              Numero("item.unitario", 0, 100, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+              Numero("item.total", 0, 120, "VALOR_TOTAL", MascaraDinheiro, 10),
+              {"item.icms", 0, 136, Valor("ICMS", "#0.0")},
+              {"item.ipi", 0, 142, Valor("IPI", "#0.0")},
+              Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
+          },
+      .ColunaDescricao = 12,
+      .LarguraDescricao = 40,
+      .Fatias = 10,
+      .Riscos =
+          {
+              Risco("riscos.totais.base_icms", 39, 12, 6),
+              Risco("riscos.totais.icms", 39, 44, 6),
+              Risco("riscos.totais.base_st", 39, 80, 6),
+              Risco("riscos.totais.icms_st", 39, 110, 6),
+              Risco("riscos.totais.produtos", 39, 138, 6),
+              Risco("riscos.totais.frete", 41, 12, 6),
+              Risco("riscos.totais.seguro", 41, 44, 6),
+              Risco("riscos.totais.despesas", 41, 80, 6),
+              Risco("riscos.totais.ipi", 41, 110, 6),
+              Risco("riscos.totais.total", 41, 138, 6),
+              Risco("riscos.transportadora.nome", 44, 2, 16),
+              Risco("riscos.transportadora.frete", 44, 98, 2),
+              Risco("riscos.transportadora.placa", 44, 102, 8),
+              Risco("riscos.transportadora.cnpj", 44, 128, 8),
+              Risco("riscos.transportadora.endereco", 46, 2, 16),
+              Risco("riscos.transportadora.cidade", 46, 82, 16),
+              Risco("riscos.transportadora.uf", 46, 120, 3),
+              Risco("riscos.transportadora.inscricao", 46, 128, 9),
+              Risco("riscos.volumes.quantidade", 48, 12, 3),
+              Risco("riscos.volumes.especie", 48, 20, 5),
+              Risco("riscos.volumes.bruto", 48, 116, 7),
+              Risco("riscos.volumes.liquido", 48, 142, 7),
+              {"riscos.numero", 62, 142, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+          },
+      .ComValores = LinhaDeProduto,
+      .CelulasTexto = {codigo},
+      .LarguraTexto = 140,
+      .FatiasTexto = 10,
+  };
+  e.Rodape = {
+      {"totais.base_icms", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_st", 39, 80, Literal("0,00")},
+      {"totais.icms_st", 39, 110, Literal("0,00")},
+      {"totais.produtos", 39, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", 41, 12, Valor("FRETE", MascaraDinheiro)},
+      {"totais.seguro", 41, 44, Literal("0,00")},
+      {"totais.despesas", 41, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 41, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.total", 41, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 44, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 44, 98, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"transportadora.cnpj", 44, 128, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 48, 12, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 48, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 48, 116, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 48, 142, Valor("PESO_LIQUIDO", "###.000")},
+  };
+  e.Inferiores = {
+      ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6),
+      ObservacoesCorpo(35, 2, 150, 2),
+      ResumoEAdicionais(ComComentario(ResumoICMS(), Programa), 50, 2, 3),
+      LegendaNcm(ComComentario(Classificacao(), Programa), 57, {2, 18, 34, 50}),
+      {"pe.cliente", 61, 30, Rotulado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+      {"pe.valor", 61, 95, Rotulado("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro))},
+      {"pe.numero", 62, 142, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+  };
+  return e;
+}
+
+namespace {
+
+TEdicaoNotaAvulsa BrantelQuimica() {
+  TEdicaoNotaAvulsa e = Brantel();
+  e.Dialogo = TDialogo::DoFormulario;
+  e.Despacho.Plantas = {};
+  e.Cabecalho = ComColuna(Cabecalho(), {"REGIME_RICMS_DECRETO_49113", "CLIENTE.REGIME_RICMS_DECRETO_49113"},
+                          "PONTO_REFERENCIA");
+  e.Itens = ComColuna(ComColuna(SemColunas(ItensNota(), {"IPI_VALOR"}), {"ALIQUOTA_IPI", "NS.IPI"}, "Classificacao_Fiscal"),
+                      {"VALOR_IPI", "NS.IPI_VALOR"}, "ALIQUOTA_IPI");
+  e.Topo = Alterada(e.Topo, {Para("marca", 4, 108), Para("natureza.descricao", 9, 5), Para("natureza.codigo", 9, 50),
+                             Para("cliente.nome", 12, 5), Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
+                             Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)});
+  TAreaTransportada& area = *e.Transporte;
+  area.Regra = RegraDaFamilia(13, 19);
+  area.Celulas = Alterada(area.Celulas, {
+                                            Para("item.codigo", 0, 6),
+                                            Sem("item.peso"),
+                                            Para("item.classificacao", 0, 63),
+                                            Para("item.cst", 0, 67),
+                                            Para("item.unidade", 0, 75),
+                                            Para("item.quantidade", 0, 82),
+                                            Para("item.unitario", 0, 97),
+                                            Para("item.total", 0, 112),
+                                            Troca("item.icms", {"item.icms", 0, 135, Valor("ICMS", "#0")}),
+                                            Troca("item.ipi", {"item.ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")}),
+                                            Troca("item.ipi_valor", {"item.ipi_valor", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}),
+                                        });
+  area.ColunaDescricao = 22;
+  area.Fatias = 5;
+  area.ComValores = {};
+  area.CelulasTexto = {};
+  area.Riscos = Alterada(area.Riscos, TransportadoraQuimica("riscos."));
+  e.Rodape = Alterada(e.Rodape, TransportadoraQuimica(""));
+  e.Inferiores = Alterada(e.Inferiores, {
+                                            Troca("fiscais", ObservacoesFiscais(ObservacaoICMSDoRegime(), 35, 6, 23)),
+                                            Para("corpo", 35, 4),
+                                            Troca("resumo", ResumoEAdicionais(ResumoICMS(), 51, 3, 3)),
+                                            Troca("ncm", LegendaNcm(Classificacao(), 57, {3, 18, 34, 50})),
+                                            Para("pe.cliente", 62, 31),
+                                            Para("pe.valor", 62, 96),
+                                        });
+  e.Inferiores.push_back(Vencimentos(56, 5));
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::avulsa
+
+namespace talvo {
+
+void ImprimeNotaAvulsaBrantelQuimica(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::BrantelQuimica();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+void ImprimeNotaAvulsaBrantel(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::Brantel();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(69, ex_impressao_nota_avulsa_brantel, talvo::ImprimeNotaAvulsaBrantel, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Brantel()));
+// Reached only through brantel's company dispatch: its layout is checked all the same.
+TALVO_LEIAUTE_ROW(ImprimeNotaAvulsaBrantelQuimica, talvo::avulsa::Leiaute(talvo::avulsa::BrantelQuimica()));

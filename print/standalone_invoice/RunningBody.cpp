@@ -1,0 +1,77 @@
+#include "print/standalone_invoice/RunningBody.h"
+
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+namespace talvo::avulsa {
+
+namespace {
+
+struct TLinhasCorpo {
+  TNotaAvulsa& Nota;
+  const TCorpoCorrido& Corpo;
+  int Linha;
+  int LinhasPagina = 0;
+  double Total = 0;
+
+  // The line of the next row, after the page break it calls for.
+  int Proxima() {
+    ++Linha;
+    if (++LinhasPagina > Corpo.Linhas) {
+      rdprint::TRDprint& rd = Nota.RD;
+      ImprimeATransportar(rd, Linha, Corpo.Transporte, Total);
+      ImprimeTabela(Corpo.Riscos, {Nota.Cabecalho, Nota});
+      rd.NovaPagina();
+      ImprimeTabela(Corpo.Cabeca, {Nota.Cabecalho, Nota});
+      Linha = Corpo.LinhaAntes + 1;
+      ImprimeDeTransporte(rd, Linha, Corpo.Transporte, Total);
+      LinhasPagina = 2;
+      ++Linha;
+    }
+    return Linha;
+  }
+  // The pieces of `largura` from the one numbered `desde`, each on a row of its own, while what remains is
+  // not blank.
+  void Pedacos(const QString& texto, int coluna, int largura, int desde = 0) {
+    for (int k = desde; !rtl::Trim(texto.mid(k * largura)).isEmpty(); ++k)
+      Nota.RD.Imp(Proxima(), coluna, texto.mid(k * largura, largura));
+  }
+};
+
+}  // namespace
+
+QString DescricaoDoItem(db::TQuery& item) {
+  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
+}
+
+TCelula DescricaoNaLinhaDoItem(int coluna, int largura) {
+  return {"item.descricao", 0, coluna, [largura](const TLinhaFonte& l) { return DescricaoDoItem(l.Registro).left(largura); },
+          largura};
+}
+
+void ImprimeCorpoCorrido(TNotaAvulsa& nota, const TCorpoCorrido& corpo) {
+  TLinhasCorpo c{nota, corpo, corpo.LinhaAntes};
+  db::TQuery& itens = nota.Itens;
+  const int largura = corpo.LarguraDescricao;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ImprimeTabela(corpo.Item, {itens, nota}, c.Proxima());
+    c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    c.Pedacos(DescricaoDoItem(itens), corpo.ColunaDescricao, largura, 1);
+  }
+  db::TQuery& cabecalho = nota.Cabecalho;
+  c.Pedacos(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES_CORPO").AsString()), corpo.ColunaCorpo, 150);
+  auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", cabecalho);
+  for (; !icms->Eof(); icms->Next())
+    c.Pedacos(JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), corpo.ColunaIcms, 145);
+  const double frete = cabecalho.FieldByName("FRETE").AsFloat();
+  if (corpo.ColunaFreteCIF && cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0)
+    nota.RD.Imp(c.Proxima(), corpo.ColunaFreteCIF,
+                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                    rtl::FormatFloat("#,###,##0.00", frete));
+}
+
+}  // namespace talvo::avulsa
