@@ -250,6 +250,28 @@ TEST_F(Virtonel, ContinuationAtTheBoundary) {
                        Ultima());
 }
 
+// The first form's 14 lines and a further form's 13, each at N and N + 1. An invoice of more lines than
+// one form holds leaves a form its rows filled, so the totals of one that ends on a full further form
+// come after the brought-forward line alone.
+TEST_F(Virtonel, PagesAtEachBoundary) {
+  const struct {
+    int itens;
+    std::size_t paginas;
+    int ultimaNaUltima;  // the line of the last item on the last page; 0: none there
+  } casos[] = {{14, 1, 32}, {15, 2, 19}, {26, 2, 30}, {27, 3, 0}, {28, 3, 19}};
+  for (const auto& c : casos) {
+    sink.documents.clear();
+    Itens(c.itens);
+    Imprime();
+    ASSERT_EQ(Paginas(), c.paginas) << c.itens;
+    const std::vector<int> linhas = Linhas(c.paginas - 1, 33, 19, 34);
+    EXPECT_EQ(linhas.empty() ? 0 : linhas.back(), c.ultimaNaUltima) << c.itens;
+    if (c.ultimaNaUltima) EXPECT_EQ(Texto(c.ultimaNaUltima, 33, c.paginas - 1), QString("ITEM %1").arg(c.itens));
+    if (c.paginas > 1) EXPECT_EQ(Texto(34, 32, 0), "A TRANSPORTAR....    140,00") << c.itens;
+    EXPECT_EQ(Texto(43, 105, c.paginas - 1), QString("110,00").rightJustified(21)) << c.itens;
+  }
+}
+
 // Every page changes once its area is full and a further line is to come, however the lines were
 // estimated: here the descriptions' further lines take more forms than the items alone would announce.
 TEST_F(Virtonel, APageChangesWheneverTheAreaIsFull) {
