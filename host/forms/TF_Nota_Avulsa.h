@@ -14,6 +14,8 @@ class TF_Nota_Avulsa : public THostForm {
 
   rdprint::TRDprint* RDprint;
   ui::TPrintDialog* PrintDialog1;
+  // The rural property chosen on the form for the print; one that matches no property means none.
+  double IdPropriedadeRural = 0;
 };
 
 }  // namespace host

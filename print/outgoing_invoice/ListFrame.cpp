@@ -44,23 +44,12 @@ void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   form.ProximaNota = numero.Numero;
 }
 
-TFonte SeisUltimosDigitos() {
-  return [](const TLinhaFonte& l) { return rtl::FormatFloat("0", l.Documento.Numero).right(6); };
-}
-
 db::TQuery& AbreDaNota(db::TQuery& consulta, const QString& parametro, const TNotaDaLista& nota) {
   consulta.Close();
   consulta.ParamByName(parametro).SetAsFloat(Chave(nota.Cabecalho));
   consulta.Open();
   consulta.First();
   return consulta;
-}
-
-TFonte Percentual(const QString& campo, const QString& mascaraNula) {
-  return [campo, mascaraNula](const TLinhaFonte& l) {
-    const db::TField& f = l.Registro.FieldByName(campo);
-    return f.IsNull() ? rtl::FormatFloat(mascaraNula, 0) : rtl::FormatFloat("0%", f.AsFloat());
-  };
 }
 
 void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada*& form) {

@@ -8,6 +8,7 @@
 #include "print/common/CellTable.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"
+#include "print/common/NumberCells.h"
 #include "print/common/Numbering.h"
 #include "print/common/ReportCycle.h"
 
@@ -43,14 +44,8 @@ struct TEdicaoLista : TCiclo, TDeclaracoesLeiaute {
 // as the host left it and nothing is written.
 void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto);
 
-// The number as it prints on these forms: its digits, the last six of a longer one.
-TFonte SeisUltimosDigitos();
-
 // A query of the host form reopened for the invoice, its key in `parametro`, on its first row.
 db::TQuery& AbreDaNota(db::TQuery& consulta, const QString& parametro, const TNotaDaLista& nota);
-
-// A rate and a percent sign ("0%"); a missing rate through `mascaraNula`, which prints the sign alone.
-TFonte Percentual(const QString& campo, const QString& mascaraNula);
 
 void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada*& form);
 

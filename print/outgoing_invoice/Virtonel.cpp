@@ -6,13 +6,12 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/common/EditionSettings.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
+#include "print/common/VirtonelCells.h"
 #include "print/outgoing_invoice/ListFrame.h"
 
 namespace talvo::saida {
@@ -83,14 +82,6 @@ TFonte DocumentoDoCliente(bool cnpjDaPropriedade) {
   };
 }
 
-// The exit date and time as text: the date, then the time with its leading blank.
-TFonte Saida(int de, int quantos) {
-  return [de, quantos](const TLinhaFonte& l) {
-    const db::TField& campo = l.Registro.FieldByName("DATA_SAIDA");
-    return campo.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(campo.AsDateTime()), de, quantos);
-  };
-}
-
 // The title with the earliest due date, on one line.
 TFonte PrimeiraParcela() {
   return [](const TLinhaFonte& l) {
@@ -103,12 +94,7 @@ TFonte PrimeiraParcela() {
          " AND   R.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO ", " ORDER BY T.DATA_VENCIMENTO  "});
     q->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(l.Registro.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     q->Open();
-    if (q->IsEmpty()) return QString();
-    const QString titulo = q->FieldByName("numero_titulo").AsString();
-    const qsizetype traco = titulo.indexOf(u'-');
-    return "Titulo : " + rtl::FormatFloat("0", l.Documento.Numero) + "-" + (traco < 0 ? titulo : titulo.mid(traco + 1)) +
-           "  VENC : " + rtl::DateTimeToStr(q->FieldByName("Data_Vencimento").AsDateTime()) +
-           " Valor : " + rtl::FloatToStr(q->FieldByName("Valor").AsFloat());
+    return q->IsEmpty() ? QString() : LinhaDoTituloVirtonel(l.Documento.Numero, *q);
   };
 }
 
@@ -126,27 +112,13 @@ bool IcmsDoFrete(const TLinhaFonte& l) {
   return !f.IsNull() && f.AsFloat() != 0;
 }
 
+// The document through the customer's kind, the emission date with its time.
 TTabela Cabecalho(bool novo) {
-  return {
-      {"numero.topo", 3, 130, SeisUltimosDigitos()},
-      {"saida", 3, 104, Literal("X")},
-      {"natureza.descricao", 8, 24, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-      {"natureza.cfop", 8, 50, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 11, 24,
-       [](const TLinhaFonte& l) { return Texto(l, "CODIGO_CLIENTE") + "- " + Texto(l, "RAZAO_SOCIAL_CLIENTE"); }},
-      {"cliente.documento", 11, 101, DocumentoDoCliente(novo)},
-      {"cliente.emissao", 11, 126,
-       [](const TLinhaFonte& l) { return rtl::DateTimeToStr(l.Registro.FieldByName("DATA_EMISSAO").AsDateTime()); }},
-      {"endereco.rua", 13, 24, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 13, 109, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 13, 126, Saida(1, 10)},
-      {"municipio.cidade", 15, 24, Campo("CIDADE_CLIENTE")},
-      {"municipio.fone", 15, 75, Campo("FONE_CLIENTE")},
-      {"municipio.uf", 15, 92, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 15, 102, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-      {"municipio.hora", 15, 126, Saida(11, 20)},
-  };
+  return Alterada(CabecaVirtonel(),
+                  {Troca("cliente.documento", {"cliente.documento", 11, 101, DocumentoDoCliente(novo)}),
+                   Troca("cliente.emissao", {"cliente.emissao", 11, 126, [](const TLinhaFonte& l) {
+                           return rtl::DateTimeToStr(l.Registro.FieldByName("DATA_EMISSAO").AsDateTime());
+                         }})});
 }
 
 const TTabela Parcela = {{"parcela", 16, 45, PrimeiraParcela()}};
@@ -180,8 +152,7 @@ TTabela Pe() {
       {"pedido_cliente", 51, 55, Quando(PedidoDoCliente, [](const TLinhaFonte& l) {
          return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente");
        })},
-      {"posto_fiscal", 53, 78,
-       [](const TLinhaFonte&) { return "CODIGO DO POSTO FISCAL: " + TextoDaEdicao("virtonel", "PostoFiscal"); }},
+      PostoFiscalVirtonel(53, 78),
       {"representante", 59, 78, Campo("Representante_Fantasia")},
       {"numero.pe", 64, 124, SeisUltimosDigitos()},
   };
@@ -232,9 +203,7 @@ const TTabela Totais = {
 
 // Twenty units a page from line 19, a product row one and any other row two.
 const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};
-const TTransporte Transporte{.ColunaSaida = 32, .ColunaEntrada = 32,
-                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                             .Saida = TTransportaQuando::Sempre};
+const TTransporte& Transporte = TransporteVirtonel();
 
 struct TVirtonel {
   TTabela Cabecalho;

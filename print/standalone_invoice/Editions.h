@@ -17,6 +17,8 @@ void ImprimeNotaAvulsaSorvane(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 void ImprimeNotaAvulsaSorvaneContinuo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaSorvanePardel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaSorvaneKelmo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaVirtonel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaVirtonelNovo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaMorvalis(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaZendolo(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

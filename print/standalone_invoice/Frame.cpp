@@ -3,6 +3,7 @@
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Avulsa.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
@@ -61,6 +62,24 @@ void RenumeraTitulos(double chave, double numero) {
   q->ExecSQL();
 }
 
+// The printed state of an invoice not yet marked printed, in a transaction of its own.
+void EscreveEstado(double chave, const std::function<void()>& escreve) {
+  auto situacao = ConsultaPropria(
+      {"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
+  situacao->ParamByName("chave").SetAsFloat(chave);
+  situacao->Open();
+  if (situacao->IsEmpty() || situacao->FieldByName("situacao").AsString() == "I") return;
+  db::TDatabase& base = BaseCompartilhada();
+  base.StartTransaction();
+  try {
+    escreve();
+    if (base.InTransaction()) base.Commit();
+  } catch (...) {
+    if (base.InTransaction()) base.Rollback();
+    throw;
+  }
+}
+
 // The forms are numbered at print unless the configuration says the office controls them.
 bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   if (!edicao.NumeraNaImpressao) return false;
@@ -84,6 +103,16 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   n.Numerada = !n.Impressa && NumeraAgora(edicao);
   const double chave = Chave(cabecalho);
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
+  if (edicao.NumeraAntes && n.Numerada) {
+    const TNumeroImpressao v = NumeroNaImpressao(
+        NotaSaidaNumerada(), chave, empresa, true, [&](double numero) { edicao.NumeraAntes(cabecalho, numero); },
+        edicao.Salto);
+    n.Numero = v.Numero;
+    n.Numerada = false;
+    // A number bound by an earlier print keeps its invoice, which has yet to be written back.
+    EscreveEstado(chave, [&] { edicao.NumeraAntes(cabecalho, v.Numero); });
+  }
+  if (edicao.NumeraAntes) n.Impressa = true;
   if (n.Numerada) {
     const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false, {}, edicao.Salto);
     n.Numero = previsto.Numero;
@@ -254,6 +283,10 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                    .DialogoDoFormulario = [&] { return ConfirmaDialogoDoFormulario(owner); },
                    .Seleciona =
                        [&] {
+                         if (edicao.AbreCabecalho) {
+                           cabecalho = edicao.AbreCabecalho(owner);
+                           return;
+                         }
                          cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
                          cabecalho->Open();
                          cabecalho->First();
@@ -262,6 +295,7 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                    .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
                    .Grava =
                        [&]() -> TEstadoAposSaida::TGravacao {
+                         if (edicao.NumeraAntes) return [] {};
                          if (edicao.Atualiza) {
                            if (n.Impressa && !edicao.GravaImpressas) return {};
                            return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {

@@ -117,6 +117,13 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // GravaImpressas it runs for invoices printed before too.
   std::function<void(double chave, double numero)> Atualiza;
   bool GravaImpressas = false;
+  // Set: the header as the edition opens it (a statement of its own with its values bound), at its
+  // first row.
+  std::function<std::unique_ptr<db::TQuery>(rtl::TComponent* owner)> AbreCabecalho;
+  // Set: an invoice that takes a number is numbered before it is laid out, preview or print, and this
+  // writes the rest of its printed state (the header's row, the number) inside the binding transaction;
+  // nothing is written after the output, and the report's pages all stand for invoices written back.
+  std::function<void(db::TQuery& cabecalho, double numero)> NumeraAntes;
 };
 
 // The two profiles: statements and item-area rules, without positions.

@@ -230,9 +230,8 @@ TEdicaoNotaAvulsa SorvaneKelmo() {
                         {"rodape.numero", 69, 108, NumeroDocumento()}};
   for (TCelula& c : RodapeClienteSorvane(84, 40, 108)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, riscos, inferiores);
-  // The observations' second row, the summary's rows and the legend share the lines below the producer
-  // line, as the form has them.
-  e.Sobreposicoes = {{"observacoes", "resumo"}, {"resumo", "ncm"}, {"resumo", "rodape"}, {"ncm", "rodape"}};
+  // The summary's third row and on share lines with the one-a-line NCM legend, as the form has them.
+  e.Sobreposicoes = {{"resumo", "ncm"}};
   return e;
 }
 

@@ -45,7 +45,8 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     ALIQUOTA_FRETE               NUMBER DEFAULT 0,
     SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER,
     ID_ESPECIE_COBRANCA          NUMBER,
-    DESCONTO_PROMOCIONAL         NUMBER DEFAULT 0   -- percent off the products, shown under the items
+    DESCONTO_PROMOCIONAL         NUMBER DEFAULT 0,  -- percent off the products, shown under the items
+    UF                           VARCHAR2(2)      -- the state the invoice was printed for
 );
 CREATE INDEX TALVO_MAT.NOTA_SAIDA_PEDIDO ON NOTA_SAIDA (SEQUENCIAL_PEDIDO);
 

@@ -1,0 +1,62 @@
+#include "print/common/VirtonelCells.h"
+
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionSettings.h"
+#include "print/common/NumberCells.h"
+
+namespace talvo {
+
+TFonte SaidaEmTexto(int de, int quantos) {
+  return [de, quantos](const TLinhaFonte& l) {
+    const db::TField& campo = l.Registro.FieldByName("DATA_SAIDA");
+    return campo.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(campo.AsDateTime()), de, quantos);
+  };
+}
+
+QString LinhaDoTituloVirtonel(double numero, db::TQuery& titulo) {
+  const QString numeroTitulo = titulo.FieldByName("NUMERO_TITULO").AsString();
+  const qsizetype traco = numeroTitulo.indexOf(u'-');
+  return "Titulo : " + rtl::FormatFloat("0", numero) + "-" + (traco < 0 ? numeroTitulo : numeroTitulo.mid(traco + 1)) +
+         "  VENC : " + rtl::DateTimeToStr(titulo.FieldByName("DATA_VENCIMENTO").AsDateTime()) +
+         " Valor : " + rtl::FloatToStr(titulo.FieldByName("VALOR").AsFloat());
+}
+
+TTabela CabecaVirtonel() {
+  return {
+      {"topo.numero", 3, 130, SeisUltimosDigitos()},
+      {"topo.saida", 3, 104, Literal("X")},
+      {"natureza.descricao", 8, 24, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
+      {"natureza.cfop", 8, 50, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 11, 24,
+       [](const TLinhaFonte& l) { return Campo("CODIGO_CLIENTE")(l) + "- " + Campo("RAZAO_SOCIAL_CLIENTE")(l); }},
+      {"cliente.documento", 11, 101, Campo("CGC_CLIENTE")},
+      {"cliente.emissao", 11, 126, Data("DATA_EMISSAO")},
+      {"endereco.rua", 13, 24, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 13, 109, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 13, 126, SaidaEmTexto(1, 10)},
+      {"municipio.cidade", 15, 24, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 15, 75, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 15, 92, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 15, 102, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+      {"municipio.hora", 15, 126, SaidaEmTexto(11, 20)},
+  };
+}
+
+TCelula PostoFiscalVirtonel(int linha, int coluna) {
+  return {"posto_fiscal", linha, coluna,
+          [](const TLinhaFonte&) { return "CODIGO DO POSTO FISCAL: " + TextoDaEdicao("virtonel", "PostoFiscal"); }};
+}
+
+const TTransporte& TransporteVirtonel() {
+  static const TTransporte transporte{.ColunaSaida = 32,
+                                      .ColunaEntrada = 32,
+                                      .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                                      .Saida = TTransportaQuando::Sempre};
+  return transporte;
+}
+
+}  // namespace talvo
