@@ -1,6 +1,7 @@
 // Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
 #include "print/return_invoice/SorvaneTossin.h"
 
+#include "print/common/CarrierBlock.h"
 #include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -49,33 +50,29 @@ const TTabela Desconto = {
     {0, 122, ValorDoDesconto(), 10, CompletaEspacos},
 };
 
-const TTabela Rodape = {
-    // Totals.
-    {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-    {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {45, 21, Valor("FRETE", MascaraDinheiro)},
-    {45, 46, Literal("0,00")},
-    {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    // Carrier.
-    {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {48, 89, Campo("TIPO_FRETE")},
-    {48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {48, 120, Campo("CGC_TRANSPORTADORA")},
-    {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
-    {50, 74, Campo("CIDADE_TRANSPORTADORA")},
-    {50, 102, Campo("UF_TRANSPORTADORA")},
-    {50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {52, 11, Campo("QUANTIDADE_VOLUMES")},
-    {52, 32, Campo("ESPECIE_VOLUMES")},
-    {52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+const TTabela Rodape = Junta({
+    {
+        // Totals.
+        {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+        {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+        {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+        {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+        {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+        {45, 21, Valor("FRETE", MascaraDinheiro)},
+        {45, 46, Literal("0,00")},
+        {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+        {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+        {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    },
+    Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+    {
+        // Volumes.
+        {52, 11, Campo("QUANTIDADE_VOLUMES")},
+        {52, 32, Campo("ESPECIE_VOLUMES")},
+        {52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+        {52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    },
+});
 
 const TTabela Numero = {
     {66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
