@@ -5,6 +5,8 @@
 #include "platform/rdprint/RDprint.h"
 #include "tests/print/common/RecordedCell.h"
 
+#include <gtest/gtest.h>
+
 ReturnFixture::ReturnFixture() {
   db.LendAs("Data_Base");
   db.RunScriptFile(TALVO_SOURCE_DIR "/tests/print/return_invoice/returns.sql");
@@ -54,6 +56,11 @@ QString Celula(int linha, int coluna, const QString& texto, int estilos) {
       .arg(coluna, 3, 10, QChar('0'))
       .arg(estilos ? QString("/%1").arg(estilos) : QString())
       .arg(texto);
+}
+
+void ReturnFixture::Confere(const std::vector<TCelulaEsperada>& celulas) const {
+  for (const TCelulaEsperada& c : celulas)
+    EXPECT_EQ(Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
 }
 
 QStringList Ordenada(QStringList celulas) {
