@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
@@ -106,30 +107,27 @@ TTabela Anulado() {
   return t;
 }
 
-const TTabela Totais = {
-    {"totais.base_icms", 42, 10, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
-    {"totais.icms", 42, 35, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
-    {"totais.base_st", 42, 72, Literal("0,00")},
-    {"totais.icms_st", 42, 99, Literal("0,00")},
-    {"totais.produtos", 42, 114, Dinheiro("TOTAL_PRODUTOS"), 21, AlinhaDireita},
-    {"totais.frete", 44, 10, Dinheiro("FRETE"), 15, AlinhaDireita},
-    {"totais.seguro", 44, 72, Literal("0,00")},
-    {"totais.ipi", 44, 91, Dinheiro("VALOR_TOTAL_IPI"), 12, AlinhaDireita},
-    {"totais.nota", 44, 114, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
-    {"transportadora.nome", 47, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 47, 81, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 47, 85, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 47, 107, DocumentoDaTransportadora(EntidadeDaTransportadora())},
-    {"endereco_transportadora.rua", 49, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {"endereco_transportadora.cidade", 49, 64, Campo("CIDADE_TRANSPORTADORA")},
-    {"endereco_transportadora.uf", 49, 101, Campo("UF_TRANSPORTADORA")},
-    {"endereco_transportadora.inscricao", 49, 107, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
-    {"volumes.bruto", 51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-    {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
-};
+const TTabela Totais = Junta({
+    {
+        {"totais.base_icms", 42, 10, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
+        {"totais.icms", 42, 35, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
+        {"totais.base_st", 42, 72, Literal("0,00")},
+        {"totais.icms_st", 42, 99, Literal("0,00")},
+        {"totais.produtos", 42, 114, Dinheiro("TOTAL_PRODUTOS"), 21, AlinhaDireita},
+        {"totais.frete", 44, 10, Dinheiro("FRETE"), 15, AlinhaDireita},
+        {"totais.seguro", 44, 72, Literal("0,00")},
+        {"totais.ipi", 44, 91, Dinheiro("VALOR_TOTAL_IPI"), 12, AlinhaDireita},
+        {"totais.nota", 44, 114, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
+    },
+    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}, DocumentoDaTransportadora(EntidadeDaTransportadora())),
+    {
+        {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
+        {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
+        {"volumes.bruto", 51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+        {"volumes.liquido", 51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+        {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
+    },
+});
 
 // Eighteen lines a page from line 21.
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};

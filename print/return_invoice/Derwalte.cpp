@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
@@ -114,35 +115,31 @@ TFonte Observacao(int pedaco) {
   };
 }
 
-const TTabela Rodape = {
-    {"observacao.1", 36, 30, Observacao(0)},
-    {"observacao.2", 37, 30, Observacao(1)},
-    {"observacao.3", 38, 30, Observacao(2)},
-    // Totals.
-    {42, 10, Valor("BASE_ICMS", MascaraDinheiro), 15, AlinhaDireita},
-    {42, 35, Valor("IMPOSTO_ICMS", MascaraDinheiro), 15, AlinhaDireita},
-    {42, 72, Literal("0,00")},
-    {42, 99, Literal("0,00")},
-    {42, 114, Valor("TOTAL_PRODUTOS", MascaraDinheiro), 21, AlinhaDireita},
-    {44, 10, Valor("FRETE", MascaraDinheiro), 15, AlinhaDireita},
-    {44, 72, Literal("0,00")},
-    {44, 91, Valor("VALOR_TOTAL_IPI", MascaraDinheiro), 15, AlinhaDireita},
-    {44, 114, Valor("VALOR_TOTAL", MascaraDinheiro), 21, AlinhaDireita},
-    // Carrier.
-    {47, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {47, 81, Campo("TIPO_FRETE")},
-    {47, 85, Campo("PLACA_VEICULO")},
-    {47, 107, Campo("CGC_TRANSPORTADORA")},
-    {49, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {49, 64, Campo("CIDADE_TRANSPORTADORA")},
-    {49, 101, Campo("UF_TRANSPORTADORA")},
-    {49, 107, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {51, 4, Volumes},
-    {51, 21, Campo("ESPECIE_VOLUMES")},
-    {51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+const TTabela Rodape = Junta({
+    {
+        {"observacao.1", 36, 30, Observacao(0)},
+        {"observacao.2", 37, 30, Observacao(1)},
+        {"observacao.3", 38, 30, Observacao(2)},
+        // Totals.
+        {42, 10, Valor("BASE_ICMS", MascaraDinheiro), 15, AlinhaDireita},
+        {42, 35, Valor("IMPOSTO_ICMS", MascaraDinheiro), 15, AlinhaDireita},
+        {42, 72, Literal("0,00")},
+        {42, 99, Literal("0,00")},
+        {42, 114, Valor("TOTAL_PRODUTOS", MascaraDinheiro), 21, AlinhaDireita},
+        {44, 10, Valor("FRETE", MascaraDinheiro), 15, AlinhaDireita},
+        {44, 72, Literal("0,00")},
+        {44, 91, Valor("VALOR_TOTAL_IPI", MascaraDinheiro), 15, AlinhaDireita},
+        {44, 114, Valor("VALOR_TOTAL", MascaraDinheiro), 21, AlinhaDireita},
+    },
+    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}),
+    {
+        // Volumes.
+        {51, 4, Volumes},
+        {51, 21, Campo("ESPECIE_VOLUMES")},
+        {51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+        {51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    },
+});
 
 const TTabela Numero = {{62, 124, NumeroEntrada}};
 

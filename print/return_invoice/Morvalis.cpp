@@ -6,6 +6,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/Frame.h"
@@ -52,33 +53,29 @@ const TTabela Desconto = {
     {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
 };
 
-const TTabela Rodape = {
-    // Totals.
-    {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-    {41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {41, 85, Literal("0,00")},
-    {41, 115, Literal("0,00")},
-    {41, 140, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {43, 19, Valor("FRETE", MascaraDinheiro)},
-    {43, 54, Literal("0,00")},
-    {43, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    // Carrier.
-    {46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {46, 73, Campo("TIPO_FRETE")},
-    {46, 79, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {46, 105, Campo("CGC_TRANSPORTADORA")},
-    {48, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {48, 70, Campo("CIDADE_TRANSPORTADORA")},
-    {48, 97, Campo("UF_TRANSPORTADORA")},
-    {48, 105, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {50, 11, Campo("QUANTIDADE_VOLUMES")},
-    {50, 20, Campo("ESPECIE_VOLUMES")},
-    {50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+const TTabela Rodape = Junta({
+    {
+        // Totals.
+        {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
+        {41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+        {41, 85, Literal("0,00")},
+        {41, 115, Literal("0,00")},
+        {41, 140, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+        {43, 19, Valor("FRETE", MascaraDinheiro)},
+        {43, 54, Literal("0,00")},
+        {43, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+        {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+        {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    },
+    Transportadora({46, 2, 73, 79, 105, 2, 70, 97, 105}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+    {
+        // Volumes.
+        {50, 11, Campo("QUANTIDADE_VOLUMES")},
+        {50, 20, Campo("ESPECIE_VOLUMES")},
+        {50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+        {50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    },
+});
 
 TEdicaoNotaDevolucao Morvalis() {
   TEdicaoNotaDevolucao edicao;

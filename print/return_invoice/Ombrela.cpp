@@ -11,6 +11,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
@@ -90,37 +91,33 @@ QString DocumentoTransportadora(const TLinhaFonte& l) {
   return documento;
 }
 
-const TTabela Rodape = {
-    // The return's remark.
-    {37, 1, Observacao(0)},
-    {38, 1, Observacao(1)},
-    {39, 1, Observacao(2)},
-    // Totals.
-    {42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-    {42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {42, 80, Literal("0,00")},
-    {42, 110, Literal("0,00")},
-    {42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {44, 12, Valor("FRETE", MascaraDinheiro)},
-    {44, 44, Literal("0,00")},
-    {44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    // Carrier.
-    {47, 1, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {47, 94, Campo("TIPO_FRETE")},
-    {47, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {47, 128, DocumentoTransportadora},
-    {49, 1, Campo("ENDERECO_TRANSPORTADORA")},
-    {49, 82, Campo("CIDADE_TRANSPORTADORA")},
-    {49, 120, Campo("UF_TRANSPORTADORA")},
-    {49, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {51, 5, Campo("QUANTIDADE_VOLUMES")},
-    {51, 20, Campo("ESPECIE_VOLUMES")},
-    {51, 116, Valor("PESO_BRUTO", "###.00")},
-    {51, 142, Valor("PESO_LIQUIDO", "###.00")},
-};
+const TTabela Rodape = Junta({
+    {
+        // The return's remark.
+        {37, 1, Observacao(0)},
+        {38, 1, Observacao(1)},
+        {39, 1, Observacao(2)},
+        // Totals.
+        {42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+        {42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+        {42, 80, Literal("0,00")},
+        {42, 110, Literal("0,00")},
+        {42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+        {44, 12, Valor("FRETE", MascaraDinheiro)},
+        {44, 44, Literal("0,00")},
+        {44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+        {44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+        {44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    },
+    Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoTransportadora, rdprint::Comp12),
+    {
+        // Volumes.
+        {51, 5, Campo("QUANTIDADE_VOLUMES")},
+        {51, 20, Campo("ESPECIE_VOLUMES")},
+        {51, 116, Valor("PESO_BRUTO", "###.00")},
+        {51, 142, Valor("PESO_LIQUIDO", "###.00")},
+    },
+});
 
 // On every page.
 const TTabela Recibo = {

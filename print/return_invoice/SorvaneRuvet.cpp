@@ -29,7 +29,7 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
       {Troca("totais.base_icms_st", {"totais.base_icms_st", 39, 75, Literal("0,00")}),
        Troca("totais.icms_st", {"totais.icms_st", 39, 101, Literal("0,00")}), Desloca("totais", -4),
        Desloca("valores", -4), Para("transportadora.nome", 44), Para("transportadora.frete", 45),
-       Para("transportadora.placa", 45, 91), Para("transportadora.cnpj", 45), Para("endereco_transportadora.rua", 46),
+       Para("transportadora.placa", 45, 91), Para("transportadora.documento", 45), Para("endereco_transportadora.rua", 46),
        Desloca("endereco_transportadora", -3), Desloca("volumes.quantidade", -4), Desloca("volumes.especie", -4),
        Desloca("volumes", -3)});
   edicao.Referencias = {51, 5, 9};

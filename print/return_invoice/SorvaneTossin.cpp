@@ -1,6 +1,7 @@
 // Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
 #include "print/return_invoice/SorvaneTossin.h"
 
+#include "print/common/CarrierBlock.h"
 #include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -50,33 +51,29 @@ const TTabela Desconto = {
     {0, 122, ValorDoDesconto(), 10, CompletaEspacos},
 };
 
-const TTabela Rodape = {
-    // Totals.
-    {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.icms_st", 43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {"valores.frete", 45, 21, Valor("FRETE", MascaraDinheiro)},
-    {"valores.seguro", 45, 46, Literal("0,00")},
-    {"valores.despesas", 45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {"valores.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"valores.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    // Carrier.
-    {"transportadora.nome", 48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 48, 89, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 48, 92, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 48, 120, Campo("CGC_TRANSPORTADORA")},
-    {"endereco_transportadora.rua", 50, 5, Campo("ENDERECO_TRANSPORTADORA")},
-    {"endereco_transportadora.cidade", 50, 74, Campo("CIDADE_TRANSPORTADORA")},
-    {"endereco_transportadora.uf", 50, 102, Campo("UF_TRANSPORTADORA")},
-    {"endereco_transportadora.inscricao", 50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {"volumes.quantidade", 52, 11, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 52, 32, Campo("ESPECIE_VOLUMES")},
-    {"volumes.bruto", 52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+const TTabela Rodape = Junta({
+    {
+        // Totals.
+        {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+        {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+        {"totais.base_icms_st", 43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+        {"totais.icms_st", 43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+        {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+        {"valores.frete", 45, 21, Valor("FRETE", MascaraDinheiro)},
+        {"valores.seguro", 45, 46, Literal("0,00")},
+        {"valores.despesas", 45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+        {"valores.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+        {"valores.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    },
+    Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+    {
+        // Volumes.
+        {"volumes.quantidade", 52, 11, Campo("QUANTIDADE_VOLUMES")},
+        {"volumes.especie", 52, 32, Campo("ESPECIE_VOLUMES")},
+        {"volumes.bruto", 52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+        {"volumes.liquido", 52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+    },
+});
 
 const TTabela Numero = {
     {66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},

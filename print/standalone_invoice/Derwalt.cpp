@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
@@ -269,29 +270,26 @@ TEdicaoNotaAvulsa Derwalt() {
   e.Area.LinhaAntes = 20;
   e.Area.Limite = 14;
   e.Area.Celulas = Item;
-  e.Rodape = {
-      {"totais.base_icms", 42, 10, Direita("BASE_ICMS", MascaraDinheiro, 15)},
-      {"totais.icms", 42, 35, Direita("IMPOSTO_ICMS", MascaraDinheiro, 15)},
-      {"totais.base_st", 42, 72, Literal("0,00")},
-      {"totais.icms_st", 42, 99, Literal("0,00")},
-      {"totais.produtos", 42, 114, Direita("TOTAL_PRODUTOS", MascaraDinheiro, 21)},
-      {"totais.frete", 44, 10, Direita("FRETE", MascaraDinheiro, 15)},
-      {"totais.seguro", 44, 72, Literal("0,00")},
-      {"totais.ipi", 44, 91, Direita("VALOR_IPI", MascaraDinheiro, 12)},
-      {"totais.total", 44, 114, Direita("VALOR_TOTAL", MascaraDinheiro, 21)},
-      {"transportadora.nome", 47, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 47, 81, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 47, 85, Campo("PLACA_VEICULO")},
-      {"transportadora.cnpj", 47, 107, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 49, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 49, 64, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 49, 101, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 49, 107, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 51, 103, Direita("PESO_BRUTO", "#,##0.000", 9)},
-      {"volumes.liquido", 51, 126, Direita("PESO_LIQUIDO", "#,##0.000", 9)},
-  };
+  e.Rodape = Junta({
+      {
+          {"totais.base_icms", 42, 10, Direita("BASE_ICMS", MascaraDinheiro, 15)},
+          {"totais.icms", 42, 35, Direita("IMPOSTO_ICMS", MascaraDinheiro, 15)},
+          {"totais.base_st", 42, 72, Literal("0,00")},
+          {"totais.icms_st", 42, 99, Literal("0,00")},
+          {"totais.produtos", 42, 114, Direita("TOTAL_PRODUTOS", MascaraDinheiro, 21)},
+          {"totais.frete", 44, 10, Direita("FRETE", MascaraDinheiro, 15)},
+          {"totais.seguro", 44, 72, Literal("0,00")},
+          {"totais.ipi", 44, 91, Direita("VALOR_IPI", MascaraDinheiro, 12)},
+          {"totais.total", 44, 114, Direita("VALOR_TOTAL", MascaraDinheiro, 21)},
+      },
+      Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}),
+      {
+          {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
+          {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
+          {"volumes.bruto", 51, 103, Direita("PESO_BRUTO", "#,##0.000", 9)},
+          {"volumes.liquido", 51, 126, Direita("PESO_LIQUIDO", "#,##0.000", 9)},
+      },
+  });
   e.Inferiores = {ObservacoesCorpo(36, 7, 90, 4), {"pe.numero", 63, 124, NumeroTexto()}};
   e.Atualiza = Atualiza;
   e.GravaImpressas = true;

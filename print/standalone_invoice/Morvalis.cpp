@@ -2,6 +2,7 @@
 // spooler; the form of the edition's return invoice. The bills flow along the lines under the header,
 // thirteen item-area rows from line 22, the totals, carrier and volumes, and nothing below them.
 #include "platform/rdprint/Geometry.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
@@ -53,30 +54,27 @@ TEdicaoNotaAvulsa Morvalis() {
   e.Area.FreteCIF = true;
   e.Area.ColunaFreteCIF = 11;
   e.Area.Limite = 13;
-  e.Rodape = {
-      {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-      {41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {41, 85, Literal("0,00")},
-      {41, 115, Literal("0,00")},
-      {41, 140, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {43, 19, FretePorContaDoComprador()},
-      {43, 50, Literal("0,00")},
-      {43, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {46, 73, Campo("TIPO_FRETE")},
-      {46, 79, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {46, 105, Campo("CGC_TRANSPORTADORA")},
-      {48, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {48, 70, Campo("CIDADE_TRANSPORTADORA")},
-      {48, 97, Campo("UF_TRANSPORTADORA")},
-      {48, 105, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {50, 11, Campo("QUANTIDADE_VOLUMES")},
-      {50, 20, Campo("ESPECIE_VOLUMES")},
-      {50, 105, Valor("PESO_BRUTO", "###.000")},
-      {50, 138, Valor("PESO_LIQUIDO", "###.000")},
-  };
+  e.Rodape = Junta({
+      {
+          {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
+          {41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+          {41, 85, Literal("0,00")},
+          {41, 115, Literal("0,00")},
+          {41, 140, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+          {43, 19, FretePorContaDoComprador()},
+          {43, 50, Literal("0,00")},
+          {43, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+          {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+          {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      },
+      Transportadora({46, 2, 73, 79, 105, 2, 70, 97, 105}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      {
+          {50, 11, Campo("QUANTIDADE_VOLUMES")},
+          {50, 20, Campo("ESPECIE_VOLUMES")},
+          {50, 105, Valor("PESO_BRUTO", "###.000")},
+          {50, 138, Valor("PESO_LIQUIDO", "###.000")},
+      },
+  });
   // A description past column 75 runs under the classification, as the form prints it.
   e.Sobreposicoes = {{"produto.descricao", "produto.classificacao"}};
   return e;

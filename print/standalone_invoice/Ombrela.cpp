@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CarrierBlock.h"
 #include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/TaxBlocks.h"
@@ -231,31 +232,28 @@ TEdicaoNotaAvulsa Ombrela() {
   e.Area.Celulas = LinhaItem;
   e.Area.Limite = LinhasPrimeiraPagina;
   e.Corpo = Corpo;
-  e.Rodape = Canhoto;
-  e.Rodape.insert(e.Rodape.end(), {
-      ObservacoesFiscais(),
-      {"totais.base_icms", 42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-      {"totais.icms", 42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_icms_st", 42, 80, Literal("0,00")},
-      {"totais.icms_st", 42, 110, Literal("0,00")},
-      {"totais.produtos", 42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {"valores.frete", 44, 12, Valor("FRETE", MascaraDinheiro)},
-      {"valores.seguro", 44, 44, Literal("0,00")},
-      {"valores.despesas", 44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {"valores.ipi", 44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {"valores.nota", 44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {"transportadora.nome", 47, 1, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 47, 94, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 47, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, C12},
-      {"transportadora.cnpj", 47, 128, DocumentoTransportadora()},
-      {"endereco_transportadora.rua", 49, 1, Campo("ENDERECO_TRANSPORTADORA")},
-      {"endereco_transportadora.cidade", 49, 82, Campo("CIDADE_TRANSPORTADORA")},
-      {"endereco_transportadora.uf", 49, 120, Campo("UF_TRANSPORTADORA")},
-      {"endereco_transportadora.inscricao", 49, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 51, 5, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.peso_bruto", 51, 116, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.peso_liquido", 51, 142, Valor("PESO_LIQUIDO", "###.000")},
+  e.Rodape = Junta({
+      Canhoto,
+      {
+          ObservacoesFiscais(),
+          {"totais.base_icms", 42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+          {"totais.icms", 42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+          {"totais.base_icms_st", 42, 80, Literal("0,00")},
+          {"totais.icms_st", 42, 110, Literal("0,00")},
+          {"totais.produtos", 42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+          {"valores.frete", 44, 12, Valor("FRETE", MascaraDinheiro)},
+          {"valores.seguro", 44, 44, Literal("0,00")},
+          {"valores.despesas", 44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+          {"valores.ipi", 44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+          {"valores.nota", 44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      },
+      Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoTransportadora(), C12),
+      {
+          {"volumes.quantidade", 51, 5, Campo("QUANTIDADE_VOLUMES")},
+          {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
+          {"volumes.peso_bruto", 51, 116, Valor("PESO_BRUTO", "###.000")},
+          {"volumes.peso_liquido", 51, 142, Valor("PESO_LIQUIDO", "###.000")},
+      },
   });
   e.Inferiores = {ResumoEObservacoes(), Bloco("ncm", 59, 1, [](const TLinhaFonte& l, int linha, int) {
                      auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);

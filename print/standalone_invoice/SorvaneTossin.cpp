@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CarrierBlock.h"
 #include "print/standalone_invoice/SorvaneForm.h"
 #include "print/standalone_invoice/Editions.h"
 
@@ -85,30 +86,27 @@ TEdicaoNotaAvulsa SorvaneTossin() {
   e.Area.ColunaDescricao = 16;
   e.Area.ColunaObservacao = 16;
   e.Area.ColunaContinuacao = 11;
-  e.Rodape = {
-      {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-      {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-      {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-      {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {45, 21, FretePorContaDoComprador()},
-      {45, 46, Literal("0,00")},
-      {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {48, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {48, 89, Campo("TIPO_FRETE")},
-      {48, 92, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {48, 120, Campo("CGC_TRANSPORTADORA")},
-      {50, 5, Campo("ENDERECO_TRANSPORTADORA")},
-      {50, 74, Campo("CIDADE_TRANSPORTADORA")},
-      {50, 102, Campo("UF_TRANSPORTADORA")},
-      {50, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {52, 11, Campo("QUANTIDADE_VOLUMES")},
-      {52, 32, Campo("ESPECIE_VOLUMES")},
-      {52, 100, Valor("PESO_BRUTO", "###.00")},
-      {52, 120, Valor("PESO_LIQUIDO", "###.00")},
-  };
+  e.Rodape = Junta({
+      {
+          {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+          {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+          {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+          {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+          {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+          {45, 21, FretePorContaDoComprador()},
+          {45, 46, Literal("0,00")},
+          {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+          {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+          {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      },
+      Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      {
+          {52, 11, Campo("QUANTIDADE_VOLUMES")},
+          {52, 32, Campo("ESPECIE_VOLUMES")},
+          {52, 100, Valor("PESO_BRUTO", "###.00")},
+          {52, 120, Valor("PESO_LIQUIDO", "###.00")},
+      },
+  });
   e.Inferiores = Inferiores();
   return e;
 }

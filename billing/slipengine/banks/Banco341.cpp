@@ -8,9 +8,9 @@ namespace {
 using namespace campos;
 
 // The account number enters the digit and the free field; the payee code only the printed box.
-class TcbBanco341Regras : public TcbBancoRegras {
+class TcbBanco341Regras : public cnab400::itau::TRegras {
 public:
-    TcbBanco341Regras() : TcbBancoRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab) {}
+    TcbBanco341Regras() : cnab400::itau::TRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab) {}
 
     QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override
     {
@@ -32,16 +32,6 @@ public:
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = UsoBancoAparado(t);
-    }
-
-    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
-    {
-        return cnab400::itau::GerarRemessa(*this, ACobranca, Remessa);
-    }
-
-    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
-    {
-        return cnab400::itau::LerRetorno(*this, ACobranca, Retorno);
     }
 };
 

@@ -7,10 +7,10 @@ namespace {
 
 using namespace campos;
 
-class TcbBanco653Regras : public TcbBancoRegras {
+class TcbBanco653Regras : public cnab400::itau::TRegras {
 public:
     TcbBanco653Regras()
-        : TcbBancoRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab) {}
+        : cnab400::itau::TRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab) {}
 
     QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo10(NossoNumero(t, 8)); }
 
@@ -27,16 +27,6 @@ public:
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = UsoBancoAparado(t);
-    }
-
-    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
-    {
-        return cnab400::itau::GerarRemessa(*this, ACobranca, Remessa);
-    }
-
-    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
-    {
-        return cnab400::itau::LerRetorno(*this, ACobranca, Retorno);
     }
 };
 

@@ -53,6 +53,22 @@ namespace itau {
 extern const cnab::Registro HeaderRemessa, DetalheRemessa, HeaderRetorno, DetalheRetorno;
 bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, rtl::TStringList& linhas);
 bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, const rtl::TStringList& linhas);
+
+// The rules of a bank whose files are of this layout.
+class TRegras : public TcbBancoRegras {
+public:
+    using TcbBancoRegras::TcbBancoRegras;
+
+    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    {
+        return itau::GerarRemessa(*this, ACobranca, Remessa);
+    }
+
+    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
+    {
+        return itau::LerRetorno(*this, ACobranca, Retorno);
+    }
+};
 }  // namespace itau
 
 }  // namespace talvo::slip::cnab400

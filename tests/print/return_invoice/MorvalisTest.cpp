@@ -10,18 +10,8 @@
 
 namespace {
 
-struct TCelulaEsperada {
-  int linha;
-  int coluna;
-  const char* texto;
-};
-
 class Morvalis : public ::testing::Test {
  protected:
-  void Confere(const std::vector<TCelulaEsperada>& celulas) {
-    for (const TCelulaEsperada& c : celulas)
-      EXPECT_EQ(f.Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
-  }
   void ImprimeDevolucao(int id) {
     f.Seleciona({id});
     f.Imprime(talvo::ImprimeNotaDevolucaoMorvalis);
@@ -51,7 +41,7 @@ TEST_F(Morvalis, SixtySixLinesOfOneHundredSixtyColumnsThroughTheSpooler) {
 TEST_F(Morvalis, HeaderItemsTotalsCarrierAndVolumes) {
   Executa("UPDATE TALVO_VEN.PRODUTO SET CLASSIFICACAO_FISCAL = '02013000' WHERE SEQUENCIAL_PRODUTO = 101");
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {4, 96, "XX"},
       {4, 128, "000123"},
       {9, 1, "DEVOLUCAO DE VENDA"},
@@ -136,7 +126,7 @@ TEST_F(Morvalis, DiscountAndAccessoryExpenses) {
   Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (201, 'PR', 5, 12.5)");
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET DESPESAS_ACESSORIAS = 12.5 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {24, 11, "DESCONTO PROMOCIONAL.....:  5.00%"},
       {24, 135, "     12,50"},
       {43, 85, "12,50"},
@@ -152,7 +142,7 @@ TEST_F(Morvalis, Observations) {
   Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
               .arg(QString(141, 'A') + QString(9, 'B')));
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {24, 8, "LINHA 1"},
       {25, 8, "LINHA 2"},
       {26, 8, "LINHA 3"},

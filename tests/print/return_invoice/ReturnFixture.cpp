@@ -74,6 +74,11 @@ QStringList SemHora(QStringList pagina) {
   return pagina;
 }
 
+void ReturnFixture::Confere(const std::vector<TCelulaEsperada>& celulas) const {
+  for (const TCelulaEsperada& c : celulas)
+    EXPECT_EQ(Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
+}
+
 QStringList Ordenada(QStringList celulas) {
   celulas.sort();
   return celulas;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 // A page's cells one per line, all of them.
@@ -25,6 +26,13 @@ QString Celula(int linha, int coluna, const QString& texto, int estilos = 0);
 QStringList SemHora(QStringList pagina);
 // The entries sorted as Pagina sorts them.
 QStringList Ordenada(QStringList celulas);
+
+// A cell expected at its place on the first page; "" where nothing is printed.
+struct TCelulaEsperada {
+  int linha;
+  int coluna;
+  const char* texto;
+};
 
 class ReturnFixture {
  public:
@@ -47,6 +55,8 @@ class ReturnFixture {
   QString Texto(int linha, int coluna, std::size_t pagina = 0) const;
   int Estilos(int linha, int coluna, std::size_t pagina = 0) const;
   std::size_t Paginas() const;
+  // Each expected cell's text at its place on the first page.
+  void Confere(const std::vector<TCelulaEsperada>& celulas) const;
 
   // A whole page of the first recorded report, one "line/column[/styles] text" entry per cell in line and
   // column order (the styles only where they are not the default pitch), to compare with the page expected: a stray cell anywhere shows.

@@ -6,18 +6,8 @@
 
 namespace {
 
-struct TCelulaEsperada {
-  int linha;
-  int coluna;
-  const char* texto;
-};
-
 class SorvaneTossin : public ::testing::Test {
  protected:
-  void Confere(const std::vector<TCelulaEsperada>& celulas) {
-    for (const TCelulaEsperada& c : celulas)
-      EXPECT_EQ(f.Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
-  }
   void ImprimeDevolucao(int id) {
     f.Seleciona({id});
     f.Imprime();
@@ -30,7 +20,7 @@ class SorvaneTossin : public ::testing::Test {
 
 TEST_F(SorvaneTossin, HeaderTotalsCarrierAndVolumes) {
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {3, 100, "XX"},
       {8, 5, "DEVOLUCAO DE VENDA"},
       {8, 48, "2201"},
@@ -83,7 +73,7 @@ TEST_F(SorvaneTossin, EntryInvoiceNumberIsExpandedAtBothPositions) {
 // Weight times unit value for a product sold by the kilogram, quantity times unit value otherwise.
 TEST_F(SorvaneTossin, ProductRowsInBothItemLists) {
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {22, 6, "   1001"},
       {22, 16, "CONTRAFILE BOVINO RESFRIADO EM PECAS INT"},
       {22, 68, "    005"},
@@ -143,7 +133,7 @@ TEST_F(SorvaneTossin, ObservationRowTakesALinePerPieceAndCountsOnce) {
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '  VER ANEXO' || char(13) || char(10) || 'DA NOTA  ' "
           "WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   ImprimeDevolucao(1);
-  Confere({
+  f.Confere({
       {24, 16, "LINHA 1"},
       {25, 16, "LINHA 2"},
       {26, 16, "LINHA 3"},
@@ -211,7 +201,7 @@ TEST_F(SorvaneTossin, EntityDocumentReducedToItsDigitsUnderMethodC) {
 
 TEST_F(SorvaneTossin, NaturalPersonWithoutCarrier) {
   ImprimeDevolucao(5);
-  Confere({
+  f.Confere({
       {11, 5, "78 - JOSE DA SILVA"},
       {11, 92, "123.456.789-09"},
       {48, 5, "O PROPRIO"},
