@@ -204,6 +204,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
   TCiclo ciclo;
   ciclo.Geometria = edicao.Geometria;
   ciclo.Dialogo = edicao.Dialogo;
+  ciclo.PreviewForcado = edicao.PreviewForcado;
   ciclo.AbreSemDocumentos = true;
   ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;

@@ -69,6 +69,7 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TGeometria Geometria;  // one report per call, opened even for an empty selection
   TDialogo Dialogo = TDialogo::Setup;
+  bool PreviewForcado = false;  // the report is previewed whatever the host set
   TVarianteCabecalho Consulta;
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row

@@ -26,6 +26,7 @@ struct TVarianteCabecalho {
   // customer without an entity still prints.
   bool ClienteDoCadastro = false;
   bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
+  bool SemVolumes = false;                // QUANTIDADE_VOLUMES: 0, not the sum of the returned quantities
 };
 
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
@@ -39,6 +40,12 @@ QStringList OrigemProdutos();
 // The return's product rows, then the discount rows of the outgoing invoices it refers to;
 // :ID_DEVOLUCAO_CLIENTE.
 QStringList ConsultaItens();
+
+// The return's product rows only, by item; :ID_DEVOLUCAO_CLIENTE.
+QStringList ConsultaItensProdutos();
+
+// The ICMS rows of the entry invoice's taxes, each of its nature of operation; :SEQUENCIAL_NOTA_ENTRADA.
+QStringList ConsultaResumoIcms();
 
 // What an edition's item rows read besides the common columns.
 struct TVarianteItens {
