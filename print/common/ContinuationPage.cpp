@@ -34,6 +34,24 @@ bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& tr
   return true;
 }
 
+int FolhasDaRegra(const TRegraContinuacao& regra, int linhasItens, const std::vector<double>& valores) {
+  int folhas = 1;
+  int naPagina = 0;
+  int trazido = 0;
+  double total = 0;
+  for (std::size_t k = 0; k < valores.size(); ++k) {
+    total += valores[k];
+    const bool resta = k + 1 < valores.size();
+    if (++naPagina < regra.Capacidade - trazido ||
+        !(linhasItens > regra.Capacidade || resta || regra.DeixaPaginaCheia))
+      continue;
+    ++folhas;
+    naPagina = 0;
+    if ((resta || !regra.DeixaPaginaCheia) && Transporta(regra.Transporte.Entrada, total)) trazido = 1;
+  }
+  return folhas;
+}
+
 QString RotuloFolha(const TRotuloFolha& rotulo, int folha, int folhas) {
   if (folhas <= 1) return {};
   return rotulo.Texto + rtl::FormatFloat(rotulo.Mascara, folha) + rotulo.Separador +

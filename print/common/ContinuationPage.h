@@ -8,6 +8,7 @@
 #include "print/common/Masks.h"
 
 #include <functional>
+#include <vector>
 
 namespace db {
 class TQuery;
@@ -128,6 +129,11 @@ class TContinuacao : public TPaginaCorrida {
   const TRegraContinuacao& regra_;
   int marca_ = 0;  // 1 once a brought-forward line took a row of the area
 };
+
+// The pages a document takes under the rule when each of its rows takes one row of the area and the
+// check comes after each row, told whether a row remains (`linhasItens` as given to TContinuacao), for
+// labels that announce the pages really printed. `valores`: what each row adds to the carried total.
+int FolhasDaRegra(const TRegraContinuacao& regra, int linhasItens, const std::vector<double>& valores);
 
 // The page label of a document of several pages: the text, the page number and the page count in the
 // mask, and on a page that is not the last the continuation suffix ("Folha 01 / 03 - Continua...").

@@ -120,7 +120,7 @@ double EmpresaDaDevolucaoCorrente(host::TF_Devolucao_Nota_Saida* form, rdprint::
 }  // namespace
 
 TLeiauteBrantel LeiauteBrantel() {
-  return {Cabecalho, Produto, Desconto, Rodape, {19, 20, Continuacao(), Pe, TRotuloFolha{56, 2}}};
+  return {Cabecalho, Produto, Desconto, Rodape, PaginasBrantel(19, 20, Continuacao(), Pe, TRotuloFolha{56, 2})};
 }
 
 }  // namespace talvo::devolucao

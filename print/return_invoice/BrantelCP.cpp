@@ -47,10 +47,10 @@ TLeiauteBrantel BrantelCP() {
                                    Para("produto.icms", 0, 156)});
   l.Rodape = Alterada(l.Rodape, {Sem("volumes.bruto"), Sem("volumes.liquido"), Desloca("totais", 3),
                                  Desloca("transportadora", 3), Desloca("volumes", 3)});
-  l.Paginas = {24, 21,
-               Alterada(l.Paginas.Continuacao, {Desloca("continuacao", 3), Desloca("totais", 3),
-                                                Desloca("transportadora", 3), Desloca("volumes", 3)}),
-               Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{52, 2}};
+  l.Paginas = PaginasBrantel(24, 21,
+                             Alterada(l.Paginas.Continuacao, {Desloca("continuacao", 3), Desloca("totais", 3),
+                                                              Desloca("transportadora", 3), Desloca("volumes", 3)}),
+                             Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{52, 2});
   return l;
 }
 

@@ -5,29 +5,23 @@
 // carried total, the authorisation notice, asterisks over the boxes, its page label and the number; the
 // referenced invoices' body observations print as rows of their own. Its three layouts differ in
 // places and in a few columns: brantel itself, its company-6 layout and brantelcp.
-#include "print/common/ContinuationPage.h"
-#include "print/return_invoice/Frame.h"
+#include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {
-
-// What a layout of the family holds besides the frame's tables.
-struct TPaginasBrantel {
-  int BaseItens;      // the line before the first row of a return
-  int LinhaReinicio;  // the line before a continued page's carried-in line
-  TTabela Continuacao;  // a page that goes on: the notice and the struck-out boxes
-  TTabela Pe;           // the number at the foot of every page
-  TRotuloFolha Folha;
-};
 
 struct TLeiauteBrantel {
   TTabela Cabecalho;
   TTabela Produto;
   TTabela Desconto;
   TTabela Rodape;  // totals, carrier and volumes of the last page
-  TPaginasBrantel Paginas;
+  TPaginasDevolucao Paginas;
   TVarianteItens Itens{.ObservacoesDasNotas = true};
   std::vector<std::pair<QString, QString>> Sobreposicoes{};
 };
+
+// The family's pages: fourteen rows, and a page filled by the return's last row is left too.
+TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela continuacao, TTabela pe,
+                                 TRotuloFolha folha);
 
 // The brantel edition's own layout, which the other two change by name (Brantel.cpp).
 TLeiauteBrantel LeiauteBrantel();

@@ -40,8 +40,8 @@ TLeiauteBrantel BrantelQuimica() {
   std::vector<TAlteracao> continuacao = transportadora;
   continuacao.insert(continuacao.end(), {Para("continuacao.aviso", 37), Para("volumes.especie", 48, 22),
                                          Para("volumes.bruto", 48, 118), Para("volumes.liquido", 48, 144)});
-  l.Paginas = {19, 19, Alterada(l.Paginas.Continuacao, continuacao),
-               Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{56, 3}};
+  l.Paginas = PaginasBrantel(19, 19, Alterada(l.Paginas.Continuacao, continuacao),
+                             Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{56, 3});
   l.Itens.Ipi = true;
   return l;
 }

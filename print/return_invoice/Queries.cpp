@@ -187,9 +187,39 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
     Troca(sql, "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO", {});
   }
   if (variante.ValidadeSuframa) Insere(sql, "       CLIENTE.SUFRAMA,", "       CLIENTE.DATA_VALIDADE_SUFRAMA,");
+  if (variante.SemVolumes) {
+    Troca(sql, "       (SELECT SUM(DCI.QUANTIDADE) QTDE ", {"       0 QUANTIDADE_VOLUMES,"});
+    for (const char* linha : {"          FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
+                              "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA ",
+                              "           AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE ",
+                              "       ) QUANTIDADE_VOLUMES,"})
+      Troca(sql, linha, {});
+  }
   if (variante.OrdemDaNotaEntrada) sql << "ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ";
   return sql;
 }
+
+namespace {
+
+// A product row's value, product and ICMS rule.
+QStringList ColunasProduto() {
+  return {
+      "       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,",
+      "       PRODUTO.CODIGO_PRODUTO,",
+      "       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,",
+      "       PRODUTO.CODIGO_UNIDADE_MEDIDA,",
+      "       PRODUTO.CLASSIFICACAO_FISCAL,",
+      "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,",
+      "       ITEM_GRUPO_ICMS.OBSERVACAO,",
+      "       PRODUTO.EMBALAGEM,",
+      "       ITEM_SAIDA_PRODUTO.DESCONTO,",
+      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
+  };
+}
+
+}  // namespace
 
 QStringList OrigemProdutos() {
   return {
@@ -226,22 +256,9 @@ QStringList ConsultaItens() {
       "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
       "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
       "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,",
-      "       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
-      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
-      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,",
-      "       PRODUTO.CODIGO_PRODUTO,",
-      "       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,",
-      "       PRODUTO.CODIGO_UNIDADE_MEDIDA,",
-      "       PRODUTO.CLASSIFICACAO_FISCAL,",
-      "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,",
-      "       ITEM_GRUPO_ICMS.OBSERVACAO,",
-      "       PRODUTO.EMBALAGEM,",
-      "       ITEM_SAIDA_PRODUTO.DESCONTO,",
-      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
-      "       NOTA_SAIDA.NOTA_SAIDA,",
-      "       0 VALOR_DESCONTO",
-  };
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"};
+  sql << ColunasProduto();
+  sql << QStringList{"       NOTA_SAIDA.NOTA_SAIDA,", "       0 VALOR_DESCONTO"};
   sql << OrigemProdutos();
   sql << QStringList{
       " UNION ALL",
@@ -355,6 +372,27 @@ QStringList Comentada(QStringList sql, const QString& programa) {
   while (fim < primeira.size() && !primeira[fim].isSpace()) ++fim;
   primeira.insert(fim, " " + programa);
   return sql;
+}
+
+QStringList ConsultaItensProdutos() {
+  QStringList sql = {"SELECT DEVOLUCAO_CLIENTE_ITEM.*, "};
+  sql << ColunasProduto();
+  sql << "       NOTA_SAIDA.NOTA_SAIDA";
+  sql << OrigemProdutos();
+  sql << " ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO ";
+  return sql;
+}
+
+QStringList ConsultaResumoIcms() {
+  return {"SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, ",
+          "       BASE_CALCULO, ",
+          "       ALIQUOTA, ",
+          "       IMPOSTO_CREDITADO, ",
+          "       SUBSTR(OBSERVACOES,1,20) OBSERVACAO ",
+          "  FROM TALVO_MAT.TRIBUTACAO_ENTRADA ",
+          " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ",
+          "   AND CODIGO_TIPO_IMPOSTO = 1 ",
+          "   AND CODIGO_TIPO_TRIBUTACAO = 3           "};
 }
 
 namespace {

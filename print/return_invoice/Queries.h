@@ -28,6 +28,7 @@ struct TVarianteCabecalho {
   bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
   bool SemSubstituicao = false;           // the ICMS substitution base and value are not read
   bool ValidadeSuframa = false;           // DATA_VALIDADE_SUFRAMA after the customer's SUFRAMA
+  bool SemVolumes = false;                // QUANTIDADE_VOLUMES: 0, not the sum of the returned quantities
 };
 
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
@@ -52,6 +53,12 @@ QStringList Comentada(QStringList sql, const QString& programa);
 // customer's SUFRAMA registration per invoice that checks it; :ID_DEVOLUCAO_CLIENTE. `ordenada`: by
 // product code, the rows without one last.
 QStringList ConsultaItensDoPedido(bool ordenada);
+
+// The return's product rows only, by item; :ID_DEVOLUCAO_CLIENTE.
+QStringList ConsultaItensProdutos();
+
+// The ICMS rows of the entry invoice's taxes, each of its nature of operation; :SEQUENCIAL_NOTA_ENTRADA.
+QStringList ConsultaResumoIcms();
 
 // What an edition's item rows read besides the common columns.
 struct TVarianteItens {

@@ -21,13 +21,14 @@ bool NumeraNaImpressao() {
 
 }  // namespace
 
+bool DevolucaoImpressa(db::TQuery& cabecalho) { return cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() == "I"; }
+
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
                                     const std::function<bool(db::TQuery&)>& grava) {
   const double entrada = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
   if (!NumeraNaImpressao()) return entrada;
-  const bool impressa = cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() == "I";
-  const bool reserva = !impressa && grava(cabecalho);
-  if (!impressa && !reserva) return entrada;
+  const bool reserva = !numeracao.Impressa(cabecalho) && grava(cabecalho);
+  if (!reserva && !DevolucaoImpressa(cabecalho)) return entrada;
   const TNumeroImpressao numero =
       NumeroNaImpressao(Devolucao(numeracao), cabecalho.FieldByName("ID_DEVOLUCAO_CLIENTE").AsFloat(),
                         cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger(), reserva, {}, numeracao.Salto);

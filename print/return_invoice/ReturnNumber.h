@@ -13,15 +13,19 @@ class TQuery;
 
 namespace talvo::devolucao {
 
+bool DevolucaoImpressa(db::TQuery& cabecalho);  // the return's own state is 'I'
+
 struct TNumeracaoDevolucao {
   QStringList Proxima{};  // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
   TSaltoNumero Salto = TSaltoNumero::Nenhum;
+  // What says the return was printed under its number, so that none is drawn for it.
+  std::function<bool(db::TQuery& cabecalho)> Impressa = DevolucaoImpressa;
 };
 
 // The number the return of the header row prints under, when the configuration has the forms numbered
-// at print (CONTROLA_FORMULARIO 0); otherwise, and for a return whose state will not be written
-// (`grava` false), its entry invoice's number. A return printed before keeps the number it was printed
-// under. A number is drawn only where the state written afterwards will carry it, so none is printed
+// at print (CONTROLA_FORMULARIO 0); otherwise, for a return printed before and for one whose state
+// will not be written (`grava` false), its entry invoice's number, or the number the return was
+// printed under when its own state says so. A number is drawn only where the state written afterwards will carry it, so none is printed
 // that another return could print again.
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
                                     const std::function<bool(db::TQuery&)>& grava);

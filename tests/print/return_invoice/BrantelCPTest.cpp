@@ -27,19 +27,14 @@ class BrantelCP : public ::testing::Test {
             "VALUES (203, 118, 1, '6', 'NF')");
   }
   void Executa(const QString& sql) { f.db.RunScript(sql); }
-  void Controla(const char* valor) { Executa(QString("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = %1").arg(valor)); }
+  void Controla(const char* valor) { f.Controla(valor); }
   void Imprime(std::initializer_list<int> ids) {
     f.sink.documents.clear();
     f.Seleciona(ids);
     f.Imprime(talvo::ImprimeNotaDevolucaoBrantelCP);
   }
-  QString Estado(int id) {
-    return f.Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
-                           "WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id)).toString();
-  }
-  QVariant Sequencia() {
-    return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  }
+  QString Estado(int id) { return f.Estado(id); }
+  QVariant Sequencia() { return f.Sequencia(); }
   // The number printed at the head and at the foot of a page.
   QStringList Numeros(std::size_t pagina) { return {f.Texto(4, 144, pagina), f.Texto(63, 144, pagina)}; }
 
@@ -158,25 +153,13 @@ TEST_F(BrantelCP, TwoReturnsOfOneCallTakeConsecutiveNumbers) {
 // be written (the entry invoice printed or cancelled, the return cancelled): the entry invoice's own
 // number prints and nothing is written.
 TEST_F(BrantelCP, DrawsANumberOnlyWhenTheConfigurationAsksAndTheStateWillBeWritten) {
-  struct TCaso {
-    const char* controla;
-    const char* entrada;
-    const char* devolucao;
-    const char* impresso;
-    const char* estado;
-    int sequencia;
-  };
   Serie6();
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 119 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
-  for (const TCaso& caso : {TCaso{"1", "A", "A", "000119", "I/119", 119}, TCaso{"NULL", "A", "A", "000119", "I/119", 119},
-                            TCaso{"0", "I", "A", "000119", "A/", 100}, TCaso{"0", "C", "A", "000119", "A/", 100},
-                            TCaso{"0", "A", "C", "000119", "C/", 100}, TCaso{"0", "A", "A", "000121", "I/121", 121}}) {
-    SCOPED_TRACE(std::string(caso.controla) + " " + caso.entrada + "/" + caso.devolucao);
-    Controla(caso.controla);
-    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(caso.entrada));
-    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1', NUMERO_NOTA_ENTRADA = NULL "
-                    "WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
-    Executa("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
+  for (const TCasoNumeracao& caso : {TCasoNumeracao{"1", "A", "A", "000119", "I/119", 119}, TCasoNumeracao{"NULL", "A", "A", "000119", "I/119", 119},
+                            TCasoNumeracao{"0", "I", "A", "000119", "A/", 100}, TCasoNumeracao{"0", "C", "A", "000119", "A/", 100},
+                            TCasoNumeracao{"0", "A", "C", "000119", "C/", 100}, TCasoNumeracao{"0", "A", "A", "000121", "I/121", 121}}) {
+    SCOPED_TRACE(Nome(caso));
+    f.Prepara(caso);
     Imprime({1});
     ASSERT_EQ(f.Paginas(), 1u);
     EXPECT_EQ(Numeros(0), (QStringList{caso.impresso, caso.impresso}));

@@ -35,13 +35,8 @@ class Brantel : public ::testing::Test {
       lista.Next();
     f.Imprime(rotina);
   }
-  QString Estado(int id) {
-    return f.Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
-                           "WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id)).toString();
-  }
-  QVariant Sequencia() {
-    return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  }
+  QString Estado(int id) { return f.Estado(id); }
+  QVariant Sequencia() { return f.Sequencia(); }
   // Return 6 (entry invoice 127, no carrier) with `itens` rows of 1 kg of product 1001 at `valor`.
   void Devolucao(int itens, double valor = 2) {
     f.DevolucaoComItens(0);

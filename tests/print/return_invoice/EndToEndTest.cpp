@@ -22,6 +22,29 @@ class ReturnEndToEnd : public DemoHost {
                   .codigo,
               0);
   }
+  // Return 804 of company 1, a second one of invoice 1234 on an entry invoice of the series not yet
+  // numbered; then returns 801 and 804 printed by two workstations at once, and the numbers each page
+  // shows at the line and column, sorted.
+  QStringList DuasEstacoes(const QString& exportacao, const QString& serie, int linha, int coluna) {
+    for (const QString& sql : {QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+                                       "CODIGO_CLIENTE, SITUACAO, ESPECIE, SERIE) VALUES (4004, 1, 502, 'N', 'NF', '%1')")
+                                   .arg(serie),
+                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
+                                       "SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (804, 4004, 'A')"),
+                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8041, 804, 1002)")})
+      if (Executa({"sql", "--db", Banco(), sql}).codigo != 0) return {"failed: " + sql};
+    const auto imprime = [&](const QString& chave, const QString& celulas) {
+      return Inicia({"print", exportacao, "--db", Banco(), "--keys", chave, "--cells", DemoHost::Celulas(celulas)});
+    };
+    QProcess* primeira = imprime("801", "a.txt");
+    QProcess* segunda = imprime("804", "b.txt");
+    const Saida a = Termina(primeira);
+    const Saida b = Termina(segunda);
+    if (a.codigo != 0 || b.codigo != 0) return {a.err, b.err};
+    QStringList numeros = DemoHost::Textos("a.txt", linha, coluna) + DemoHost::Textos("b.txt", linha, coluna);
+    numeros.sort();
+    return numeros;
+  }
   // The texts at a line and column, page by page.
   QStringList Textos(int linha, int coluna) { return DemoHost::Textos("cells.txt", linha, coluna); }
 };
@@ -112,26 +135,9 @@ TEST_F(ReturnEndToEnd, UnknownFormMemberIsAUsageError) {
 // series '6' (the cancelled entry invoice 1233 is its last number): each takes a number of its own.
 TEST_F(ReturnEndToEnd, BrantelCPWorkstationsDrawDistinctNumbers) {
   for (const char* sql : {"UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '6' WHERE SEQUENCIAL_NOTA_ENTRADA IN (4001, 4003)",
-                          "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001",
-                          "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                          "SITUACAO, ESPECIE, SERIE) VALUES (4004, 1, 502, 'N', 'NF', '6')",
-                          "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
-                          "VALUES (804, 4004, 'A')",
-                          "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8041, 804, 1002)"})
+                          "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001"})
     ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql;
-  const auto imprime = [this](const QString& chave, const QString& celulas) {
-    return Inicia({"print", "ex_impressao_nota_devolucao_brantelcp", "--db", Banco(), "--keys", chave, "--cells",
-                   DemoHost::Celulas(celulas)});
-  };
-  QProcess* primeira = imprime("801", "a.txt");
-  QProcess* segunda = imprime("804", "b.txt");
-  const Saida a = Termina(primeira);
-  const Saida b = Termina(segunda);
-  ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
-  ASSERT_EQ(b.codigo, 0) << b.err.toStdString();
-  QStringList numeros = DemoHost::Textos("a.txt", 4, 144) + DemoHost::Textos("b.txt", 4, 144);
-  numeros.sort();
-  EXPECT_EQ(numeros, (QStringList{"001234", "001235"}));
+  EXPECT_EQ(DuasEstacoes("ex_impressao_nota_devolucao_brantelcp", "6", 4, 144), (QStringList{"001234", "001235"}));
   EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
                 "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 2)"),
             "I1234 I1235");
@@ -152,6 +158,13 @@ TEST_F(ReturnEndToEnd, BrantelHandsCompanySixToItsOwnLayout) {
   EXPECT_EQ(Sql("SELECT SITUACAO || '/' || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
                 "WHERE ID_DEVOLUCAO_CLIENTE = 801"),
             "I/1229");
+}
+
+// Two workstations print caldrixnorte returns of company 1 at once, numbered at print from the
+// company's sequence (1237): each takes a number of its own.
+TEST_F(ReturnEndToEnd, CaldrixNorteWorkstationsDrawDistinctNumbers) {
+  EXPECT_EQ(DuasEstacoes("ex_impressao_nota_devolucao_caldrixnorte", "1", 2, 145), (QStringList{"1238", "1239"}));
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
 }
 
 }  // namespace

@@ -97,3 +97,28 @@ int ReturnFixture::Mostrados(ui::DialogKind tipo) const {
   for (const ui::DialogRequest& r : responder.Shown()) n += r.kind == tipo;
   return n;
 }
+
+QString ReturnFixture::Estado(int devolucao) {
+  return Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                       "WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(devolucao)).toString();
+}
+
+QVariant ReturnFixture::Sequencia(int empresa) {
+  return Valor(QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
+}
+
+void ReturnFixture::Controla(const char* valor) {
+  db.RunScript(QString("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = %1").arg(valor));
+}
+
+std::string Nome(const TCasoNumeracao& caso) {
+  return std::string(caso.controla) + " " + caso.entrada + "/" + caso.devolucao;
+}
+
+void ReturnFixture::Prepara(const TCasoNumeracao& caso) {
+  Controla(caso.controla);
+  db.RunScript(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(caso.entrada));
+  db.RunScript(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1', NUMERO_NOTA_ENTRADA = NULL "
+                       "WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
+  db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
+}

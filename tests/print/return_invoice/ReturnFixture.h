@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <vector>
+#include <string>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 // A page's cells one per line, all of them.
@@ -33,6 +34,18 @@ struct TCelulaEsperada {
   int coluna;
   const char* texto;
 };
+
+// A case of print-time numbering for return 1 (entry invoice 301): the configuration, the entry
+// invoice's and the return's states, then what prints, the state written and the company's sequence.
+struct TCasoNumeracao {
+  const char* controla;
+  const char* entrada;
+  const char* devolucao;
+  const char* impresso;
+  const char* estado;
+  int sequencia;
+};
+std::string Nome(const TCasoNumeracao& caso);
 
 class ReturnFixture {
  public:
@@ -65,6 +78,13 @@ class ReturnFixture {
   int Mostrados(ui::DialogKind tipo) const;
 
   QVariant Valor(const QString& sql) { return db.Value(sql); }
+  // A return's state and number as "SITUACAO/NUMERO_NOTA_ENTRADA"; the company's last invoice number.
+  QString Estado(int devolucao);
+  QVariant Sequencia(int empresa = 1);
+  // CONTROLA_FORMULARIO of the configuration, as SQL ("0", "NULL").
+  void Controla(const char* valor);
+  // The states of the case set, the return without a number and the company's sequence at 100.
+  void Prepara(const TCasoNumeracao& caso);
 
   standin::DbFixture db;
   host::TF_Devolucao_Nota_Saida form;
