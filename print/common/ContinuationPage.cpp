@@ -105,7 +105,8 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd
 
 void TContinuacao::Verifica(bool restaLinha) {
   bool trocou = false;
-  if (LinhasPagina >= regra_.Capacidade - marca_ && (LinhasItens > regra_.Capacidade || restaLinha)) {
+  const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
+  if (LinhasPagina >= regra_.Capacidade - marca_ && (pelaQuantidade || restaLinha)) {
     ++Linha;
     ImprimeATransportar(rd_, Linha, regra_.Transporte, Total);
     deixaPagina_();
@@ -204,6 +205,12 @@ void TDuasAreas::TrocaPagina() {
 
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {
   return {linha, coluna, Literal(RepeteCaractere(caractere, largura))};
+}
+
+TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
+  TTabela riscados;
+  for (const auto& [linha, coluna, largura] : caixas) riscados.push_back(Riscado(linha, coluna, largura));
+  return riscados;
 }
 
 TAreaPercorrida PercorreArea(const TAreaLinhas& area, rdprint::TRDprint* rd, const TPassosArea& passos) {

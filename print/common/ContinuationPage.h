@@ -7,6 +7,8 @@
 #include "print/common/Masks.h"
 
 #include <functional>
+#include <initializer_list>
+#include <tuple>
 
 namespace db {
 class TQuery;
@@ -86,6 +88,9 @@ struct TRegraContinuacao {
   int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
   TTransporte Transporte;
   bool AvancaLinha = true;  // the check moves on to the next line itself; false: the rows already did
+  // A page is left only for a row still to come, never for the document's size alone: no voided page
+  // follows the last row.
+  bool SoComLinhaSeguinte = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
@@ -215,6 +220,8 @@ class TDuasAreas {
 
 // A box of a page that is not the last, struck out with a run of the character.
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere = u'*');
+// The boxes of a continued page filled with asterisks: line, column, width.
+TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas);
 
 // An item area that runs on over pages: the same lines on every page; a page breaks whenever its area is
 // full and another row remains, its total carried out below its last line and in on the next page's first
