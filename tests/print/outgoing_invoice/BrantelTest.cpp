@@ -250,3 +250,82 @@ TEST(BrantelQuimica, SealRowsAreSkippedAndNotCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference value 100 kg x 2,00 is 50,00 above the item's total; half of it is the base, 12% of
+// that the ICMS. Each value keeps its own columns: the spaces before the ICMS never cover the base.
+TEST(Brantel, TheTaxPriceListReducesTheBaseByTheIcmsGroup) {
+  FrameFixture f{Script};
+  f.db.RunScript("INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2);"
+                 "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
+                 "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+                 "ALIQUOTA, REDUCAO) VALUES (1, 3, 1, 12, 50)");
+  Imprime(f, ImprimeNotaSaidaBrantel, {601});
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(0, 52, 2), "Pauta Fiscal:   Produto   Base Calculo   ICMS");
+  EXPECT_EQ(f.Texto(0, 53, 16), "   1234");
+  EXPECT_EQ(f.Texto(0, 53, 35), "25,00");
+  EXPECT_EQ(f.Texto(0, 53, 43), "3,00");
+  EXPECT_EQ(f.Texto(0, 54, 16), "");
+}
+
+// A customer without a state: the contract, the order's observation in slices of 73 (three in brantel,
+// the rest not printed) and the exchange rate; no ICMS summary.
+TEST(Brantel, ACustomerWithoutAStateGetsTheExportBlock) {
+  FrameFixture f{Script};
+  const QString observacao = QString(73, 'A') + QString(73, 'B') + QString(73, 'C') + "D";
+  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET UF = NULL;"
+                 "UPDATE TALVO_VEN.PEDIDO SET NUMERO_CONTRATO = 'CT-77', OBSERVACAO_NOTA = '" + observacao +
+                 "' WHERE SEQUENCIAL_PEDIDO = 201;"
+                 "INSERT INTO TALVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR');"
+                 "INSERT INTO TALVO_VEN.ORDEM_VENDA VALUES (1, 2);"
+                 "INSERT INTO TALVO_VEN.INVOICE VALUES (1, 1);"
+                 "INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_CONTAINER, ID_INVOICE, "
+                 "VALOR_TAXA_CAMBIO) VALUES (1, 201, 1, 1, 5.1234);"
+                 "INSERT INTO TALVO_VEN.CONTAINER_PRODUTO VALUES (1, 1)");
+  Imprime(f, ImprimeNotaSaidaBrantel, {601});
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(0, 49, 60), "CT-77");
+  EXPECT_EQ(f.Texto(0, 50, 2), QString(73, 'A'));
+  EXPECT_EQ(f.Texto(0, 51, 2), QString(73, 'B'));
+  EXPECT_EQ(f.Texto(0, 52, 2), QString(73, 'C'));
+  EXPECT_EQ(f.Texto(0, 53, 2), "COTACAO DOLAR R$5,123");
+  EXPECT_EQ(f.Texto(0, 59, 2), "A-02013000");
+}
+
+TEST(BrantelCP, TheNewRegistrationAndAddressReplaceTheTaxPriceListOnSpeciesNSOfCategory99) {
+  FrameFixture f{Script};
+  f.db.RunScript("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (99, 'AMOSTRA');"
+                 "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
+                 "WHERE SEQUENCIAL_NOTA_SAIDA = 601;"
+                 "INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2)");
+  Imprime(f, ImprimeNotaSaidaBrantelCP, {601});
+  ASSERT_EQ(f.sink.documents.size(), 1u);
+  EXPECT_EQ(f.Texto(0, 53, 2), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  EXPECT_EQ(f.Texto(0, 55, 2), QString::fromUtf8("NOVA INSCRIÇÃO ESTADUAL: "));
+  EXPECT_EQ(f.Texto(0, 56, 2), QString::fromUtf8("NOVO ENDEREÇO: "));
+  EXPECT_EQ(f.Texto(0, 56, 16), "");
+  EXPECT_EQ(f.Texto(0, 63, 115), "Total: 150,00");
+  EXPECT_EQ(f.form->RDprint->PortaComunicacao, "LPT2");
+}
+
+// Group items under the special regime only reach the customers under it.
+TEST(BrantelQuimica, TheFiscalObservationsFollowTheCustomersRegime) {
+  for (int regime : {0, 1}) {
+    SCOPED_TRACE(regime);
+    FrameFixture f{Script};
+    f.db.RunScript(QStringLiteral("UPDATE TALVO_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = %1;").arg(regime) +
+                   "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
+                   "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+                   "OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (1, 3, 1, 'GERAL', 0), (1, 3, 1, 'DECRETO', 1)");
+    f.responder.QueueResult(ui::mrOk);
+    EXPECT_THROW(Imprime(f, ImprimeNotaSaidaBrantel, {602}, 602), rtl::EAbort);
+    ASSERT_EQ(f.sink.documents.size(), 1u);
+    QStringList linhas = {f.Texto(0, 36, 3), f.Texto(0, 37, 3)};
+    linhas.sort();
+    EXPECT_EQ(linhas, regime ? QStringList({"DECRETO", "GERAL"}) : QStringList({"", "GERAL"}));
+  }
+}
+
+}  // namespace
