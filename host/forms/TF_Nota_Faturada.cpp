@@ -18,6 +18,7 @@ const char* const CabecalhoNota =
     "       NOTA_SAIDA.TIPO_FRETE, NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.QUANTIDADE_VOLUMES,\n"
     "       NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
     "       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
+    "       NOTA_SAIDA.ESPECIE,\n"
     "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
     "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
     "       PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_EMISSAO DATA_PEDIDO,\n"
@@ -40,7 +41,10 @@ const char* const CabecalhoNota =
     "       TRANSPORTADORA.ENDERECO ENDERECO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
     "       TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
     "       TRANSPORTADORA.TIPO_PESSOA TIPO_PESSOA_TRANSP,\n"
-    "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF\n"
+    "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,\n"
+    "       (SELECT L.ENDERECO || ' ' || L.NUMERO || ' - ' || L.BAIRRO || ' - ' || L.CIDADE || '/' || L.UF\n"
+    "          FROM TALVO_FIN.LOCAL_ENTREGA L\n"
+    "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA) FILIAL_LOCAL_ENTREGA\n"
     "  FROM TALVO_MAT.NOTA_SAIDA NOTA_SAIDA, TALVO_VEN.PEDIDO PEDIDO, TALVO_FIN.CLIENTE CLIENTE,\n"
     "       TALVO_VEN.TRANSPORTADORA TRANSPORTADORA, TALVO_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO,\n"
     "       TALVO_FIS.EMPRESA EMPRESA, TALVO_VEN.ENTIDADE ENTIDADE\n"
@@ -144,6 +148,20 @@ const QStringList VerificaPauta = {
     " WHERE I.sequencial_produto = :Sequencial_Produto",
     "   AND I.sequencial_tabela_preco = :Sequencial_Tabela_Preco",
     "   AND I.preco > 0"};
+
+// The rate and base reduction of the ICMS group item that applies to a product of an order: the order's
+// category, the product's group and the region of the customer's state.
+const QStringList VerificaReducao = {
+    "select /*PRG#4492*/ ig.aliquota, ig.reducao",
+    "  from talvo_ven.item_grupo_icms ig, talvo_ven.pedido p, talvo_ven.produto pr,",
+    "       talvo_fin.cliente c, talvo_mat.estado e",
+    " where p.sequencial_pedido = :sequencial_pedido",
+    "   and pr.sequencial_produto = :sequencial_produto",
+    "   and ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido",
+    "   and ig.sequencial_grupo_icms = pr.sequencial_grupo_icms",
+    "   and c.codigo_cliente = p.codigo_cliente",
+    "   and e.uf = c.uf",
+    "   and ig.destino = e.codigo_regiao_uf"};
 
 const QStringList Parametros = {
     "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie, p.utiliza_selo_fiscal,",
@@ -391,7 +409,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_VerificaMarchantNota = Query("Q_VerificaMarchantNota", VerificaMarchantNota);
   Q_Resumo = Query("Q_Resumo", Resumo);
   Q_VerificaPauta = Query("Q_VerificaPauta", VerificaPauta);
-  Q_VerificaReducao = Query("Q_VerificaReducao");
+  Q_VerificaReducao = Query("Q_VerificaReducao", VerificaReducao);
   Q_Parametros = Query("Q_Parametros", Parametros);
   Q_Frete = Query("Q_Frete", Frete);
   Q_PesoNota = Query("Q_PesoNota", PesoNota);

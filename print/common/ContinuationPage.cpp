@@ -126,9 +126,9 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd
       regra_(regra) {}
 
 void TContinuacao::Verifica(bool restaLinha) {
+  const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
   const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
-                     (LinhasItens > regra_.Capacidade || restaLinha || regra_.DeixaPaginaCheia) &&
-                     (Paginas == 0 || Pagina < Paginas);
+                     (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) && (Paginas == 0 || Pagina < Paginas);
   if (deixa) Deixa(Linha + 1, regra_.LinhaReinicio);
   if (regra_.AvancaLinha) ++Linha;
   // A page left full by the last row is followed by one that takes the totals alone.
@@ -224,6 +224,12 @@ void TDuasAreas::TrocaPagina() {
 
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {
   return {linha, coluna, Literal(RepeteCaractere(caractere, largura))};
+}
+
+TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
+  TTabela riscados;
+  for (const auto& [linha, coluna, largura] : caixas) riscados.push_back(Riscado(linha, coluna, largura));
+  return riscados;
 }
 
 }  // namespace talvo

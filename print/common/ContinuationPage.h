@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <vector>
+#include <initializer_list>
+#include <tuple>
 
 namespace db {
 class TQuery;
@@ -108,6 +110,9 @@ struct TRegraContinuacao {
   // Some forms leave a page filled by the document's last row too (the check comes after each row and
   // is told whether a row remains): the page after it takes the totals alone, with nothing brought in.
   bool DeixaPaginaCheia = false;
+  // A page is left only for a row still to come, never for the document's size alone: no voided page
+  // follows the last row.
+  bool SoComLinhaSeguinte = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
@@ -210,5 +215,7 @@ class TDuasAreas {
 
 // A box of a page that is not the last, struck out with a run of the character.
 TCelula Riscado(int linha, int coluna, int largura, QChar caractere = u'*');
+// The boxes of a continued page filled with asterisks: line, column, width.
+TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas);
 
 }  // namespace talvo

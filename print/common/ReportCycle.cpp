@@ -47,7 +47,10 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
   TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia, ciclo.GravaNumaTransacao);
   try {
     for (bool primeiro = true; !passos.Fim(); primeiro = false) {
-      if (!porChamada) Abre(ciclo, rd);
+      if (!porChamada) {
+        if (passos.AntesDeAbrir) passos.AntesDeAbrir();
+        Abre(ciclo, rd);
+      }
       estado.Inicia();
       if (porChamada && !primeiro) rd.NovaPagina();
       passos.Imprime();

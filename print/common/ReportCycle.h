@@ -54,6 +54,9 @@ struct TPassosCiclo {
   std::function<bool()> DialogoDoFormulario{};  // the host form's PrintDialog1; true on OK
   std::function<void()> Seleciona{};            // reads the selection
   std::function<bool()> Fim{};                  // no document is left
+  // Before the current document's report is opened (one report per document): what it asks of the
+  // component first (its port), or its refusal before anything is laid out. Optional.
+  std::function<void()> AntesDeAbrir{};
   std::function<void()> Imprime{};              // lays out the current document on the open report
   std::function<TEstadoAposSaida::TGravacao()> Grava{};  // its printed state, written after the output; none: nothing
   std::function<void()> Proximo{};              // moves to the next document

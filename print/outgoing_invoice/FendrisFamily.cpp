@@ -77,7 +77,7 @@ void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
   }
   ImprimeTextoMultilinha(item.FieldByName("observacao_corpo").AsString(), nota, textos.Corpo);
   const double desconto = item.FieldByName("DESCONTO_SUFRAMA").AsFloat();
-  if (desconto != 0)
+  if (desconto != 0 && textos.ColunaDesconto > 0)
     nota.RD.Imp(nota.Linha, textos.ColunaDesconto, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
 }
 

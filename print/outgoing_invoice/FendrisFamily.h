@@ -18,7 +18,7 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota);
 struct TLinhasDeTexto {
   TTabela Descricao;   // a row without product or body observation
   TMultilinha Corpo;   // the body observation
-  int ColunaDesconto;  // its SUFRAMA discount, on the line where it ended
+  int ColunaDesconto;  // its SUFRAMA discount, on the line where it ended; 0: none
 };
 void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos);
 void ImprimeItemFendris(TNotaImpressa& nota);

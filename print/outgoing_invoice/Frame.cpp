@@ -298,6 +298,8 @@ void CicloNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& for
                    .DialogoDoFormulario = [&] { return form->PrintDialog1->Execute(); },
                    .Seleciona = [&] { edicao.Selecao(*form); },
                    .Fim = [&] { return cabecalho.Eof(); },
+                   .AntesDeAbrir = edicao.AntesDeAbrir ? std::function<void()>([&] { edicao.AntesDeAbrir(*form); })
+                                                       : std::function<void()>(),
                    .Imprime = [&] { nota.emplace(imprime(*form, rd)); },
                    .Grava = [&] { return edicao.GravaEstado(*nota); },
                    .Proximo = [&] { cabecalho.Next(); },

@@ -114,6 +114,7 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
   // Variant points.
   TDespachoEmpresa<host::TF_Nota_Faturada*&> Despacho{EmpresaDaNotaCorrente, {}};  // company -> plant edition
   TPassoForm Selecao = SelecionaPelaClausulaIn;
+  TPassoForm AntesDeAbrir{};  // per invoice, before its report is opened (one report per invoice); none: nothing
   std::function<rdprint::TRDprint&(host::TF_Nota_Faturada&)> Componente = ComponenteRDprint;
   TBloco Numeracao = NumeraPelaSequencia;
   std::function<TEstadoAposSaida::TGravacao(TNotaImpressa&)> GravaEstado = GravaEstadoNotaC;

@@ -156,12 +156,6 @@ const TTabela Inferiores = {
 
 }  // namespace
 
-TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
-  TTabela riscados;
-  for (const auto& [linha, coluna, largura] : caixas) riscados.push_back(Riscado(linha, coluna, largura));
-  return riscados;
-}
-
 TEdicaoContinua SorvaneContinuo() {
   TEdicaoContinua e;
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};

@@ -3,13 +3,8 @@
 // kelmo take with cells moved by name.
 #include "print/outgoing_invoice/ContinuousFrame.h"
 
-#include <initializer_list>
-#include <tuple>
-
 namespace talvo::saida {
 TEdicaoContinua SorvaneContinuo();
-// The boxes of a continued page filled with asterisks: line, column, width.
-TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas);
 }
 
 namespace talvo {

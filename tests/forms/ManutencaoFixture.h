@@ -30,7 +30,7 @@ struct ManutencaoFixture : SearchFixture {
         // Another user first, whose name the connected user's name matches as a LIKE pattern.
         "INSERT INTO TALVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS, ALTERAR_PEDIDOS) VALUES"
         "  (1, 'TALVOXUSER', 1, 0), (2, 'TALVO_USER', 1, 1);"
-        "INSERT INTO TALVO_VEN.CONTAINER VALUES (1, 105);");
+        "INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 105);");
     // SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, company, situation, billing type, region, emission (2026-03-10,
     // 2026-02-08), then one item: quantity and unit price.
     Pedido(101, 5001, 1, "E", 1, 10, 46091, 10, 2.5);

@@ -1,0 +1,149 @@
+// Brantel's second company (company 6) on its own form: brantel's frame through the spooler after the
+// host form's print dialog, no port; fifteen item rows a page, seal-number rows skipped, the IPI of each
+// product, the fiscal observations by the customer's special ICMS regime and the due dates of its titles.
+#include "platform/db/Query.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/Masks.h"
+#include "print/common/OwnQuery.h"
+#include "print/outgoing_invoice/Brantel.h"
+
+namespace talvo::saida {
+
+namespace {
+
+using enum TAjuste;
+
+const QStringList RegimeEspecial = {
+    "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
+    "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))",
+    "        OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"};
+
+// The order's customer, for the merchant loads.
+const QStringList ObservacoesDoPedido = QStringList{
+    "SELECT /*PRG#6811*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO",
+    "  FROM TALVO_MAT.ESTADO, TALVO_VEN.PRODUTO, TALVO_FIN.CLIENTE, TALVO_VEN.PEDIDO, TALVO_MAT.NOTA_SAIDA,",
+    "       TALVO_VEN.ITEM_SAIDA_PRODUTO, TALVO_VEN.ITEM_GRUPO_ICMS",
+    " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+    "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+    "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
+    "   AND ESTADO.UF = CLIENTE.UF",
+    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+    "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE",
+    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF"} + RegimeEspecial;
+
+// The invoice's customer otherwise.
+const QStringList ObservacoesDaNota = QStringList{
+    "SELECT /*PRG#6811*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO",
+    "  FROM TALVO_VEN.ITEM_GRUPO_ICMS, TALVO_MAT.ESTADO, TALVO_VEN.ITEM_SAIDA_PRODUTO, TALVO_MAT.NOTA_SAIDA,",
+    "       TALVO_VEN.PEDIDO, TALVO_FIN.CLIENTE, TALVO_VEN.PRODUTO",
+    " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+    "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+    "   AND ESTADO.UF = CLIENTE.UF",
+    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+    "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
+    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
+    "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO"} + RegimeEspecial;
+
+// The fiscal observations of the customer's regime, written into Q_Observacao; they always print.
+bool ObservacoesDoRegime(TNotaImpressa& nota) {
+  host::TF_Nota_Faturada& form = nota.Form;
+  const bool marchant = form.Q_VerificaMarchant->FieldByName("quantidade").AsFloat() > 0 ||
+                        form.Q_VerificaMarchantNota->FieldByName("Quantidade").AsFloat() > 0;
+  db::TQuery& observacao = *form.Q_Observacao;
+  observacao.Close();
+  observacao.SQL().SetText((marchant ? ObservacoesDoPedido : ObservacoesDaNota).join('\n'));
+  observacao.ParamByName("SEQUENCIAL_NOTA_SAIDA")
+      .SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+  observacao.Open();
+  return true;
+}
+
+// Every distinct due date of the invoice's titles, in ascending order, on one line cut to 60.
+void Vencimentos(TNotaImpressa& nota) {
+  auto datas = ConsultaPropria({"SELECT /*PRG#6811*/ DISTINCT tr.Data_Vencimento",
+                                "  FROM TALVO_MAT.nota_saida ns,", "       talvo_fin.titulo_receber tr,",
+                                "       talvo_fin.relacionamento_titulo_receber rtr",
+                                " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa",
+                                "   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida",
+                                "   AND rtr.SEQUENCIAL_NOTA_SAIDA       = ns.SEQUENCIAL_NOTA_SAIDA",
+                                "   AND tr.sequencial_titulo_receber    = rtr.sequencial_titulo_receber",
+                                "   AND tr.Data_Vencimento IS NOT NULL", " ORDER BY tr.Data_Vencimento"});
+  datas->ParamByName("codigo_empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
+  datas->ParamByName("sequencial_nota_saida")
+      .SetAsFloat(nota.Cabecalho.FieldByName("sequencial_nota_saida").AsFloat());
+  datas->Open();
+  QStringList texto;
+  for (; !datas->Eof(); datas->Next()) texto << datas->FieldByName("Data_Vencimento").AsString();
+  nota.Linha = 56;
+  nota.RD.Imp(56, 5, rtl::Copy("Data Vencimento: " + texto.join(" / "), 1, 60));
+}
+
+}  // namespace
+
+TEdicaoBrantel BrantelQuimica() {
+  TEdicaoBrantel e = Brantel();
+  e.Programa = "6811";
+  e.Despacho.Plantas.clear();
+  e.Geometria->Gerenciador = true;
+  e.Dialogo = TDialogo::DoFormulario;
+  e.AntesDeAbrir = AntesDaNota(e.Programa, false);
+  e.Cabecalho = Alterada(e.Cabecalho, {Para("saida", 4, 108), Para("natureza.descricao", 9, 5),
+                                       Para("natureza.cfop", 9, 50), Para("cliente.nome", 12, 5),
+                                       Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
+                                       Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)});
+  e.Selo.clear();
+  e.Continuacao.Capacidade = 15;
+  e.PulaLacre = true;
+  e.Produto = Alterada(e.Produto, {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22),
+                                   Sem("produto.peso"), Para("produto.classificacao", 0, 63),
+                                   Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
+                                   Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97),
+                                   Para("produto.total", 0, 112),
+                                   Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor("ALIQUOTA_ICMS", "#0")})});
+  e.Produto.push_back({"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")});
+  e.Produto.push_back({"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)});
+  e.Textos.Corpo.Coluna = 3;
+  e.Observacao = {{150, 295, 445}, {3, 3, 6}, false};
+  e.LinhaObservacoes = 36;
+  e.Observacoes = ObservacoesDoRegime;
+  e.LarguraCorpoPedido = 140;
+  e.LinhaCorpoPedido = 37;
+  e.Autorizacao.clear();
+  e.Rodape = Alterada(e.Rodape, {Para("transportadora.nome", 44, 4), Para("transportadora.frete", 44, 100),
+                                 Para("transportadora.placa", 44, 104), Para("endereco_transportadora.rua", 46, 4),
+                                 Para("endereco_transportadora.cidade", 46, 84),
+                                 Para("endereco_transportadora.uf", 46, 122), Para("volumes.especie", 48, 22),
+                                 Para("volumes.marca", 48, 52), Para("volumes.bruto", 48, 118),
+                                 Para("volumes.liquido", 48, 144), Para("pedido", 50, 30)});
+  e.Canhoto = Alterada(e.Canhoto, {Para("canhoto.cliente", 61, 31), Para("canhoto.valor", 61, 96),
+                                   Para("canhoto.local", 62, 31), Para("canhoto.numero", 62, 142)});
+  e.Anulados = Juntas(Asteriscos({{39, 12, 6},  {39, 44, 6},  {39, 80, 6},  {39, 110, 6}, {39, 138, 6}, {41, 12, 6},
+                                  {41, 44, 6},  {41, 80, 6},  {41, 110, 6}, {41, 138, 6}, {44, 4, 16},  {44, 100, 2},
+                                  {44, 104, 8}, {44, 128, 8}, {46, 4, 16},  {46, 84, 16}, {46, 122, 3}, {46, 128, 9},
+                                  {48, 12, 3},  {48, 22, 5},  {48, 118, 7}, {48, 144, 7}}),
+                      e.Canhoto);
+  e.RotuloContinua = {56, 3};
+  e.Inferior = {51, 3, {2, 11, 24, 49, 66}, 52, 56, 55, 56, 50, 51, 2, 53, 56};
+  e.AposPauta = Vencimentos;
+  e.LinhaRotulo = 56;
+  e.ColunaRotulo = 45;
+  e.AvancoNcm = 1;
+  e.ColunasNcm = {3, 18, 34, 50};
+  return e;
+}
+
+}  // namespace talvo::saida
+
+namespace talvo {
+
+void ImprimeNotaSaidaBrantelQuimica(host::TF_Nota_Faturada*& F_Nota_Faturada) {
+  static const saida::TEdicaoBrantel edicao = saida::BrantelQuimica();
+  saida::ImprimeNotaBrantel(edicao, F_Nota_Faturada);
+}
+
+}  // namespace talvo
