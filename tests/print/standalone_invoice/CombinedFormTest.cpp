@@ -386,4 +386,38 @@ TEST_F(Marvosk, TrumbeloCancelledDialogOpensNothing) {
   EXPECT_EQ(Situacao(101), "A");
 }
 
+// The titles run along their lines, three to a line on marvosk's form and two on trumbelo's.
+TEST_F(Marvosk, TitlesAlongTheirLines) {
+  Produtos(1);
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
+      "DATA_VENCIMENTO, VALOR) SELECT 400 + i, i, 1, 45000 + i, 1000 * i FROM n;"
+      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+      "SELECT 400 + i, 101 FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) SELECT i FROM n)");
+  Imprime();
+  QStringList titulos;
+  for (const QString& c : PaginaEstilos(0))
+    if (c.left(2).toInt() >= 21 && c.left(2).toInt() <= 24) titulos << c;
+  QStringList esperados = Celulas({{21, 8, "16/03/2023"}, {21, 19, "  1.000,00"}, {21, 34, "17/03/2023"}, {21, 45, "  2.000,00"},
+                                   {21, 60, "18/03/2023"}, {21, 71, "  3.000,00"}, {22, 8, "19/03/2023"}, {22, 19, "  4.000,00"},
+                                   {22, 34, "20/03/2023"}, {22, 45, "  5.000,00"}, {22, 60, "21/03/2023"}, {22, 71, "  6.000,00"},
+                                   {23, 8, "22/03/2023"}, {23, 19, "  7.000,00"}});
+  esperados.sort();
+  EXPECT_EQ(titulos.join('\n').toStdString(), esperados.join('\n').toStdString());
+
+  sink.documents.clear();
+  ImprimeTrumbelo();
+  titulos.clear();
+  for (const QString& c : PaginaEstilos(0))
+    if (c.left(2).toInt() >= 25 && c.left(2).toInt() <= 29) titulos << c;
+  esperados = Celulas({{25, 90, "16/03/2023"}, {25, 52, "  1.000,00"}, {25, 149, "17/03/2023"}, {25, 120, "  2.000,00"},
+                       {26, 90, "18/03/2023"}, {26, 52, "  3.000,00"}, {26, 149, "19/03/2023"}, {26, 120, "  4.000,00"},
+                       {27, 90, "20/03/2023"}, {27, 52, "  5.000,00"}, {27, 149, "21/03/2023"}, {27, 120, "  6.000,00"},
+                       {28, 90, "22/03/2023"}, {28, 52, "  7.000,00"}},
+                      C20);
+  esperados.sort();
+  EXPECT_EQ(titulos.join('\n').toStdString(), esperados.join('\n').toStdString());
+}
+
 }  // namespace
