@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/Masks.h"
+#include "print/common/PartyDocument.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -120,6 +121,43 @@ void ImprimeFormaCombinada(TNotaAvulsa& nota, const TFormaCombinada& forma) {
   a.DeixaPagina = [&] { m.DeixaPagina(); };
   a.Imprime();
   nota.Linha = a.LinhaProduto;
+}
+
+TEdicaoNotaAvulsa EdicaoCombinada(const TFormaCombinada& forma, const TGeometria& geometria) {
+  TEdicaoNotaAvulsa e = PerfilCanonico();
+  e.Geometria = geometria;
+  e.PreviewForcado = true;
+  e.PreviewSemImprimir = true;
+  e.GravaAposPrevia = false;
+  e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
+                          "DESCRICAO_CATEGORIA");
+  e.Itens = ItensProduto();
+  e.Topo = forma.Cabeca;
+  e.Area.LinhaAntes = forma.Areas.LinhaProdutos - 1;
+  e.Area.Celulas = forma.LinhaProduto;
+  e.Area.Limite = forma.Areas.CapacidadeProdutos;
+  e.Corpo = [f = &forma](TNotaAvulsa& nota) { ImprimeFormaCombinada(nota, *f); };
+  return e;
+}
+
+TRegraDuasAreas RegraCombinada(int linhaProdutos, int linhaServicos) {
+  return {.CapacidadeProdutos = 10,
+          .PassosServicos = 5,
+          .LinhaProdutos = linhaProdutos,
+          .LinhaServicos = linhaServicos,
+          .TransporteProdutos = {28, 8},
+          .TransporteServicos = {28, 2},
+          .ServicosEmEspera = 12,
+          .LarguraEstimativa = LarguraPrimeiraCombinada,
+          .ServicosEnquantoEspera = true};
+}
+
+TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo) {
+  return {nome, linha, coluna, Valor(campo, MascaraDinheiro), 10, TAjuste::CompletaEspacos};
+}
+
+TFonte CnpjTransportadora() {
+  return [](const TLinhaFonte& l) { return CNPJFormatado(l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString()); };
 }
 
 QStringList TotalDoTipo(const QString& coluna, const QString& tipo) {

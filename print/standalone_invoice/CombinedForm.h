@@ -24,6 +24,20 @@ struct TFormaCombinada {
   TTabela RiscosServicos;         // ... and those of the services, when the invoice has services
 };
 
+// The edition of a combined form (which lives as long as the edition): its page through the spooler,
+// always previewed and without printing from the preview, so that only what is printed is written
+// back; the header with the sale to a public body; the goods and services in the form's areas.
+TEdicaoNotaAvulsa EdicaoCombinada(const TFormaCombinada& forma, const TGeometria& geometria);
+
+// Ten goods rows a sheet and a box of five service rows from those lines; goods carried out at column 28
+// and in at 8, services out at 28 and in at 2. The last goods row waits while more than twelve service
+// steps remain, and the services go on meanwhile.
+TRegraDuasAreas RegraCombinada(int linhaProdutos, int linhaServicos);
+// An amount of the header in "###,###,##0.00", padded to 10.
+TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo);
+// The carrier's CNPJ masked from its digits; a text without digits as stored.
+TFonte CnpjTransportadora();
+
 // The goods' first description row takes 27 characters, its further rows 32, at most six of them.
 inline constexpr int LarguraPrimeiraCombinada = 27;
 

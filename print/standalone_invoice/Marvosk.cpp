@@ -4,23 +4,18 @@
 // income tax withheld takes a row for the running withheld total. From line 59 the ICMS discounted to a
 // public body or the reduced bases, the additional and the ICMS-group observations. An invoice is
 // written back only once it is printed: the preview offers no printing.
-#include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/common/PartyDocument.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
-#include <utility>
-#include <vector>
 
 namespace talvo::avulsa {
 
@@ -77,18 +72,8 @@ const TTabela Riscos = {
     {69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
 };
 
-// Goods carried out at column 28 and in at 8, services out at 28 and in at 2; the last goods row waits
-// while more than twelve service steps remain, and the services go on meanwhile.
 const TFormaCombinada Forma{
-    .Areas = {.CapacidadeProdutos = 10,
-              .PassosServicos = 5,
-              .LinhaProdutos = 25,
-              .LinhaServicos = 39,
-              .TransporteProdutos = {28, 8},
-              .TransporteServicos = {28, 2},
-              .ServicosEmEspera = 12,
-              .LarguraEstimativa = LarguraPrimeiraCombinada,
-              .ServicosEnquantoEspera = true},
+    .Areas = RegraCombinada(25, 39),
     .Cabeca = Cabeca,
     .Hora = {18, 74},
     .LinhaTitulos = 21,
@@ -215,29 +200,8 @@ TFonte TrechoCorpo(int inicio, int tamanho) {
   };
 }
 
-// The carrier's CNPJ masked from its digits; a text without digits as stored.
-TFonte CnpjTransportadora() {
-  return [](const TLinhaFonte& l) { return CNPJFormatado(l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString()); };
-}
-
-TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo) {
-  return Numero(nome, linha, coluna, campo, MascaraDinheiro, 10);
-}
-
 TEdicaoNotaAvulsa Marvosk() {
-  TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp, true};
-  e.PreviewForcado = true;
-  e.PreviewSemImprimir = true;
-  e.GravaAposPrevia = false;
-  e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
-                          "DESCRICAO_CATEGORIA");
-  e.Itens = ItensProduto();
-  e.Topo = Cabeca;
-  e.Area.LinhaAntes = Forma.Areas.LinhaProdutos - 1;
-  e.Area.Celulas = LinhaProduto;
-  e.Area.Limite = Forma.Areas.CapacidadeProdutos;
-  e.Corpo = [](TNotaAvulsa& nota) { ImprimeFormaCombinada(nota, Forma); };
+  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp, true});
   e.Rodape = {
       {"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
       {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12},

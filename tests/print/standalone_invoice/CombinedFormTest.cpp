@@ -1,6 +1,8 @@
-// The marvosk goods-and-services form: goods and services interleaved on sheets of ten goods rows and a
-// box of five service rows, both totals carried, the withheld income tax of the services, the ISS and
-// services totals, the observation area, and the write-back only of an invoice printed, not previewed.
+// The goods-and-services forms. Marvosk's: goods and services interleaved on sheets of ten goods rows
+// and a box of five service rows, both totals carried, the withheld income tax of the services, the ISS
+// and services totals, the observation area, and the write-back only of an invoice printed, not
+// previewed. Trumbelo's: the same rows on its wider form, the ICMS-group observations as empty goods
+// lines printed after the body observation.
 #include "StandaloneFixture.h"
 
 #include "platform/rdprint/RDprint.h"
@@ -91,6 +93,14 @@ class Marvosk : public StandaloneFixture {
     Seleciona({101});
     if (!previa) responder.Queue({ui::mrOk, {}, false});
     talvo::ImprimeNotaAvulsaMarvosk(&form, form.RDprint);
+  }
+  void ImprimeTrumbelo(bool previa = true) {
+    Seleciona({101});
+    if (!previa) {
+      responder.QueueResult(ui::mrOk);
+      responder.Queue({ui::mrOk, {}, false});
+    }
+    talvo::ImprimeNotaAvulsaTrumbelo(&form, form.RDprint);
   }
   void ComparaPaginas(std::vector<QStringList> esperadas) {
     ASSERT_EQ(sink.documents.size(), 1u);
@@ -276,6 +286,138 @@ TEST_F(Marvosk, TheCarriersDocument) {
     Imprime();
     EXPECT_EQ(Texto(52, 65), impresso) << cgc;
   }
+}
+
+const int C20 = rdprint::Comp20;
+
+QStringList CabecaTrumbelo() {
+  return Celulas({{4, 110, "XX"}, {4, 155, "004567"}, {11, 2, "VENDA"}, {11, 62, "5.101"},
+                  {15, 2, "501 - ACOUGUE BOM CORTE"}, {15, 110, "12.345.678/0001-95"}, {15, 151, "15/03/2023"},
+                  {17, 2, "RUA A 10"}, {17, 90, "CENTRO"}, {17, 130, "01310-100"}, {20, 2, "SAO PAULO"},
+                  {20, 75, "1133334444"}, {20, 103, "SP"}, {20, 115, "110042"}},
+                 C20);
+}
+
+QStringList ProdutoTrumbelo(int i, int linha) {
+  return Celulas({{linha, 1, QString("%1").arg(i, 5)}, {linha, 11, QString("ITEM %1").arg(i)}, {linha, 69, "       3,000"},
+                  {linha, 93, "000"}, {linha, 100, "CX"}, {linha, 103, "    002"}, {linha, 122, "     5,00"},
+                  {linha, 145, "     10,00"}, {linha, 160, "12"}},
+                 C20);
+}
+
+QStringList FechamentoTrumbelo(int produtos) {
+  return Celulas({{60, 3, "    100,00"}, {60, 40, "     12,00"}, {60, 145, QString("%1,00").arg(produtos * 10, 7)},
+                  {63, 3, "     10,00"}, {63, 60, "      0,00"}, {63, 110, "      0,00"}, {63, 145, "    110,00"},
+                  {67, 2, "RODOFRIO"}, {67, 89, "2"}, {67, 135, "ISENTO"}, {69, 2, " "}, {72, 90, "       ,00"},
+                  {72, 150, "       ,00"}, {90, 151, "004567"}},
+                 C20);
+}
+
+QStringList RiscosTrumbelo() {
+  QStringList r;
+  for (int linha : {60, 63})
+    for (int coluna : {3, 40, 77, 115, 145}) r += Celulas({{linha, coluna, QString(10, '*')}}, C20);
+  r += Celulas({{67, 3, QString(20, '*')}, {67, 89, "**"}, {67, 105, QString(10, '*')}, {67, 124, "**"},
+                {67, 135, QString(10, '*')}, {69, 3, QString(20, '*')}, {69, 75, QString(20, '*')}, {69, 124, "**"},
+                {69, 135, QString(10, '*')}, {72, 3, "**"}, {90, 151, "004567"}},
+               C20);
+  for (int coluna : {30, 45, 75, 105, 150}) r += Celulas({{72, coluna, QString(10, '*')}}, C20);
+  return r;
+}
+
+// The form's dialog then the set-up; an ICMS-group observation takes an empty goods line and prints after
+// the body observation; previewed, nothing is written back.
+TEST_F(Marvosk, TrumbeloOneSheetWhole) {
+  Produtos(1);
+  Servicos(1);
+  Run("INSERT INTO TALVO_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1);"
+      "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (2, 1, 1);"
+      "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 2);"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 2, 1, '000', '" + QString(145, 'F') + "GG');"
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA', OBSERVACOES_ADICIONAIS = '" +
+      QString(60, 'A') + QString(70, 'B') + "'");
+  ImprimeTrumbelo();
+  std::vector<ui::DialogKind> dialogos;
+  for (const auto& d : responder.Shown()) dialogos.push_back(d.kind);
+  EXPECT_EQ(dialogos, (std::vector<ui::DialogKind>{ui::DialogKind::PrintDialog, ui::DialogKind::PrinterSetup}));
+  const rdprint::Document& d = sink.documents.at(0);
+  EXPECT_EQ(std::tuple(d.lines, d.columns, d.lpp, d.defaultPitch), std::tuple(96, 175, rdprint::Oito, rdprint::S20cpp));
+  EXPECT_EQ(form.RDprint->OpcoesPreview.BotaoImprimir, rdprint::Inativo);
+  ComparaPaginas({CabecaTrumbelo() + Celulas({{25, 90, "14/04/2023"}, {25, 52, "    110,00"}}, C20) + ProdutoTrumbelo(1, 31) +
+                  Celulas({{45, 8, "SERVICO 101"}}, C12) +
+                  Celulas({{33, 1, "ENTREGA"}, {34, 1, QString(145, 'F')}, {35, 1, "GG"}, {82, 26, QString(60, 'A')},
+                           {83, 26, QString(60, 'B')}},
+                          C20) +
+                  FechamentoTrumbelo(1)});
+  EXPECT_EQ(Situacao(101), "A");
+  sink.documents.clear();
+  ImprimeTrumbelo(false);
+  EXPECT_EQ(Situacao(101), "I");
+}
+
+TEST_F(Marvosk, TrumbeloTenGoodsRowsToASheet) {
+  for (int n : {10, 11}) {
+    SCOPED_TRACE(n);
+    sink.documents.clear();
+    Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
+    Produtos(n);
+    ImprimeTrumbelo();
+    QStringList um = CabecaTrumbelo() + Celulas({{25, 90, "14/04/2023"}, {25, 52, "    110,00"}}, C20);
+    for (int i = 1; i <= 10; ++i) um += ProdutoTrumbelo(i, 30 + i);
+    if (n == 10) {
+      ComparaPaginas({um + FechamentoTrumbelo(10)});
+      continue;
+    }
+    um += RiscosTrumbelo() + Celulas({{41, 28, "A TRANSPORTAR....    100,00"}}, C20);
+    const QString hora = Texto(20, 152, 1);
+    EXPECT_EQ(hora.size(), 8);
+    ComparaPaginas({um, CabecaTrumbelo() + Celulas({{20, 152, hora}, {31, 8, "DE TRANSPORTE ..... 100,00"}}, C20) +
+                            ProdutoTrumbelo(11, 32) + FechamentoTrumbelo(11)});
+  }
+}
+
+TEST_F(Marvosk, TrumbeloCancelledDialogOpensNothing) {
+  Produtos(1);
+  responder.QueueResult(ui::mrCancel);
+  Seleciona({101});
+  talvo::ImprimeNotaAvulsaTrumbelo(&form, form.RDprint);
+  EXPECT_TRUE(sink.documents.empty());
+  EXPECT_EQ(Situacao(101), "A");
+}
+
+// The titles run along their lines, three to a line on marvosk's form and two on trumbelo's.
+TEST_F(Marvosk, TitlesAlongTheirLines) {
+  Produtos(1);
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
+      "DATA_VENCIMENTO, VALOR) SELECT 400 + i, i, 1, 45000 + i, 1000 * i FROM n;"
+      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+      "SELECT 400 + i, 101 FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) SELECT i FROM n)");
+  Imprime();
+  QStringList titulos;
+  for (const QString& c : PaginaEstilos(0))
+    if (c.left(2).toInt() >= 21 && c.left(2).toInt() <= 24) titulos << c;
+  QStringList esperados = Celulas({{21, 8, "16/03/2023"}, {21, 19, "  1.000,00"}, {21, 34, "17/03/2023"}, {21, 45, "  2.000,00"},
+                                   {21, 60, "18/03/2023"}, {21, 71, "  3.000,00"}, {22, 8, "19/03/2023"}, {22, 19, "  4.000,00"},
+                                   {22, 34, "20/03/2023"}, {22, 45, "  5.000,00"}, {22, 60, "21/03/2023"}, {22, 71, "  6.000,00"},
+                                   {23, 8, "22/03/2023"}, {23, 19, "  7.000,00"}});
+  esperados.sort();
+  EXPECT_EQ(titulos.join('\n').toStdString(), esperados.join('\n').toStdString());
+
+  sink.documents.clear();
+  ImprimeTrumbelo();
+  titulos.clear();
+  for (const QString& c : PaginaEstilos(0))
+    if (c.left(2).toInt() >= 25 && c.left(2).toInt() <= 29) titulos << c;
+  esperados = Celulas({{25, 90, "16/03/2023"}, {25, 52, "  1.000,00"}, {25, 149, "17/03/2023"}, {25, 120, "  2.000,00"},
+                       {26, 90, "18/03/2023"}, {26, 52, "  3.000,00"}, {26, 149, "19/03/2023"}, {26, 120, "  4.000,00"},
+                       {27, 90, "20/03/2023"}, {27, 52, "  5.000,00"}, {27, 149, "21/03/2023"}, {27, 120, "  6.000,00"},
+                       {28, 90, "22/03/2023"}, {28, 52, "  7.000,00"}},
+                      C20);
+  esperados.sort();
+  EXPECT_EQ(titulos.join('\n').toStdString(), esperados.join('\n').toStdString());
 }
 
 }  // namespace

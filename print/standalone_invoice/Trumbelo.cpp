@@ -1,0 +1,183 @@
+// Edition trumbelo: the combined goods-and-services form on 96 lines of 175 columns at 8 lines per inch
+// and 20 cpi, the form's print dialog then the set-up, always previewed without a print button. Goods
+// and services run as on marvosk's form; the goods statement also carries the invoice's ICMS-group
+// observations, each an empty line of the goods area, printed as text after the body observation.
+#include "core/TextRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rdprint/Geometry.h"
+#include "platform/rdprint/RDprint.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
+#include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/CombinedForm.h"
+#include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/StandardQueries.h"
+
+namespace talvo::avulsa {
+
+namespace {
+
+const QString Programa = QStringLiteral("/*PRG#7962*/");
+
+const TTabela Cabeca = {
+    {"marca", 4, 110, Literal("XX")},
+    {"numero", 4, 155, NumeroDocumento()},
+    {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.codigo", 11, 62, CfopComPonto()},
+    {"cliente.nome", 15, 2, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+    {"cliente.emissao", 15, 151, Data("DATA_EMISSAO")},
+    {"endereco.rua", 17, 2, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 17, 90, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 17, 130, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 17, 151, Data("DATA_SAIDA")},
+    {"municipio.cidade", 20, 2, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 20, 75, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 20, 103, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 20, 115, InscricaoCliente()},
+};
+
+const TTabela LinhaProduto = {
+    {"produto.codigo", 0, 1,
+     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+            Valor("CODIGO_PRODUTO", "#####")),
+     5, TAjuste::CompletaEspacos},
+    Numero("produto.peso", 0, 69, "PESO", "##,###.000", 12),
+    {"produto.classificacao", 0, 87, Campo("Codigo_Classificacao", 4)},
+    {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    Numero("produto.quantidade", 0, 103, "QUANTIDADE", MascaraQuantidade, 7),
+    Numero("produto.unitario", 0, 122, "VALOR_UNITARIO", MascaraDinheiro, 9),
+    Numero("produto.total", 0, 145, "VALOR_TOTAL", MascaraDinheiro, 10),
+    {"produto.icms", 0, 160, Valor("ICMS", "#0")},
+};
+
+// On every sheet that is left, and on the last.
+const TTabela Canhoto = {
+    {"canhoto.fantasia", 90, 80, Campo("NOME_FANTAZIA")},
+    {"canhoto.placa", 90, 132, Campo("PLACA_VEICULO")},
+    {"canhoto.numero", 90, 151, NumeroDocumento()},
+};
+
+TTabela Riscos() {
+  TTabela r;
+  for (int linha : {60, 63})
+    for (int coluna : {3, 40, 77, 115, 145}) r.push_back(Riscado(linha, coluna, 10));
+  r.insert(r.end(), {Riscado(67, 3, 20), Riscado(67, 89, 2), Riscado(67, 105, 10), Riscado(67, 124, 2),
+                     Riscado(67, 135, 10), Riscado(69, 3, 20), Riscado(69, 75, 20), Riscado(69, 124, 2),
+                     Riscado(69, 135, 10), Riscado(72, 3, 2)});
+  for (int coluna : {30, 45, 75, 105, 150}) r.push_back(Riscado(72, coluna, 10));
+  r.insert(r.end(), Canhoto.begin(), Canhoto.end());
+  return r;
+}
+
+const TFormaCombinada Forma{
+    .Areas = RegraCombinada(31, 45),
+    .Cabeca = Cabeca,
+    .Hora = {20, 152},
+    .LinhaTitulos = 25,
+    .LugaresTitulos = {{90, 52}, {149, 120}},
+    .LinhaProduto = LinhaProduto,
+    .ColunaDescricao = 11,
+    .ColunaServico = 8,
+    .EstiloDescricao = 0,
+    .Riscos = Riscos(),
+    .RiscosServicos = {},
+};
+
+// The goods, then one row of nothing but the observation for each distinct ICMS-group observation of
+// the invoice; no order, as the database returns them.
+QStringList ItensComObservacoes() {
+  TTextoSql produtos = ComColuna(ItensProduto(), {"OBSERVACOES_CORPO", "NULL"});
+  produtos.Ordem.clear();
+  QStringList vazias;
+  for (const TColunaSql& c : produtos.Colunas) {
+    if (c.Nome == u"OBSERVACOES_CORPO") continue;
+    const bool numero = c.Nome == u"VALOR_TOTAL" || c.Nome == u"IRRF";
+    vazias << (numero ? QStringLiteral("0 ") : QStringLiteral("NULL ")) + c.Nome;
+  }
+  QStringList sql = produtos.Linhas();
+  sql << "UNION ALL"
+      << "  SELECT DISTINCT " + vazias.join(", ") + ", ITEM_GRUPO_ICMS.OBSERVACAO OBSERVACOES_CORPO";
+  const QStringList observacoes = ObservacaoICMS();
+  for (qsizetype i = 2; i + 1 < observacoes.size(); ++i)
+    sql << QString(observacoes[i]).replace(":sequencial_nota", ":seq_nota");
+  return sql;
+}
+
+// The rest of a text, trimmed, in rows of `largura` from the line on; returns the line after them.
+int ImprimeEmLinhas(rdprint::TRDprint& rd, QString texto, int linha, int largura) {
+  while (!rtl::Trim(texto).isEmpty()) {
+    rd.Imp(linha++, 1, texto.left(largura));
+    texto.remove(0, largura);
+  }
+  return linha;
+}
+
+// The body observation in rows of 150 and then each ICMS-group observation in rows of 145, from the
+// goods line after the items (at the earliest the goods area's first), as far as they reach.
+TCelula Observacoes() {
+  return Bloco("observacoes", 31, 1, [](const TLinhaFonte& l, int, int) {
+    rdprint::TRDprint& rd = l.Documento.RD;
+    int linha = ImprimeEmLinhas(rd, JuntaLinhas(l.Registro.FieldByName("OBSERVACOES_CORPO").AsString()),
+                                l.Documento.Linha, 150);
+    auto icms = AbrePorNota(ComComentario(ObservacaoICMS(), Programa), "sequencial_nota", l.Documento.Cabecalho);
+    for (; !icms->Eof(); icms->Next())
+      linha = ImprimeEmLinhas(rd, JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), linha, 145);
+  });
+}
+
+TFonte TotalProdutos() {
+  return [](const TLinhaFonte& l) {
+    auto q = AbrePorNota(TotalDoTipo("VALOR_TOTAL_PRODUTO", "P"), "Sequencial", l.Documento.Cabecalho);
+    return rtl::FormatFloat(MascaraDinheiro, q->FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
+  };
+}
+
+TEdicaoNotaAvulsa Trumbelo() {
+  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{96, 175, rdprint::Oito, rdprint::S20cpp, true});
+  e.Dialogo = TDialogo::DoFormularioESetup;
+  e.ItensProprios = ItensComObservacoes();
+  e.Rodape = {
+      Dinheiro("totais.base_icms", 60, 3, "BASE_ICMS"),
+      Dinheiro("totais.icms", 60, 40, "IMPOSTO_ICMS"),
+      {"totais.produtos", 60, 145, TotalProdutos(), 10, TAjuste::CompletaEspacos},
+      Dinheiro("totais.frete", 63, 3, "FRETE"),
+      Dinheiro("totais.despesas", 63, 60, "DESPESAS_ACESSORIAS"),
+      Dinheiro("totais.ipi", 63, 110, "VALOR_TOTAL_IPI"),
+      Dinheiro("totais.total", 63, 145, "VALOR_TOTAL"),
+      {"transportadora.nome", 67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 67, 89, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 67, 105, Campo("PLACA_VEICULO")},
+      {"transportadora.cnpj", 67, 135, CnpjTransportadora()},
+      {"transportadora.endereco", 69, 2, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 69, 75, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 69, 124, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 69, 135, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 72, 6, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 72, 30, Campo("ESPECIE_VOLUMES")},
+      {"volumes.marca", 72, 50, Campo("MARCA")},
+      Numero("volumes.bruto", 72, 90, "PESO_BRUTO", "###.00", 10),
+      Numero("volumes.liquido", 72, 150, "PESO_LIQUIDO", "###.00", 10),
+  };
+  e.Rodape.insert(e.Rodape.end(), Canhoto.begin(), Canhoto.end());
+  e.Inferiores = {Observacoes(), ObservacoesAdicionais(82, 26, 60, 2)};
+  return e;
+}
+
+}  // namespace
+
+}  // namespace talvo::avulsa
+
+namespace talvo {
+
+void ImprimeNotaAvulsaTrumbelo(rtl::TComponent* Owner, rdprint::TRDprint* Printer) {
+  static const avulsa::TEdicaoNotaAvulsa edicao = avulsa::Trumbelo();
+  avulsa::ImprimeNotaAvulsa(edicao, Owner, Printer);
+}
+
+}  // namespace talvo
+
+TALVO_EDICAO_2(64, ex_impressao_nota_avulsa_trumbelo, talvo::ImprimeNotaAvulsaTrumbelo, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Trumbelo()));
