@@ -43,6 +43,7 @@ TLeiauteBrantel BrantelQuimica() {
   l.Paginas = PaginasBrantel(19, 19, Alterada(l.Paginas.Continuacao, continuacao),
                              Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{56, 3});
   l.Itens.Ipi = true;
+  l.Itens.RegimeDecreto = true;
   return l;
 }
 

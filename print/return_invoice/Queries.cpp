@@ -428,6 +428,11 @@ QStringList ConsultaItensCom(const TVarianteItens& variante) {
           {"       0 VALOR_DESCONTO,", "       ITEM_SAIDA_PRODUTO.VALOR_IPI,", "       PRODUTO.ALIQUOTA_IPI"});
     Troca(sql, "       NSD.VALOR", {"       NSD.VALOR, 0, 0"});
   }
+  if (variante.RegimeDecreto)
+    Troca(sql, "       ITEM_GRUPO_ICMS.OBSERVACAO,",
+          {"       DECODE( ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113, 1,                ",
+           "                DECODE( CLIENTE.REGIME_RICMS_DECRETO_49113, 1,                ",
+           "                        ITEM_GRUPO_ICMS.OBSERVACAO, NULL ), ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO, "});
   if (variante.ObservacoesDasNotas) {
     QStringList pedacos;
     for (int pedaco = 0; pedaco < 3; ++pedaco) pedacos << PedacoObservacaoNota(pedaco, variante.Ipi);

@@ -66,6 +66,8 @@ struct TVarianteItens {
   // of 130 characters (three at most).
   bool ObservacoesDasNotas = false;
   bool Ipi = false;  // VALOR_IPI of the outgoing item and ALIQUOTA_IPI of its product; 0 on other rows
+  // An ICMS rule marked for the decree's regime gives its observation only to a customer under it.
+  bool RegimeDecreto = false;
 };
 QStringList ConsultaItensCom(const TVarianteItens& variante);
 

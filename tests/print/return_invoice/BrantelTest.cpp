@@ -440,4 +440,27 @@ TEST_F(Brantel, CompanySixLayoutRunsOnFromLineTwenty) {
   EXPECT_EQ(f.Texto(56, 3, 1), "Folha 02 / 02");
 }
 
+// The company-6 layout: an ICMS rule marked for the decree's regime gives its observation only to a
+// customer under the regime; an unmarked rule gives it to every customer.
+TEST_F(Brantel, CompanySixObservationOfADecreeRuleOnlyForACustomerUnderIt) {
+  struct Caso {
+    int regra, cliente;
+    bool impressa;
+  };
+  for (const Caso c : {Caso{0, 0, true}, Caso{0, 1, true}, Caso{1, 0, false}, Caso{1, 1, true}}) {
+    f.sink.documents.clear();
+    Executa(QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET REGIME_RICMS_DECRETO_49113 = %1 WHERE SEQUENCIAL_GRUPO_ICMS = 2")
+                .arg(c.regra));
+    Executa(QString("UPDATE TALVO_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = %1").arg(c.cliente));
+    Executa("INSERT OR IGNORE INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+            "SEQUENCIAL_PRODUTO) VALUES (9, 201, 103)");
+    Executa("INSERT OR IGNORE INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+            "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (119, 11, 103, 1, 0, 0)");
+    Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    Imprime({1}, talvo::ImprimeNotaDevolucaoBrantelQuimica);
+    ASSERT_GE(f.Paginas(), 1u);
+    EXPECT_EQ(f.Pagina(0).join('\n').contains("LINHA 1"), c.impressa) << c.regra << "/" << c.cliente;
+  }
+}
+
 }  // namespace
