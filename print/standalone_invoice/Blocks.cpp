@@ -24,6 +24,12 @@ TFonte InscricaoLida() {
   return [](const TLinhaFonte& l) { return Nota(l).InscricaoCliente; };
 }
 
+TFonte NaturezaComCodigo() {
+  return [](const TLinhaFonte& l) {
+    return rtl::Copy(Campo("CODIGO_NATUREZA_OPERACAO")(l) + "-" + Campo("DESCRICAO_NATUREZA_OPERACAO")(l), 1, 25);
+  };
+}
+
 TFonte FretePorContaDoComprador() {
   return [](const TLinhaFonte& l) {
     return l.Registro.FieldByName("TIPO_FRETE").AsString() == "2" ? Valor("FRETE", MascaraDinheiro)(l)

@@ -33,7 +33,8 @@ QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
 
 void ImprimeFaturas(TNotaAvulsa& nota) {
   if (nota.Edicao.Faturas.empty()) return;
-  auto faturas = AbrePorNota(Faturas(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
+  const QStringList& sql = nota.Edicao.FaturasProprias;
+  auto faturas = AbrePorNota(sql.isEmpty() ? Faturas() : sql, "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   for (const TTabela& slot : nota.Edicao.Faturas) {
     if (faturas->Eof()) break;
     ImprimeTabela(slot, {*faturas, nota});
@@ -84,7 +85,14 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   n.Numerada = !n.Impressa && NumeraAgora(edicao);
   const double chave = Chave(cabecalho);
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (n.Numerada) {
+  if (n.Numerada && edicao.NumeraAntes) {
+    const TNumeroImpressao vinculado = NumeroNaImpressao(
+        NotaSaidaNumerada(), chave, empresa, true, [&](double x) { edicao.NumeraAntes(cabecalho, x); },
+        edicao.Salto);
+    n.Numero = vinculado.Numero;
+    n.Impressa = vinculado.Proprio;
+    n.Numerada = false;  // bound: nothing more to bind after the layout
+  } else if (n.Numerada) {
     const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false, {}, edicao.Salto);
     n.Numero = previsto.Numero;
     n.Impressa = previsto.Proprio;
@@ -235,6 +243,7 @@ TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
     const TAreaTransportada& t = *e.Transporte;
     leiaute.Tabelas.push_back({"itens", t.Celulas, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade)});
     leiaute.Tabelas.push_back({"riscos", t.Riscos, {{0, 0}}, true});
+    if (t.TopoContinuacao) leiaute.Tabelas.push_back({"continuacao", *t.TopoContinuacao, {{0, 0}}, true});
   } else {
     leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
   }

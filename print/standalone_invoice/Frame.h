@@ -73,6 +73,19 @@ struct TAreaTransportada {
   int LarguraDescricao;
   int Fatias;
   TTabela Riscos;  // what a page left takes: its boxes struck out, the number at its foot
+  // Set: the head of a continuation page, where it is not the first page's.
+  std::optional<TTabela> TopoContinuacao;
+  // Set: under each item the product's observation (OBSERVACAO of the item statement), printed as it
+  // stands: one row of its first `Primeira` characters, or, when longer, that row and one of the next
+  // `Segunda`; the estimate of the invoice's rows counts a long one twice.
+  struct TObservacaoProduto {
+    int Coluna;
+    int Estilo;
+    bool SemAcentos = false;  // each row with accents and symbols mapped
+    int Primeira = 55;
+    int Segunda = 100;
+  };
+  std::optional<TObservacaoProduto> Observacao;
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.
@@ -88,6 +101,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
+  QStringList FaturasProprias;         // set: the title statement (its key bound to SEQUENCIAL_NOTA_SAIDA)
   TTabela Rodape;                      // totals, carrier and volumes, from the header row
   TTabela Inferiores;                  // the lower blocks
 
@@ -97,6 +111,10 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
   TSaltoNumero Salto = TSaltoNumero::Nenhum;  // of a number drawn
+  // Set: the number drawn is bound and committed before the invoice's first cell, in the transaction
+  // of the sequence's lock, with what this writes on the invoice there (its header row, the number);
+  // the invoice then prints under it and takes no second binding after its layout.
+  std::function<void(db::TQuery& cabecalho, double numero)> NumeraAntes;
   // The customer's state registration as the database formats it for the customer's kind and state.
   bool InscricaoFormatada = false;
   QString CampoInscricao = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE");  // the header's registration column
