@@ -65,6 +65,7 @@ void RenumeraTitulos(double chave, double numero) {
 // The forms are numbered at print unless the configuration says the office controls them.
 bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   if (!edicao.NumeraNaImpressao) return false;
+  if (!edicao.PerguntaControle) return true;
   const rtl::Variant controla = LeConfiguracao("controla_formulario");
   return !controla.IsNull() && controla.AsDouble() == 0;
 }

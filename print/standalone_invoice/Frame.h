@@ -110,6 +110,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
+  bool PerguntaControle = true;  // false: controla_formulario is not asked, every unprinted invoice is numbered
   TSaltoNumero Salto = TSaltoNumero::Nenhum;  // of a number drawn
   // Set: the number drawn is bound and committed before the invoice's first cell, in the transaction
   // of the sequence's lock, with what this writes on the invoice there (its header row, the number);

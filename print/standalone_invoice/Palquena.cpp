@@ -1,5 +1,5 @@
 // Edition palquena: 66 lines of 166 columns at 12 characters per inch, the component's set-up. A
-// selection whose highest company is 3 or 7 goes to that company's form. Each invoice not yet printed
+// selection whose highest company is 7 goes to that company's form (3 is refused for now). Each invoice not yet printed
 // is numbered (never with six trailing zeros) and marked printed, with the customer's state, in a
 // transaction committed before its first cell; its items, each with the product's observation below
 // it, run on over as many pages as they need, and lot-controlled goods take the packaging declaration.
@@ -14,6 +14,7 @@
 #include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/Palquena.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -141,12 +142,14 @@ TCelula Inferior() {
   });
 }
 
-TTextoSql Cabecalho() {
-  TTextoSql c = ComComentario(avulsa::Cabecalho(), Programa);
+}  // namespace
+
+TTextoSql CabecalhoPalquena(const QString& marca, const QString& enderecoPropriedade) {
+  TTextoSql c = marca.isEmpty() ? avulsa::Cabecalho() : ComComentario(avulsa::Cabecalho(), marca);
   const QString semPropriedade = QStringLiteral("DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL,NULL,");
   c = ComColuna(c, {"NOME_CLIENTE", "ENTIDADE.NOME"});
-  c = ComColuna(c, {"ENDERECO_CLIENTE", semPropriedade + "ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO, "
-                                                         "PROPRIEDADE_RURAL.NOME||'-'||PROPRIEDADE_RURAL.ENDERECO)"});
+  c = ComColuna(c, {"ENDERECO_CLIENTE",
+                    semPropriedade + "ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO, " + enderecoPropriedade + ")"});
   c = ComColuna(c, {"INSCRICAO_ESTADUAL_CLIENTE", semPropriedade +
                                                       "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.RG_INSCRICAO), "
                                                       "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL)"});
@@ -157,23 +160,27 @@ TTextoSql Cabecalho() {
   return c;
 }
 
-const QStringList ItensPalquena = {
-    " SELECT /*PRG #6418*/ NS.CODIGO_PRODUTO, NS.DESCRICAO, ",
-    "    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO, ",
-    "    (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO, ",
-    "    NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA, ",
-    "    P.OBSERVACAO, ",
-    "    M.UTILIZA_LOTE_VALIDADE, ",
-    "    L.DESCRICAO NOME_LINHA ",
-    " FROM TALVO_MAT.ITEM_NOTA_SERVICO NS,",
-    "      TALVO_VEN.PRODUTO P,",
-    "      TALVO_MAT.V_MATERIAL M,",
-    "      TALVO_VEN.LINHA L",
-    "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
-    "  AND P.Codigo_Produto(+)      = NS.Codigo_Produto",
-    "  AND P.Codigo_Material     = M.Codigo_Material (+)",
-    "  AND P.SEQUENCIAL_LINHA    = L.SEQUENCIAL_LINHA (+)",
-    "ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO"};
+QStringList ItensPalquena(const QString& marca) {
+  return {" SELECT " + marca + " NS.CODIGO_PRODUTO, NS.DESCRICAO, ",
+          "    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO, ",
+          "    (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO, ",
+          "    NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, "
+          "NS.CODIGO_UNIDADE_MEDIDA, ",
+          "    P.OBSERVACAO, ",
+          "    M.UTILIZA_LOTE_VALIDADE, ",
+          "    L.DESCRICAO NOME_LINHA ",
+          " FROM TALVO_MAT.ITEM_NOTA_SERVICO NS,",
+          "      TALVO_VEN.PRODUTO P,",
+          "      TALVO_MAT.V_MATERIAL M,",
+          "      TALVO_VEN.LINHA L",
+          "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+          "  AND P.Codigo_Produto(+)      = NS.Codigo_Produto",
+          "  AND P.Codigo_Material     = M.Codigo_Material (+)",
+          "  AND P.SEQUENCIAL_LINHA    = L.SEQUENCIAL_LINHA (+)",
+          "ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO"};
+}
+
+namespace {
 
 const QStringList FaturasPalquena = {
     " SELECT /*PRG #6418*/ T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR",
@@ -184,11 +191,11 @@ const QStringList FaturasPalquena = {
 
 // Inside the numbering transaction: the invoice printed, under the customer's state unless the header
 // has none to give (empty or "."), and its titles renumbered.
-void MarcaNumerada(db::TQuery& cabecalho, double numero) {
+void MarcaNumerada(const QString& marca, db::TQuery& cabecalho, double numero) {
   const double chave = cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
   const QString uf = cabecalho.FieldByName("UF_CLIENTE").AsString().trimmed();
   const bool comUf = !uf.isEmpty() && uf != ".";
-  QStringList sql{" UPDATE " + Programa + " TALVO_MAT.NOTA_SAIDA  "};
+  QStringList sql{" UPDATE " + marca + " TALVO_MAT.NOTA_SAIDA  "};
   sql << (comUf ? "        SET SITUACAO = 'I', UF = :UF " : "        SET SITUACAO = 'I' ");
   sql << "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ";
   auto q = ConsultaPropria(sql);
@@ -202,16 +209,30 @@ void MarcaNumerada(db::TQuery& cabecalho, double numero) {
 }
 
 // After the layout: marked printed once more, committed.
-void MarcaImpressa(double chave, double) {
-  auto q = ConsultaPropria({" BEGIN  ", " UPDATE " + Programa + " TALVO_MAT.NOTA_SAIDA  ", "        SET SITUACAO = 'I' ",
+void MarcaImpressa(const QString& marca, double chave) {
+  auto q = ConsultaPropria({" BEGIN  ", " UPDATE " + marca + " TALVO_MAT.NOTA_SAIDA  ", "        SET SITUACAO = 'I' ",
                             "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ", " COMMIT;       ",
                             " END;          "});
   q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
   q->ExecSQL();
 }
 
-// The forms of companies 3 and 7 are not in this library yet: their selections are refused rather than
-// printed on this form.
+}  // namespace
+
+void NumeracaoPalquena(TEdicaoNotaAvulsa& e, const QString& marca) {
+  e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
+  e.NumeraNaImpressao = true;
+  e.Salto = TSaltoNumero::SeisZeros;
+  e.NumeraAntes = [marca](db::TQuery& cabecalho, double numero) { MarcaNumerada(marca, cabecalho, numero); };
+  e.Atualiza = [marca](double chave, double) { MarcaImpressa(marca, chave); };
+  e.InscricaoFormatada = true;
+  e.ItensProprios = ItensPalquena(marca);
+}
+
+namespace {
+
+// The form of company 3 is not in this library yet: its selections are refused rather than printed on
+// this form.
 void SemFormulario(int empresa) {
   ui::MessageDlg(QStringLiteral("O formulário de nota avulsa da empresa %1 não está disponível: nada foi impresso.")
                      .arg(empresa),
@@ -221,16 +242,10 @@ void SemFormulario(int empresa) {
 
 TEdicaoNotaAvulsa Palquena() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
   e.Despacho.Plantas = {{3, [](rtl::TComponent*, rdprint::TRDprint*) { SemFormulario(3); }},
-                        {7, [](rtl::TComponent*, rdprint::TRDprint*) { SemFormulario(7); }}};
-  e.NumeraNaImpressao = true;
-  e.Salto = TSaltoNumero::SeisZeros;
-  e.NumeraAntes = MarcaNumerada;
-  e.Atualiza = MarcaImpressa;
-  e.InscricaoFormatada = true;
-  e.Cabecalho = Cabecalho();
-  e.ItensProprios = ItensPalquena;
+                        {7, ImprimeNotaAvulsaParvenk}};
+  NumeracaoPalquena(e, Programa);
+  e.Cabecalho = CabecalhoPalquena(Programa, "PROPRIEDADE_RURAL.NOME||'-'||PROPRIEDADE_RURAL.ENDERECO");
   e.FaturasProprias = FaturasPalquena;
   e.Topo = Topo;
   e.Faturas = {Fatura(17, 2, 17, 31), Fatura(18, 2, 17, 31), Fatura(17, 50, 65, 78), Fatura(18, 50, 65, 78)};

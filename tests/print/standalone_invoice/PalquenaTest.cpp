@@ -431,8 +431,9 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
             "4001I 4002I");
 }
 
-// The highest company of the selection, non-standalone invoices included, decides the form.
-TEST_F(Palquena, CompaniesThreeAndSevenAreRefusedUntilTheirFormsExist) {
+// The highest company of the selection, non-standalone invoices included, decides the form; company 7's
+// form has tests of its own.
+TEST_F(Palquena, CompanyThreeIsRefusedUntilItsFormExists) {
   Itens(1);
   Nota(102, 0);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET ORIGEM = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 102;"
@@ -440,7 +441,7 @@ TEST_F(Palquena, CompaniesThreeAndSevenAreRefusedUntilTheirFormsExist) {
   const struct {
     int empresa;
     bool recusada;
-  } casos[] = {{3, true}, {7, true}, {5, false}};
+  } casos[] = {{3, true}, {5, false}};
   for (const auto& c : casos) {
     Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = CASE SEQUENCIAL_NOTA_SAIDA "
                 "WHEN 102 THEN %1 ELSE 1 END")
