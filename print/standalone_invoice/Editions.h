@@ -23,7 +23,8 @@ void ImprimeNotaAvulsaQuelbra(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // Companies 3 and 7 have forms of their own.
 void ImprimeNotaAvulsaPalquena(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
-// Company 7's form, which palquena hands such a selection to.
+// Companies 3's and 7's forms, which palquena hands such selections to.
+void ImprimeNotaAvulsaIltrova(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaParvenk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-3 layout, which the zendolo family hands such a selection to.

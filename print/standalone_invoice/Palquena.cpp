@@ -1,5 +1,5 @@
 // Edition palquena: 66 lines of 166 columns at 12 characters per inch, the component's set-up. A
-// selection whose highest company is 7 goes to that company's form (3 is refused for now). Each invoice not yet printed
+// selection whose highest company is 3 or 7 goes to that company's form. Each invoice not yet printed
 // is numbered (never with six trailing zeros) and marked printed, with the customer's state, in a
 // transaction committed before its first cell; its items, each with the product's observation below
 // it, run on over as many pages as they need, and lot-controlled goods take the packaging declaration.
@@ -8,7 +8,6 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "platform/ui/Dialogs.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/OwnQuery.h"
@@ -219,6 +218,21 @@ void MarcaImpressa(const QString& marca, double chave) {
 
 }  // namespace
 
+TTabela TopoPalquena() { return Topo; }
+TTabela TopoContinuacaoPalquena() { return TopoContinuacao; }
+TTabela ItemPalquena() { return Item; }
+TTabela FaturaPalquena(int linha, int numero, int vencimento, int valor) { return Fatura(linha, numero, vencimento, valor); }
+TTabela RiscosPalquena(int linhas, int linhaPe) {
+  TTabela riscos = Riscos;
+  for (TCelula& c : riscos) c.Linha = c.Nome == "pe.numero" ? linhaPe : c.Linha + linhas;
+  return riscos;
+}
+QStringList FaturasSemMarca() {
+  QStringList sql = FaturasPalquena;
+  sql[0].replace(Programa + " ", "");
+  return sql;
+}
+
 void NumeracaoPalquena(TEdicaoNotaAvulsa& e, const QString& marca) {
   e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
   e.NumeraNaImpressao = true;
@@ -231,19 +245,9 @@ void NumeracaoPalquena(TEdicaoNotaAvulsa& e, const QString& marca) {
 
 namespace {
 
-// The form of company 3 is not in this library yet: its selections are refused rather than printed on
-// this form.
-void SemFormulario(int empresa) {
-  ui::MessageDlg(QStringLiteral("O formulário de nota avulsa da empresa %1 não está disponível: nada foi impresso.")
-                     .arg(empresa),
-                 ui::mtError, ui::mbOK);
-  rtl::Abort();
-}
-
 TEdicaoNotaAvulsa Palquena() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Despacho.Plantas = {{3, [](rtl::TComponent*, rdprint::TRDprint*) { SemFormulario(3); }},
-                        {7, ImprimeNotaAvulsaParvenk}};
+  e.Despacho.Plantas = {{3, ImprimeNotaAvulsaIltrova}, {7, ImprimeNotaAvulsaParvenk}};
   NumeracaoPalquena(e, Programa);
   e.Cabecalho = CabecalhoPalquena(Programa, "PROPRIEDADE_RURAL.NOME||'-'||PROPRIEDADE_RURAL.ENDERECO");
   e.FaturasProprias = FaturasPalquena;

@@ -16,6 +16,23 @@ QStringList ItensPalquena(const QString& marca);
 // the printed mark and the customer's state; after the layout the invoice is marked printed once more.
 void NumeracaoPalquena(TEdicaoNotaAvulsa& e, const QString& marca);
 
+// Palquena's own blocks, which company 3's form takes one line up.
+TTabela TopoPalquena();
+TTabela TopoContinuacaoPalquena();
+TTabela ItemPalquena();
+TTabela FaturaPalquena(int linha, int numero, int vencimento, int valor);
+// The struck-out boxes `linhas` lines down (up, when negative), the number at the foot on `linhaPe`.
+TTabela RiscosPalquena(int linhas, int linhaPe);
+// Palquena's title statement without its program mark.
+QStringList FaturasSemMarca();
+// A text of the header, its lines joined and accents and symbols mapped, in `pedacos` rows of `largura`
+// from the cell's place; condensed when longer than `curta` (0: never).
+TCelula TextoSemAcentos(const QString& nome, int linha, int coluna, const QString& campo, int largura, int pedacos,
+                        int curta = 0);
+TFonte SemAcentos(TFonte fonte);
+
+// Company 3's form.
+TEdicaoNotaAvulsa Iltrova();
 // Company 7's form.
 TEdicaoNotaAvulsa Parvenk();
 

@@ -11,11 +11,22 @@
 
 namespace talvo::avulsa {
 
-namespace {
-
 TFonte SemAcentos(TFonte fonte) {
   return [fonte = std::move(fonte)](const TLinhaFonte& l) { return RemoveAcentosSimbolos(fonte(l)); };
 }
+
+TCelula TextoSemAcentos(const QString& nome, int linha, int coluna, const QString& campo, int largura, int pedacos,
+                        int curta) {
+  return Bloco(nome, linha, coluna, [=](const TLinhaFonte& l, int linha, int coluna) {
+    const db::TField& f = l.Registro.FieldByName(campo);
+    if (f.IsNull()) return;
+    const QString texto = RemoveAcentosSimbolos(JuntaLinhas(f.AsString()));
+    const int estilo = curta && texto.length() > curta ? rdprint::Comp12 : 0;
+    ImprimePedacos(l.Documento.RD, texto, linha, coluna, largura, pedacos, estilo);
+  });
+}
+
+namespace {
 
 // On every page of the invoice.
 const TTabela Topo = {
@@ -63,21 +74,8 @@ TCelula CaixaIss() {
   });
 }
 
-// A text of the header, its lines joined and accents and symbols mapped, in `pedacos` rows of `largura`
-// from the block's place; condensed when longer than `curta`.
-TCelula Texto(const QString& nome, int linha, int coluna, const QString& campo, int largura, int pedacos,
-              int curta = 0) {
-  return Bloco(nome, linha, coluna, [=](const TLinhaFonte& l, int linha, int coluna) {
-    const db::TField& f = l.Registro.FieldByName(campo);
-    if (f.IsNull()) return;
-    const QString texto = RemoveAcentosSimbolos(JuntaLinhas(f.AsString()));
-    const int estilo = curta && texto.length() > curta ? rdprint::Comp12 : 0;
-    ImprimePedacos(l.Documento.RD, texto, linha, coluna, largura, pedacos, estilo);
-  });
-}
-
 const TTabela Rodape = {
-    Texto("observacoes.corpo", 38, 5, "OBSERVACOES_CORPO", 90, 4),
+    TextoSemAcentos("observacoes.corpo", 38, 5, "OBSERVACOES_CORPO", 90, 4),
     CaixaIss(),
     {"totais.nota", 43, 75, Valor("VALOR_TOTAL", MascaraDinheiro)},
     {"transportadora.nome", 46, 2, SemAcentos(Campo("RAZAO_SOCIAL_TRANSPORTADORA"))},
@@ -93,7 +91,7 @@ const TTabela Rodape = {
     {"volumes.peso_bruto", 50, 71, Valor("PESO_BRUTO", "###.000")},
     {"volumes.peso_liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
     // Printed for lot-controlled goods too: this form has no packaging declaration to put in their place.
-    Texto("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
+    TextoSemAcentos("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
 };
 
 }  // namespace

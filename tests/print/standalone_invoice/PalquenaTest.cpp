@@ -431,36 +431,34 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
             "4001I 4002I");
 }
 
-// The highest company of the selection, non-standalone invoices included, decides the form; company 7's
-// form has tests of its own.
-TEST_F(Palquena, CompanyThreeIsRefusedUntilItsFormExists) {
+// The highest company of the selection, non-standalone invoices included, decides the form of the whole
+// call; after a hand-over the call ends with the silent abort.
+TEST_F(Palquena, TheHighestCompanyDecidesTheForm) {
   Itens(1);
   Nota(102, 0);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET ORIGEM = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 102;"
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (5, 500), (7, 700)");
   const struct {
     int empresa;
-    bool recusada;
-  } casos[] = {{3, true}, {5, false}};
+    bool despachada;
+    int linhaDoCliente;  // where the form puts the customer's name
+  } casos[] = {{3, true, 9}, {7, true, 11}, {5, false, 10}, {4, false, 10}};
   for (const auto& c : casos) {
-    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = CASE SEQUENCIAL_NOTA_SAIDA "
-                "WHEN 102 THEN %1 ELSE 1 END")
+    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 0, CODIGO_EMPRESA = CASE "
+                "SEQUENCIAL_NOTA_SAIDA WHEN 102 THEN %1 ELSE 1 END")
             .arg(c.empresa));
     sink.documents.clear();
     responder.ClearShown();
     Seleciona({101, 102});
-    if (c.recusada)
+    if (c.despachada)
       EXPECT_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint), rtl::EAbort) << c.empresa;
     else
-      EXPECT_NO_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint));
-    EXPECT_EQ(Situacao(101), c.recusada ? "A" : "I") << c.empresa;
-    if (!c.recusada) EXPECT_EQ(Situacao(102), "A") << "not a standalone invoice";
-    if (c.recusada) {
-      EXPECT_TRUE(sink.documents.empty());
-      EXPECT_EQ(Mensagens(), QStringList{QString("O formulário de nota avulsa da empresa %1 não está disponível: "
-                                                 "nada foi impresso.")
-                                             .arg(c.empresa)});
-    }
+      EXPECT_NO_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint)) << c.empresa;
+    ASSERT_EQ(sink.documents.size(), 1u) << c.empresa;
+    EXPECT_EQ(Paginas(), 1u) << "the other company's invoice is not a standalone one";
+    EXPECT_EQ(Texto(c.linhaDoCliente, 2), "ACOUGUE BOM CORTE") << c.empresa;
+    EXPECT_EQ(Mensagens(), QStringList{}) << c.empresa;
+    EXPECT_EQ(Situacao(101) + Situacao(102), "IA") << c.empresa;
   }
 }
 
