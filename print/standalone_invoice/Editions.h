@@ -23,7 +23,7 @@ void ImprimeNotaAvulsaQuelbra(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // Companies 3 and 7 have forms of their own.
 void ImprimeNotaAvulsaPalquena(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
-// Companies 3's and 7's forms, which palquena hands such selections to.
+// The forms of companies 3 and 7, which palquena hands such selections to.
 void ImprimeNotaAvulsaIltrova(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaParvenk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
