@@ -3,6 +3,8 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/AmountInWords.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -23,6 +25,16 @@ TFonte InscricaoCliente() {
 
 TFonte InscricaoLida() {
   return [](const TLinhaFonte& l) { return Nota(l).InscricaoCliente; };
+}
+
+TFonte NaturezaComCodigo() {
+  return [](const TLinhaFonte& l) {
+    return rtl::Copy(Campo("CODIGO_NATUREZA_OPERACAO")(l) + "-" + Campo("DESCRICAO_NATUREZA_OPERACAO")(l), 1, 25);
+  };
+}
+
+TFonte HoraDaEstacao() {
+  return [](const TLinhaFonte&) { return rtl::FormatDateTime(rtl::FormatSettings().LongTimeFormat, rtl::Now()); };
 }
 
 TFonte FretePorContaDoComprador() {

@@ -18,6 +18,10 @@ inline const TTransporte TransporteCorrido{28, 10, QStringLiteral("##,###,##0.00
 TFonte InscricaoCliente();
 // The customer's state registration as the edition reads it, for every kind of customer.
 TFonte InscricaoLida();
+// The nature of operation's code, "-" and its description, the first 25 characters of them.
+TFonte NaturezaComCodigo();
+// The workstation's time of day in the long time format.
+TFonte HoraDaEstacao();
 // The freight paid by the buyer (TIPO_FRETE 2); "0,00" otherwise.
 TFonte FretePorContaDoComprador();
 // A field through a mask, then padded on the left to a width (nothing cut).

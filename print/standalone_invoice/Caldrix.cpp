@@ -34,12 +34,6 @@ TCelula NumeroCaldrix(const QString& nome, int linha, int coluna) {
   });
 }
 
-TFonte Natureza() {
-  return [](const TLinhaFonte& l) {
-    return rtl::Copy(Campo("CODIGO_NATUREZA_OPERACAO")(l) + "-" + Campo("DESCRICAO_NATUREZA_OPERACAO")(l), 1, 25);
-  };
-}
-
 TFonte HoraDoServidor() {
   return [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn", DataServidor()); };
 }
@@ -56,7 +50,7 @@ TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
 const TTabela Topo = {
     N("topo.serie", 3, 60, Literal("XX")),
     NumeroCaldrix("topo.numero", 3, 86),
-    N("topo.natureza", 8, 2, Natureza()),
+    N("topo.natureza", 8, 2, NaturezaComCodigo()),
     N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
     N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
     N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),

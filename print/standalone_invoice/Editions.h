@@ -27,6 +27,11 @@ void ImprimeNotaAvulsaCaldrixNorte(rtl::TComponent* Owner, rdprint::TRDprint* Pr
 void ImprimeNotaAvulsaHostrel(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaQuelbra(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+// Companies 3 and 7 have forms of their own.
+void ImprimeNotaAvulsaPalquena(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+// The forms of companies 3 and 7, which palquena hands such selections to.
+void ImprimeNotaAvulsaIltrova(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
+void ImprimeNotaAvulsaParvenk(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer);
 // The company-3 layout, which the zendolo family hands such a selection to.
 void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer);

@@ -34,7 +34,8 @@ QString InscricaoLida(const TEdicaoNotaAvulsa& edicao, db::TQuery& cabecalho) {
 
 void ImprimeFaturas(TNotaAvulsa& nota) {
   if (nota.Edicao.Faturas.empty()) return;
-  auto faturas = AbrePorNota(Faturas(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
+  const QStringList& sql = nota.Edicao.FaturasProprias;
+  auto faturas = AbrePorNota(sql.isEmpty() ? Faturas() : sql, "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   for (const TTabela& slot : nota.Edicao.Faturas) {
     if (faturas->Eof()) break;
     ImprimeTabela(slot, {*faturas, nota});
@@ -83,6 +84,7 @@ void EscreveEstado(double chave, const std::function<void()>& escreve) {
 // The forms are numbered at print unless the configuration says the office controls them.
 bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   if (!edicao.NumeraNaImpressao) return false;
+  if (!edicao.PerguntaControle) return true;
   const rtl::Variant controla = LeConfiguracao("controla_formulario");
   return !controla.IsNull() && controla.AsDouble() == 0;
 }
@@ -103,21 +105,23 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   n.Numerada = !n.Impressa && NumeraAgora(edicao);
   const double chave = Chave(cabecalho);
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
-  if (edicao.NumeraAntes && n.Numerada) {
-    const TNumeroImpressao v = NumeroNaImpressao(
-        NotaSaidaNumerada(), chave, empresa, true, [&](double numero) { edicao.NumeraAntes(cabecalho, numero); },
+  if (n.Numerada && edicao.NumeraAntes) {
+    const TNumeroImpressao vinculado = NumeroNaImpressao(
+        NotaSaidaNumerada(), chave, empresa, true, [&](double x) { edicao.NumeraAntes(cabecalho, x); },
         edicao.Salto);
-    n.Numero = v.Numero;
-    n.Numerada = false;
-    // A number bound by an earlier print keeps its invoice, which has yet to be written back.
-    EscreveEstado(chave, [&] { edicao.NumeraAntes(cabecalho, v.Numero); });
-  }
-  if (edicao.NumeraAntes) n.Impressa = true;
-  if (n.Numerada) {
+    n.Numero = vinculado.Numero;
+    n.Impressa = vinculado.Proprio;
+    n.Numerada = false;  // bound: nothing more to bind after the layout
+    // Without a write-back of its own, a number bound by an earlier print keeps its invoice, which has
+    // yet to be written back.
+    if (!edicao.Atualiza) EscreveEstado(chave, [&] { edicao.NumeraAntes(cabecalho, vinculado.Numero); });
+  } else if (n.Numerada) {
     const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false, {}, edicao.Salto);
     n.Numero = previsto.Numero;
     n.Impressa = previsto.Proprio;
   }
+  // Numbered before the layout without a write-back of its own: nothing is written after the output.
+  if (edicao.NumeraAntes && !edicao.Atualiza) n.Impressa = true;
   // An invoice without a number would record 0 as the company's last number and in its titles.
   if (!n.Impressa) ExigeNumeroValido(n.Numero);
   const rdprint::TRDprint::TMarca inicio = rd.Marca();
@@ -265,6 +269,7 @@ TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
     leiaute.Tabelas.push_back({"itens", t.Celulas, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade)});
     if (t.ComValores) leiaute.Tabelas.push_back({"itens.texto", t.CelulasTexto, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade), true});
     leiaute.Tabelas.push_back({"riscos", t.Riscos, {{0, 0}}, true});
+    if (t.TopoContinuacao) leiaute.Tabelas.push_back({"continuacao", *t.TopoContinuacao, {{0, 0}}, true});
   } else {
     leiaute.Tabelas.push_back({"itens", e.Area.Celulas, PorLinha(e.Area.LinhaAntes, e.Area.Limite)});
   }
@@ -295,7 +300,7 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                    .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
                    .Grava =
                        [&]() -> TEstadoAposSaida::TGravacao {
-                         if (edicao.NumeraAntes) return [] {};
+                         if (edicao.NumeraAntes && !edicao.Atualiza) return [] {};
                          if (edicao.Atualiza) {
                            if (n.Impressa && !edicao.GravaImpressas) return {};
                            return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {

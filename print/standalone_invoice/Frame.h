@@ -80,6 +80,19 @@ struct TAreaTransportada {
   TTabela CelulasTexto{};
   int LarguraTexto = 0;
   int FatiasTexto = 0;
+  // Set: the head of a continuation page, where it is not the first page's.
+  std::optional<TTabela> TopoContinuacao;
+  // Set: under each item the product's observation (OBSERVACAO of the item statement), printed as it
+  // stands: one row of its first `Primeira` characters, or, when longer, that row and one of the next
+  // `Segunda`; the estimate of the invoice's rows counts a long one twice.
+  struct TObservacaoProduto {
+    int Coluna;
+    int Estilo;
+    bool SemAcentos = false;  // each row with accents and symbols mapped
+    int Primeira = 55;
+    int Segunda = 100;
+  };
+  std::optional<TObservacaoProduto> Observacao;
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.
@@ -95,6 +108,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   TAreaItens Area;
   TTabela Topo;                        // head and customer, from the header row
   std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
+  QStringList FaturasProprias;         // set: the title statement (its key bound to SEQUENCIAL_NOTA_SAIDA)
   TTabela Rodape;                      // totals, carrier and volumes, from the header row
   TTabela Inferiores;                  // the lower blocks
 
@@ -103,6 +117,7 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // The number drawn from the company's sequence as each unprinted invoice starts, unless the
   // configuration's controla_formulario is set; otherwise every invoice prints its own number.
   bool NumeraNaImpressao = false;
+  bool PerguntaControle = true;  // false: controla_formulario is not asked, every unprinted invoice is numbered
   TSaltoNumero Salto = TSaltoNumero::Nenhum;  // of a number drawn
   // The customer's state registration as the database formats it for the customer's kind and state.
   bool InscricaoFormatada = false;
@@ -121,8 +136,10 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
   // first row.
   std::function<std::unique_ptr<db::TQuery>(rtl::TComponent* owner)> AbreCabecalho;
   // Set: an invoice that takes a number is numbered before it is laid out, preview or print, and this
-  // writes the rest of its printed state (the header's row, the number) inside the binding transaction;
-  // nothing is written after the output, and the report's pages all stand for invoices written back.
+  // writes the rest of its printed state (the header's row, the number) inside the binding transaction,
+  // committed before the invoice's first cell; it takes no second binding after its layout. Without
+  // `Atualiza` nothing is written after the output, and the report's pages all stand for invoices
+  // written back; with it, that write-back follows the accepted output.
   std::function<void(db::TQuery& cabecalho, double numero)> NumeraAntes;
 };
 

@@ -57,6 +57,12 @@ CREATE TABLE TALVO_MAT.OBSERVACAO_IMPOSTO (
     OBSERVACAO                    VARCHAR2(2000)
 );
 
+-- The materials the products are made of; 'S' in UTILIZA_LOTE_VALIDADE: kept by lot and expiry date.
+CREATE TABLE TALVO_MAT.V_MATERIAL (
+    CODIGO_MATERIAL        NUMBER PRIMARY KEY,
+    UTILIZA_LOTE_VALIDADE  VARCHAR2(1)
+);
+
 -- The last invoice number of each company.
 CREATE TABLE TALVO_MAT.NOTA_SAIDA_SEQUENCIA (
     CODIGO_EMPRESA  NUMBER PRIMARY KEY,
