@@ -36,10 +36,6 @@ double Parametro(const TLinhaFonte& l, const char* campo) { return Numero(*Nota(
 bool ComIpi(const TLinhaFonte& l) { return Parametro(l, "IMPRIME_IPI_NOTA") == 1; }
 QString Dinheiro(double valor) { return rtl::FormatFloat(MascaraDinheiro, valor); }
 
-TFonte Prefixo(const QString& prefixo, TFonte fonte) {
-  return [=](const TLinhaFonte& l) { return prefixo + fonte(l); };
-}
-
 TFonte DocumentoPelaPessoa() {
   return [](const TLinhaFonte& l) {
     const QString documento = l.Registro.FieldByName("CGC_CLIENTE").AsString();

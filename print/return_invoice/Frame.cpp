@@ -109,11 +109,6 @@ QString DocumentoCliente(const TLinhaFonte& l) {
   return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(), l.Registro.FieldByName("TIPO_PESSOA").AsString());
 }
 
-bool EntradaNaoImpressa(db::TQuery& cabecalho) {
-  const QString situacao = cabecalho.FieldByName("SITUACAO").AsString();
-  return situacao != "I" && situacao != "C";
-}
-
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
   const QString situacao = cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString();
   return situacao != "I" && situacao != "C";
