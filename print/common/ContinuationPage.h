@@ -18,6 +18,12 @@ namespace talvo {
 // When a carried total is printed.
 enum class TTransportaQuando { Positivo, NaoZero, Sempre };
 
+// A carried total that stands in a cell of its own, right-justified to the width, apart from its text.
+struct TValorTransporte {
+  int Coluna = 0;  // 0: right after the text, in the same cell
+  int Largura = 0;
+};
+
 struct TTransporte {
   int ColunaSaida;
   int ColunaEntrada;
@@ -27,6 +33,8 @@ struct TTransporte {
   QString TextoEntrada = QStringLiteral("DE TRANSPORTE ..... ");
   TTransportaQuando Saida = TTransportaQuando::Positivo;
   TTransportaQuando Entrada = TTransportaQuando::Positivo;
+  TValorTransporte ValorSaida{};
+  TValorTransporte ValorEntrada{};
 };
 
 // Nothing is carried for an area whose total the transport does not carry (by default, 0). True when
@@ -96,6 +104,10 @@ class TPaginaCorrida {
 //
 // The rows a document will take are only estimated beforehand, so the page changes whenever the rule
 // says, never run on into the boxes below the area however many pages that takes.
+// What the brought-forward line takes of a page's rows: one of every page's from the first page it is
+// printed on, one of only the page it is printed on, or none.
+enum class TEntradaNaArea { DaiEmDiante, NaPagina, Nunca };
+
 struct TRegraContinuacao {
   int Capacidade;      // rows of a page's item area
   int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
@@ -107,6 +119,7 @@ struct TRegraContinuacao {
   // Some forms leave a page filled by the document's last row too (the check comes after each row and
   // is told whether a row remains): the page after it takes the totals alone, with nothing brought in.
   bool DeixaPaginaCheia = false;
+  TEntradaNaArea EntradaNaArea = TEntradaNaArea::DaiEmDiante;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
@@ -115,6 +128,9 @@ class TContinuacao : public TPaginaCorrida {
   // `linhasItens`: the rows the document is known to take so far; `deixaPagina` prints what a page
   // left takes, changes the page and prints the head again.
   TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
+               std::function<void()> deixaPagina);
+  // Without a print component (null) the rule only counts the pages.
+  TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd, int linha, int linhasItens,
                std::function<void()> deixaPagina);
 
   // The check after a row, or before a further row (`restaLinha`: a row is still to come).
@@ -126,7 +142,7 @@ class TContinuacao : public TPaginaCorrida {
 
  private:
   const TRegraContinuacao& regra_;
-  int marca_ = 0;  // 1 once a brought-forward line took a row of the area
+  int marca_ = 0;  // 1 while a brought-forward line takes a row of the area
 };
 
 // The page label of a document of several pages: the text, the page number and the page count in the
