@@ -97,17 +97,17 @@ class TPaginaCorrida {
   std::function<void()> deixaPagina_;
 };
 
-// The run-on rule of the carry-over forms: a page is left once its item area is full and the document
-// has more rows than one area holds or a further row is still to come. The page left takes the carry
-// line on the line after its last row; the next page, its head printed again, takes the brought-forward
-// line, which from then on takes a row of every page's area.
-//
-// The rows a document will take are only estimated beforehand, so the page changes whenever the rule
-// says, never run on into the boxes below the area however many pages that takes.
 // What the brought-forward line takes of a page's rows: one of every page's from the first page it is
 // printed on, one of only the page it is printed on, or none.
 enum class TEntradaNaArea { DaiEmDiante, NaPagina, Nunca };
 
+// The run-on rule of the carry-over forms: a page is left once its item area is full and the document
+// has more rows than one area holds or a further row is still to come. The page left takes the carry
+// line on the line after its last row; the next page, its head printed again, takes the brought-forward
+// line, which from then on takes a row of every page's area (unless `EntradaNaArea` says otherwise).
+//
+// The rows a document will take are only estimated beforehand, so the page changes whenever the rule
+// says, never run on into the boxes below the area however many pages that takes.
 struct TRegraContinuacao {
   int Capacidade;      // rows of a page's item area
   int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
