@@ -20,17 +20,30 @@ bool Transporta(TTransportaQuando quando, double total) {
   return false;
 }
 
+void ImprimeTransporte(rdprint::TRDprint& rd, int linha, int coluna, const QString& texto, const QString& mascara,
+                       const TValorTransporte& valor, double total) {
+  const QString numero = rtl::FormatFloat(mascara, total);
+  if (valor.Coluna == 0) {
+    rd.Imp(linha, coluna, texto + numero);
+    return;
+  }
+  rd.Imp(linha, coluna, texto);
+  rd.Imp(linha, valor.Coluna, CompletaEspacosEsquerda(numero, valor.Largura));
+}
+
 }  // namespace
 
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Saida, total)) return false;
-  rd.Imp(linha, transporte.ColunaSaida, transporte.TextoSaida + rtl::FormatFloat(transporte.MascaraSaida, total));
+  ImprimeTransporte(rd, linha, transporte.ColunaSaida, transporte.TextoSaida, transporte.MascaraSaida,
+                    transporte.ValorSaida, total);
   return true;
 }
 
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Entrada, total)) return false;
-  rd.Imp(linha, transporte.ColunaEntrada, transporte.TextoEntrada + rtl::FormatFloat(transporte.MascaraEntrada, total));
+  ImprimeTransporte(rd, linha, transporte.ColunaEntrada, transporte.TextoEntrada, transporte.MascaraEntrada,
+                    transporte.ValorEntrada, total);
   return true;
 }
 
@@ -122,7 +135,11 @@ int TPaginaCorrida::Proxima(const TQuebraAntes& regra) {
 
 TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
                            std::function<void()> deixaPagina)
-    : TPaginaCorrida(&rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens),
+    : TContinuacao(regra, &rd, linha, linhasItens, std::move(deixaPagina)) {}
+
+TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd, int linha, int linhasItens,
+                           std::function<void()> deixaPagina)
+    : TPaginaCorrida(rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens),
       regra_(regra) {}
 
 void TContinuacao::Verifica(bool restaLinha) {
@@ -130,13 +147,14 @@ void TContinuacao::Verifica(bool restaLinha) {
   const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
                      (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) && (Paginas == 0 || Pagina < Paginas);
   if (deixa) Deixa(Linha + 1, regra_.LinhaReinicio);
+  if (deixa && regra_.EntradaNaArea == TEntradaNaArea::NaPagina) marca_ = 0;
   if (regra_.AvancaLinha) ++Linha;
   // A page left full by the last row is followed by one that takes the totals alone.
   if (deixa && regra_.DeixaPaginaCheia && !restaLinha) Trazer = false;
   // What was carried out comes in at the head of the new page: a page left at a total of 0 brings
   // nothing in there, and further down a page only where the rule says.
   if (Traz()) {
-    marca_ = 1;
+    if (regra_.EntradaNaArea != TEntradaNaArea::Nunca) marca_ = 1;
     ++Linha;
   } else if (!regra_.TrazAdiante) {
     Trazer = false;

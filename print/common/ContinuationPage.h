@@ -21,6 +21,12 @@ namespace talvo {
 // When a carried total is printed.
 enum class TTransportaQuando { Positivo, NaoZero, Sempre };
 
+// A carried total that stands in a cell of its own, right-justified to the width, apart from its text.
+struct TValorTransporte {
+  int Coluna = 0;  // 0: right after the text, in the same cell
+  int Largura = 0;
+};
+
 struct TTransporte {
   int ColunaSaida;
   int ColunaEntrada;
@@ -30,6 +36,8 @@ struct TTransporte {
   QString TextoEntrada = QStringLiteral("DE TRANSPORTE ..... ");
   TTransportaQuando Saida = TTransportaQuando::Positivo;
   TTransportaQuando Entrada = TTransportaQuando::Positivo;
+  TValorTransporte ValorSaida{};
+  TValorTransporte ValorEntrada{};
 };
 
 // Nothing is carried for an area whose total the transport does not carry (by default, 0). True when
@@ -92,10 +100,14 @@ class TPaginaCorrida {
   std::function<void()> deixaPagina_;
 };
 
+// What the brought-forward line takes of a page's rows: one of every page's from the first page it is
+// printed on, one of only the page it is printed on, or none.
+enum class TEntradaNaArea { DaiEmDiante, NaPagina, Nunca };
+
 // The run-on rule of the carry-over forms: a page is left once its item area is full and the document
 // has more rows than one area holds or a further row is still to come. The page left takes the carry
 // line on the line after its last row; the next page, its head printed again, takes the brought-forward
-// line, which from then on takes a row of every page's area.
+// line, which from then on takes a row of every page's area (unless `EntradaNaArea` says otherwise).
 //
 // The rows a document will take are only estimated beforehand, so the page changes whenever the rule
 // says, never run on into the boxes below the area however many pages that takes.
@@ -113,6 +125,7 @@ struct TRegraContinuacao {
   // A page is left only for a row still to come, never for the document's size alone: no voided page
   // follows the last row.
   bool SoComLinhaSeguinte = false;
+  TEntradaNaArea EntradaNaArea = TEntradaNaArea::DaiEmDiante;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
@@ -121,6 +134,9 @@ class TContinuacao : public TPaginaCorrida {
   // `linhasItens`: the rows the document is known to take so far; `deixaPagina` prints what a page
   // left takes, changes the page and prints the head again.
   TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd, int linha, int linhasItens,
+               std::function<void()> deixaPagina);
+  // Without a print component (null) the rule only counts the pages.
+  TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd, int linha, int linhasItens,
                std::function<void()> deixaPagina);
 
   // The check after a row, or before a further row (`restaLinha`: a row is still to come).
@@ -132,7 +148,7 @@ class TContinuacao : public TPaginaCorrida {
 
  private:
   const TRegraContinuacao& regra_;
-  int marca_ = 0;  // 1 once a brought-forward line took a row of the area
+  int marca_ = 0;  // 1 while a brought-forward line takes a row of the area
 };
 
 // The pages a document takes under the rule when each of its rows takes one row of the area and the

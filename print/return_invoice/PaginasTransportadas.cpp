@@ -3,7 +3,6 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/PartyDocument.h"
@@ -14,53 +13,45 @@ namespace {
 
 const QString Pontos = RepeteCaractere(u'.', 43);
 
-void ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, double total) {
-  rd.Imp(linha, 8, "DE TRANSPORTE" + Pontos);
-  rd.Imp(linha, 65, CompletaEspacos(rtl::FormatFloat("###,###,##0.00", total), 10));
-}
+// Every carried-out total, 0 or below too; one above 0 brought in, each in its own right-justified cell.
+const TTransporte Transporte{.ColunaSaida = 8,
+                             .ColunaEntrada = 8,
+                             .MascaraSaida = QStringLiteral("##,###,##0.00"),
+                             .MascaraEntrada = QStringLiteral("###,###,##0.00"),
+                             .TextoSaida = "A TRANSPORTAR" + Pontos,
+                             .TextoEntrada = "DE TRANSPORTE" + Pontos,
+                             .Saida = TTransportaQuando::Sempre,
+                             .ValorSaida = {66, 9},
+                             .ValorEntrada = {65, 10}};
 
-void ImprimeATransportar(rdprint::TRDprint& rd, int linha, double total) {
-  rd.Imp(linha, 8, "A TRANSPORTAR" + Pontos);
-  rd.Imp(linha, 66, CompletaEspacos(rtl::FormatFloat("##,###,##0.00", total), 9));
+// A page left at a total of 0 brings it in before the first later row that finds it above 0.
+TRegraContinuacao Regra(const TPaginasTransportadas& p) {
+  return {.Capacidade = p.Linhas,
+          .LinhaReinicio = p.LinhaAntes,
+          .Transporte = Transporte,
+          .TrazAdiante = true,
+          .EntradaNaArea = p.EntradaNaArea ? TEntradaNaArea::NaPagina : TEntradaNaArea::Nunca};
 }
 
 // Walks the rows by the rule; prints only when told the page count. The pages taken.
 int Percorre(TDevolucaoImpressa& d, const TPaginasTransportadas& p, int folhas = 0) {
   db::TQuery& itens = d.Itens;
-  rdprint::TRDprint& rd = d.RD;
-  const bool imprime = folhas > 0;
-  int naPagina = 0, folha = 1;
-  double total = 0;
-  bool trazer = false;
-  d.Linha = p.LinhaAntes;
-  for (itens.First(); !itens.Eof();) {
-    ++d.Linha;
-    // A page left at a total of 0 brings it in before the first later row that finds it above 0.
-    if (trazer && total > 0) {
-      if (imprime) ImprimeDeTransporte(rd, d.Linha, total);
-      trazer = false;
-      ++d.Linha;
-      if (p.EntradaNaArea) ++naPagina;
-    }
-    ++naPagina;
-    if (imprime) ImprimeTabela(LinhaDeProduto(itens) ? d.Edicao.Produto : d.Edicao.Desconto, {itens, d}, d.Linha);
-    total += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
-    itens.Next();
-    if (naPagina < p.Linhas || itens.Eof()) continue;
-    ++d.Linha;
-    if (imprime) {
-      ImprimeATransportar(rd, d.Linha, total);
-      ImprimeTabela(p.Continuacao, {d.Cabecalho, d});
-      ImprimeRotuloFolha(rd, p.Folha, folha, folhas);
-      rd.NovaPagina();
-      ImprimeTabela(d.Edicao.Cabecalho, {d.Cabecalho, d});
-    }
-    trazer = true;
-    ++folha;
-    d.Linha = p.LinhaAntes;
-    naPagina = 0;
+  const TRegraContinuacao regra = Regra(p);
+  TContinuacao area(regra, folhas > 0 ? &d.RD : nullptr, p.LinhaAntes, 0, [&] {
+    ImprimeTabela(p.Continuacao, {d.Cabecalho, d});
+    ImprimeRotuloFolha(d.RD, p.Folha, area.Pagina, folhas);
+    d.RD.NovaPagina();
+    ImprimeTabela(d.Edicao.Cabecalho, {d.Cabecalho, d});
+  });
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    area.Verifica(true);  // before each row: a full page is left
+    d.Linha = area.Linha;
+    if (area.Imprime()) ImprimeTabela(LinhaDeProduto(itens) ? d.Edicao.Produto : d.Edicao.Desconto, {itens, d}, d.Linha);
+    ++area.LinhasPagina;
+    area.Total += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
   }
-  return folha;
+  d.Linha = area.Linha;
+  return area.Pagina;
 }
 
 }  // namespace

@@ -38,10 +38,17 @@ QString Observacoes(db::TQuery& cabecalho) {
   return rtl::Trim(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES").AsString()));
 }
 
-// The item area of one return over its pages.
+// The item area of one return over its pages: a line goes to the next page when this one cannot hold it
+// with the total carried in.
 class TPaginas {
  public:
-  TPaginas(TDevolucaoImpressa& devolucao, const TPaginaSorvane& pagina) : d_(devolucao), p_(pagina) {}
+  TPaginas(TDevolucaoImpressa& devolucao, const TPaginaSorvane& pagina)
+      : d_(devolucao), p_(pagina), quebra_{.Capacidade = pagina.Limite, .LinhaContinuacao = devolucao.Edicao.BaseItens + 1},
+        area_(&devolucao.RD, Transporte, quebra_.LinhaContinuacao, [this] {
+          ImprimeTabela(p_.Asteriscos, {d_.Cabecalho, d_});
+          d_.RD.NovaPagina();
+          ImprimeTabela(d_.Edicao.Cabecalho, {d_.Cabecalho, d_});
+        }) {}
 
   void Imprime() {
     db::TQuery& itens = d_.Itens;
@@ -54,9 +61,7 @@ class TPaginas {
     for (; !itens.Eof(); itens.Next()) {
       // The row is counted once, however many lines its observation takes: the last row is found.
       ++linha;
-      ++d_.Linha;
-      ++naPagina_;
-      Verifica(linha == linhas ? estimativa : 0);
+      Proxima(linha == linhas ? estimativa : 0);
       ImprimeLinha();
     }
     if (linhas == 0) return;
@@ -69,7 +74,7 @@ class TPaginas {
     db::TQuery& item = d_.Itens;
     if (LinhaDeProduto(item)) {
       ImprimeTabela(d_.Edicao.Produto, {item, d_}, d_.Linha);
-      total_ += item.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
+      area_.Total += item.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
     } else if (LinhaDeDesconto(item)) {
       ImprimeTabela(d_.Edicao.Desconto, {item, d_}, d_.Linha);
     } else {
@@ -78,33 +83,17 @@ class TPaginas {
     }
   }
 
-  // A further line of the area: the page turns when it is full and this line is still to print.
-  int Proxima() {
-    ++d_.Linha;
-    ++naPagina_;
-    Verifica(0);
+  // A further line of the area, placed only where the `reserva` lines that must follow it fit too.
+  int Proxima(int reserva = 0) {
+    d_.Linha = area_.Reserva(quebra_, 1 + reserva);
+    area_.Ocupa(1, 1);
     return d_.Linha;
-  }
-
-  // Before a line of the area, counted: the page turns when it cannot hold the line and the `reserva`
-  // lines that must follow it.
-  void Verifica(int reserva) {
-    if (naPagina_ + reserva <= p_.Limite) return;
-    rdprint::TRDprint& rd = d_.RD;
-    ImprimeATransportar(rd, d_.Linha, Transporte, total_);
-    ImprimeTabela(p_.Asteriscos, {d_.Cabecalho, d_});
-    rd.NovaPagina();
-    ImprimeTabela(d_.Edicao.Cabecalho, {d_.Cabecalho, d_});
-    d_.Linha = d_.Edicao.BaseItens + 1;
-    ImprimeDeTransporte(rd, d_.Linha, Transporte, total_);
-    ++d_.Linha;
-    naPagina_ = 2;
   }
 
   TDevolucaoImpressa& d_;
   const TPaginaSorvane& p_;
-  int naPagina_ = 0;
-  double total_ = 0;
+  const TQuebraAntes quebra_;
+  TPaginaCorrida area_;
 };
 
 }  // namespace

@@ -73,13 +73,6 @@ struct TAreaTransportada {
   int LarguraDescricao;
   int Fatias;
   TTabela Riscos;  // what a page left takes: its boxes struck out, the number at its foot
-  // Set: a row prints its values and adds to the total only when this holds for it and its description;
-  // any other row is a text row: `CelulasTexto`, its description in up to `FatiasTexto` slices of
-  // `LarguraTexto`.
-  std::function<bool(db::TQuery& item, const QString& descricao)> ComValores{};
-  TTabela CelulasTexto{};
-  int LarguraTexto = 0;
-  int FatiasTexto = 0;
   // Set: the head of a continuation page, where it is not the first page's.
   std::optional<TTabela> TopoContinuacao;
   // Set: under each item the product's observation (OBSERVACAO of the item statement), printed as it
@@ -93,6 +86,13 @@ struct TAreaTransportada {
     int Segunda = 100;
   };
   std::optional<TObservacaoProduto> Observacao;
+  // Set: a row prints its values and adds to the total only when this holds for it and its description;
+  // any other row is a text row: `CelulasTexto`, its description in up to `FatiasTexto` slices of
+  // `LarguraTexto`.
+  std::function<bool(db::TQuery& item, const QString& descricao)> ComValores{};
+  TTabela CelulasTexto{};
+  int LarguraTexto = 0;
+  int FatiasTexto = 0;
 };
 
 // The cycle's defaults for this family: one report per call, opened even for an empty selection.

@@ -11,29 +11,23 @@ namespace talvo::avulsa {
 
 namespace {
 
+// A row past the page's rows is placed on the next page, whose first line the carried-in total takes,
+// printed or not.
 struct TLinhasCorpo {
+  TLinhasCorpo(TNotaAvulsa& nota, const TCorpoCorrido& corpo)
+      : Nota(nota), Quebra{.Capacidade = corpo.Linhas, .LinhaContinuacao = corpo.LinhaAntes + 1, .EntradaSempre = true},
+        Pagina(&nota.RD, corpo.Transporte, corpo.LinhaAntes + 1, [this, &corpo] {
+          ImprimeTabela(corpo.Riscos, {Nota.Cabecalho, Nota});
+          Nota.RD.NovaPagina();
+          ImprimeTabela(corpo.Cabeca, {Nota.Cabecalho, Nota});
+        }) {}
+
   TNotaAvulsa& Nota;
-  const TCorpoCorrido& Corpo;
-  int Linha;
-  int LinhasPagina = 0;
-  double Total = 0;
+  const TQuebraAntes Quebra;
+  TPaginaCorrida Pagina;
 
   // The line of the next row, after the page break it calls for.
-  int Proxima() {
-    ++Linha;
-    if (++LinhasPagina > Corpo.Linhas) {
-      rdprint::TRDprint& rd = Nota.RD;
-      ImprimeATransportar(rd, Linha, Corpo.Transporte, Total);
-      ImprimeTabela(Corpo.Riscos, {Nota.Cabecalho, Nota});
-      rd.NovaPagina();
-      ImprimeTabela(Corpo.Cabeca, {Nota.Cabecalho, Nota});
-      Linha = Corpo.LinhaAntes + 1;
-      ImprimeDeTransporte(rd, Linha, Corpo.Transporte, Total);
-      LinhasPagina = 2;
-      ++Linha;
-    }
-    return Linha;
-  }
+  int Proxima() { return Pagina.Proxima(Quebra); }
   // The pieces of `largura` from the one numbered `desde`, each on a row of its own, while what remains is
   // not blank.
   void Pedacos(const QString& texto, int coluna, int largura, int desde = 0) {
@@ -54,12 +48,12 @@ TCelula DescricaoNaLinhaDoItem(int coluna, int largura) {
 }
 
 void ImprimeCorpoCorrido(TNotaAvulsa& nota, const TCorpoCorrido& corpo) {
-  TLinhasCorpo c{nota, corpo, corpo.LinhaAntes};
+  TLinhasCorpo c(nota, corpo);
   db::TQuery& itens = nota.Itens;
   const int largura = corpo.LarguraDescricao;
   for (itens.First(); !itens.Eof(); itens.Next()) {
     ImprimeTabela(corpo.Item, {itens, nota}, c.Proxima());
-    c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    c.Pagina.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
     c.Pedacos(DescricaoDoItem(itens), corpo.ColunaDescricao, largura, 1);
   }
   db::TQuery& cabecalho = nota.Cabecalho;

@@ -298,6 +298,70 @@ TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
   for (const Caso& caso : casos) EXPECT_EQ(imprime(caso.regra, caso.valores, caso.paginas), caso.celulas) << caso.nome;
 }
 
+// Three rows a page, a total carried out at 0 on page 2 and brought in only once above 0: each row's
+// page and line as the brought-forward line takes a row of every page from its first, of its own page,
+// or of none; counting without a printer turns the same pages.
+TEST(TContinuacao, TheBroughtForwardLineTakesTheRowsTheRuleSays) {
+  const std::vector<double> valores{1, 1, 1, -3, 0, 0, 0, 0};
+  const auto percorre = [&](const TRegraContinuacao& regra, rdprint::TRDprint* rd, std::vector<QString>& lugares) {
+    TContinuacao c(regra, rd, 10, 0, [rd] { rd->NovaPagina(); });
+    for (double valor : valores) {
+      c.Verifica(true);
+      if (rd) rd->Imp(c.Linha, 40, "LINHA");
+      lugares.push_back(QStringLiteral("%1:%2").arg(c.Pagina).arg(c.Linha));
+      ++c.LinhasPagina;
+      c.Total += valor;
+    }
+    return c.Pagina;
+  };
+  struct Caso {
+    TEntradaNaArea entrada;
+    std::vector<QString> lugares;
+  };
+  const Caso casos[] = {
+      {TEntradaNaArea::DaiEmDiante, {"1:11", "1:12", "1:13", "2:12", "2:13", "3:11", "3:12", "4:11"}},
+      {TEntradaNaArea::NaPagina, {"1:11", "1:12", "1:13", "2:12", "2:13", "3:11", "3:12", "3:13"}},
+      {TEntradaNaArea::Nunca, {"1:11", "1:12", "1:13", "2:12", "2:13", "2:14", "3:11", "3:12"}},
+  };
+  for (const Caso& caso : casos) {
+    const TRegraContinuacao regra{.Capacidade = 3,
+                                  .LinhaReinicio = 10,
+                                  .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre},
+                                  .TrazAdiante = true,
+                                  .EntradaNaArea = caso.entrada};
+    std::vector<QString> impressos, contados;
+    int paginas = 0;
+    const TImpresso impresso = Relatorio(40, 80, [&](rdprint::TRDprint& rd) { paginas = percorre(regra, &rd, impressos); });
+    EXPECT_EQ(impressos, caso.lugares) << int(caso.entrada);
+    EXPECT_EQ(impresso.Paginas, std::size_t(paginas)) << int(caso.entrada);
+    EXPECT_EQ(percorre(regra, nullptr, contados), paginas) << int(caso.entrada);
+    EXPECT_EQ(contados, impressos) << int(caso.entrada);
+    EXPECT_EQ(impresso.Celulas.at({2, 11, 5}), "DE TRANSPORTE ..... 3,00") << int(caso.entrada);
+  }
+}
+
+// A carried total in a cell of its own stands right-justified to its width; without one it follows the text.
+TEST(TTransporte, TheTotalInACellOfItsOwn) {
+  TTransporte proprio{.ColunaSaida = 8, .ColunaEntrada = 8, .TextoSaida = "A TRANSPORTAR", .TextoEntrada = "DE TRANSPORTE"};
+  proprio.ValorSaida = {30, 9};
+  proprio.ValorEntrada = {29, 10};
+  TTransporte junto = proprio;
+  junto.ValorSaida = {};
+  junto.ValorEntrada = {};
+  const auto imprime = [](const TTransporte& t) {
+    return Relatorio(10, 80, [&](rdprint::TRDprint& rd) {
+             ImprimeATransportar(rd, 2, t, 1234.5);
+             ImprimeDeTransporte(rd, 3, t, 1234.5);
+             EXPECT_FALSE(ImprimeATransportar(rd, 4, t, 0));  // by default nothing goes out at 0, in either shape
+           }).Celulas;
+  };
+  EXPECT_EQ(imprime(proprio), (TCelulas{{{1, 2, 8}, "A TRANSPORTAR"},
+                                        {{1, 2, 30}, " 1.234,50"},
+                                        {{1, 3, 8}, "DE TRANSPORTE"},
+                                        {{1, 3, 29}, "  1.234,50"}}));
+  EXPECT_EQ(imprime(junto), (TCelulas{{{1, 2, 8}, "A TRANSPORTAR1.234,50"}, {{1, 3, 8}, "DE TRANSPORTE1.234,50"}}));
+}
+
 TEST(RotuloFolha, TextMaskAndSuffixPerPage) {
   const TRotuloFolha folha{59, 2};
   TRotuloFolha semTexto{89, 153};
