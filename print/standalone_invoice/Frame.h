@@ -74,7 +74,7 @@ struct TAreaTransportada {
   int Fatias;
   TTabela Riscos;  // what a page left takes: its boxes struck out, the number at its foot
   // Set: the head of a continuation page, where it is not the first page's.
-  std::optional<TTabela> TopoContinuacao;
+  std::optional<TTabela> TopoContinuacao{};
   // Set: under each item the product's observation (OBSERVACAO of the item statement), printed as it
   // stands: one row of its first `Primeira` characters, or, when longer, that row and one of the next
   // `Segunda`; the estimate of the invoice's rows counts a long one twice.
@@ -85,7 +85,7 @@ struct TAreaTransportada {
     int Primeira = 55;
     int Segunda = 100;
   };
-  std::optional<TObservacaoProduto> Observacao;
+  std::optional<TObservacaoProduto> Observacao{};
   // Set: a row prints its values and adds to the total only when this holds for it and its description;
   // any other row is a text row: `CelulasTexto`, its description in up to `FatiasTexto` slices of
   // `LarguraTexto`.
