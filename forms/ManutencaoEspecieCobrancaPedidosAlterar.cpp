@@ -30,7 +30,8 @@ TF_ManutencaoEspecieCobrancaPedidosAlterar::TF_ManutencaoEspecieCobrancaPedidosA
   edt_EspecieCobranca_Altera = EspecieCobranca->Edicao;
   Btn_EspecieCobranca = EspecieCobranca->Botao;
   Lb_EspecieCobrancaAltera = EspecieCobranca->Nome;
-  Lb_EspecieCobrancaAltera->clear();  // shows the name of the billing type typed in
+  // Blank until a code is typed in and found: it then holds that billing type's name.
+  Lb_EspecieCobrancaAltera->clear();
   EspecieCobranca->Pesquisa = [] {
     return F_PesquisaGlobal5->Open(SqlPesquisaEspecie(), 1, 2, 3, pgWordSearch, QString());
   };
