@@ -7,6 +7,7 @@
 #define TALVO_FORMA_CERTIFICADO "TF_Rel_Nota_Avulsa_Certificado_Inspecao"
 #define TALVO_FORMA_DEVOLUCAO "TF_Devolucao_Nota_Saida"
 #define TALVO_FORMA_BOLETOS "TF_Boletos"
+#define TALVO_FORMA_NOTA_SERVICO "TF_Nota_Servico"
 
 #define TALVO_DOCUMENTO_NOTA_SAIDA "nota fiscal de saída\tTALVO_MAT.NOTA_SAIDA\tSEQUENCIAL_NOTA_SAIDA\t0"
 #define TALVO_DOCUMENTO_NOTA_AVULSA "nota fiscal avulsa\tTALVO_MAT.NOTA_SAIDA\tSEQUENCIAL_NOTA_SAIDA\t0"

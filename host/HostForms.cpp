@@ -4,6 +4,7 @@
 #include "host/FormMembers.h"
 #include "host/ListPosition.h"
 #include "host/ReturnForm.h"
+#include "host/ServiceForm.h"
 #include "host/SlipForm.h"
 #include "host/forms/TF_Nota_Avulsa.h"
 #include "host/forms/TF_Nota_Faturada.h"
@@ -80,6 +81,7 @@ const std::vector<HostFormKind>& HostFormKinds()
         {QStringLiteral("TF_Nota_Avulsa"), CallWithStandaloneForm},
         {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), CallWithCertificateForm},
         {QStringLiteral("TF_Devolucao_Nota_Saida"), CallWithReturnForm},
+        {QStringLiteral("TF_Nota_Servico"), CallWithServiceForm},
         SlipFormKind(),
     };
     return kinds;

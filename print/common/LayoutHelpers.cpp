@@ -1,5 +1,6 @@
 #include "print/common/LayoutHelpers.h"
 
+#include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
 
@@ -43,6 +44,10 @@ void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento,
     ++documento.Linha;
     if (multilinha.Conta) ++documento.LinhasItens;
   }
+}
+
+QString DescricaoDoItem(db::TQuery& item) {
+  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
 }
 
 QStringList QuebraEmLinhas(const QString& texto, int largura) {

@@ -39,6 +39,9 @@ struct TMultilinha {
 };
 void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento, const TMultilinha& multilinha);
 
+// An item's DESCRICAO as the item rows print it: accents and symbols mapped, its lines joined.
+QString DescricaoDoItem(db::TQuery& item);
+
 // The text as lines of at most `largura` characters, each ended at the last blank or tab that keeps it
 // within them (the blank stays at its end); nothing breaks between a pair of quotes, and a word longer
 // than the width stays whole on a line of its own.

@@ -38,10 +38,6 @@ struct TLinhasCorpo {
 
 }  // namespace
 
-QString DescricaoDoItem(db::TQuery& item) {
-  return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
-}
-
 TCelula DescricaoNaLinhaDoItem(int coluna, int largura) {
   return {"item.descricao", 0, coluna, [largura](const TLinhaFonte& l) { return DescricaoDoItem(l.Registro).left(largura); },
           largura};

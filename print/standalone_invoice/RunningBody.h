@@ -22,8 +22,6 @@ struct TCorpoCorrido {
   int ColunaFreteCIF;  // 0: the form prints no freight clause
 };
 
-// The item's description, accents and symbols mapped and its lines joined.
-QString DescricaoDoItem(db::TQuery& item);
 // The description's first `largura` characters, on the item's line.
 TCelula DescricaoNaLinhaDoItem(int coluna, int largura);
 

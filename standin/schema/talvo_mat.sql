@@ -46,7 +46,8 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER,
     ID_ESPECIE_COBRANCA          NUMBER,
     DESCONTO_PROMOCIONAL         NUMBER DEFAULT 0,  -- percent off the products, shown under the items
-    UF                           VARCHAR2(2)      -- the state the invoice was printed for
+    UF                           VARCHAR2(2),     -- the state the invoice was printed for
+    ID_NOTA_FISCAL               NUMBER           -- its electronic invoice (TALVO_NFE.NOTA_FISCAL)
 );
 CREATE INDEX TALVO_MAT.NOTA_SAIDA_PEDIDO ON NOTA_SAIDA (SEQUENCIAL_PEDIDO);
 

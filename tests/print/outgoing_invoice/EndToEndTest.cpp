@@ -170,3 +170,35 @@ TEST_F(EndToEnd, KeyListEditionsRefuseWhatIsNoListOfNumbers) {
     }
   }
 }
+
+// The standalone service invoices of the demo as the application prints them: its form's datasets
+// prepared for the chosen invoices, all of them in one report, the second running on to a second page,
+// and each electronic invoice marked, in a preview as well.
+class ServicoTulvena : public DemoHost {
+ protected:
+  Saida Imprime(const QStringList& extra = {}) {
+    return Executa(QStringList{"print", "ex_impressao_nota_saida_avulsa_servico_Tulvena", "--db", Banco(), "--keys",
+                               "2102,2101", "--cells", Celulas("cells.txt")} +
+                   extra);
+  }
+  QString Marcadas() { return Sql("SELECT COUNT(*) FROM TALVO_NFE.NOTA_FISCAL WHERE SITUACAO = 'A'"); }
+};
+
+TEST_F(ServicoTulvena, TheDemoInvoicesInOneReportEachOneMarked) {
+  ASSERT_EQ(Marcadas(), "0");
+  const Saida saida = Imprime();
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  // The head on each page, the second invoice's on two; the totals once per invoice.
+  EXPECT_EQ(Textos("cells.txt", 13, 140), (QStringList{"586", "587", "587"}));
+  EXPECT_EQ(Textos("cells.txt", 54, 150), (QStringList{"  2.916,00", "  2.360,00"}));
+  // The last item's third row and its values on the second invoice's second page.
+  EXPECT_EQ(Textos("cells.txt", 22, 150).last(), "    380,00");
+  EXPECT_EQ(Textos("cells.txt", 18, 13), (QStringList{"04.252.011/0001-10", "123.456.789-09", "123.456.789-09"}));
+  EXPECT_EQ(Marcadas(), "2");
+}
+
+TEST_F(ServicoTulvena, APreviewMarksThemToo) {
+  const Saida saida = Imprime({"--preview"});
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(Marcadas(), "2");
+}
