@@ -334,4 +334,20 @@ TEST_F(TulvenaServico, AnEmptySelectionClosesAnEmptyReport) {
   EXPECT_EQ(Situacao(501), "N");
 }
 
+// The datasets are the form's first three: a form without them is refused before anything is opened.
+TEST_F(TulvenaServico, AFormWithoutTheThreeDatasetsIsRefused) {
+  rtl::TComponent outro;
+  outro.SetName("F_Outro");
+  auto* rd = new rdprint::TRDprint(&outro);
+  new db::TQuery(&outro);
+  try {
+    talvo::ImprimeNotaSaidaAvulsaServicoTulvena(&outro, rd);
+    ADD_FAILURE();
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(e.Message().toStdString(), "O formulário F_Outro não tem os dados da nota de serviço.");
+  }
+  EXPECT_FALSE(rd->RelatorioAberto());
+  EXPECT_TRUE(sink.documents.empty());
+}
+
 }  // namespace
