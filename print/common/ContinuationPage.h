@@ -126,6 +126,9 @@ struct TRegraContinuacao {
   // follows the last row.
   bool SoComLinhaSeguinte = false;
   TEntradaNaArea EntradaNaArea = TEntradaNaArea::DaiEmDiante;
+  // A document of no more rows than these (`linhasItens`) keeps them all on one page, however full its
+  // area; 0: the capacity alone decides.
+  int UmaPaginaAte = 0;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.

@@ -9,9 +9,9 @@
 
 namespace talvo {
 
-TFonte SaidaEmTexto(int de, int quantos) {
-  return [de, quantos](const TLinhaFonte& l) {
-    const db::TField& campo = l.Registro.FieldByName("DATA_SAIDA");
+TFonte DataEmTexto(const QString& nome, int de, int quantos) {
+  return [nome, de, quantos](const TLinhaFonte& l) {
+    const db::TField& campo = l.Registro.FieldByName(nome);
     return campo.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(campo.AsDateTime()), de, quantos);
   };
 }
@@ -37,19 +37,28 @@ TTabela CabecaVirtonel() {
       {"endereco.rua", 13, 24, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 13, 109, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 13, 126, SaidaEmTexto(1, 10)},
+      {"endereco.saida", 13, 126, DataEmTexto("DATA_SAIDA", 1, 10)},
       {"municipio.cidade", 15, 24, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 15, 75, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 92, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 15, 102, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-      {"municipio.hora", 15, 126, SaidaEmTexto(11, 20)},
+      {"municipio.hora", 15, 126, DataEmTexto("DATA_SAIDA", 11, 20)},
   };
+}
+
+TTabela CabecaVirtonelContinuacao(const TTabela& cabeca) {
+  return Alterada(cabeca, {Troca("endereco.cep", {"endereco.cep", 13, 109, [](const TLinhaFonte& l) {
+                                                    const QString cep = Campo("CEP_CLIENTE")(l);
+                                                    return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
+                                                  }})});
 }
 
 TCelula PostoFiscalVirtonel(int linha, int coluna) {
   return {"posto_fiscal", linha, coluna,
           [](const TLinhaFonte&) { return "CODIGO DO POSTO FISCAL: " + TextoDaEdicao("virtonel", "PostoFiscal"); }};
 }
+
+TTabela PeVirtonel() { return {PostoFiscalVirtonel(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}}; }
 
 const TTransporte& TransporteVirtonel() {
   static const TTransporte transporte{.ColunaSaida = 32,

@@ -1,14 +1,15 @@
 #pragma once
-// What the virtonel forms print alike, outgoing and standalone: the exit date and time as pieces of its
-// text, the line of the first title, the tax post's line, and the totals carried from form to form.
+// What the virtonel forms print alike, outgoing, standalone and return: a date and time as pieces of its
+// text, the line of the first title, the tax post's line and the foot, the head of a further form, and
+// the totals carried from form to form.
 #include "print/common/CellTable.h"
 #include "print/common/ContinuationPage.h"
 
 namespace talvo {
 
-// Characters `de` to `de + quantos - 1` of the exit date's text: the date, then the time with its
-// leading blank.
-TFonte SaidaEmTexto(int de, int quantos);
+// Characters `de` to `de + quantos - 1` of the date's text (the field `campo`): the date, then the time
+// with its leading blank.
+TFonte DataEmTexto(const QString& campo, int de, int quantos);
 
 // "Titulo : ", the number, "-" and the title number's tail (after its first "-", or the whole number),
 // "  VENC : " and the due date, " Valor : " and the value; from the title row's NUMERO_TITULO,
@@ -19,8 +20,14 @@ QString LinhaDoTituloVirtonel(double numero, db::TQuery& titulo);
 // legal name, document as stored, emission date, address, the exit date and time.
 TTabela CabecaVirtonel();
 
+// The head of a further form: the postal code in its pieces, "-" between them.
+TTabela CabecaVirtonelContinuacao(const TTabela& cabeca);
+
 // "CODIGO DO POSTO FISCAL: " and the edition's tax-post code.
 TCelula PostoFiscalVirtonel(int linha, int coluna);
+
+// What every form's foot carries: the tax post's line and the number.
+TTabela PeVirtonel();
 
 // The total carried out at column 32 and brought in on the next form's first line.
 const TTransporte& TransporteVirtonel();

@@ -135,7 +135,7 @@ TEdicaoNotaDevolucao EdicaoCaldrixNorte(const TLeiauteCaldrixNorte& leiaute,
   edicao.Geometria = leiaute.Geometria;
   edicao.Dialogo = TDialogo::DoFormulario;
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .SemVolumes = true};
-  edicao.ConsultaItens = ConsultaItensProdutos;
+  edicao.ConsultaItens = [] { return ConsultaItensProdutos(); };
   edicao.Cabecalho = leiaute.Cabecalho;
   edicao.BaseItens = leiaute.Paginas.BaseItens;
   edicao.MaximoLinhasItens = leiaute.Paginas.Regra.Capacidade;

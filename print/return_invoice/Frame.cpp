@@ -79,12 +79,16 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
 
 // The header rows, with the customer's address or that of the property chosen on the form.
 std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form) {
-  auto propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
-  propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
-  propriedade->Open();
-  const bool daPropriedade = !propriedade->IsEmpty();
-  auto cabecalho = ConsultaPropria(Comentada(ConsultaCabecalho(daPropriedade, edicao.Consulta), edicao.Programa));
-  if (daPropriedade)
+  std::unique_ptr<db::TQuery> propriedade;
+  if (edicao.PropriedadeDoFormulario) {
+    propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
+    propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
+    propriedade->Open();
+    if (propriedade->IsEmpty()) propriedade.reset();
+  }
+  auto cabecalho =
+      ConsultaPropria(Comentada(ConsultaCabecalho(propriedade != nullptr, edicao.Consulta), edicao.Programa));
+  if (propriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
   cabecalho->Open();

@@ -72,6 +72,7 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TDialogo Dialogo = TDialogo::Setup;
   bool PreviewForcado = false;     // the report is shown in the preview, the user prints from there
   TVarianteCabecalho Consulta;
+  bool PropriedadeDoFormulario = true;  // the address group may be the property chosen on the form
   QString Programa;                // the program comment every statement of the edition carries
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row

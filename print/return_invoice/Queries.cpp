@@ -195,6 +195,24 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
                               "       ) QUANTIDADE_VOLUMES,"})
       Troca(sql, linha, {});
   }
+  if (variante.PropriedadeDaEntrada) {
+    Troca(sql, "       CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO ENDERECO_CLIENTE, ",
+          {"       NVL(PROPRIEDADE_RURAL.ENDERECO,CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO) ENDERECO_CLIENTE, "});
+    Troca(sql, "       CLIENTE.BAIRRO BAIRRO_CLIENTE, ", {"       NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE, "});
+    Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE, ",
+          {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL,CLIENTE.INSCRICAO_ESTADUAL)) "
+           "INSCRICAO_ESTADUAL_CLIENTE, "});
+    Troca(sql, "       CLIENTE.CIDADE CIDADE_CLIENTE, ", {"       NVL(PROPRIEDADE_RURAL.CIDADE,CLIENTE.CIDADE) CIDADE_CLIENTE, "});
+    Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE, ",
+          {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.CEP,CLIENTE.CEP)) CEP_CLIENTE, "});
+    Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE, ",
+          {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.UF,CLIENTE.UF)) UF_CLIENTE, "});
+    Troca(sql, "       CLIENTE.CGC    CGC_CLIENTE,", {"       NVL(PROPRIEDADE_RURAL.CNPJ,CLIENTE.CGC)   CGC_CLIENTE,"});
+    Troca(sql, "       CLIENTE.FONE FONE_CLIENTE,", {"       NVL(PROPRIEDADE_RURAL.TELEFONE,CLIENTE.FONE) FONE_CLIENTE,"});
+    Insere(sql, "       TALVO_MAT.NOTA_ENTRADA,", "       TALVO_COOP.PROPRIEDADE_RURAL,");
+    Insere(sql, "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
+           "   AND NOTA_ENTRADA.ID_PROPRIEDADE_RURAL = PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+)");
+  }
   if (variante.OrdemDaNotaEntrada) sql << "ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ";
   return sql;
 }
@@ -374,9 +392,15 @@ QStringList Comentada(QStringList sql, const QString& programa) {
   return sql;
 }
 
-QStringList ConsultaItensProdutos() {
+QStringList ConsultaItensProdutos(const TVarianteProdutos& variante) {
   QStringList sql = {"SELECT DEVOLUCAO_CLIENTE_ITEM.*, "};
   sql << ColunasProduto();
+  if (variante.ValorPelaQuantidade)
+    sql.replace(1, "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ");
+  if (variante.IpiDoItem)
+    Troca(sql, "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
+          {"       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,", "       ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, ",
+           "       ITEM_SAIDA_PRODUTO.VALOR_IPI, "});
   sql << "       NOTA_SAIDA.NOTA_SAIDA";
   sql << OrigemProdutos();
   sql << " ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO ";

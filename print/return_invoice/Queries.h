@@ -29,6 +29,9 @@ struct TVarianteCabecalho {
   bool SemSubstituicao = false;           // the ICMS substitution base and value are not read
   bool ValidadeSuframa = false;           // DATA_VALIDADE_SUFRAMA after the customer's SUFRAMA
   bool SemVolumes = false;                // QUANTIDADE_VOLUMES: 0, not the sum of the returned quantities
+  // With ClienteDoCadastro: the address group, the document and the phone from the rural property of the
+  // entry invoice wherever it has them, the customer's otherwise.
+  bool PropriedadeDaEntrada = false;
 };
 
 // One row per selected return with its entry invoice, customer and carrier. `daPropriedade`: the
@@ -54,8 +57,14 @@ QStringList Comentada(QStringList sql, const QString& programa);
 // product code, the rows without one last.
 QStringList ConsultaItensDoPedido(bool ordenada);
 
+// What an edition's product rows read besides the common columns.
+struct TVarianteProdutos {
+  bool ValorPelaQuantidade = false;  // VALOR_TOTAL_PRODUTO: the quantity's value whatever the unit
+  bool IpiDoItem = false;            // ALIQUOTA_IPI and VALOR_IPI of the outgoing item
+};
+
 // The return's product rows only, by item; :ID_DEVOLUCAO_CLIENTE.
-QStringList ConsultaItensProdutos();
+QStringList ConsultaItensProdutos(const TVarianteProdutos& variante = {});
 
 // The ICMS rows of the entry invoice's taxes, each of its nature of operation; :SEQUENCIAL_NOTA_ENTRADA.
 QStringList ConsultaResumoIcms();

@@ -26,7 +26,7 @@ bool DevolucaoImpressa(db::TQuery& cabecalho) { return cabecalho.FieldByName("SI
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
                                     const std::function<bool(db::TQuery&)>& grava) {
   const double entrada = cabecalho.FieldByName("NOTA_ENTRADA").AsFloat();
-  if (!NumeraNaImpressao()) return entrada;
+  if (numeracao.PelaConfiguracao && !NumeraNaImpressao()) return entrada;
   const bool reserva = !numeracao.Impressa(cabecalho) && grava(cabecalho);
   if (!reserva && !DevolucaoImpressa(cabecalho)) return entrada;
   const TNumeroImpressao numero =

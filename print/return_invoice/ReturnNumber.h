@@ -18,12 +18,15 @@ bool DevolucaoImpressa(db::TQuery& cabecalho);  // the return's own state is 'I'
 struct TNumeracaoDevolucao {
   QStringList Proxima{};  // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
   TSaltoNumero Salto = TSaltoNumero::Nenhum;
+  // The configuration's CONTROLA_FORMULARIO 0 has the returns numbered at print; false: every return
+  // is, whatever the configuration says.
+  bool PelaConfiguracao = true;
   // What says the return was printed under its number, so that none is drawn for it.
   std::function<bool(db::TQuery& cabecalho)> Impressa = DevolucaoImpressa;
 };
 
 // The number the return of the header row prints under, when the configuration has the forms numbered
-// at print (CONTROLA_FORMULARIO 0); otherwise, for a return printed before and for one whose state
+// at print (CONTROLA_FORMULARIO 0) or the edition numbers them all; otherwise, for a return printed before and for one whose state
 // will not be written (`grava` false), its entry invoice's number, or the number the return was
 // printed under when its own state says so. A number is drawn only where the state written afterwards will carry it, so none is printed
 // that another return could print again.

@@ -123,11 +123,7 @@ TCelula Titulo() {
 const TTabela Topo = CabecaVirtonel();
 
 // On a further page the postal code prints with its hyphen.
-const TTabela TopoContinuacao =
-    Alterada(Topo, {Troca("endereco.cep", {"endereco.cep", 13, 109, [](const TLinhaFonte& l) {
-                                             const QString cep = Campo("CEP_CLIENTE")(l);
-                                             return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
-                                           }})});
+const TTabela TopoContinuacao = CabecaVirtonelContinuacao(Topo);
 
 QString Descricao(db::TQuery& itens) {
   return JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("NOME_PRODUTO").AsString()));
@@ -154,7 +150,7 @@ const TTabela ItemNovo = [] {
 }();
 
 // What every page carries at its foot.
-const TTabela Pe = {PostoFiscalVirtonel(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}};
+const TTabela Pe = PeVirtonel();
 
 // The boxes of a page that goes on.
 const TTabela Riscos = [] {

@@ -127,7 +127,8 @@ CREATE TABLE TALVO_MAT.NOTA_ENTRADA (
     ESPECIE_VOLUMES            VARCHAR2(30),
     PESO_BRUTO                 NUMBER,
     PESO_LIQUIDO               NUMBER,
-    OBSERVACOES                VARCHAR2(2000)
+    OBSERVACOES                VARCHAR2(2000),
+    ID_PROPRIEDADE_RURAL       NUMBER
 );
 
 -- The tax rows of an entry invoice, as TALVO_FIS.TRIBUTACAO_SAIDA for outgoing ones.

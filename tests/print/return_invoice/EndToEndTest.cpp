@@ -167,4 +167,17 @@ TEST_F(ReturnEndToEnd, CaldrixNorteWorkstationsDrawDistinctNumbers) {
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
 }
 
+// The same for virtonel, which numbers every return not yet printed without a dialog: the numbers are
+// the returns' own, head and foot.
+TEST_F(ReturnEndToEnd, VirtonelWorkstationsDrawDistinctNumbers) {
+  EXPECT_EQ(DuasEstacoes("ex_impressao_nota_devolucao_virtonel", "1", 3, 130), (QStringList{"1238", "1239"}));
+  QStringList pes = DemoHost::Textos("a.txt", 64, 124) + DemoHost::Textos("b.txt", 64, 124);
+  pes.sort();
+  EXPECT_EQ(pes, (QStringList{"1238", "1239"}));
+  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
+                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 2)"),
+            "I1238 I1239");
+  EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
+}
+
 }  // namespace
