@@ -126,6 +126,9 @@ struct TRegraContinuacao {
   // follows the last row.
   bool SoComLinhaSeguinte = false;
   TEntradaNaArea EntradaNaArea = TEntradaNaArea::DaiEmDiante;
+  // The pages counted beforehand (TContinuacao::Paginas) limit only the page the document's last row
+  // leaves full: a full page with a row still to come is always left, however short the count fell.
+  bool PaginasSoNoFim = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.
