@@ -306,7 +306,8 @@ TTabela Continuacao() {
 }
 
 // Fifteen lines of items a page from line 22, fourteen once a total was brought in; the count of
-// pages comes from the lines the return is estimated to take.
+// pages comes from the lines the return is estimated to take. A total carried out at 0 comes in
+// before the first row that finds it above 0.
 const TRegraContinuacao Regra{.Capacidade = 15,
                               .LinhaReinicio = 21,
                               .Transporte = TTransporte{.ColunaSaida = 28,
@@ -314,6 +315,7 @@ const TRegraContinuacao Regra{.Capacidade = 15,
                                                         .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
                                                         .Saida = TTransportaQuando::Sempre,
                                                         .Entrada = TTransportaQuando::NaoZero},
+                              .TrazAdiante = true,
                               .DeixaPaginaCheia = true,
                               .PaginasSoNoFim = true};
 

@@ -446,6 +446,21 @@ TEST_F(Palquena, TheLineEstimatePagesTheReturn) {
                                               Celula(24, 2, "DEVOLUCAO REFERENTE NF(s): 900", Comp17)}));
 }
 
+// A page left at a total of 0 brings nothing in at its head: the total comes in before the first row
+// that finds it above 0.
+TEST_F(Palquena, ATotalOfZeroComesInOnceItIsAboveZero) {
+  Devolucao(17);
+  Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = 0 WHERE ID_DEVOLUCAO_CLIENTE_ITEM < 615");
+  Imprime({6});
+  ASSERT_EQ(f.Paginas(), 2u);
+  EXPECT_EQ(f.Texto(37, 28, 0), "A TRANSPORTAR....    0,00");
+  EXPECT_EQ(f.Texto(22, 1, 1), "");
+  EXPECT_EQ(f.Texto(22, 2, 1), "1001");
+  EXPECT_EQ(f.Texto(23, 1, 1), "DE TRANSPORTE .....  2,00");
+  EXPECT_EQ(f.Texto(24, 2, 1), "1001");
+  EXPECT_EQ(f.Texto(26, 2, 1), "DEVOLUCAO REFERENTE NF(s): 900");
+}
+
 // Once a total was brought in a page holds fourteen lines (29 rows on two pages, the thirtieth on a
 // third); rows estimated short of the lines they
 // print still turn the page when it is full, never running into the totals below the area.
