@@ -146,7 +146,8 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd
 void TContinuacao::Verifica(bool restaLinha) {
   const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
   const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
-                     (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) && (Paginas == 0 || Pagina < Paginas) &&
+                     (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) &&
+                     (Paginas == 0 || Pagina < Paginas || (regra_.PaginasSoNoFim && restaLinha)) &&
                      (regra_.UmaPaginaAte == 0 || LinhasItens > regra_.UmaPaginaAte);
   if (deixa) Deixa(Linha + 1, regra_.LinhaReinicio);
   if (deixa && regra_.EntradaNaArea == TEntradaNaArea::NaPagina) marca_ = 0;

@@ -129,6 +129,9 @@ struct TRegraContinuacao {
   // A document of no more rows than these (`linhasItens`) keeps them all on one page, however full its
   // area; 0: the capacity alone decides.
   int UmaPaginaAte = 0;
+  // The pages counted beforehand (TContinuacao::Paginas) limit only the page the document's last row
+  // leaves full: a full page with a row still to come is always left, however short the count fell.
+  bool PaginasSoNoFim = false;
 };
 
 // The item area of one document under the rule; all of it starts afresh for each document.

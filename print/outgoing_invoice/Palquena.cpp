@@ -8,7 +8,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/common/EditionSettings.h"
+#include "print/common/PalquenaForm.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
@@ -94,9 +94,6 @@ TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 TFonte Juntas(const char* campo) {
   return [campo](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName(campo).AsString()); };
 }
-TFonte Configurado(const char* chave) {
-  return [chave](const TLinhaFonte&) { return TextoDaEdicao("palquena", chave); };
-}
 
 const TTabela Cabecalho = {
     {"saida", 2, 63, Literal("XX")},
@@ -165,7 +162,7 @@ const TTabela Produto = {
 // What a page that goes on and the last one share at their foot.
 const TTabela Pe = {
     {"pedido", 39, 8, [](const TLinhaFonte& l) { return "Nr. Pedido: " + l.Registro.FieldByName("NUMERO_PEDIDO").AsString(); }},
-    {"registro", 40, 78, Configurado("RegistroMinisterio")},
+    {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
 };
 
 TTabela Anulado() {
@@ -180,17 +177,11 @@ TTabela Anulado() {
 }
 
 // The declaration and the return point, in slices of sixty characters, the last of forty.
-QString Declaracao() {
-  return QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-                        "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-                        "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") +
-         TextoDaEdicao("palquena", "LocalDevolucao");
-}
 TTabela Fatias() {
   TTabela t;
   for (int i = 0; i < 7; ++i)
     t.push_back({QStringLiteral("declaracao.%1").arg(i + 1), 53 + i, 2,
-                 [i](const TLinhaFonte&) { return RemoveAcentosSimbolos(rtl::Copy(Declaracao(), 1 + 60 * i, i < 6 ? 60 : 40)); },
+                 [i](const TLinhaFonte&) { return RemoveAcentosSimbolos(rtl::Copy(DeclaracaoPalquena(), 1 + 60 * i, i < 6 ? 60 : 40)); },
                  0, Nenhum, Comp17});
   return t;
 }

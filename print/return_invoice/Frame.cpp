@@ -53,6 +53,7 @@ void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
 std::unique_ptr<db::TQuery> AbreItens(const TEdicaoNotaDevolucao& edicao, db::TQuery& cabecalho) {
   auto itens = ConsultaPropria(Comentada(edicao.ConsultaItens(), edicao.Programa));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetAsFloat(IdDevolucao(cabecalho));
+  if (edicao.ParametrosItens) edicao.ParametrosItens(*itens, cabecalho);
   itens->Open();
   return itens;
 }
@@ -79,16 +80,10 @@ std::unique_ptr<TDevolucaoImpressa> ImprimeDevolucao(const TEdicaoNotaDevolucao&
 
 // The header rows, with the customer's address or that of the property chosen on the form.
 std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form) {
-  std::unique_ptr<db::TQuery> propriedade;
-  if (edicao.PropriedadeDoFormulario) {
-    propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
-    propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
-    propriedade->Open();
-    if (propriedade->IsEmpty()) propriedade.reset();
-  }
-  auto cabecalho =
-      ConsultaPropria(Comentada(ConsultaCabecalho(propriedade != nullptr, edicao.Consulta), edicao.Programa));
-  if (propriedade)
+  auto propriedade = edicao.Propriedade ? edicao.Propriedade(edicao, form) : nullptr;
+  const bool daPropriedade = propriedade && !propriedade->IsEmpty();
+  auto cabecalho = ConsultaPropria(Comentada(ConsultaCabecalho(daPropriedade, edicao.Consulta), edicao.Programa));
+  if (daPropriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
   cabecalho->Open();
@@ -97,6 +92,14 @@ std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, ho
 }
 
 }  // namespace
+
+std::unique_ptr<db::TQuery> PropriedadeDoFormulario(const TEdicaoNotaDevolucao& edicao,
+                                                    host::TF_Devolucao_Nota_Saida& form) {
+  auto propriedade = ConsultaPropria(Comentada(ConsultaPropriedade(), edicao.Programa));
+  propriedade->ParamByName("propriedade").SetAsFloat(form.IdPropriedadeRural);
+  propriedade->Open();
+  return propriedade;
+}
 
 bool LinhaDeProduto(db::TQuery& item) { return !item.FieldByName("CODIGO_PRODUTO").IsNull(); }
 

@@ -11,12 +11,14 @@
 // An edition is data: its geometry, its tables and the variant points it takes; every variant point is
 // a named step whose default is the common form.
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "platform/db/Query.h"
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/ReportCycle.h"
 #include "print/return_invoice/Queries.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace talvo::devolucao {
@@ -51,6 +53,10 @@ TFonte ValorDoDesconto();
 QString DocumentoCliente(const TLinhaFonte& l);
 
 // The common form of the steps that editions vary.
+// The rural property chosen on the form, opened (its address prints in place of the customer's when
+// it has a row).
+std::unique_ptr<db::TQuery> PropriedadeDoFormulario(const TEdicaoNotaDevolucao& edicao,
+                                                    host::TF_Devolucao_Nota_Saida& form);
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho);  // neither printed ('I') nor cancelled ('C')
 // The entry invoice's own state decides, neither printed nor cancelled; a cancelled return is never
 // written back either.
@@ -72,7 +78,6 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TDialogo Dialogo = TDialogo::Setup;
   bool PreviewForcado = false;     // the report is shown in the preview, the user prints from there
   TVarianteCabecalho Consulta;
-  bool PropriedadeDoFormulario = true;  // the address group may be the property chosen on the form
   QString Programa;                // the program comment every statement of the edition carries
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
@@ -91,6 +96,11 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
 
   // Variant points.
   std::function<QStringList()> ConsultaItens = devolucao::ConsultaItens;
+  // What the item query binds besides :ID_DEVOLUCAO_CLIENTE, from the header row. Optional.
+  std::function<void(db::TQuery& itens, db::TQuery& cabecalho)> ParametrosItens{};
+  // The property whose address the header rows take, opened once per call; none or empty: the customer's.
+  std::function<std::unique_ptr<db::TQuery>(const TEdicaoNotaDevolucao&, host::TF_Devolucao_Nota_Saida&)>
+      Propriedade = PropriedadeDoFormulario;
   bool GravaNumero = true;  // the state written carries the entry invoice's number
   // The number the return prints under, taken before its page is laid out.
   std::function<double(db::TQuery& cabecalho)> NumeroDaDevolucao = NumeroDaEntrada;

@@ -168,7 +168,7 @@ TEdicaoNotaDevolucao Virtonel(bool novo) {
                 .SemSubstituicao = true,
                 .SemVolumes = true,
                 .PropriedadeDaEntrada = true};
-  e.PropriedadeDoFormulario = false;
+  e.Propriedade = nullptr;  // its own header takes the entry invoice's property
   e.ConsultaItens = [novo] { return ConsultaItensProdutos({.ValorPelaQuantidade = true, .IpiDoItem = novo}); };
   e.Cabecalho = Cabecalho;
   e.BaseItens = 18;

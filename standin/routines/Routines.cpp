@@ -81,6 +81,12 @@ const std::vector<SqlRoutine>& Table()
         // Companies the user may see: those the stand-in holds.
         {"TALVO__PERMISSAO_EMPRESA", 1,
          {"SELECT COUNT(*) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = ?1"}},
+
+        // The batch numbers of a returned item, one text in the order they were recorded; NULL when it
+        // came back without batches.
+        {"TALVO_VEN__PKG_DEVOLUCAO_CLIENTE_ITEM__NUMERO_LOTE", 1,
+         {"SELECT GROUP_CONCAT(NUMERO_LOTE, ', ') FROM (SELECT NUMERO_LOTE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE"
+          " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = ?1 AND NUMERO_LOTE IS NOT NULL ORDER BY ROWID)"}},
     };
     return routines;
 }

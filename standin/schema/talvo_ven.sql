@@ -190,7 +190,8 @@ CREATE TABLE TALVO_VEN.PRODUTO (
     OBSERVACAO               VARCHAR2(2000),
     ALIQUOTA_IPI             NUMBER,
     CODIGO_MATERIAL          NUMBER,
-    SEQUENCIAL_LINHA         NUMBER
+    SEQUENCIAL_LINHA         NUMBER,
+    QUANTIDADE_CAIXA         NUMBER           -- units of the product in a box
 );
 CREATE INDEX TALVO_VEN.PRODUTO_CODIGO ON PRODUTO (CODIGO_PRODUTO);
 
@@ -288,6 +289,13 @@ CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (
     CODIGO_ALMOXARIFADO             NUMBER,
     SEQUENCIAL_CONTA_CORRENTE       NUMBER,
     SEQUENCIAL_CONTA_CORRENTE_CANC  NUMBER
+);
+
+-- The batches a returned item came back in, each with its product current-account entry.
+CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (
+    ID_DEVOLUCAO_CLIENTE_ITEM  NUMBER NOT NULL,
+    SEQUENCIAL_CONTA_CORRENTE  NUMBER NOT NULL,
+    NUMERO_LOTE                VARCHAR2(20)
 );
 
 -- Billing types: the printer port each prints its invoices on, as the application stores it.
