@@ -49,6 +49,7 @@ bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& tr
 
 int FolhasDaRegra(const TRegraContinuacao& regra, int linhasItens, const std::vector<double>& valores) {
   if (regra.UmaPaginaAte > 0 && linhasItens <= regra.UmaPaginaAte) return 1;
+  const bool pelaQuantidade = !regra.SoComLinhaSeguinte && linhasItens > regra.Capacidade;
   int folhas = 1;
   int naPagina = 0;
   int trazido = 0;
@@ -56,9 +57,7 @@ int FolhasDaRegra(const TRegraContinuacao& regra, int linhasItens, const std::ve
   for (std::size_t k = 0; k < valores.size(); ++k) {
     total += valores[k];
     const bool resta = k + 1 < valores.size();
-    if (++naPagina < regra.Capacidade - trazido ||
-        !(linhasItens > regra.Capacidade || resta || regra.DeixaPaginaCheia))
-      continue;
+    if (++naPagina < regra.Capacidade - trazido || !(pelaQuantidade || resta || regra.DeixaPaginaCheia)) continue;
     ++folhas;
     naPagina = 0;
     if ((resta || !regra.DeixaPaginaCheia) && Transporta(regra.Transporte.Entrada, total)) trazido = 1;

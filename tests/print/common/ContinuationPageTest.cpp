@@ -268,6 +268,9 @@ TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
                                 .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
   TRegraContinuacao adiante = regra;
   adiante.TrazAdiante = true;
+  TRegraContinuacao umaPagina = regra;
+  umaPagina.UmaPaginaAte = 4;
+  umaPagina.SoComLinhaSeguinte = true;
   const QString saida0 = "A TRANSPORTAR....    0,00";
   struct Caso {
     const char* nome;
@@ -294,8 +297,17 @@ TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
         {{3, 11, 5}, "DE TRANSPORTE ..... 4,00"}}},
       {"one page counted: none turned", regra, {1, 1, 1, 1}, 1,
        {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 40}, "4"}}},
+      {"four rows kept on one page", umaPagina, {1, 1, 1, 1}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 40}, "4"}}},
+      {"five rows past the one page, none left for no row", umaPagina, {1, 1, 1, 1, 1}, 0,
+       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
+        {{1, 30, 1}, "ANULADA"}, {{2, 1, 1}, "CABECALHO"}, {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
+        {{2, 12, 40}, "4"}, {{2, 13, 40}, "5"}}},
   };
   for (const Caso& caso : casos) EXPECT_EQ(imprime(caso.regra, caso.valores, caso.paginas), caso.celulas) << caso.nome;
+  // The pages counted beforehand keep to the same rule, the size of the document alone turning none.
+  EXPECT_EQ(FolhasDaRegra(umaPagina, 4, {1, 1, 1, 1}), 1);
+  EXPECT_EQ(FolhasDaRegra(umaPagina, 5, {1, 1, 1, 1, 1}), 2);
 }
 
 // Three rows a page, a total carried out at 0 on page 2 and brought in only once above 0: each row's
