@@ -44,7 +44,15 @@ const char* const CabecalhoNota =
     "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,\n"
     "       (SELECT L.ENDERECO || ' ' || L.NUMERO || ' - ' || L.BAIRRO || ' - ' || L.CIDADE || '/' || L.UF\n"
     "          FROM TALVO_FIN.LOCAL_ENTREGA L\n"
-    "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA) FILIAL_LOCAL_ENTREGA\n"
+    "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA) FILIAL_LOCAL_ENTREGA,\n"
+    "       CLIENTE.NOME_FANTAZIA, CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, PEDIDO.CODIGO_REPRESENTANTE,\n"
+    "       (SELECT R.NOME_FANTASIA FROM TALVO_FIN.REPRESENTANTE R\n"
+    "         WHERE R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) NOME_FANTASIA_REPRESENTANTE,\n"
+    "       (SELECT R.FONE FROM TALVO_FIN.REPRESENTANTE R\n"
+    "         WHERE R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) FONE_REPRESENTANTE,\n"
+    "       PEDIDO.ORDEM_CARREGAMENTO,\n"
+    "       (SELECT MIN(P.ORDEM_CARREGAMENTO) FROM TALVO_VEN.PEDIDO P\n"
+    "         WHERE P.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO\n"
     "  FROM TALVO_MAT.NOTA_SAIDA NOTA_SAIDA, TALVO_VEN.PEDIDO PEDIDO, TALVO_FIN.CLIENTE CLIENTE,\n"
     "       TALVO_VEN.TRANSPORTADORA TRANSPORTADORA, TALVO_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO,\n"
     "       TALVO_FIS.EMPRESA EMPRESA, TALVO_VEN.ENTIDADE ENTIDADE\n"
@@ -80,6 +88,92 @@ const QStringList ItemNota = {
     "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
     "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
     " ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO"};
+
+// The SUFRAMA rows of an invoice whose order category checks the registration and whose customer's
+// registration is still valid on the issue date.
+const char* const SuframaValido =
+    "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL AND C.DATA_VALIDADE_SUFRAMA >= NS.DATA_EMISSAO";
+
+// The rows of an invoice as its forms number them (TIPO): 1 the products, 2 the promotional and granted
+// discounts, 3 the seal of its load, 4 to 6 its body observation in slices of 130, 7 the company's
+// delivery-place note and 8, 9 the order's delivery place, 10 and 11 the SUFRAMA discount and code; with
+// `grupos`, 12 the ICMS groups' observations. Products first by code, then the rest by kind.
+QStringList ItemNotaPorTipo(bool grupos) {
+  const QString vazia = QStringLiteral(
+      "NULL CODIGO_PRODUTO, %1 DESCRICAO, NULL CODIGO_NATUREZA_OPERACAO, NULL CODIGO_CLASSIFICACAO,"
+      " NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, NULL QUANTIDADE, NULL PESO_LIQUIDO,"
+      " NULL VALOR_UNITARIO, %2 TOTAL_ITEM, NULL ALIQUOTA_ICMS, %3 DESCONTO_SUFRAMA, %4 OBSERVACAO_CORPO,"
+      " NULL TIPO_FRETE");
+  const auto linha = [&](int tipo, const QString& descricao, const QString& total, const QString& desconto,
+                         const QString& observacao) {
+    return QStringLiteral("SELECT %1 TIPO, ").arg(tipo) + vazia.arg(descricao, total, desconto, observacao);
+  };
+  const QString daNota = QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  const QString corpo = QStringLiteral("SUBSTR(REPLACE(NS.OBSERVACOES_CORPO, CHR(13), ''), %1, 130)");
+  const QString local = QStringLiteral(
+      "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_FIN.LOCAL_ENTREGA L, TALVO_FIS.EMPRESA E"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+      "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA");
+  const QString suframa = QStringLiteral(
+      "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.CATEGORIA_PEDIDO CP"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO") + SuframaValido;
+  QStringList sql = {
+      "SELECT * FROM (",
+      "SELECT /*PRG#4492*/ 1 TIPO, P.CODIGO_PRODUTO, NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) DESCRICAO,",
+      "       TALVO_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,",
+      "       (SELECT CF.CODIGO_CLASSIFICACAO FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF",
+      "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,",
+      "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
+      "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, NS.TIPO_FRETE",
+      "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA NS",
+      " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+      "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+      "UNION ALL",
+      linha(2, "DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL ', 'DESCONTO CONCEDIDO ') || D.PERCENTUAL || '%'",
+            "D.VALOR", "0", "NULL"),
+      "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
+      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO IN ('PR', 'CO')",
+      "UNION ALL",
+      linha(3, "'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE", "0", "0", "NULL"),
+      "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.ROMANEIO R",
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+      "   AND R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND R.NUMERO_LACRE IS NOT NULL"};
+  for (int fatia = 0; fatia < 3; ++fatia)
+    sql << "UNION ALL" << linha(4 + fatia, "NULL", "0", "0", corpo.arg(1 + 130 * fatia)) << daNota
+        << "   AND " + corpo.arg(1 + 130 * fatia) + " IS NOT NULL";
+  sql << "UNION ALL" << linha(7, "NULL", "0", "0", "SUBSTR(E.OBSERVACAO_LOCAL_ENTREGA, 1, 80)") << local
+      << "   AND E.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL"
+      << "UNION ALL" << linha(8, "NULL", "0", "0", "'LOCAL DE ENTREGA: ' || L.ENDERECO || ' ' || L.NUMERO") << local
+      << "UNION ALL"
+      << linha(9, "NULL", "0", "0", "L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF") << local
+      << "UNION ALL"
+      << linha(10, "NULL", "0",
+               "NVL((SELECT SUM(D.VALOR) FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"
+               " WHERE D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'), 0)",
+               "'Desconto de ' || (SELECT MAX(I.ALIQUOTA_ICMS) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+               " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) || '% (Art. 84 do anexo I do RICMS)'")
+      << suframa << "UNION ALL" << linha(11, "NULL", "0", "0", "'Cod. Suframa: ' || C.SUFRAMA") << suframa;
+  if (grupos)
+    sql << "UNION ALL"
+        << "SELECT DISTINCT 12 TIPO, " +
+               vazia.arg("NULL", "0", "0", "SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)")
+        << "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,"
+        << "       TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E"
+        << " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"
+        << "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        << "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+        << "   AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+        << "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO"
+        << "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+        << "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+        << "   AND E.UF = C.UF"
+        << "   AND IG.DESTINO = E.CODIGO_REGIAO_UF"
+        << "   AND RTRIM(IG.OBSERVACAO) IS NOT NULL";
+  sql << ") ORDER BY DECODE(CODIGO_PRODUTO, NULL, 1, 0), CODIGO_PRODUTO, TIPO";
+  return sql;
+}
 
 // The titles of the invoice's order that are unbound or bound to this invoice; the due date the billing
 // settings ask for.
@@ -395,8 +489,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(rtl::TComponent* owner) : THostForm(owner) {
   Q_Item_Nota = Query("Q_Item_Nota", ItemNota);
   Q_Item_Nota_Frig = Query("Q_Item_Nota_Frig", ItemNota);
   Q_Item_Nota_MetodoC = Query("Q_Item_Nota_MetodoC", ItemNota);
-  Q_Item_Nota_Marvosk = Query("Q_Item_Nota_Marvosk");
-  Q_Item_Nota_Geral = Query("Q_Item_Nota_Geral");
+  Q_Item_Nota_Marvosk = Query("Q_Item_Nota_Marvosk", ItemNotaPorTipo(false));
+  Q_Item_Nota_Geral = Query("Q_Item_Nota_Geral", ItemNotaPorTipo(true));
   Q_Item_Nota_Virtonel = Query("Q_Item_Nota_Virtonel", ItemNotaVirtonel());
   Q_Item_Pedido = Query("Q_Item_Pedido", ItemPedido());
   Q_Fatura = Query("Q_Fatura", Fatura);

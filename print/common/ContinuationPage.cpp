@@ -21,14 +21,14 @@ bool Transporta(TTransportaQuando quando, double total) {
 }
 
 void ImprimeTransporte(rdprint::TRDprint& rd, int linha, int coluna, const QString& texto, const QString& mascara,
-                       const TValorTransporte& valor, double total) {
+                       const TValorTransporte& valor, double total, int estilo) {
   const QString numero = rtl::FormatFloat(mascara, total);
   if (valor.Coluna == 0) {
-    rd.Imp(linha, coluna, texto + numero);
+    rd.ImpF(linha, coluna, texto + numero, estilo);
     return;
   }
-  rd.Imp(linha, coluna, texto);
-  rd.Imp(linha, valor.Coluna, CompletaEspacosEsquerda(numero, valor.Largura));
+  rd.ImpF(linha, coluna, texto, estilo);
+  rd.ImpF(linha, valor.Coluna, CompletaEspacosEsquerda(numero, valor.Largura), estilo);
 }
 
 }  // namespace
@@ -36,14 +36,14 @@ void ImprimeTransporte(rdprint::TRDprint& rd, int linha, int coluna, const QStri
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Saida, total)) return false;
   ImprimeTransporte(rd, linha, transporte.ColunaSaida, transporte.TextoSaida, transporte.MascaraSaida,
-                    transporte.ValorSaida, total);
+                    transporte.ValorSaida, total, transporte.Estilo);
   return true;
 }
 
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Entrada, total)) return false;
   ImprimeTransporte(rd, linha, transporte.ColunaEntrada, transporte.TextoEntrada, transporte.MascaraEntrada,
-                    transporte.ValorEntrada, total);
+                    transporte.ValorEntrada, total, transporte.Estilo);
   return true;
 }
 

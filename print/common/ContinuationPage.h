@@ -38,6 +38,7 @@ struct TTransporte {
   TTransportaQuando Entrada = TTransportaQuando::Positivo;
   TValorTransporte ValorSaida{};
   TValorTransporte ValorEntrada{};
+  int Estilo = 0;  // style set of ImpF of both lines; 0 prints in the default pitch
 };
 
 // Nothing is carried for an area whose total the transport does not carry (by default, 0). True when

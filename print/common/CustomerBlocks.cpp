@@ -1,6 +1,7 @@
 #include "print/common/CustomerBlocks.h"
 
 #include "platform/rtl/DateTime.h"
+#include "print/common/PartySources.h"
 
 namespace talvo {
 
@@ -33,6 +34,26 @@ TTabela ClienteOmbrela(TFonte documento, TFonte inscricao) {
       {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 15, 106, std::move(inscricao)},
+  };
+}
+
+TTabela CabecaTrumbelo(TFonte documento, TFonte inscricao) {
+  return {
+      {"marca", 4, 110, Literal("XX")},
+      {"numero", 4, 155, NumeroDocumento()},
+      {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.codigo", 11, 62, CfopComPonto()},
+      {"cliente.nome", 15, 2, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 15, 110, std::move(documento)},
+      {"cliente.emissao", 15, 151, Data("DATA_EMISSAO")},
+      {"endereco.rua", 17, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 17, 90, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 17, 130, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 17, 151, Data("DATA_SAIDA")},
+      {"municipio.cidade", 20, 2, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 20, 75, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 20, 103, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 20, 115, std::move(inscricao)},
   };
 }
 

@@ -14,4 +14,9 @@ TTabela ClienteDerwalt(TFonte documento);
 // line 13; city, phone, state and registration on line 15.
 TTabela ClienteOmbrela(TFonte documento, TFonte inscricao);
 
+// The trumbelo forms: the exit mark and the number on line 4, the nature of operation on line 11; name,
+// document and emission on line 15; street, district, postcode and exit date on line 17; city, phone,
+// state and registration on line 20.
+TTabela CabecaTrumbelo(TFonte documento, TFonte inscricao);
+
 }  // namespace talvo

@@ -38,6 +38,23 @@ TFonte PedacosDoCliente(const QString& campoDocumento, const QString& campoTipo)
   };
 }
 
+TFonte PedacosOuEstrangeiro(const QString& campoDocumento, const QString& campoTipo) {
+  return [=](const TLinhaFonte& l) {
+    const QString tipo = l.Registro.FieldByName(campoTipo).AsString();
+    return tipo == u"E" ? DocumentoEstrangeiro : PedacosPorTipo(l.Registro.FieldByName(campoDocumento).AsString(), tipo);
+  };
+}
+
+TFonte DocumentoDaTransportadora(const QString& campoDocumento, const QString& campoTipo) {
+  return [=](const TLinhaFonte& l) {
+    const QString documento = l.Registro.FieldByName(campoDocumento).AsString();
+    const QString tipo = l.Registro.FieldByName(campoTipo).AsString();
+    if (tipo == u"J") return CNPJFormatado(documento);
+    if (tipo == u"F") return CPFFormatado(documento);
+    return documento;
+  };
+}
+
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
   return [campoTipo, inscricao](const TLinhaFonte& l) {
     return l.Documento.Cabecalho.FieldByName(campoTipo).AsString() == u"E" ? InscricaoEstrangeiro : inscricao(l);

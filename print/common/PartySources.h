@@ -17,8 +17,15 @@ TFonte DocumentoDoCliente(const QString& campoDocumento, const QString& campoTip
 // legal entity ("J"), the CPF pieces for anyone else, a foreign customer included.
 QString PedacosPorTipo(const QString& documento, const QString& tipoPessoa);
 TFonte PedacosDoCliente(const QString& campoDocumento, const QString& campoTipo);
+// A foreign customer's ("E") zeros; anyone else's document cut by positions as PedacosPorTipo does.
+TFonte PedacosOuEstrangeiro(const QString& campoDocumento, const QString& campoTipo);
 // The registration the source gives; "ISENTO" for a foreign customer (the header's campoTipo).
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
+
+// The carrier's document of the row by the carrier's kind, zero-filled and masked: a legal entity's ("J")
+// CNPJ, a natural person's ("F") CPF; any other kind, "." and a document without digits as stored.
+TFonte DocumentoDaTransportadora(const QString& campoDocumento = QStringLiteral("CGC_TRANSPORTADORA"),
+                                 const QString& campoTipo = QStringLiteral("TIPO_PESSOA_TRANSP"));
 
 // The header's state registration as the database lays it out for print (talvo.formata_rg_inscricao),
 // from its registration column (`campo`), TIPO_PESSOA and UF_CLIENTE.

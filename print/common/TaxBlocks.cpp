@@ -42,19 +42,20 @@ void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLin
 namespace {
 
 void Legenda(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int maximo, int porLinha,
-             const std::function<int(int)>& coluna) {
+             const std::function<int(int)>& coluna, int estilo = 0) {
   int n = 0;
   for (codigos.First(); !codigos.Eof() && n < maximo; codigos.Next(), ++n)
-    rd.Imp(linha + n / porLinha, coluna(n % porLinha),
-           codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
-               codigos.FieldByName("Classificacao_Fiscal").AsString());
+    rd.ImpF(linha + n / porLinha, coluna(n % porLinha),
+            codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +
+                codigos.FieldByName("Classificacao_Fiscal").AsString(),
+            estilo);
 }
 
 }  // namespace
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo, int maximo,
-                       int porLinha) {
-  Legenda(codigos, rd, linha, maximo, porLinha, [=](int i) { return coluna + passo * i; });
+                       int porLinha, int estilo) {
+  Legenda(codigos, rd, linha, maximo, porLinha, [=](int i) { return coluna + passo * i; }, estilo);
 }
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas) {

@@ -29,11 +29,11 @@ using TMontante = std::function<double(const TLinhaFonte&)>;
 TTabela CelulasResumoMenos(TTabela linha, const TMontante& base, const TMontante& imposto);
 
 // The NCM legend: "code-NCM" of the first eight rows (or `maximo`), four (or `porLinha`) to a line from
-// the block's line on, `Passo` columns apart from the block's column.
+// the block's line on, `Passo` columns apart from the block's column, in the style set `estilo` of ImpF.
 inline constexpr int MaximoLegendaNcm = 8;
 inline constexpr int LegendaNcmSemLimite = std::numeric_limits<int>::max();
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo = 16,
-                       int maximo = MaximoLegendaNcm, int porLinha = 4);
+                       int maximo = MaximoLegendaNcm, int porLinha = 4, int estilo = 0);
 // ... at the four columns of a form whose slots are not evenly spaced.
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas);
 

@@ -24,21 +24,13 @@ using enum TAjuste;
 
 QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsString(); }
 
-// A foreign customer's zeros; anyone else's document cut by positions.
-TFonte DocumentoBrantel() {
-  return [](const TLinhaFonte& l) {
-    const QString tipo = Texto(l, "tipo_pessoa");
-    return tipo == u"E" ? DocumentoEstrangeiro : PedacosPorTipo(Texto(l, "CGC_CLIENTE"), tipo);
-  };
-}
-
 const TTabela Cabecalho = {
     {"saida", 4, 106, Literal("XX")},
     {"numero", 4, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
     {"natureza.cfop", 9, 49, CfopComPonto()},
     {"cliente.nome", 12, 2, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 12, 104, DocumentoBrantel()},
+    {"cliente.documento", 12, 104, PedacosOuEstrangeiro("CGC_CLIENTE", "tipo_pessoa")},
     {"cliente.emissao", 12, 148, Data("DATA_EMISSAO")},
     {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
     {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},

@@ -22,9 +22,9 @@ double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFlo
 
 const TEdicaoBrantel& Edicao(const TNotaImpressa& nota) { return static_cast<const TEdicaoBrantel&>(nota.Edicao); }
 
-// The statement with the edition's program number in its comment.
+// The statement with the edition's program number in its comment, when it has one.
 QStringList Sql(const QString& programa, QStringList sql) {
-  sql.replaceInStrings("%PRG%", "/*PRG#" + programa + "*/");
+  sql.replaceInStrings("%PRG%", programa.isEmpty() ? QString() : "/*PRG#" + programa + "*/");
   return sql;
 }
 
@@ -92,12 +92,16 @@ const QStringList ListaNcm = {
     "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
     "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "};
 
-std::unique_ptr<db::TQuery> AbreNcm(TNotaImpressa& nota) {
-  auto ncm = Consulta(nota, ListaNcm);
+}  // namespace
+
+std::unique_ptr<db::TQuery> AbreNcm(const QString& programa, TNotaImpressa& nota) {
+  auto ncm = ConsultaPropria(Sql(programa, ListaNcm));
   ncm->ParamByName("SEQ_NOTA").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
   ncm->Open();
   return ncm;
 }
+
+namespace {
 
 void ImprimeLinhaNcm(TNotaImpressa& nota, db::TQuery& ncm) {
   QStringList codigos;
@@ -260,7 +264,7 @@ TNotaImpressa ImprimeNota(const TEdicaoBrantel& e, host::TF_Nota_Faturada& form,
   ImprimeTabela(e.Cabecalho, {cabecalho, nota});
   ImprimeTabela(e.Selo, {cabecalho, nota});
   const int folhas = ImprimeItens(nota);
-  auto ncm = AbreNcm(nota);
+  auto ncm = AbreNcm(e.Programa, nota);
   ImprimeLinhaNcm(nota, *ncm);
   ImprimeObservacoesFiscais(nota);
   ImprimeCorpoDoPedido(nota);
@@ -305,11 +309,26 @@ void PortaDoTipoFaturamento(const QString& programa, host::TF_Nota_Faturada& for
   ComponenteRDprint(form).PortaComunicacao = porta->FieldByName("porta_impressora").AsString();
 }
 
-QString SerieDaEmpresa(const QString& programa, double empresa) {
+namespace {
+
+std::unique_ptr<db::TQuery> ParametrosDaSerie(const QString& programa, double empresa) {
   auto serie = ConsultaPropria(Sql(programa, {"select %PRG% controla_numeracao_nota, serie from talvo_ven.parametros ",
                                               " where codigo_empresa = :empresa "}));
   serie->ParamByName("empresa").SetAsFloat(empresa);
   serie->Open();
+  return serie;
+}
+
+}  // namespace
+
+QString SerieDaNumeracao(const QString& programa, double empresa) {
+  auto serie = ParametrosDaSerie(programa, empresa);
+  return serie->FieldByName("controla_numeracao_nota").AsFloat() != 0 ? serie->FieldByName("serie").AsString()
+                                                                      : QStringLiteral("1");
+}
+
+QString SerieDaEmpresa(const QString& programa, double empresa) {
+  auto serie = ParametrosDaSerie(programa, empresa);
   if (serie->Eof() || serie->FieldByName("serie").IsNull())
     Recusa(QString::fromUtf8("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
                              "Faturamento, para a empresa ") +
@@ -334,17 +353,12 @@ bool ObservacoesSempre(TNotaImpressa& nota) {
   return true;
 }
 
-namespace {
-
-// The invoice printed, its series and its order's print date, committed by the statement itself: for every
-// invoice, a reprint and a preview included.
-TEstadoAposSaida::TGravacao GravaEstadoBrantel(TNotaImpressa& nota) {
-  const QString programa = Edicao(nota).Programa;
+TEstadoAposSaida::TGravacao GravaEstadoComSerie(const QString& programa, TNotaImpressa& nota, TSerieDaNota serieDaNota) {
   const double empresa = Campo(nota.Cabecalho, "codigo_empresa");
   const double chave = Campo(nota.Cabecalho, "sequencial_nota_saida");
   const double pedido = Campo(nota.Cabecalho, "sequencial_pedido");
-  return [programa, empresa, chave, pedido] {
-    const QString serie = SerieDaEmpresa(programa, empresa);
+  return [programa, empresa, chave, pedido, serieDaNota] {
+    const QString serie = serieDaNota(programa, empresa);
     auto estado = ConsultaPropria(Sql(programa, {" BEGIN ", " UPDATE %PRG% TALVO_MAT.NOTA_SAIDA ",
                                                  "    SET SITUACAO = 'I', ", "        SERIE    = :serie  ",
                                                  "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
@@ -357,6 +371,13 @@ TEstadoAposSaida::TGravacao GravaEstadoBrantel(TNotaImpressa& nota) {
     estado->ParamByName("sequencial_pedido").SetAsFloat(pedido);
     estado->ExecSQL();
   };
+}
+
+namespace {
+
+// For every invoice, a reprint and a preview included.
+TEstadoAposSaida::TGravacao GravaEstadoBrantel(TNotaImpressa& nota) {
+  return GravaEstadoComSerie(Edicao(nota).Programa, nota, SerieDaEmpresa);
 }
 
 }  // namespace

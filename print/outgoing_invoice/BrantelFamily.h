@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace talvo::saida {
 
@@ -67,8 +68,16 @@ TTabela Juntas(TTabela a, const TTabela& b);
 int TipoFaturamento(const QString& especie, const QString& categoria);
 // The invoice's printer port; an unregistered billing type is refused (message and silent abort).
 void PortaDoTipoFaturamento(const QString& programa, host::TF_Nota_Faturada& form);
+// The invoice's fiscal classifications, "Codigo_Classificacao" and "Classificacao_Fiscal".
+std::unique_ptr<db::TQuery> AbreNcm(const QString& programa, TNotaImpressa& nota);
 // The company's invoice series; none is refused (message and silent abort).
 QString SerieDaEmpresa(const QString& programa, double empresa);
+// The series the company's numbering gives its invoices: its own when it controls the numbering, else "1".
+QString SerieDaNumeracao(const QString& programa, double empresa);
+// The invoice printed, its series (read when it is written) and its order's print date, committed by the
+// statement itself.
+using TSerieDaNota = QString (*)(const QString& programa, double empresa);
+TEstadoAposSaida::TGravacao GravaEstadoComSerie(const QString& programa, TNotaImpressa& nota, TSerieDaNota serie);
 // Before an invoice's report is opened: its company's series, then (`porta`) its printer port, so that a
 // refused invoice has nothing laid out or sent.
 TPassoForm AntesDaNota(const QString& programa, bool porta);

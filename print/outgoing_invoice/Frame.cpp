@@ -19,13 +19,6 @@ void CopiaSql(db::TQuery& destino, db::TQuery& origem) {
 
 double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }
 
-// The session's company, not the invoice's: the header of the first invoice reads them too.
-void AbreParametros(host::TF_Nota_Faturada& form) {
-  form.Q_Parametros->Close();
-  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
-  form.Q_Parametros->Open();
-}
-
 void ImprimeItens(TNotaImpressa& nota) {
   nota.Edicao.ConsultaItens(nota);
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
@@ -58,6 +51,12 @@ TNotaImpressa ImprimeNota(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada
 }
 
 }  // namespace
+
+void AbreParametros(host::TF_Nota_Faturada& form) {
+  form.Q_Parametros->Close();
+  form.Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(EmpresaCorrente().AsInt());
+  form.Q_Parametros->Open();
+}
 
 void AbreParametrosFrete(TNotaImpressa& nota) {
   host::TF_Nota_Faturada& form = nota.Form;

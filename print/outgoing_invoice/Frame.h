@@ -82,6 +82,8 @@ rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
 void AbreFatura(TNotaImpressa& nota);
 db::TQuery& AbreObservacoes(TNotaImpressa& nota);
 void AbreParametrosFrete(TNotaImpressa& nota);
+// Q_Parametros for the session's company, not the invoice's: the header of the first invoice reads them too.
+void AbreParametros(host::TF_Nota_Faturada& form);
 
 // A title's number as the invoice's number makes it: that number, then the old title number from its
 // first "-".

@@ -15,7 +15,7 @@
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
-#include "print/common/PartyDocument.h"
+#include "print/common/PartySources.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo::devolucao {
@@ -81,16 +81,6 @@ TFonte Observacao(int pedaco) {
   };
 }
 
-// The carrier's document by the kind of its entity, zero-filled and masked; "." and any other kind as
-// stored, and so is a document without digits.
-QString DocumentoTransportadora(const TLinhaFonte& l) {
-  const QString documento = l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString();
-  const QString tipo = l.Registro.FieldByName("TIPO_PESSOA_TRANSP").AsString();
-  if (tipo == "J") return CNPJFormatado(documento);
-  if (tipo == "F") return CPFFormatado(documento);
-  return documento;
-}
-
 const TTabela Rodape = Junta({
     {
         // The return's remark.
@@ -109,7 +99,7 @@ const TTabela Rodape = Junta({
         {44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
         {44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
     },
-    Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoTransportadora, rdprint::Comp12),
+    Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoDaTransportadora(), rdprint::Comp12),
     {
         // Volumes.
         {51, 5, Campo("QUANTIDADE_VOLUMES")},

@@ -4,7 +4,7 @@
 // out on the next line, the page gets its starred boxes and its page mark, and the next page repeats the
 // header and brings the total in before its first row once the total is above 0. The last page carries
 // the page mark of a return of several pages.
-#include "print/common/ContinuationPage.h"
+#include "print/common/RowsPerPage.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo::devolucao {

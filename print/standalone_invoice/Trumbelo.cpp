@@ -8,6 +8,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
@@ -20,23 +21,7 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG#7962*/");
 
-const TTabela Cabeca = {
-    {"marca", 4, 110, Literal("XX")},
-    {"numero", 4, 155, NumeroDocumento()},
-    {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.codigo", 11, 62, CfopComPonto()},
-    {"cliente.nome", 15, 2, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 15, 151, Data("DATA_EMISSAO")},
-    {"endereco.rua", 17, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 17, 90, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 17, 130, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 17, 151, Data("DATA_SAIDA")},
-    {"municipio.cidade", 20, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 20, 75, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 20, 103, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 20, 115, InscricaoCliente()},
-};
+const TTabela Cabeca = CabecaTrumbelo(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente());
 
 const TTabela LinhaProduto = {
     {"produto.codigo", 0, 1,

@@ -70,7 +70,8 @@ CREATE TABLE TALVO_FIN.REPRESENTANTE (
     ID_ENTIDADE           NUMBER,
     RAZAO_SOCIAL          VARCHAR2(100),
     TIPO_COMISSAO         NUMBER DEFAULT 0, -- 3: a merchant, who buys the load
-    NOME_FANTASIA         VARCHAR2(100)
+    NOME_FANTASIA         VARCHAR2(100),
+    FONE                  VARCHAR2(20)
 );
 
 -- Delivery places of a customer.
