@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace rtl::detail {
 
@@ -44,10 +45,23 @@ DecimalDigits::DecimalDigits(double value)
     negative = std::signbit(value) && value != 0;
     if (value == 0 || !std::isfinite(value))
         return;
-    // "d.ddddde[+-]xx", correctly rounded as printf's %.*e gives it, without printf's cost.
+    // "d.ddddde[+-]xx". The shortest digits that read back as the value are, when there are no more than
+    // 15 of them, the value's 15 digits correctly rounded: they stand within half a unit of the double,
+    // closer than half a step of 15 digits. Amounts have few digits, and the shortest form costs far less
+    // than the form of a given precision (rounded as printf's %.*e gives it), which the others take.
     char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
-                                   kSignificantDigits - 1).ptr;
+    const double magnitude = std::fabs(value);
+    char* end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific).ptr;
+    const auto significant = [&] {
+        int n = 0;
+        for (const char* c = buf; c < end && *c != 'e'; ++c)
+            n += *c >= '0' && *c <= '9';
+        return n;
+    };
+    // Below the normal range the double holds fewer digits than that.
+    if (magnitude < std::numeric_limits<double>::min() || significant() > kSignificantDigits)
+        end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific,
+                            kSignificantDigits - 1).ptr;
     *end = '\0';
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
