@@ -39,15 +39,17 @@ double TabelaPauta() {
 
 }  // namespace
 
+// Asked for at every item row: the names are not made again each time.
 bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
-  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
-         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
+  const db::TField& validade = cabecalho.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
+  return cabecalho.FieldByName(QStringLiteral("VALIDA_SUFRAMA")).AsFloat() != 0 &&
+         !cabecalho.FieldByName(QStringLiteral("SUFRAMA")).AsString().isEmpty() && !validade.IsNull() &&
+         cabecalho.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime() <= validade.AsDateTime();
 }
 
 bool SemSuframaComEstado(const TLinhaFonte& l) {
-  return !SuframaValido(l.Documento.Cabecalho) && !l.Documento.Cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty();
+  return !SuframaValido(l.Documento.Cabecalho) &&
+         !l.Documento.Cabecalho.FieldByName(QStringLiteral("UF_CLIENTE")).AsString().isEmpty();
 }
 
 std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
