@@ -1,5 +1,6 @@
 #include "core/TextRoutines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvo {
@@ -36,7 +37,13 @@ QString AlinhaEsquerda(const QString& Texto, int Largura)
 
 QString CompletaEspacosEsquerda(const QString& Texto, int Largura)
 {
-    return Espacos(Pad(Texto, Largura)) + Texto;
+    const int pad = Pad(Texto, Largura);
+    if (pad == 0)
+        return Texto;
+    // Every amount of a form's columns comes through here: built in one allocation.
+    QString out(pad + Texto.size(), u' ');
+    std::copy(Texto.cbegin(), Texto.cend(), out.begin() + pad);
+    return out;
 }
 
 QString RemoveEspacos(const QString& Texto)

@@ -1,6 +1,7 @@
 // 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cell dump) against
 // reading the same rows with plain SQLite, in paired runs; prints the CPU medians of both and their ratio.
-// Goal: the frame at most 3 times the plain reading.
+// Goal: the frame at most 3 times the plain reading. TALVO_BENCH_CELLS names a file to keep the frame's
+// cells in, so that the output of two builds can be compared byte for byte.
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/CellDump.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -52,10 +54,16 @@ void Preenche(standin::DbFixture& db) {
   db.RunScript("COMMIT;");
 }
 
+// The file the frame's cells go to: TALVO_BENCH_CELLS, or one in a folder of the run's own.
+QString ArquivoCelulas(const QTemporaryDir& pasta) {
+  const char* pedido = std::getenv("TALVO_BENCH_CELLS");
+  return pedido ? QString::fromLocal8Bit(pedido) : pasta.filePath("cells.txt");
+}
+
 // The frame's print of every invoice, its form and output set up once.
 class Frame {
  public:
-  Frame() : sink_(pasta_.filePath("cells.txt")), redirect_(sink_), form_(new host::TF_Nota_Faturada) {
+  Frame() : sink_(ArquivoCelulas(pasta_)), redirect_(sink_), form_(new host::TF_Nota_Faturada) {
     db_.LendAs("Data_Base");
     Preenche(db_);
     for (db::TQuery* conta : {form_->Q_VerificaMarchant, form_->Q_VerificaMarchantNota}) {

@@ -101,11 +101,8 @@ void TQuery::LayOutFields() {
   fields_.clear();
   fieldIndex_.clear();
   fieldAsked_.clear();
-  for (int i = 0; i < rows_.names.size(); ++i) {
+  for (int i = 0; i < rows_.names.size(); ++i)
     fields_.push_back(std::make_unique<TField>(this, i, rows_.names[i], rows_.dates.value(i)));
-    const QString key = rows_.names[i].toUpper();
-    if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, i);  // of equal names, the first is found
-  }
 }
 
 void TQuery::Close() {
@@ -144,11 +141,42 @@ void TQuery::RequireActive(const char* what) const {
     throw EDatabaseError(QStringLiteral("%1: cannot perform %2 on a closed query").arg(Name(), QLatin1String(what)));
 }
 
+namespace {
+
+// Names equal without regard to case, as their upper-cased forms compare.
+bool SameName(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x >= 0x80 || y >= 0x80) return a.toUpper() == b.toUpper();
+    if (upper(x) != upper(y)) return false;
+  }
+  return true;
+}
+
+// A statement of so few columns is searched in order: a query opened once for a value or two does not
+// build the indexes by name.
+constexpr std::size_t kSearchedInOrder = 8;
+
+}  // namespace
+
 TField& TQuery::FieldByName(const QString& name) {
   RequireActive("FieldByName");
+  if (fields_.size() <= kSearchedInOrder) {
+    for (const auto& field : fields_)  // of equal names, the first is found
+      if (SameName(field->FieldName(), name)) return *field;
+    throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name(), name));
+  }
   // Prints read the same fields by the same spelling for every row.
   const auto asked = fieldAsked_.constFind(name);
   if (asked != fieldAsked_.constEnd()) return *fields_[asked.value()];
+  if (fieldIndex_.isEmpty()) {
+    for (int i = 0; i < int(fields_.size()); ++i) {
+      const QString key = fields_[i]->FieldName().toUpper();
+      if (!fieldIndex_.contains(key)) fieldIndex_.insert(key, i);  // of equal names, the first is found
+    }
+  }
   const auto it = fieldIndex_.constFind(name.toUpper());
   if (it != fieldIndex_.constEnd()) {
     fieldAsked_.insert(name, it.value());

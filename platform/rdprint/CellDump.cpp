@@ -1,5 +1,8 @@
 #include "platform/rdprint/CellDump.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace rdprint {
 
@@ -15,56 +18,88 @@ const char* EscapeOf(char16_t c) {
   }
 }
 
-// Writes at `at` and returns the end; the room was taken for the longest form.
-QChar* WriteEscaped(QChar* at, const QString& text) {
+// Writes at `at` and returns the end; the room was taken for the longest form. As bytes, for ASCII only.
+template <typename Char>
+Char* WriteEscaped(Char* at, const QString& text) {
   for (const QChar c : text) {
     const char* escape = EscapeOf(c.unicode());
     if (!escape) {
-      *at++ = c;
+      *at++ = Char(c.unicode());
       continue;
     }
-    *at++ = QLatin1Char(escape[0]);
-    *at++ = QLatin1Char(escape[1]);
+    *at++ = Char(char16_t(escape[0]));
+    *at++ = Char(char16_t(escape[1]));
   }
   return at;
 }
 
-QChar* WriteField(QChar* at, qint64 n) {
-  char16_t digits[20];
+template <typename Char>
+Char* WriteField(Char* at, qint64 n) {
+  Char digits[20];
   int count = 0;
   quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
   do {
-    digits[count++] = char16_t(u'0' + magnitude % 10);
+    digits[count++] = Char(char16_t(u'0' + magnitude % 10));
     magnitude /= 10;
   } while (magnitude != 0);
-  if (n < 0) *at++ = u'-';
+  if (n < 0) *at++ = Char(u'-');
   while (count > 0) *at++ = digits[--count];
-  *at++ = u'\t';
+  *at++ = Char(u'\t');
   return at;
 }
 
-}  // namespace
+bool IsAscii(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
 
-// Written into room taken once for the longest form: a print dumps hundreds of cells per document.
-QString CellDump(const Document& document) {
-  constexpr qsizetype kFieldsPerCell = 4 * 21 + 1;  // four numbers of up to 20 characters, their tabs, the line's end
+constexpr qsizetype kFieldsPerCell = 4 * 21 + 1;  // four numbers of up to 20 characters, their tabs, the line's end
+
+// Every cell a line, written into room taken once for the longest form: a print dumps hundreds of cells
+// per document. `writeText` writes a cell's text at `at` (it may grow `out`) and returns the end.
+template <typename Out, typename WriteText>
+Out Lines(const Document& document, WriteText writeText) {
+  using Char = std::remove_pointer_t<decltype(std::declval<Out&>().data())>;
   qsizetype room = 0;
   for (const auto& page : document.pages)
     for (const Placement& cell : page) room += kFieldsPerCell + 2 * cell.text.size();  // every character escaped
-  QString out(room, Qt::Uninitialized);
-  QChar* at = out.data();
+  Out out(room, Qt::Uninitialized);
+  Char* at = out.data();
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
     for (const Placement& cell : document.pages[p]) {
       at = WriteField(at, qint64(p + 1));
       at = WriteField(at, cell.line);
       at = WriteField(at, cell.column);
       at = WriteField(at, cell.styles);
-      at = WriteEscaped(at, cell.text);
-      *at++ = u'\n';
+      at = writeText(out, at, cell.text);
+      *at++ = Char(u'\n');
     }
   }
   out.truncate(at - out.constData());
   return out;
+}
+
+}  // namespace
+
+QString CellDump(const Document& document) {
+  return Lines<QString>(document, [](QString&, QChar* at, const QString& text) { return WriteEscaped(at, text); });
+}
+
+QByteArray CellDumpUtf8(const Document& document) {
+  QString escaped;
+  return Lines<QByteArray>(document, [&escaped](QByteArray& out, char* at, const QString& text) {
+    if (!IsAscii(text)) {
+      // Rare: escaped and converted on its own, in room taken for it.
+      escaped.resize(2 * text.size());
+      escaped.truncate(WriteEscaped(escaped.data(), text) - escaped.constData());
+      const QByteArray utf8 = escaped.toUtf8();
+      const qsizetype used = at - out.constData();
+      out.resize(out.size() + utf8.size());
+      return std::copy(utf8.cbegin(), utf8.cend(), out.data() + used);
+    }
+    return WriteEscaped(at, text);
+  });
 }
 
 }  // namespace rdprint

@@ -10,12 +10,14 @@
 namespace rdprint {
 
 QString CellDump(const Document& document);
+// The same as UTF-8, written as bytes: the sink writes a report per document.
+QByteArray CellDumpUtf8(const Document& document);
 
 // Appends each report's cells to a file, reports separated by an empty line.
 class CellDumpSink : public Sink {
  public:
   explicit CellDumpSink(QString path) : file_(std::move(path), "\n") {}
-  void Write(const Document& document) override { file_.Write(CellDump(document).toUtf8()); }
+  void Write(const Document& document) override { file_.Write(CellDumpUtf8(document)); }
 
  private:
   ReportFile file_;

@@ -10,6 +10,7 @@
 
 #include <QPrinter>
 #include <optional>
+#include <utility>
 
 namespace rdprint {
 
@@ -85,7 +86,7 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& Texto, int Estilos) {
   placement.styles = (Estilos & AttributeBits) | PitchBit(PitchOf(Estilos, FonteTamanhoPadrao));
   placement.columnPitch = FonteTamanhoPadrao;
   OpenReport& open = *Open();
-  open.document.pages[open.page].push_back(placement);
+  open.document.pages[open.page].push_back(std::move(placement));
 }
 
 void TRDprint::NovaPagina() {

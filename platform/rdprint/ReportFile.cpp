@@ -18,8 +18,9 @@ void ReportFile::Write(const QByteArray& report) {
       throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, error));
     }
   }
-  const QByteArray bytes = first ? report : separator_ + report;
-  if (file_->write(bytes) != bytes.size() || !file_->flush()) {
+  // Both parts go out in the one flush: the report is not copied behind its separator.
+  const bool written = (first || file_->write(separator_) == separator_.size()) && file_->write(report) == report.size();
+  if (!written || !file_->flush()) {
     const QString error = file_->errorString();
     if (first) file_.reset();  // the next report replaces the file again
     throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, error));

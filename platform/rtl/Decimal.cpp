@@ -3,58 +3,122 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace rtl::detail {
 
 namespace {
 
-void StripTrailingZeros(Decimal& d)
+void StripTrailingZeros(DecimalDigits& d)
 {
-    int n = d.digits.size();
-    while (n > 0 && d.digits[n - 1] == u'0')
-        --n;
-    d.digits.truncate(n);
-    if (d.digits.isEmpty())
+    while (d.count > 0 && d.digit[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
         d.exponent = 0;
+}
+
+DecimalDigits DigitsOf(const Decimal& d)
+{
+    DecimalDigits x;
+    x.negative = d.negative;
+    x.exponent = d.exponent;
+    x.count = int(qMin<qsizetype>(d.digits.size(), kSignificantDigits));
+    for (int i = 0; i < x.count; ++i)
+        x.digit[i] = char(d.digits[i].unicode());
+    return x;
+}
+
+Decimal DecimalOf(const DecimalDigits& x)
+{
+    Decimal d;
+    d.negative = x.negative;
+    d.exponent = x.exponent;
+    d.digits = QString::fromLatin1(x.digit, x.count);
+    return d;
 }
 
 }  // namespace
 
-Decimal ToDecimal(double value, int precision)
+DecimalDigits::DecimalDigits(double value)
 {
-    Decimal d;
-    d.negative = std::signbit(value) && value != 0;
+    negative = std::signbit(value) && value != 0;
     if (value == 0 || !std::isfinite(value))
-        return d;
-    // "d.ddddde[+-]xx", correctly rounded as printf's %.*e gives it, without printf's cost: prints
-    // format every amount of every document.
+        return;
+    // "d.ddddde[+-]xx". The shortest digits that read back as the value are, when there are no more than
+    // 15 of them, the value's 15 digits correctly rounded: they stand within half a unit of the double,
+    // closer than half a step of 15 digits. Amounts have few digits, and the shortest form costs far less
+    // than the form of a given precision (rounded as printf's %.*e gives it), which the others take.
     char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
-                                   precision - 1).ptr;
+    const double magnitude = std::fabs(value);
+    char* end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific).ptr;
+    const auto significant = [&] {
+        int n = 0;
+        for (const char* c = buf; c < end && *c != 'e'; ++c)
+            n += *c >= '0' && *c <= '9';
+        return n;
+    };
+    // Below the normal range the double holds fewer digits than that.
+    if (magnitude < std::numeric_limits<double>::min() || significant() > kSignificantDigits)
+        end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific,
+                            kSignificantDigits - 1).ptr;
     *end = '\0';
-    // The digits are gathered in place (over the point) and become the string in one allocation.
     const char* p = buf;
-    char* digits = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            *digits++ = *p;
-    d.exponent = std::atoi(p + 1) + 1;
-    d.digits = QString::fromLatin1(buf, digits - buf);
-    StripTrailingZeros(d);  // in place: the string is not allocated again
-    return d;
+            digit[count++] = *p;
+    exponent = std::atoi(p + 1) + 1;
+    StripTrailingZeros(*this);
+}
+
+void DecimalDigits::RoundToSignificant(int keep)
+{
+    if (IsZero() || keep >= count)
+        return;
+    if (keep < 0) {
+        count = exponent = 0;
+        return;
+    }
+    const bool up = digit[keep] >= '5';
+    count = keep;
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digit[i] == '9')
+            digit[i--] = '0';
+        if (i < 0) {
+            std::memmove(digit + 1, digit, std::size_t(count));
+            digit[0] = '1';
+            ++count;
+            ++exponent;
+        } else {
+            ++digit[i];
+        }
+    }
+    StripTrailingZeros(*this);
+}
+
+void DecimalDigits::RoundToDecimals(int decimals)
+{
+    if (!IsZero())
+        RoundToSignificant(exponent + decimals);
+}
+
+Decimal ToDecimal(double value)
+{
+    return DecimalOf(DecimalDigits(value));
 }
 
 QString Decimal::IntegerDigits() const
 {
     QString s;
-    AppendIntegerDigits(s);
+    DigitsOf(*this).AppendIntegerDigits(s);
     return s;
 }
 
 QString Decimal::FractionDigits() const
 {
     QString s;
-    AppendFractionDigits(s);
+    DigitsOf(*this).AppendFractionDigits(s);
     return s;
 }
 
@@ -62,27 +126,9 @@ void Decimal::RoundToSignificant(int count)
 {
     if (IsZero() || count >= digits.size())
         return;
-    if (count < 0) {
-        digits.clear();
-        exponent = 0;
-        return;
-    }
-    const bool up = digits[count] >= u'5';
-    digits.truncate(count);
-    if (up) {
-        int i = count - 1;
-        while (i >= 0 && digits[i] == u'9') {
-            digits[i] = u'0';
-            --i;
-        }
-        if (i < 0) {
-            digits.prepend(u'1');
-            ++exponent;
-        } else {
-            digits[i] = QChar(digits[i].unicode() + 1);
-        }
-    }
-    StripTrailingZeros(*this);
+    DecimalDigits x = DigitsOf(*this);
+    x.RoundToSignificant(count);
+    *this = DecimalOf(x);
 }
 
 void Decimal::RoundToDecimals(int decimals)

@@ -81,16 +81,16 @@ struct Picture {
 
 class Writer {
 public:
-    Writer(const QString& section, const Picture& pic, const detail::Decimal& d, bool minus)
+    Writer(const QString& section, const Picture& pic, const detail::DecimalDigits& d, bool minus)
         : m_section(section), m_pic(pic)
     {
         if (minus)
             m_out += u'-';
         if (pic.scientific) {
-            const qsizetype kept = qMin<qsizetype>(pic.intPlaces, d.digits.size());
-            m_integer.append(d.digits.constData(), kept);
+            const int kept = qMin(pic.intPlaces, d.count);
+            d.AppendDigits(m_integer, 0, kept);
             m_integer.insert(m_integer.cend(), pic.intPlaces - kept, QChar(u'0'));
-            m_fraction.append(d.digits.constData() + kept, d.digits.size() - kept);
+            d.AppendDigits(m_fraction, kept, d.count);
             m_exponent = d.IsZero() ? 0 : d.exponent - pic.intPlaces;
         } else {
             d.AppendIntegerDigits(m_integer);
@@ -192,9 +192,9 @@ private:
     int m_exponent = 0;
 };
 
-detail::Decimal Rounded(double value, const Picture& pic)
+detail::DecimalDigits Rounded(double value, const Picture& pic)
 {
-    detail::Decimal d = detail::ToDecimal(value);
+    detail::DecimalDigits d(value);
     if (pic.scientific)
         d.RoundToSignificant(qMax(1, pic.intPlaces + pic.fracPlaces));
     else
@@ -208,8 +208,31 @@ struct Mask {
     QList<Picture> pictures;
 };
 
-// Documents format every amount through a handful of masks: each is read once per thread.
+const Mask& ParsedByText(const QString& mask);
+
+// Documents format every amount through a handful of masks, each kept by the cell that prints it: found
+// by the very characters of the mask first, held so that they stay where they are.
 const Mask& Parsed(const QString& mask)
+{
+    struct Seen {
+        QString mask;
+        Mask parsed;
+    };
+    constexpr int kSeen = 16;
+    thread_local Seen seen[kSeen];
+    thread_local int next = 0;
+    for (const Seen& s : seen)
+        if (s.mask.constData() == mask.constData() && s.mask.size() == mask.size() && !s.parsed.sections.isEmpty())
+            return s.parsed;
+    Seen& slot = seen[next];
+    next = (next + 1) % kSeen;
+    slot.parsed = ParsedByText(mask);
+    slot.mask = mask;
+    return slot.parsed;
+}
+
+// Each mask is read once per thread.
+const Mask& ParsedByText(const QString& mask)
 {
     constexpr int kKnownMasks = 256;  // masks built from data would grow it without end
     thread_local QHash<QString, Mask> known;
@@ -238,11 +261,11 @@ QString FormatFloat(const QString& mask, double value)
     int chosen = value < 0 ? sectionOr0(1) : value == 0 ? sectionOr0(2) : 0;
     if (sections[chosen].isEmpty())
         return FloatToStr(value);
-    detail::Decimal d = Rounded(value, parsed.pictures[chosen]);
+    detail::DecimalDigits d = Rounded(value, parsed.pictures[chosen]);
     if (d.IsZero() && value != 0) {
         // Rounded to nothing: printed as zero, with no sign.
         chosen = sectionOr0(2);
-        d = detail::Decimal{};
+        d = detail::DecimalDigits{};
     }
     const bool minus = d.negative && chosen == 0;
     return Writer(sections[chosen], parsed.pictures[chosen], d, minus).Run();

@@ -8,6 +8,9 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/TaxBlocks.h"
 
+#include <map>
+#include <optional>
+
 namespace talvo::saida {
 
 namespace {
@@ -36,15 +39,17 @@ double TabelaPauta() {
 
 }  // namespace
 
+// Asked for at every item row: the names are not made again each time.
 bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName("DATA_VALIDADE_SUFRAMA");
-  return cabecalho.FieldByName("VALIDA_SUFRAMA").AsFloat() != 0 &&
-         !cabecalho.FieldByName("SUFRAMA").AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName("DATA_EMISSAO").AsDateTime() <= validade.AsDateTime();
+  const db::TField& validade = cabecalho.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
+  return cabecalho.FieldByName(QStringLiteral("VALIDA_SUFRAMA")).AsFloat() != 0 &&
+         !cabecalho.FieldByName(QStringLiteral("SUFRAMA")).AsString().isEmpty() && !validade.IsNull() &&
+         cabecalho.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime() <= validade.AsDateTime();
 }
 
 bool SemSuframaComEstado(const TLinhaFonte& l) {
-  return !SuframaValido(l.Documento.Cabecalho) && !l.Documento.Cabecalho.FieldByName("UF_CLIENTE").AsString().isEmpty();
+  return !SuframaValido(l.Documento.Cabecalho) &&
+         !l.Documento.Cabecalho.FieldByName(QStringLiteral("UF_CLIENTE")).AsString().isEmpty();
 }
 
 std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
@@ -52,13 +57,21 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
   db::TQuery& pauta = *nota.Form.Q_VerificaPauta;
   std::vector<TEntradaPauta> entradas;
+  // An invoice lists a product on many rows, and the list's price of a product does not change while
+  // the invoice is laid out: it is read once per product.
+  std::map<double, std::optional<double>> precos;
   for (itens.First(); !itens.Eof(); itens.Next()) {
-    pauta.Close();
-    pauta.ParamByName("Sequencial_Produto").SetAsFloat(itens.FieldByName("SEQUENCIAL_PRODUTO").AsFloat());
-    pauta.ParamByName("Sequencial_Tabela_Preco").SetAsFloat(tabela);
-    pauta.Open();
-    if (pauta.IsEmpty()) continue;
-    const double preco = pauta.FieldByName("PRECO").AsFloat();
+    const double produto = itens.FieldByName("SEQUENCIAL_PRODUTO").AsFloat();
+    const auto [lido, novo] = precos.try_emplace(produto);
+    if (novo) {
+      pauta.Close();
+      pauta.ParamByName("Sequencial_Produto").SetAsFloat(produto);
+      pauta.ParamByName("Sequencial_Tabela_Preco").SetAsFloat(tabela);
+      pauta.Open();
+      if (!pauta.IsEmpty()) lido->second = pauta.FieldByName("PRECO").AsFloat();
+    }
+    if (!lido->second) continue;
+    const double preco = *lido->second;
     if (preco > itens.FieldByName("VALOR_UNITARIO").AsFloat())
       entradas.push_back({itens.FieldByName("CODIGO_PRODUTO").AsString(), preco});
   }

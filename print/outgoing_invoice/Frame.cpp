@@ -14,7 +14,9 @@ namespace {
 
 void CopiaSql(db::TQuery& destino, db::TQuery& origem) {
   destino.Close();
-  destino.SQL().SetText(origem.SQL().Text());
+  // Every invoice copies the same statement: the one held already is kept, with what was read of it.
+  const QString texto = origem.SQL().Text();
+  if (destino.SQL().Text() != texto) destino.SQL().SetText(texto);
 }
 
 double Campo(db::TQuery& q, const char* nome) { return q.FieldByName(nome).AsFloat(); }

@@ -1,33 +1,45 @@
 #include "platform/db/sqlite/RowSet.h"
 
+#include <algorithm>
+
 namespace db {
 
 void RowSet::Append(sqlite3_stmt* s, int columns) {
   columns_ = columns;
-  for (int i = 0; i < columns; ++i) {
-    Cell& cell = cells_.emplace_back();
-    switch (sqlite3_column_type(s, i)) {
+  // Each column call takes the connection's lock again; held once for the row, the row's values are
+  // read without it.
+  sqlite3_mutex* lock = sqlite3_db_mutex(sqlite3_db_handle(s));
+  sqlite3_mutex_enter(lock);
+  const std::size_t first = cells_.size();
+  if (cells_.capacity() < first + std::size_t(columns))
+    cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 16}));
+  cells_.resize(first + std::size_t(columns));
+  Cell* cell = cells_.data() + first;
+  for (int i = 0; i < columns; ++i, ++cell) {
+    sqlite3_value* value = sqlite3_column_value(s, i);
+    switch (sqlite3_value_type(value)) {
       case SQLITE_INTEGER:
-        cell.kind = Cell::Integer;
-        cell.integer = sqlite3_column_int64(s, i);
+        cell->kind = Cell::Integer;
+        cell->integer = sqlite3_value_int64(value);
         break;
       case SQLITE_FLOAT:
-        cell.kind = Cell::Real;
-        cell.real = sqlite3_column_double(s, i);
+        cell->kind = Cell::Real;
+        cell->real = sqlite3_value_double(value);
         break;
       case SQLITE_NULL:
-        cell.kind = Cell::Null;
-        cell.integer = 0;
+        cell->kind = Cell::Null;
+        cell->integer = 0;
         break;
       default: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        const int size = sqlite3_column_bytes(s, i);
-        cell.kind = Cell::Text;
-        cell.text = {quint32(text_.size()), quint32(size)};
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
+        cell->kind = Cell::Text;
+        cell->text = {quint32(text_.size()), quint32(size)};
         text_.append(text ? text : "", std::size_t(size));
       }
     }
   }
+  sqlite3_mutex_leave(lock);
 }
 
 }  // namespace db

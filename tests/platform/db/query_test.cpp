@@ -58,13 +58,18 @@ TEST(Query, ParametersFollowEveryChangeOfTheText) {
 }
 
 TEST(Query, FieldsByNameWithoutRegardToCaseTheFirstOfEqualNames) {
-  DbFixture f;
-  db::TQuery& q = f.Open("SELECT 1 A, 2 \"a\", 'x' \"Ação\" FROM DUAL");
-  EXPECT_EQ(q.FieldByName("a").AsInteger(), 1);
-  EXPECT_EQ(q.FieldByName("AÇÃO").AsString(), "x");
-  EXPECT_THROW(q.FieldByName("B"), db::EDatabaseError);
-  q.Close();
-  EXPECT_THROW(q.FieldByName("A"), db::EDatabaseError);
+  // A few columns and many: short results are searched in order, long ones through an index.
+  for (const char* resto : {"", ", 0 C1, 0 C2, 0 C3, 0 C4, 0 C5, 0 C6, 0 C7"}) {
+    DbFixture f;
+    db::TQuery& q = f.Open(QString("SELECT 1 A, 2 \"a\", 'x' \"Ação\"%1 FROM DUAL").arg(resto));
+    EXPECT_EQ(q.FieldByName("a").AsInteger(), 1) << resto;
+    EXPECT_EQ(q.FieldByName("AÇÃO").AsString(), "x") << resto;
+    EXPECT_EQ(q.FieldByName("ação").AsString(), "x") << resto;
+    EXPECT_THROW(q.FieldByName("B"), db::EDatabaseError) << resto;
+    EXPECT_THROW(q.FieldByName("AÇA"), db::EDatabaseError) << resto;
+    q.Close();
+    EXPECT_THROW(q.FieldByName("A"), db::EDatabaseError) << resto;
+  }
 }
 
 TEST(Query, UnsetParameterAndMissingFieldFailClearly) {

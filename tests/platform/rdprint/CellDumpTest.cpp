@@ -22,6 +22,15 @@ TEST(CellDump, OnePlacementALineWithEscapedText) {
             "2\t70\t1\t64\tSão Paulo\n");
 }
 
+TEST(CellDump, BytesAreTheTextAsUtf8) {
+  Document mixed = TwoPages();
+  // Escapes inside a text that is not ASCII, a character outside the first plane, an empty text.
+  mixed.pages[1].push_back(Placement{71, 1, "Açougue\t\U0001F402\\", Normal, S10cpp});
+  mixed.pages[1].push_back(Placement{72, 1, "", Normal, S10cpp});
+  for (const Document& document : {TwoPages(), mixed, Document{}})
+    EXPECT_EQ(CellDumpUtf8(document), CellDump(document).toUtf8());
+}
+
 TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cells.txt");

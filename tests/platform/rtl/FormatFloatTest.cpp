@@ -1,5 +1,14 @@
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/rtl/FormatSettings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +88,47 @@ INSTANTIATE_TEST_SUITE_P(Masks, FormatFloatTable, testing::Values(
     Case{"0.0000", 0.00005, "0,0001"},
     // no mask: the general form
     Case{"", 1.5, "1,5"}));
+
+// The digits as printf's %.14e rounds them, trailing zeros dropped, and the exponent of 0.ddd.
+std::pair<QString, int> PrintfDigits(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    QString digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += QLatin1Char(*p);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return {digits, std::atoi(p + 1) + 1};
+}
+
+TEST(FormatFloat, DigitsAreThoseOfFifteenCorrectlyRounded)
+{
+    std::vector<double> values = {1, 50, 0.1, 0.1 + 0.2, 83.325, 1.005, 123456789012345.0, 1234567890123456.0,
+                                  0.1234567890123456, 9.999999999999999e22, 1e15, 1e16, 1e-5,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(), 4.9406564584124654e-320,
+                                  std::nextafter(1.0, 2.0), std::nextafter(100.0, 0.0), 999999999999999.5};
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 200000; ++i) {
+        double v;
+        const quint64 bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v) && v != 0)
+            values.push_back(v);
+        // Amounts: cents and thousandths as the database hands them.
+        values.push_back(double(random() % 100000000) / 100);
+        values.push_back(double(random() % 100000000) / 1000);
+    }
+    for (const double v : values) {
+        const rtl::detail::Decimal d = rtl::detail::ToDecimal(v);
+        const auto [digits, exponent] = PrintfDigits(v);
+        ASSERT_EQ(d.digits, digits) << v;
+        ASSERT_EQ(d.exponent, exponent) << v;
+    }
+}
 
 TEST(FormatFloat, FollowsTheProcessSeparators)
 {

@@ -207,6 +207,21 @@ TEST(EditionCases, ATaxPriceEqualToTheUnitValueIsNotListed) {
   }
 }
 
+TEST(EditionCases, AProductOnSeveralRowsIsListedByEachRowsUnitValue) {
+  // Products 1 (list price 20) and 2 (12) again, at 25 and at 11: only the second row enters the list.
+  FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql"};
+  g.db.RunScript("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                 " SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM)"
+                 " VALUES (13, 501, 1, 'PICANHA', 1, 1, 25, 25), (14, 501, 2, 'ALCATRA', 1, 1, 11, 11)");
+  g.Seleciona({501});
+  ImprimeNotaSaidaFendris(g.form);
+  QStringList lista;
+  for (const rdprint::Placement& p : g.sink.documents.at(0).pages.at(0))
+    if (p.line >= 77 && p.line <= 81 && p.column < 97) lista << QString("%1/%2 %3").arg(p.line).arg(p.column).arg(p.text.trimmed());
+  EXPECT_EQ(lista, QStringList({"77/12 1234", "77/21 20,00", "78/36 2345", "78/45 12,00", "78/60 3456", "78/69 9,00",
+                                "78/84 2345", "78/93 12,00"}));
+}
+
 TEST(EditionCases, TheNcmLegendHoldsEightCodesAndNoNinthAnywhere) {
   static const QRegularExpression codigo("^[A-Z]-\\d{8}$");
   // Nine products of nine classifications, then eight.
