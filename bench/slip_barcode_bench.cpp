@@ -106,12 +106,12 @@ void CodigoBarrasELinhaDigitavel(benchmark::State& state)
     RegistraBancos();
     const int banco = int(state.range(0));
     TcbTitulo titulo;
-    TcbContaBancaria& conta = titulo.Cedente.ContaBancaria;
+    TcbContaBancaria& conta = *titulo.Cedente->ContaBancaria;
     conta.Banco.SetCodigo(QString::number(banco));
     conta.CodigoAgencia = "57";
     conta.NumeroConta = "12345";
-    titulo.Cedente.CodigoCedente = "1234567";
-    titulo.Cedente.CodigoConvenio = "1234567";
+    titulo.Cedente->CodigoCedente = "1234567";
+    titulo.Cedente->CodigoConvenio = "1234567";
     titulo.Carteira = "109";
     titulo.DataVencimento = QDate(2026, 5, 20);
     titulo.ValorDocumento = rtl::Currency::FromCents(12345);

@@ -57,23 +57,23 @@ long PicoKb() { return MemoriaKb("VmHWM:"); }
 void PreencherExemplo(TcbTitulo& t)
 {
     RegistraBancos();
-    t.Cedente.ContaBancaria.Banco.SetCodigo("341");
-    t.Cedente.Nome = "FRIGORIFICO SAO JOAO";
-    t.Cedente.TipoInscricao = tiPessoaJuridica;
-    t.Cedente.NumeroCPFCGC = "12345678000199";
-    t.Cedente.ContaBancaria.CodigoAgencia = "57";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
-    t.Cedente.ContaBancaria.DigitoConta = "6";
+    t.Cedente->ContaBancaria->Banco.SetCodigo("341");
+    t.Cedente->Nome = "FRIGORIFICO SAO JOAO";
+    t.Cedente->TipoInscricao = tiPessoaJuridica;
+    t.Cedente->NumeroCPFCGC = "12345678000199";
+    t.Cedente->ContaBancaria->CodigoAgencia = "57";
+    t.Cedente->ContaBancaria->NumeroConta = "12345";
+    t.Cedente->ContaBancaria->DigitoConta = "6";
     t.Carteira = "109";
     t.Sacado.Nome = "ACOUGUE CENTRAL";
     t.Sacado.TipoInscricao = tiPessoaJuridica;
     t.Sacado.NumeroCPFCGC = "98765432000100";
-    t.Sacado.Endereco.Rua = "RUA DAS FLORES";
-    t.Sacado.Endereco.Numero = "10";
-    t.Sacado.Endereco.Bairro = "CENTRO";
-    t.Sacado.Endereco.Cidade = "GOIANIA";
-    t.Sacado.Endereco.Estado = "GO";
-    t.Sacado.Endereco.CEP = "74000000";
+    t.Sacado.Endereco->Rua = "RUA DAS FLORES";
+    t.Sacado.Endereco->Numero = "10";
+    t.Sacado.Endereco->Bairro = "CENTRO";
+    t.Sacado.Endereco->Cidade = "GOIANIA";
+    t.Sacado.Endereco->Estado = "GO";
+    t.Sacado.Endereco->CEP = "74000000";
     t.EspecieDocumento = edDuplicataMercantil;
     t.DataDocumento = QDate(2026, 5, 1);
     t.DataVencimento = QDate(2026, 5, 20);
@@ -326,6 +326,11 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--ler-uma-vez") == 0)
         return LerUmaVez(argv[2], argv[3]);
+    // The return the read measure uses, kept in a file for profiling the read by hand.
+    if (argc == 3 && std::strcmp(argv[1], "--gravar-retorno") == 0) {
+        Retorno().SaveToFile(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     // Memory freed stays with the process: a write's lines, freed by the next write, are not handed back
     // to the system and faulted in again on every iteration.
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QTime>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,10 +22,17 @@ class TcbCobranca;
 
 namespace cnab {
 
-// What the fields of a record read from and write into.
+// What the fields of a record read from and write into. A field written from the title reads it as
+// `titulo`, which is const: reaching the shared payee through it never makes a copy of it.
 struct Contexto {
+    Contexto(TcbCobranca& cobranca_, TcbTitulo& titulo_, int indice_ = 0, int registros_ = 0)
+        : cobranca(cobranca_), titulo(titulo_), destino(titulo_), indice(indice_), registros(registros_)
+    {
+    }
+
     TcbCobranca& cobranca;
-    TcbTitulo& titulo;
+    const TcbTitulo& titulo;
+    TcbTitulo& destino;  // the same title, for the fields read into it
     int indice = 0;     // the title's index, from 0
     int registros = 0;  // records of the file before this one
 };
@@ -108,6 +116,10 @@ private:
     std::vector<QString> m_anteriores;  // per field: the text it read last
 };
 
+// A new title of a return: a copy of the model sharing the payee of the title read before it, which the
+// next records mostly repeat and so leave shared (see Por).
+std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* anterior);
+
 // --- Field builders: a row of a table reads like the manual's row. --------------------------------------
 
 inline Campo N(int inicio, int fim, const char* picture, Ligacao l = {})
@@ -178,32 +190,58 @@ inline Ligacao Relogio(QTime (*obter)(const Contexto&))
 
 namespace detalhe {
 
+// Equal values; texts also alike in being null or not.
+template <typename T>
+bool Iguais(const T& a, const T& b)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return a.isNull() == b.isNull() && a == b;
+    else
+        return a == b;
+}
+
+}  // namespace detalhe
+
+// Stores `v` in what `membro(titulo)` reaches unless it holds an equal value already: the payee and the
+// account the titles of a file share stay shared (see Partilhado). `membro` is called with the const title
+// and with the one to change.
+template <typename Membro, typename T>
+void Por(Contexto& c, Membro membro, const T& v)
+{
+    if (!detalhe::Iguais<T>(membro(c.titulo), v))
+        membro(c.destino) = v;
+}
+
+namespace detalhe {
+
 template <typename T, typename Acesso>
 Ligacao Membro()
 {
     Ligacao l;
     if constexpr (std::is_same_v<T, QString>) {
-        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c); };
-        l.poeTexto = [](Contexto& c, const QString& v) { Acesso::De(c) = v; };
+        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c.titulo); };
+        l.poeTexto = [](Contexto& c, const QString& v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     } else if constexpr (std::is_same_v<T, rtl::Currency>) {
-        l.valor = [](const Contexto& c) { return Acesso::De(c); };
-        l.poeValor = [](Contexto& c, rtl::Currency v) { Acesso::De(c) = v; };
+        l.valor = [](const Contexto& c) { return Acesso::De(c.titulo); };
+        l.poeValor = [](Contexto& c, rtl::Currency v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     } else {
         static_assert(std::is_same_v<T, QDate>);
-        l.data = [](const Contexto& c) { return Acesso::De(c); };
-        l.poeData = [](Contexto& c, QDate v) { Acesso::De(c) = v; };
+        l.data = [](const Contexto& c) { return Acesso::De(c.titulo); };
+        l.poeData = [](Contexto& c, QDate v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     }
     return l;
 }
 
-template <auto M> struct DoTitulo { static auto& De(const Contexto& c) { return c.titulo.*M; } };
-template <auto M> struct DoCedente { static auto& De(const Contexto& c) { return c.titulo.Cedente.*M; } };
-template <auto M> struct DoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.*M; } };
-template <auto M> struct DaConta { static auto& De(const Contexto& c) { return c.titulo.Cedente.ContaBancaria.*M; } };
-template <auto M> struct DoEnderecoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.Endereco.*M; } };
+// Each reaches its member through the title as given: a const title for reading, a title to change
+// otherwise.
+template <auto M> struct DoTitulo { template <typename T> static auto& De(T& t) { return t.*M; } };
+template <auto M> struct DoCedente { template <typename T> static auto& De(T& t) { return (*t.Cedente).*M; } };
+template <auto M> struct DoSacado { template <typename T> static auto& De(T& t) { return t.Sacado.*M; } };
+template <auto M> struct DaConta { template <typename T> static auto& De(T& t) { return (*t.Cedente->ContaBancaria).*M; } };
+template <auto M> struct DoEnderecoSacado { template <typename T> static auto& De(T& t) { return (*t.Sacado.Endereco).*M; } };
 
 template <typename Acesso>
-using TipoDe = std::remove_reference_t<decltype(Acesso::De(std::declval<const Contexto&>()))>;
+using TipoDe = std::remove_cvref_t<decltype(Acesso::De(std::declval<const TcbTitulo&>()))>;
 
 }  // namespace detalhe
 
@@ -263,7 +301,7 @@ QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
 [[noreturn]] void RecusarVazio();
 // "Tamanho de registro diferente de N bytes. Tamanho = n bytes"; with the line's number (from 1), after
 // "Linha n do retorno: ".
-[[noreturn]] void RecusarLargura(int largura, const QString& linha, int numero = 0);
+[[noreturn]] void RecusarLargura(int largura, QStringView linha, int numero = 0);
 // A return that disagrees with itself: "Linha n do retorno: " and what is wrong.
 [[noreturn]] void RecusarLinha(int numero, const QString& motivo);
 // The digits at the 1-based positions of line `numero` as a number; a conversion error naming the line,

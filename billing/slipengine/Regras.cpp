@@ -87,7 +87,7 @@ bool TcbBancoRegras::GerarRemessa(TcbCobranca&, rtl::TStringList&) const
     return ArquivoIndisponivel(Operacao::GerarRemessa);
 }
 
-bool TcbBancoRegras::LerRetorno(TcbCobranca&, rtl::TStringList&) const
+bool TcbBancoRegras::LerRetorno(TcbCobranca&, LinhasDoRetorno) const
 {
     return ArquivoIndisponivel(Operacao::LerRetorno);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a bank's rules answer about a title. One object per bank, without state, registered at load.
 
+#include "billing/slipengine/LinhasDoRetorno.h"
 #include "platform/rtl/StringList.h"
 
 #include <QString>
@@ -39,7 +40,8 @@ public:
     virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
     virtual bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const;
-    virtual bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const;
+    // The lines are a list in memory or the file read as it goes.
+    virtual bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const;
 
     // What GerarRemessa or LerRetorno do for a bank without files of its own: refuse with the bank's code
     // and name, or return False; neither touches the collection or the lines. Banks with CNAB files

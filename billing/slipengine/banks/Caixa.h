@@ -20,8 +20,8 @@ extern const cnab::Registro Header, DetalheRemessa, DetalheRetorno;
 bool GerarRemessaCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa);
 // Every T segment starts a title afresh; its U segment completes it. Other records between the batch
 // header and the file trailer are passed over; the file trailer ends the reading.
-bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno);
+bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno);
 bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa);
-bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno);
+bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno);
 
 }  // namespace talvo::slip::caixa

@@ -4,6 +4,7 @@
 #include "Mensagem.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace talvo::slip {
 namespace {
@@ -75,9 +76,9 @@ TEST(RemessaCnab400Itau, DatasCepEstadoEValores)
     t.DataDesconto = QDate(2024, 3, 5);
     t.ValorDesconto = rtl::Currency::FromCents(1234);
     t.ValorMoraJuros = rtl::Currency::FromDouble(0.005);  // rounded to whole cents
-    t.Sacado.Endereco.CEP = "1234567";
-    t.Sacado.Endereco.Estado = "G";
-    t.Cedente.ContaBancaria.NumeroConta = "123456";
+    t.Sacado.Endereco->CEP = "1234567";
+    t.Sacado.Endereco->Estado = "G";
+    t.Cedente->ContaBancaria->NumeroConta = "123456";
     const QString d = DetalheDe(t);
     EXPECT_EQ(Em(d, 174, 179), "050324");
     EXPECT_EQ(Em(d, 180, 192), "0000000001234");
@@ -187,15 +188,15 @@ TEST(RetornoCnab400Itau, LeHeaderEDetalhe)
     EXPECT_EQ(r.c.cobranca.TipoMovimento, tmRetorno);
     ASSERT_EQ(r.Titulos().Count(), 1);
     const TcbTitulo& t = r.Titulos()[0];
-    EXPECT_EQ(t.Cedente.Nome, "FRIGORIFICO SAO JOAO LTDA");
-    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "341");
-    EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaJuridica);
-    EXPECT_EQ(t.Cedente.NumeroCPFCGC, "12345678000199");
-    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "0057");
-    EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, "00123");
-    EXPECT_EQ(t.Cedente.CodigoCedente, "00123");
-    EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, "4");
-    EXPECT_EQ(t.Cedente.DigitoCodigoCedente, "4");
+    EXPECT_EQ(t.Cedente->Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(t.Cedente->ContaBancaria->Banco.Codigo(), "341");
+    EXPECT_EQ(t.Cedente->TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(t.Cedente->NumeroCPFCGC, "12345678000199");
+    EXPECT_EQ(t.Cedente->ContaBancaria->CodigoAgencia, "0057");
+    EXPECT_EQ(t.Cedente->ContaBancaria->NumeroConta, "00123");
+    EXPECT_EQ(t.Cedente->CodigoCedente, "00123");
+    EXPECT_EQ(t.Cedente->ContaBancaria->DigitoConta, "4");
+    EXPECT_EQ(t.Cedente->DigitoCodigoCedente, "4");
     EXPECT_EQ(t.SeuNumero, "NF123/1" + QString(18, u' '));
     EXPECT_EQ(t.NossoNumero, "00001234");
     EXPECT_EQ(t.Carteira, "109");
@@ -211,6 +212,26 @@ TEST(RetornoCnab400Itau, LeHeaderEDetalhe)
     EXPECT_EQ(t.DataCredito, QDate(2024, 1, 1));
     EXPECT_EQ(t.Sacado.Nome, "ACOUGUE CENTRAL" + QString(15, u' '));
     EXPECT_EQ(t.Sacado.TipoInscricao, tiOutro);
+}
+
+// The details of a file carry one payee: its titles share it, and a title changed afterwards gets a payee
+// of its own without touching the others'.
+TEST(RetornoCnab400Itau, TitulosDoArquivoPartilhamOCedenteAteUmMudar)
+{
+    const Retorno r(Arquivo({HeaderRetorno(), DetalheRetorno("00001234"), DetalheRetorno("00001235"), Trailer(4)}));
+    ASSERT_TRUE(r.lido);
+    ASSERT_EQ(r.Titulos().Count(), 2);
+    TcbTitulo& primeiro = r.Titulos()[0];
+    const TcbTitulo& segundo = r.Titulos()[1];
+    EXPECT_TRUE(std::as_const(primeiro).Cedente.Partilha(segundo.Cedente));
+    EXPECT_TRUE(std::as_const(primeiro).Cedente->ContaBancaria.Partilha(segundo.Cedente->ContaBancaria));
+
+    primeiro.Cedente->ContaBancaria->NumeroConta = "99999";
+    primeiro.Cedente->Nome = "OUTRO";
+    EXPECT_FALSE(std::as_const(primeiro).Cedente.Partilha(segundo.Cedente));
+    EXPECT_EQ(segundo.Cedente->ContaBancaria->NumeroConta, "00123");
+    EXPECT_EQ(segundo.Cedente->Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(std::as_const(primeiro).Cedente->ContaBancaria->DigitoConta, "4");
 }
 
 TEST(RetornoCnab400Itau, CodigosDeOcorrenciaEEspecie)
@@ -377,7 +398,7 @@ TEST(RetornoCnab400Itau, RemessaEscritaPelaTabelaDeRetornoVoltaIgual)
     EXPECT_EQ(r.ValorDocumento, t.ValorDocumento);
     EXPECT_EQ(r.ValorOutrosCreditos, t.ValorOutrosCreditos);
     EXPECT_EQ(r.EspecieDocumento, edDuplicataMercantil);
-    EXPECT_EQ(r.Cedente.ContaBancaria.Banco.Codigo(), "653");
+    EXPECT_EQ(r.Cedente->ContaBancaria->Banco.Codigo(), "653");
 }
 
 }  // namespace
