@@ -89,7 +89,7 @@ void Numerar(TcbTitulo& t, int i)
 }
 
 // Header, details and trailer written with the return tables themselves.
-rtl::TStringList Retorno()
+LinhasDaRemessa Retorno()
 {
     TcbCobranca cobranca;
     cobranca.DataArquivo = QDateTime(QDate(2026, 5, 20), QTime(0, 0));
@@ -97,7 +97,7 @@ rtl::TStringList Retorno()
     TcbTitulo t;
     PreencherExemplo(t);
     t.TipoOcorrencia = toRetornoLiquidado;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     cnab::Contexto c{cobranca, t};
     cnab::Acrescentar(linhas, cnab400::itau::HeaderRetorno, c);
     for (int i = 1; i < kLinhas - 1; ++i) {
@@ -279,7 +279,7 @@ void GerarRemessa(benchmark::State& state)
         cobranca.Titulos().Add(t);
     }
     // The baseline's template: the engine's first detail; both must give the same lines.
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     banco.GerarRemessa(cobranca, linhas);
     const QByteArray modelo = linhas.Strings(1).toLatin1();
     std::vector<char> base(size_t(kLinhas) * 402);

@@ -65,7 +65,7 @@ bool TcbCobranca::GerarRemessa()
 
     const TcbBancoRegras& regras =
         RegrasDoBanco(m_titulos[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa);
-    rtl::TStringList remessa;
+    LinhasDaRemessa remessa;
     const bool gerou = regras.GerarRemessa(*this, remessa);
     if (gerou)
         remessa.SaveToFile(NomeArquivo);

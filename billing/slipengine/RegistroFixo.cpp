@@ -191,9 +191,14 @@ QString Registro::Escrever(const Contexto& c) const
 {
     QString linha;
     linha.reserve(largura);
-    for (const Campo& campo : campos)
-        slip::cnab::Escrever(campo, c, linha);
+    EscreverEm(linha, c);
     return linha;
+}
+
+void Registro::EscreverEm(QString& texto, const Contexto& c) const
+{
+    for (const Campo& campo : campos)
+        slip::cnab::Escrever(campo, c, texto);
 }
 
 namespace {
@@ -441,10 +446,16 @@ Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro
     };
 }
 
-void Acrescentar(rtl::TStringList& linhas, const Registro& registro, Contexto& c)
+void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c)
 {
     c.registros = linhas.Count();
-    linhas.Add(registro.Escrever(c));
+    try {
+        registro.EscreverEm(linhas.Abrir(), c);
+    } catch (...) {
+        linhas.Desfazer();
+        throw;
+    }
+    linhas.Fechar();
 }
 
 }  // namespace talvo::slip::cnab

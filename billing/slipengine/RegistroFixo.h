@@ -3,6 +3,7 @@
 // start and end, its kind, fill and decimals, the picture the bank's manual gives it, and what it is
 // bound to; the same table writes a line from a title and reads a line into one.
 
+#include "billing/slipengine/LinhasDaRemessa.h"
 #include "billing/slipengine/Titulo.h"
 
 #include <QDate>
@@ -95,6 +96,8 @@ struct Registro {
 
     // The line of exactly `largura` characters. A value that does not fit its field is refused.
     QString Escrever(const Contexto& c) const;
+    // The same characters appended to the text.
+    void EscreverEm(QString& texto, const Contexto& c) const;
     // Every bound field of the line into the context. Non-digits in a numeric field read as a number
     // raise rtl::EConvertError; with the line's number (from 1), its message names the line and the field.
     void Ler(QStringView linha, Contexto& c, int numero = 0) const;
@@ -314,7 +317,7 @@ bool EmBranco(QStringView linha);
 // district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).
 Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro);
 // Appends the record's line, written with `registros` set to the lines before it.
-void Acrescentar(rtl::TStringList& linhas, const Registro& registro, Contexto& c);
+void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c);
 
 }  // namespace cnab
 }  // namespace talvo::slip

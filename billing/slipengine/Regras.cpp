@@ -82,7 +82,7 @@ bool TcbBancoRegras::ArquivoIndisponivel(Operacao operacao) const
     Indisponivel(operacao);
 }
 
-bool TcbBancoRegras::GerarRemessa(TcbCobranca&, rtl::TStringList&) const
+bool TcbBancoRegras::GerarRemessa(TcbCobranca&, LinhasDaRemessa&) const
 {
     return ArquivoIndisponivel(Operacao::GerarRemessa);
 }

@@ -97,11 +97,16 @@ void TStringList::SetText(const QString& text)
         m_lines.append(text.mid(start, n));
 }
 
-void TStringList::SaveToFile(const QString& fileName) const
+void SaveAnsiFile(const QString& fileName, const QString& text)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToAnsi(Text())) < 0 || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToAnsi(text)) < 0 || !file.flush())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+}
+
+void TStringList::SaveToFile(const QString& fileName) const
+{
+    SaveAnsiFile(fileName, Text());
 }
 
 void TStringList::LoadFromFile(const QString& fileName)

@@ -51,6 +51,10 @@ private:
     bool m_end = false;
 };
 
+// The text in Windows-1252 as TStringList::SaveToFile writes it, replacing an existing file. Exception
+// when the file cannot be written.
+void SaveAnsiFile(const QString& fileName, const QString& text);
+
 // Windows-1252, the 8-bit code page of the application's files.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);

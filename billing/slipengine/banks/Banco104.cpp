@@ -68,7 +68,7 @@ public:
         AEspecieDocumento = EspecieCaixa(t.EspecieDocumento);
     }
     // The collection's layout chooses the file: CNAB240 or CNAB400; any other writes nothing.
-    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const override
     {
         switch (ACobranca.LayoutArquivo) {
         case laCNAB240: return caixa::GerarRemessaCNAB240(*this, ACobranca, Remessa);

@@ -401,7 +401,7 @@ void ConfereTrailerDeArquivo(QStringView linha, int numero, Leitura& leitura)
 
 }  // namespace
 
-bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, rtl::TStringList& Remessa)
+bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa)
 {
     using namespace cnab240;
     Remessa.Clear();

@@ -57,7 +57,7 @@ void ConfereBanco(const TcbBancoRegras& banco, const TcbTitulo& titulo)
         throw rtl::Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
 }
 
-bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, rtl::TStringList& linhas)
+bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, LinhasDaRemessa& linhas)
 {
     linhas.Clear();
     TcbTituloList& titulos = cobranca.Titulos();

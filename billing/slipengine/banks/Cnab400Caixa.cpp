@@ -129,7 +129,7 @@ const Registro DetalheRetorno{"detalhe de retorno CNAB400 104", 400, Juntar({Ced
 
 }  // namespace cnab400
 
-bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa)
+bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa)
 {
     return slip::cnab400::Gerar(banco, {cnab400::Header, cnab400::DetalheRemessa, slip::cnab400::Trailer}, ACobranca,
                                 Remessa);

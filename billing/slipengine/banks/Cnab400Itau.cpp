@@ -202,7 +202,7 @@ const Registro DetalheRetorno{"detalhe de retorno CNAB400 341/653", 400, Juntar(
     N(395, 400, "9(06)", Sequencial()),
 }})};
 
-bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, rtl::TStringList& linhas)
+bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDaRemessa& linhas)
 {
     return Gerar(banco, {HeaderRemessa, DetalheRemessa, Trailer}, cobranca, linhas);
 }

@@ -49,10 +49,10 @@ inline const TcbBancoRegras& Regras(const char* banco)
 inline rtl::TStringList Remessa(TcbCobranca& cobranca, TLayoutArquivo layout = laCNAB400)
 {
     cobranca.LayoutArquivo = layout;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_TRUE(RegrasDoBanco(cobranca.Titulos()[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa)
                     .GerarRemessa(cobranca, linhas));
-    return linhas;
+    return linhas.Lista();
 }
 
 // Line `indice` of the remittance of that title alone.

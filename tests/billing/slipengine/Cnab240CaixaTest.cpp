@@ -146,11 +146,11 @@ TEST(RemessaCnab240Caixa, Recusas)
         TituloDoBanco t("104");
         c.preencher(t);
         cobranca.Titulos().Add(t);
-        rtl::TStringList linhas;
+        LinhasDaRemessa linhas;
         EXPECT_EQ(Mensagem([&] { Caixa().GerarRemessa(cobranca, linhas); }), c.mensagem) << c.nome;
     }
     TcbCobranca vazia;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { caixa::GerarRemessaCNAB240(Caixa(), vazia, linhas); }), "Não há títulos para gerar remessa");
 }
 

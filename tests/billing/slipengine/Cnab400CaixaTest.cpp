@@ -77,7 +77,7 @@ TEST(RemessaCnab400Caixa, Recusas)
     cobranca.Titulos().Add(TituloDoBanco("104"));
     cobranca.Titulos().Add(TituloDoBanco("341"));
     cobranca.LayoutArquivo = laCNAB400;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { Caixa().GerarRemessa(cobranca, linhas); }),
               "Titulo não pertence ao banco 104 - Caixa Econ. Federal");
 

@@ -118,9 +118,25 @@ TEST(RemessaCnab400Itau, OcorrenciaSemCodigoERecusada)
     t.TipoOcorrencia = toRemessaDebitarEmConta;
     TcbCobranca cobranca;
     cobranca.Titulos().Add(t);
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { RegrasDoBanco("341", Operacao::GerarRemessa).GerarRemessa(cobranca, linhas); }),
               "Ocorrência inválida em remessa - Nosso número: 1234567 / Seu número: NF123/1");
+}
+
+// A line refused halfway leaves nothing of itself: the lines before it stay whole, each with its break.
+TEST(RemessaCnab400Itau, LinhaRecusadaNaoFicaPelaMetade)
+{
+    TituloDoBanco recusado("341");
+    recusado.TipoOcorrencia = toRemessaDebitarEmConta;
+    TcbCobranca cobranca;
+    cobranca.Titulos().Add(TituloDoBanco("341"));
+    cobranca.Titulos().Add(recusado);
+    LinhasDaRemessa linhas;
+    EXPECT_FALSE(Mensagem([&] { RegrasDoBanco("341", Operacao::GerarRemessa).GerarRemessa(cobranca, linhas); }).isEmpty());
+    ASSERT_EQ(linhas.Count(), 2);
+    EXPECT_EQ(linhas.Text().size(), 2 * 402);
+    EXPECT_EQ(linhas.Strings(1), LinhaDaRemessa(TituloDoBanco("341"), 1));
+    EXPECT_TRUE(linhas.Text().endsWith(u"\r\n"));
 }
 
 TEST(RemessaCnab400Itau, TituloDeOutroBancoERecusadoENadaEGravado)
@@ -141,7 +157,7 @@ TEST(RemessaCnab400Itau, Banco653UsaOMesmoLayoutComSeuCodigoENome)
     EXPECT_EQ(Em(linhas.Strings(1), 140, 142), "653");
 
     cobranca.Titulos().Add(TituloDoBanco("341"));
-    rtl::TStringList outras;
+    LinhasDaRemessa outras;
     EXPECT_EQ(Mensagem([&] { RegrasDoBanco("653", Operacao::GerarRemessa).GerarRemessa(cobranca, outras); }),
               "Titulo não pertence ao banco 653 - Banco Indusval S. A. - Voiter");
 }
