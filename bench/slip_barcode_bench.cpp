@@ -101,6 +101,8 @@ void CodigoBase(const Base& b, long long nosso, char* codigo, char* linha)
     std::memcpy(p, codigo + 5, 14);
 }
 
+constexpr double kMetaTitulosPorSegundo = 1e6;
+
 void CodigoBarrasELinhaDigitavel(benchmark::State& state)
 {
     RegistraBancos();
@@ -149,6 +151,7 @@ void CodigoBarrasELinhaDigitavel(benchmark::State& state)
     state.counters["titulos/s"] = double(n) / motor;
     state.counters["base titulos/s"] = double(n) / referencia;
     state.counters["razao"] = motor / referencia;
+    state.counters["x meta"] = double(n) / motor / kMetaTitulosPorSegundo;  // above 1 meets the goal
 }
 
 // A million titles of two banks: a Modulo 10 layout and a Modulo 11 one. Goal: a million titles per second
