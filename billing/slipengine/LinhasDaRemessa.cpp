@@ -1,5 +1,7 @@
 #include "billing/slipengine/LinhasDaRemessa.h"
 
+#include "platform/rtl/TextFile.h"
+
 namespace talvo::slip {
 
 QString LinhasDaRemessa::Strings(int i) const

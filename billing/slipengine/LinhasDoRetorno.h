@@ -3,6 +3,7 @@
 // from the file itself, read piece by piece so that the file is never held whole next to its titles.
 
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/TextFile.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,11 @@
 #include "platform/rtl/StringList.h"
 
+#include "platform/rtl/TextFile.h"
+
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QStringDecoder>
 
 namespace rtl {
@@ -119,7 +122,8 @@ void TStringList::LoadFromFile(const QString& fileName)
 
 TTextFileLines::TTextFileLines(const QString& fileName) : m_file(fileName)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    // Unbuffered: the pieces are read straight into the bytes still to split, with no copy in between.
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, m_file.errorString()));
     if (const auto bom = QStringConverter::encodingForData(m_file.peek(4))) {
         QStringDecoder decoder(*bom);  // drops the byte-order mark itself
@@ -143,9 +147,11 @@ bool TTextFileLines::Next(QStringView& line)
             return false;
         m_bytes.remove(0, m_pos);
         m_pos = 0;
-        const QByteArray piece = m_file.read(kPedaco);
-        m_end = piece.isEmpty();
-        m_bytes += piece;
+        const qsizetype kept = m_bytes.size();
+        m_bytes.resize(kept + kPedaco);
+        const qint64 read = m_file.read(m_bytes.data() + kept, kPedaco);
+        m_end = read <= 0;
+        m_bytes.resize(kept + std::max<qint64>(read, 0));
     }
     DeAnsi(m_bytes.constData() + start, n, m_text);
     line = m_text;
