@@ -101,17 +101,19 @@ void CodigoBase(const Base& b, long long nosso, char* codigo, char* linha)
     std::memcpy(p, codigo + 5, 14);
 }
 
+constexpr double kMetaTitulosPorSegundo = 1e6;
+
 void CodigoBarrasELinhaDigitavel(benchmark::State& state)
 {
     RegistraBancos();
     const int banco = int(state.range(0));
     TcbTitulo titulo;
-    TcbContaBancaria& conta = titulo.Cedente.ContaBancaria;
+    TcbContaBancaria& conta = *titulo.Cedente->ContaBancaria;
     conta.Banco.SetCodigo(QString::number(banco));
     conta.CodigoAgencia = "57";
     conta.NumeroConta = "12345";
-    titulo.Cedente.CodigoCedente = "1234567";
-    titulo.Cedente.CodigoConvenio = "1234567";
+    titulo.Cedente->CodigoCedente = "1234567";
+    titulo.Cedente->CodigoConvenio = "1234567";
     titulo.Carteira = "109";
     titulo.DataVencimento = QDate(2026, 5, 20);
     titulo.ValorDocumento = rtl::Currency::FromCents(12345);
@@ -149,6 +151,7 @@ void CodigoBarrasELinhaDigitavel(benchmark::State& state)
     state.counters["titulos/s"] = double(n) / motor;
     state.counters["base titulos/s"] = double(n) / referencia;
     state.counters["razao"] = motor / referencia;
+    state.counters["x meta"] = double(n) / motor / kMetaTitulosPorSegundo;  // above 1 meets the goal
 }
 
 // A million titles of two banks: a Modulo 10 layout and a Modulo 11 one. Goal: a million titles per second

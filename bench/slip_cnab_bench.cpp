@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,9 @@ namespace {
 using namespace talvo::slip;
 
 constexpr int kLinhas = 100000;
+// The goals: records per second each way (above 1 meets it), KB a title read (below 1 meets it).
+constexpr double kMetaPorSegundo = 1e6;
+constexpr double kMetaKbPorTitulo = 1.0;
 
 double CpuAgora()
 {
@@ -57,23 +61,23 @@ long PicoKb() { return MemoriaKb("VmHWM:"); }
 void PreencherExemplo(TcbTitulo& t)
 {
     RegistraBancos();
-    t.Cedente.ContaBancaria.Banco.SetCodigo("341");
-    t.Cedente.Nome = "FRIGORIFICO SAO JOAO";
-    t.Cedente.TipoInscricao = tiPessoaJuridica;
-    t.Cedente.NumeroCPFCGC = "12345678000199";
-    t.Cedente.ContaBancaria.CodigoAgencia = "57";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
-    t.Cedente.ContaBancaria.DigitoConta = "6";
+    t.Cedente->ContaBancaria->Banco.SetCodigo("341");
+    t.Cedente->Nome = "FRIGORIFICO SAO JOAO";
+    t.Cedente->TipoInscricao = tiPessoaJuridica;
+    t.Cedente->NumeroCPFCGC = "12345678000199";
+    t.Cedente->ContaBancaria->CodigoAgencia = "57";
+    t.Cedente->ContaBancaria->NumeroConta = "12345";
+    t.Cedente->ContaBancaria->DigitoConta = "6";
     t.Carteira = "109";
     t.Sacado.Nome = "ACOUGUE CENTRAL";
     t.Sacado.TipoInscricao = tiPessoaJuridica;
     t.Sacado.NumeroCPFCGC = "98765432000100";
-    t.Sacado.Endereco.Rua = "RUA DAS FLORES";
-    t.Sacado.Endereco.Numero = "10";
-    t.Sacado.Endereco.Bairro = "CENTRO";
-    t.Sacado.Endereco.Cidade = "GOIANIA";
-    t.Sacado.Endereco.Estado = "GO";
-    t.Sacado.Endereco.CEP = "74000000";
+    t.Sacado.Endereco->Rua = "RUA DAS FLORES";
+    t.Sacado.Endereco->Numero = "10";
+    t.Sacado.Endereco->Bairro = "CENTRO";
+    t.Sacado.Endereco->Cidade = "GOIANIA";
+    t.Sacado.Endereco->Estado = "GO";
+    t.Sacado.Endereco->CEP = "74000000";
     t.EspecieDocumento = edDuplicataMercantil;
     t.DataDocumento = QDate(2026, 5, 1);
     t.DataVencimento = QDate(2026, 5, 20);
@@ -89,7 +93,7 @@ void Numerar(TcbTitulo& t, int i)
 }
 
 // Header, details and trailer written with the return tables themselves.
-rtl::TStringList Retorno()
+LinhasDaRemessa Retorno()
 {
     TcbCobranca cobranca;
     cobranca.DataArquivo = QDateTime(QDate(2026, 5, 20), QTime(0, 0));
@@ -97,7 +101,7 @@ rtl::TStringList Retorno()
     TcbTitulo t;
     PreencherExemplo(t);
     t.TipoOcorrencia = toRetornoLiquidado;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     cnab::Contexto c{cobranca, t};
     cnab::Acrescentar(linhas, cnab400::itau::HeaderRetorno, c);
     for (int i = 1; i < kLinhas - 1; ++i) {
@@ -160,7 +164,8 @@ size_t LerBase(const QString& arquivo)
 }
 
 // The child's job: one read of the file by the engine or by the baseline; prints CPU seconds, the
-// memory the read added (KB), the peak (KB) and the titles read.
+// memory the read added to the image's own peak (KB), that peak, the titles read and the process's peak
+// as getrusage gives it (which counts the parent's size at the fork: the parent stays small for it).
 int LerUmaVez(const char* quem, const char* arquivo)
 {
     RegistraBancos();
@@ -176,7 +181,9 @@ int LerUmaVez(const char* quem, const char* arquivo)
         titulos = LerBase(QString::fromLocal8Bit(arquivo));
     }
     const double t1 = CpuAgora();
-    std::printf("%.6f %ld %ld %zu\n", t1 - t0, PicoKb() - antes, PicoKb(), titulos);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("%.6f %ld %ld %zu %ld\n", t1 - t0, PicoKb() - antes, PicoKb(), titulos, uso.ru_maxrss);
     return 0;
 }
 
@@ -193,20 +200,24 @@ Medida Filho(const QString& quem, const QString& arquivo)
     filho.waitForFinished(-1);
     const QStringList partes = QString::fromLatin1(filho.readAllStandardOutput()).split(u' ');
     Medida m;
-    if (partes.size() == 4) {
+    if (partes.size() == 5) {
         const double titulos = partes[3].toDouble();
         m.segundos = partes[0].toDouble();
         m.kbPorTitulo = titulos > 0 ? partes[1].toDouble() / titulos : 0;
-        m.picoMb = partes[2].toDouble() / 1024;
+        m.picoMb = partes[4].toDouble() / 1024;
     }
     return m;
 }
 
 void LerRetornoEmProcessoNovo(benchmark::State& state)
 {
+    // Written by a process of its own: this one stays small, so that a reader's peak is its own.
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("retorno.ret"));
-    Retorno().SaveToFile(arquivo);
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--gravar-retorno"), arquivo}) != 0) {
+        state.SkipWithError("o retorno não foi gravado");
+        return;
+    }
     Medida motor, base;
     int vezes = 0;
     for (auto _ : state) {
@@ -223,11 +234,14 @@ void LerRetornoEmProcessoNovo(benchmark::State& state)
         base.kbPorTitulo = b.kbPorTitulo;
         ++vezes;
     }
-    state.counters["registros/s"] = double(kLinhas) * vezes / motor.segundos;
+    const double porSegundo = double(kLinhas) * vezes / motor.segundos;
+    state.counters["registros/s"] = porSegundo;
     state.counters["base registros/s"] = double(kLinhas) * vezes / base.segundos;
     state.counters["razao"] = motor.segundos / base.segundos;
+    state.counters["x meta"] = porSegundo / kMetaPorSegundo;
     state.counters["KB/titulo"] = motor.kbPorTitulo;
     state.counters["base KB/titulo"] = base.kbPorTitulo;
+    state.counters["KB/titulo x meta"] = motor.kbPorTitulo / kMetaKbPorTitulo;
     state.counters["pico MB"] = motor.picoMb;
 }
 
@@ -279,7 +293,7 @@ void GerarRemessa(benchmark::State& state)
         cobranca.Titulos().Add(t);
     }
     // The baseline's template: the engine's first detail; both must give the same lines.
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     banco.GerarRemessa(cobranca, linhas);
     const QByteArray modelo = linhas.Strings(1).toLatin1();
     std::vector<char> base(size_t(kLinhas) * 402);
@@ -314,6 +328,7 @@ void GerarRemessa(benchmark::State& state)
     state.counters["registros/s"] = double(kLinhas + 2) * vezes / motor;
     state.counters["base registros/s"] = double(kLinhas + 2) * vezes / referencia;
     state.counters["razao"] = motor / referencia;
+    state.counters["x meta"] = double(kLinhas + 2) * vezes / motor / kMetaPorSegundo;
 }
 
 // Goals: a million records per second each way; at most 1 KB a title read.
@@ -326,6 +341,11 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--ler-uma-vez") == 0)
         return LerUmaVez(argv[2], argv[3]);
+    // The return the read measure uses, written to a file (also for profiling the read by hand).
+    if (argc == 3 && std::strcmp(argv[1], "--gravar-retorno") == 0) {
+        Retorno().SaveToFile(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     // Memory freed stays with the process: a write's lines, freed by the next write, are not handed back
     // to the system and faulted in again on every iteration.
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());

@@ -16,13 +16,13 @@ void CemBoletosNumPdf(benchmark::State& state)
 {
     RegistraBancos();
     TcbTitulo titulo;
-    TcbContaBancaria& conta = titulo.Cedente.ContaBancaria;
+    TcbContaBancaria& conta = *titulo.Cedente->ContaBancaria;
     conta.Banco.SetCodigo(QStringLiteral("341"));
     conta.CodigoAgencia = "1234";
     conta.NumeroConta = "12345";
     conta.DigitoConta = "67";
-    titulo.Cedente.Nome = "Frigorífico Vale do Talvo Ltda";
-    titulo.Cedente.CodigoCedente = "1234567";
+    titulo.Cedente->Nome = "Frigorífico Vale do Talvo Ltda";
+    titulo.Cedente->CodigoCedente = "1234567";
     titulo.Sacado.Nome = "Distribuidora Amazônia Alimentos Ltda";
     titulo.Carteira = "109";
     titulo.DataVencimento = QDate(2026, 5, 20);

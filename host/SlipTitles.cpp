@@ -69,7 +69,7 @@ void ReadPayer(db::TQuery& q, TcbPessoa& sacado)
     const QString kind = Text(q, "TIPO_PESSOA");
     sacado.TipoInscricao = kind == u"J" ? tiPessoaJuridica : kind == u"F" ? tiPessoaFisica : tiOutro;
     sacado.NumeroCPFCGC = sacado.TipoInscricao == tiOutro ? Text(q, "CGC") : Digits(Text(q, "CGC"));
-    TcbEndereco& e = sacado.Endereco;
+    TcbEndereco& e = *sacado.Endereco;
     e.Rua = Text(q, "ENDERECO");
     e.Numero = Text(q, "NUMERO");
     e.Bairro = Text(q, "BAIRRO");
@@ -83,13 +83,13 @@ void ReadPayee(db::TQuery& q, TcbCedente& cedente)
     cedente.Nome = cedente.RazaoSocial = Text(q, "CEDENTE");
     cedente.TipoInscricao = tiPessoaJuridica;
     cedente.NumeroCPFCGC = Digits(Text(q, "CNPJ"));
-    cedente.Endereco.Rua = Text(q, "ENDERECO_EMPRESA");
-    cedente.Endereco.Cidade = Text(q, "CIDADE_EMPRESA");
-    cedente.Endereco.Estado = Text(q, "UF_EMPRESA");
+    cedente.Endereco->Rua = Text(q, "ENDERECO_EMPRESA");
+    cedente.Endereco->Cidade = Text(q, "CIDADE_EMPRESA");
+    cedente.Endereco->Estado = Text(q, "UF_EMPRESA");
     cedente.CodigoCedente = Text(q, "CODIGO_CEDENTE");
     cedente.DigitoCodigoCedente = Text(q, "DIGITO_CEDENTE");
     cedente.CodigoConvenio = Text(q, "CONVENIO");
-    TcbContaBancaria& conta = cedente.ContaBancaria;
+    TcbContaBancaria& conta = *cedente.ContaBancaria;
     conta.Banco.SetCodigo(Whole(q, "BANCO_CONTA"));
     conta.CodigoAgencia = Text(q, "AGENCIA");
     conta.DigitoAgencia = Text(q, "DIGITO_AGENCIA");
@@ -141,7 +141,7 @@ std::unique_ptr<TcbTitulo> ReadSlipTitle(HostDatabase& database, qint64 key)
         q.FieldByName(QStringLiteral("IMPRIME_COMPROVANTE_ENTREGA")).AsInteger() == 1 ? aSim : aNao;
     t->ImprimeFichaRegistro = q.FieldByName(QStringLiteral("IMPRIME_FICHA_REGISTRO")).AsInteger() == 1 ? tSim : tNao;
     ReadPayer(q, t->Sacado);
-    ReadPayee(q, t->Cedente);
+    ReadPayee(q, *t->Cedente);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace talvo::slip {
 
@@ -63,8 +64,8 @@ bool TcbCobranca::GerarRemessa()
         TipoMovimento = tmRemessa;
 
     const TcbBancoRegras& regras =
-        RegrasDoBanco(m_titulos[0].Cedente.ContaBancaria.Banco.Codigo(), Operacao::GerarRemessa);
-    rtl::TStringList remessa;
+        RegrasDoBanco(m_titulos[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa);
+    LinhasDaRemessa remessa;
     const bool gerou = regras.GerarRemessa(*this, remessa);
     if (gerou)
         remessa.SaveToFile(NomeArquivo);
@@ -76,12 +77,12 @@ bool TcbCobranca::LerRetorno()
     m_titulos.Clear();
     if (!QFileInfo(NomeArquivo).isFile())
         throw rtl::Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
-    rtl::TStringList retorno;
-    retorno.LoadFromFile(NomeArquivo);
-    if (retorno.Count() < 3)
+    // The bank's reader takes the lines as it goes: the file is never held whole next to its titles.
+    LinhasDoRetorno retorno = LinhasDoRetorno::DoArquivo(NomeArquivo);
+    if (!retorno.Adiante(3))
         return false;
 
-    const QString& primeira = retorno.Strings(0);
+    const QString primeira = *retorno.Adiante(1);
     QString banco;
     switch (primeira.size()) {
     case 240:
@@ -109,7 +110,7 @@ bool TcbCobranca::LerRetorno()
     const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + banco);
     if (!regras)
         TcbBancoRegras::RecusarBanco(Operacao::LerRetorno, banco);
-    return regras->LerRetorno(*this, retorno);
+    return regras->LerRetorno(*this, std::move(retorno));
 }
 
 }  // namespace talvo::slip

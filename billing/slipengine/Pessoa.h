@@ -1,6 +1,8 @@
 #pragma once
-// Address, bank, account and person of a title. Nested objects are members: a copy never shares them.
+// Address, bank, account and person of a title. The address and the account are shared by copies until
+// one of them is changed (see Partilhado): reach them with ->.
 
+#include "billing/slipengine/Partilhado.h"
 #include "billing/slipengine/Tipos.h"
 
 #include <QString>
@@ -27,6 +29,7 @@ public:
     QString Nome() const;
 
     void Assign(const TcbBanco& other) { SetCodigo(other.m_codigo); }
+    bool operator==(const TcbBanco& other) const { return m_codigo == other.m_codigo; }
 
 private:
     QString m_codigo;
@@ -49,8 +52,8 @@ struct TcbContaBancaria {
 struct TcbPessoa {
     TTipoInscricao TipoInscricao = tiPessoaFisica;
     QString NumeroCPFCGC, Nome, EnderecoCedente, RazaoSocial;
-    TcbEndereco Endereco;
-    TcbContaBancaria ContaBancaria;
+    Partilhado<TcbEndereco> Endereco;
+    Partilhado<TcbContaBancaria> ContaBancaria;
 
     void Assign(const TcbPessoa& other) { *this = other; }
 };

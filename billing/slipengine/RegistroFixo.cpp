@@ -191,9 +191,14 @@ QString Registro::Escrever(const Contexto& c) const
 {
     QString linha;
     linha.reserve(largura);
-    for (const Campo& campo : campos)
-        slip::cnab::Escrever(campo, c, linha);
+    EscreverEm(linha, c);
     return linha;
+}
+
+void Registro::EscreverEm(QString& texto, const Contexto& c) const
+{
+    for (const Campo& campo : campos)
+        slip::cnab::Escrever(campo, c, texto);
 }
 
 namespace {
@@ -265,6 +270,14 @@ void Registro::Ler(QStringView linha, Contexto& c, int numero) const
     LerCampos(*this, linha, c, nullptr, numero);
 }
 
+std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* anterior)
+{
+    auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
+    if (anterior)
+        titulo->Cedente = anterior->Cedente;
+    return titulo;
+}
+
 Leitor::Leitor(const Registro& registro) : m_registro(registro), m_anteriores(registro.campos.size()) {}
 
 void Leitor::Ler(QStringView linha, Contexto& c, int numero)
@@ -303,8 +316,12 @@ QString Registro::Falhas() const
 
 Ligacao CodigoDoBanco()
 {
-    return Texto([](const Contexto& c) { return c.titulo.Cedente.ContaBancaria.Banco.Codigo(); },
-                 [](Contexto& c, const QString& v) { c.titulo.Cedente.ContaBancaria.Banco.SetCodigo(v); });
+    return Texto([](const Contexto& c) { return c.titulo.Cedente->ContaBancaria->Banco.Codigo(); },
+                 [](Contexto& c, const QString& v) {
+                     TcbBanco banco;
+                     banco.SetCodigo(v);
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->ContaBancaria->Banco; }, banco);
+                 });
 }
 
 Ligacao DataDoArquivo()
@@ -386,7 +403,7 @@ void RecusarVazio()
     throw rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }
 
-void RecusarLargura(int largura, const QString& linha, int numero)
+void RecusarLargura(int largura, QStringView linha, int numero)
 {
     const QString motivo =
         QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes").arg(largura).arg(linha.size());
@@ -419,7 +436,7 @@ Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro
     const int bairro = inicio + 40, cep = bairro + larguraBairro, cidade = cep + 8, estado = cidade + 15;
     return {
         A(inicio, bairro - 1, "X(40)", Texto([](const Contexto& c) -> QString {
-              const TcbEndereco& e = c.titulo.Sacado.Endereco;
+              const TcbEndereco& e = *c.titulo.Sacado.Endereco;
               return e.Rua % u' ' % e.Numero % u' ' % e.Complemento;
           })),
         A(bairro, cep - 1, pictureBairro, EnderecoSacado<&TcbEndereco::Bairro>()),
@@ -429,10 +446,16 @@ Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro
     };
 }
 
-void Acrescentar(rtl::TStringList& linhas, const Registro& registro, Contexto& c)
+void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c)
 {
     c.registros = linhas.Count();
-    linhas.Add(registro.Escrever(c));
+    try {
+        registro.EscreverEm(linhas.Abrir(), c);
+    } catch (...) {
+        linhas.Desfazer();
+        throw;
+    }
+    linhas.Fechar();
 }
 
 }  // namespace talvo::slip::cnab

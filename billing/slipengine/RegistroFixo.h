@@ -3,6 +3,7 @@
 // start and end, its kind, fill and decimals, the picture the bank's manual gives it, and what it is
 // bound to; the same table writes a line from a title and reads a line into one.
 
+#include "billing/slipengine/LinhasDaRemessa.h"
 #include "billing/slipengine/Titulo.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QStringView>
 #include <QTime>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,10 +23,17 @@ class TcbCobranca;
 
 namespace cnab {
 
-// What the fields of a record read from and write into.
+// What the fields of a record read from and write into. A field written from the title reads it as
+// `titulo`, which is const: reaching the shared payee through it never makes a copy of it.
 struct Contexto {
+    Contexto(TcbCobranca& cobranca_, TcbTitulo& titulo_, int indice_ = 0, int registros_ = 0)
+        : cobranca(cobranca_), titulo(titulo_), destino(titulo_), indice(indice_), registros(registros_)
+    {
+    }
+
     TcbCobranca& cobranca;
-    TcbTitulo& titulo;
+    const TcbTitulo& titulo;
+    TcbTitulo& destino;  // the same title, for the fields read into it
     int indice = 0;     // the title's index, from 0
     int registros = 0;  // records of the file before this one
 };
@@ -87,6 +96,8 @@ struct Registro {
 
     // The line of exactly `largura` characters. A value that does not fit its field is refused.
     QString Escrever(const Contexto& c) const;
+    // The same characters appended to the text.
+    void EscreverEm(QString& texto, const Contexto& c) const;
     // Every bound field of the line into the context. Non-digits in a numeric field read as a number
     // raise rtl::EConvertError; with the line's number (from 1), its message names the line and the field.
     void Ler(QStringView linha, Contexto& c, int numero = 0) const;
@@ -107,6 +118,10 @@ private:
     const Registro& m_registro;
     std::vector<QString> m_anteriores;  // per field: the text it read last
 };
+
+// A new title of a return: a copy of the model sharing the payee of the title read before it, which the
+// next records mostly repeat and so leave shared (see Por).
+std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* anterior);
 
 // --- Field builders: a row of a table reads like the manual's row. --------------------------------------
 
@@ -178,32 +193,58 @@ inline Ligacao Relogio(QTime (*obter)(const Contexto&))
 
 namespace detalhe {
 
+// Equal values; texts also alike in being null or not.
+template <typename T>
+bool Iguais(const T& a, const T& b)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return a.isNull() == b.isNull() && a == b;
+    else
+        return a == b;
+}
+
+}  // namespace detalhe
+
+// Stores `v` in what `membro(titulo)` reaches unless it holds an equal value already: the payee and the
+// account the titles of a file share stay shared (see Partilhado). `membro` is called with the const title
+// and with the one to change.
+template <typename Membro, typename T>
+void Por(Contexto& c, Membro membro, const T& v)
+{
+    if (!detalhe::Iguais<T>(membro(c.titulo), v))
+        membro(c.destino) = v;
+}
+
+namespace detalhe {
+
 template <typename T, typename Acesso>
 Ligacao Membro()
 {
     Ligacao l;
     if constexpr (std::is_same_v<T, QString>) {
-        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c); };
-        l.poeTexto = [](Contexto& c, const QString& v) { Acesso::De(c) = v; };
+        l.membro = [](const Contexto& c) -> const QString& { return Acesso::De(c.titulo); };
+        l.poeTexto = [](Contexto& c, const QString& v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     } else if constexpr (std::is_same_v<T, rtl::Currency>) {
-        l.valor = [](const Contexto& c) { return Acesso::De(c); };
-        l.poeValor = [](Contexto& c, rtl::Currency v) { Acesso::De(c) = v; };
+        l.valor = [](const Contexto& c) { return Acesso::De(c.titulo); };
+        l.poeValor = [](Contexto& c, rtl::Currency v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     } else {
         static_assert(std::is_same_v<T, QDate>);
-        l.data = [](const Contexto& c) { return Acesso::De(c); };
-        l.poeData = [](Contexto& c, QDate v) { Acesso::De(c) = v; };
+        l.data = [](const Contexto& c) { return Acesso::De(c.titulo); };
+        l.poeData = [](Contexto& c, QDate v) { Por(c, [](auto& t) -> auto& { return Acesso::De(t); }, v); };
     }
     return l;
 }
 
-template <auto M> struct DoTitulo { static auto& De(const Contexto& c) { return c.titulo.*M; } };
-template <auto M> struct DoCedente { static auto& De(const Contexto& c) { return c.titulo.Cedente.*M; } };
-template <auto M> struct DoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.*M; } };
-template <auto M> struct DaConta { static auto& De(const Contexto& c) { return c.titulo.Cedente.ContaBancaria.*M; } };
-template <auto M> struct DoEnderecoSacado { static auto& De(const Contexto& c) { return c.titulo.Sacado.Endereco.*M; } };
+// Each reaches its member through the title as given: a const title for reading, a title to change
+// otherwise.
+template <auto M> struct DoTitulo { template <typename T> static auto& De(T& t) { return t.*M; } };
+template <auto M> struct DoCedente { template <typename T> static auto& De(T& t) { return (*t.Cedente).*M; } };
+template <auto M> struct DoSacado { template <typename T> static auto& De(T& t) { return t.Sacado.*M; } };
+template <auto M> struct DaConta { template <typename T> static auto& De(T& t) { return (*t.Cedente->ContaBancaria).*M; } };
+template <auto M> struct DoEnderecoSacado { template <typename T> static auto& De(T& t) { return (*t.Sacado.Endereco).*M; } };
 
 template <typename Acesso>
-using TipoDe = std::remove_reference_t<decltype(Acesso::De(std::declval<const Contexto&>()))>;
+using TipoDe = std::remove_cvref_t<decltype(Acesso::De(std::declval<const TcbTitulo&>()))>;
 
 }  // namespace detalhe
 
@@ -263,7 +304,7 @@ QString CodigoDaOcorrencia(const Codigos& codigos, const TcbTitulo& titulo);
 [[noreturn]] void RecusarVazio();
 // "Tamanho de registro diferente de N bytes. Tamanho = n bytes"; with the line's number (from 1), after
 // "Linha n do retorno: ".
-[[noreturn]] void RecusarLargura(int largura, const QString& linha, int numero = 0);
+[[noreturn]] void RecusarLargura(int largura, QStringView linha, int numero = 0);
 // A return that disagrees with itself: "Linha n do retorno: " and what is wrong.
 [[noreturn]] void RecusarLinha(int numero, const QString& motivo);
 // The digits at the 1-based positions of line `numero` as a number; a conversion error naming the line,
@@ -276,7 +317,7 @@ bool EmBranco(QStringView linha);
 // district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).
 Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro);
 // Appends the record's line, written with `registros` set to the lines before it.
-void Acrescentar(rtl::TStringList& linhas, const Registro& registro, Contexto& c);
+void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c);
 
 }  // namespace cnab
 }  // namespace talvo::slip

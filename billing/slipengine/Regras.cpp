@@ -82,12 +82,12 @@ bool TcbBancoRegras::ArquivoIndisponivel(Operacao operacao) const
     Indisponivel(operacao);
 }
 
-bool TcbBancoRegras::GerarRemessa(TcbCobranca&, rtl::TStringList&) const
+bool TcbBancoRegras::GerarRemessa(TcbCobranca&, LinhasDaRemessa&) const
 {
     return ArquivoIndisponivel(Operacao::GerarRemessa);
 }
 
-bool TcbBancoRegras::LerRetorno(TcbCobranca&, rtl::TStringList&) const
+bool TcbBancoRegras::LerRetorno(TcbCobranca&, LinhasDoRetorno) const
 {
     return ArquivoIndisponivel(Operacao::LerRetorno);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What a bank's rules answer about a title. One object per bank, without state, registered at load.
 
+#include "billing/slipengine/LinhasDaRemessa.h"
+#include "billing/slipengine/LinhasDoRetorno.h"
 #include "platform/rtl/StringList.h"
 
 #include <QString>
@@ -38,8 +40,9 @@ public:
     // The texts of the slip's bank boxes; an output the bank leaves alone keeps the caller's value.
     virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
-    virtual bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const;
-    virtual bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const;
+    virtual bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const;
+    // The lines are a list in memory or the file read as it goes.
+    virtual bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const;
 
     // What GerarRemessa or LerRetorno do for a bank without files of its own: refuse with the bank's code
     // and name, or return False; neither touches the collection or the lines. Banks with CNAB files

@@ -115,12 +115,12 @@ public:
             Linha(" Nome / Inscrição: ", p.Nome + QStringLiteral(" / ") + p.NumeroCPFCGC);
             break;
         }
-        const TcbEndereco& e = p.Endereco;
+        const TcbEndereco& e = *p.Endereco;
         if (Preenchido(e.Rua + e.Numero + e.Complemento + e.Bairro + e.Cidade + e.Estado + e.CEP))
             Linha(" Endereço        : ", e.Rua + u' ' + e.Numero + u' ' + e.Complemento + QStringLiteral(" - ") + e.Bairro + QStringLiteral(" - ") +
                                             e.Cidade + QStringLiteral(" - ") + e.Estado + QStringLiteral(" - ") +
                                             FormatarMascara(QStringLiteral("#####\\-##;0; "), e.CEP));
-        const TcbContaBancaria& conta = p.ContaBancaria;
+        const TcbContaBancaria& conta = *p.ContaBancaria;
         if (Preenchido(conta.Banco.Codigo()))
             Linha(" Banco/Ag./Conta : ", conta.Banco.Codigo() + u'-' + conta.Banco.Digito() + QStringLiteral(" - ") + conta.Banco.Nome() +
                                             QStringLiteral(" / ") + rtl::Trim(conta.CodigoAgencia) + QStringLiteral(" / ") + rtl::Trim(conta.NumeroConta) +
@@ -136,7 +136,7 @@ public:
         SeTexto("Motivo rejeição  : ", t.MotivoRejeicaoComando);
         SeTexto("Seu número       : ", t.SeuNumero);
         if (Preenchido(t.NossoNumero))
-            Linha("Nosso número     : ", t.Cedente.ContaBancaria.ImprimirDigitoBoleto == 1
+            Linha("Nosso número     : ", t.Cedente->ContaBancaria->ImprimirDigitoBoleto == 1
                                              ? t.NossoNumero + u'-' + t.CalcularDigitoNossoNumero()
                                              : t.NossoNumero);
         SeTexto("Carteira         : ", t.Carteira);
@@ -174,7 +174,7 @@ public:
         SeData("Protestar em     : ", t.DataProtesto);
         SeData("Baixar em        : ", t.DataBaixa);
         Linha(QStringLiteral("CEDENTE"));
-        Pessoa(t.Cedente, &t.Cedente);
+        Pessoa(*t.Cedente, &*t.Cedente);
         Linha(QStringLiteral("SACADO"));
         Pessoa(t.Sacado, nullptr);
         const QString instrucoes = t.Instrucoes.Lines().join(QStringLiteral("\r\n"));

@@ -49,13 +49,13 @@ void TcbTitulo::operator delete(void* p, std::size_t tamanho)
 
 QString TcbTitulo::CalcularDigitoNossoNumero() const
 {
-    return RegrasDoBanco(Cedente.ContaBancaria.Banco.Codigo(), Operacao::DigitoNossoNumero)
+    return RegrasDoBanco(Cedente->ContaBancaria->Banco.Codigo(), Operacao::DigitoNossoNumero)
         .CalcularDigitoNossoNumero(*this);
 }
 
 TcbCobCodBar TcbTitulo::CodigoBarra()
 {
-    const TcbBancoRegras& regras = RegrasDoBanco(Cedente.ContaBancaria.Banco.Codigo(), Operacao::CodigoBarra);
+    const TcbBancoRegras& regras = RegrasDoBanco(Cedente->ContaBancaria->Banco.Codigo(), Operacao::CodigoBarra);
     const QString& banco = regras.Codigo();  // three digits, as every bank registers
 
     // A wrong factor, amount or free field would still give a barcode that reads as valid: refuse instead.
@@ -72,7 +72,7 @@ TcbCobCodBar TcbTitulo::CodigoBarra()
                     .arg(banco, rtl::CurrToStr(ValorDocumento)));
 
     const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
-    ChaveASBACE = Cedente.ContaBancaria.Banco.Codigo() == u"021" ? campoLivre : QString();
+    ChaveASBACE = Cedente->ContaBancaria->Banco.Codigo() == u"021" ? campoLivre : QString();
     if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
         throw rtl::Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                     .arg(banco, campoLivre));

@@ -16,15 +16,16 @@ namespace talvo::slip {
 class TcbCobCodBar;
 
 // Everything a copy of a title carries (see TcbTitulo::Assign). Dates are calendar dates; a null date is
-// "not set".
+// "not set". The payee and the guarantor are shared by copies until one is changed: the titles of a file
+// carry one payee between them.
 struct TcbTituloDados {
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     QString OcorrenciaOriginal;
     QString MotivoRejeicaoComando;
     QString LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
-    TcbCedente Cedente;
+    Partilhado<TcbCedente> Cedente;
     TcbPessoa Sacado;
-    TcbPessoa SacadoAvalista;
+    Partilhado<TcbPessoa> SacadoAvalista;
     QString SeuNumero;
     QString NossoNumero;  // without its check digit
     QString NumeroDocumento;

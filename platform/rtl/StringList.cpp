@@ -1,8 +1,11 @@
 #include "platform/rtl/StringList.h"
 
+#include "platform/rtl/TextFile.h"
+
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QStringDecoder>
 
 namespace rtl {
@@ -13,43 +16,42 @@ constexpr char16_t kAlto[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-// The characters of Windows-1252 bytes, written straight into a string of their length.
-QString DeAnsi(const char* bytes, qsizetype n)
+// The characters of Windows-1252 bytes into `out`, made their length (its room kept for the next ones).
+void DeAnsi(const char* bytes, qsizetype n, QString& out)
 {
-    QString out(n, Qt::Uninitialized);
+    out.resize(n);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n; ++i) {
         const auto u = static_cast<unsigned char>(bytes[i]);
         d[i] = (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80]) ? kAlto[u - 0x80] : char16_t(u);
     }
-    return out;
 }
 
 constexpr qint64 kPedaco = 1 << 16;  // bytes read from a file at a time
 
-// `linha(start, length)` for every line of the n units, split at CR LF, LF or CR; the index where the
-// lines not yet given start. At the end of the text (`fim`) that is n: a break at the very end starts no
-// further line. Before it, the unended rest waits for what follows, as does a CR at the very end, whose
-// LF may follow.
-template <typename Unidade, typename Linha>
-qsizetype Partir(const Unidade* p, qsizetype n, bool fim, Linha&& linha)
+// The next line of the n units from `pos`, split at CR LF, LF or CR: its start and length, `pos` moved past
+// its break. False when no whole line is there: at the end of the text (`fim`) only once nothing is left,
+// so that a break at the very end starts no further line; before it, an unended rest waits for what
+// follows, as does a CR at the very end, whose LF may follow.
+template <typename Unidade>
+bool ProximaLinha(const Unidade* p, qsizetype n, bool fim, qsizetype& pos, qsizetype& start, qsizetype& tamanho)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = pos; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n')
             continue;
         if (p[i] == '\r' && i + 1 == n && !fim)
-            break;
-        linha(start, i - start);
-        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+            return false;
+        start = pos;
+        tamanho = i - pos;
+        pos = p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? i + 2 : i + 1;
+        return true;
     }
-    if (!fim)
-        return start;
-    if (start < n)
-        linha(start, n - start);
-    return n;
+    if (!fim || pos >= n)
+        return false;
+    start = pos;
+    tamanho = n - pos;
+    pos = n;
+    return true;
 }
 
 }  // namespace
@@ -77,7 +79,9 @@ QByteArray ToAnsi(const QString& text)
 
 QString FromAnsi(const QByteArray& bytes)
 {
-    return DeAnsi(bytes.constData(), bytes.size());
+    QString out;
+    DeAnsi(bytes.constData(), bytes.size(), out);
+    return out;
 }
 
 QString TStringList::Text() const
@@ -91,40 +95,67 @@ QString TStringList::Text() const
 void TStringList::SetText(const QString& text)
 {
     m_lines.clear();
-    Partir(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), true,
-           [&](qsizetype start, qsizetype n) { m_lines.append(text.mid(start, n)); });
+    qsizetype pos = 0, start = 0, n = 0;
+    while (ProximaLinha(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), true, pos, start, n))
+        m_lines.append(text.mid(start, n));
+}
+
+void SaveAnsiFile(const QString& fileName, const QString& text)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToAnsi(text)) < 0 || !file.flush())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
 }
 
 void TStringList::SaveToFile(const QString& fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToAnsi(Text())) < 0 || !file.flush())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+    SaveAnsiFile(fileName, Text());
 }
 
 void TStringList::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, file.errorString()));
-    const auto bom = QStringConverter::encodingForData(file.peek(4));
-    if (bom) {
+    TTextFileLines file(fileName);
+    m_lines.clear();
+    for (QStringView line; file.Next(line);)
+        m_lines.append(line.toString());
+}
+
+TTextFileLines::TTextFileLines(const QString& fileName) : m_file(fileName)
+{
+    // Unbuffered: the pieces are read straight into the bytes still to split, with no copy in between.
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, m_file.errorString()));
+    if (const auto bom = QStringConverter::encodingForData(m_file.peek(4))) {
         QStringDecoder decoder(*bom);  // drops the byte-order mark itself
-        SetText(decoder(file.readAll()));
-        return;
+        m_text = decoder(m_file.readAll());
+        m_decoded = true;
+    }
+}
+
+bool TTextFileLines::Next(QStringView& line)
+{
+    qsizetype start = 0, n = 0;
+    if (m_decoded) {
+        if (!ProximaLinha(reinterpret_cast<const char16_t*>(m_text.utf16()), m_text.size(), true, m_pos, start, n))
+            return false;
+        line = QStringView(m_text).mid(start, n);
+        return true;
     }
     // Piece by piece, each line decoded straight from the bytes: neither the file nor its text is held whole.
-    m_lines.clear();
-    QByteArray resto;  // the bytes after the last line given
-    for (bool fim = false; !fim;) {
-        const QByteArray pedaco = file.read(kPedaco);
-        fim = pedaco.isEmpty();
-        resto += pedaco;
-        const qsizetype dados = Partir(resto.constData(), resto.size(), fim, [&](qsizetype start, qsizetype n) {
-            m_lines.append(DeAnsi(resto.constData() + start, n));
-        });
-        resto.remove(0, dados);
+    while (!ProximaLinha(m_bytes.constData(), m_bytes.size(), m_end, m_pos, start, n)) {
+        if (m_end)
+            return false;
+        m_bytes.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype kept = m_bytes.size();
+        m_bytes.resize(kept + kPedaco);
+        const qint64 read = m_file.read(m_bytes.data() + kept, kPedaco);
+        m_end = read <= 0;
+        m_bytes.resize(kept + std::max<qint64>(read, 0));
     }
+    DeAnsi(m_bytes.constData() + start, n, m_text);
+    line = m_text;
+    return true;
 }
 
 }  // namespace rtl

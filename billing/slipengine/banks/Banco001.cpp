@@ -10,7 +10,7 @@ using namespace campos;
 // then stays out of the free field.
 bool ConvenioDeSete(const TcbTitulo& t)
 {
-    return t.Cedente.CodigoConvenio.size() == 7;
+    return t.Cedente->CodigoConvenio.size() == 7;
 }
 
 QString NossoNumeroDoConvenio(const TcbTitulo& t)
@@ -39,7 +39,7 @@ public:
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
         AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedente(t, 8) + u'-' +
-                                t.Cedente.DigitoCodigoCedente;
+                                t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumeroDoConvenio(t);
         if (Conta(t).ImprimirDigitoBoleto == 1)
             ANossoNumero += u'-' + DigitoDoTitulo(t);

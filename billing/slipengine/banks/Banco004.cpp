@@ -25,7 +25,7 @@ public:
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
         AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedente(t, 7) + u'-' +
-                                t.Cedente.DigitoCodigoCedente;
+                                t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumero(t, 7) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 2);
         AEspecieDocumento = QStringLiteral("DM");

@@ -57,7 +57,7 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 11) + u'-' + t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 11) + u'-' + t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumero(t, 8) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 2);
         AEspecieDocumento = QStringLiteral("DM");

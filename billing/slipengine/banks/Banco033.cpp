@@ -30,7 +30,7 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente.CodigoCedente.size() > 7 ? 9 : 7);
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente->CodigoCedente.size() > 7 ? 9 : 7);
         ANossoNumero = NossoNumero(t, LarguraNossoNumero(t)) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");

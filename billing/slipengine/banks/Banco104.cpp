@@ -50,9 +50,9 @@ public:
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
         const QString n = NossoNumero(t, 17);
-        const QString cedente = t.Cedente.Cedente7posicoes
+        const QString cedente = t.Cedente->Cedente7posicoes
                                     ? CodigoCedente(t, 7)
-                                    : CodigoCedente(t, 6) + F(t.Cedente.DigitoCodigoCedente, 1);
+                                    : CodigoCedente(t, 6) + F(t.Cedente->DigitoCodigoCedente, 1);
         const QString campo = cedente + n.mid(2, 3) + n.mid(0, 1) + n.mid(5, 3) + n.mid(1, 1) + n.mid(8, 9);
         return campo + Modulo11(campo, 9, false);
     }
@@ -60,15 +60,15 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente.Cedente7posicoes ? 7 : 6) + u'-' +
-                                t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente->Cedente7posicoes ? 7 : 6) + u'-' +
+                                t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumero(t, 17) + u'-' + DigitoDoTitulo(t);
         ACarteira = FEsquerdaEspacos(t.Carteira, 2);
         AUsoBanco = UsoBancoAparado(t);
         AEspecieDocumento = EspecieCaixa(t.EspecieDocumento);
     }
     // The collection's layout chooses the file: CNAB240 or CNAB400; any other writes nothing.
-    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const override
     {
         switch (ACobranca.LayoutArquivo) {
         case laCNAB240: return caixa::GerarRemessaCNAB240(*this, ACobranca, Remessa);
@@ -79,15 +79,16 @@ public:
     }
 
     // The width of the first line chooses the reader, which sets the collection's layout.
-    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
+    bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const override
     {
         ACobranca.Titulos().Clear();
-        if (Retorno.Count() == 0)
+        const QString* primeira = Retorno.Adiante(1);
+        if (!primeira)
             cnab::RecusarVazio();
-        const int largura = int(Retorno.Strings(0).size());
+        const int largura = int(primeira->size());
         switch (largura) {
-        case 240: return caixa::LerRetornoCNAB240(*this, ACobranca, Retorno);
-        case 400: return caixa::LerRetornoCNAB400(*this, ACobranca, Retorno);
+        case 240: return caixa::LerRetornoCNAB240(*this, ACobranca, std::move(Retorno));
+        case 400: return caixa::LerRetornoCNAB400(*this, ACobranca, std::move(Retorno));
         default: break;
         }
         ACobranca.LayoutArquivo = laOutro;

@@ -8,7 +8,7 @@ using namespace campos;
 
 QString AgenciaCodigoCedente(const TcbTitulo& t)
 {
-    return Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + t.Cedente.DigitoCodigoCedente;
+    return Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + t.Cedente->DigitoCodigoCedente;
 }
 
 QString NossoNumeroImpresso(const TcbTitulo& t)

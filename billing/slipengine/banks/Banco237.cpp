@@ -48,7 +48,7 @@ public:
     {
         const TcbContaBancaria& conta = Conta(t);
         AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + conta.DigitoAgencia + u'/' + CodigoCedenteInteiro(t) + u'-' +
-                                t.Cedente.DigitoCodigoCedente;
+                                t.Cedente->DigitoCodigoCedente;
         AEspecieDocumento = QStringLiteral("DM");
         if (conta.BancoCorrespondente.isEmpty() && conta.NossoNumeroRegraPadrao == 1) {
             ANossoNumero = Carteira(t, 3) + u'/' + F(t.NossoNumero.left(4), 4) + u'/' + NossoNumero(t, 7) + u'-' +

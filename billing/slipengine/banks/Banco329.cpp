@@ -13,7 +13,7 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedenteInteiro(t) + u'-' + t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedenteInteiro(t) + u'-' + t.Cedente->DigitoCodigoCedente;
         ANossoNumero = F(t.NossoNumero.left(11), 11) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");

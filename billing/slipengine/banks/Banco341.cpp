@@ -27,7 +27,7 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 5) + u'-' + t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 5) + u'-' + t.Cedente->DigitoCodigoCedente;
         ANossoNumero = Carteira(t, 3) + u'/' + NossoNumero(t, 8) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");

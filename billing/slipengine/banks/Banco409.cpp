@@ -31,7 +31,7 @@ public:
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
         AAgenciaCodigoCedente = FEspacos(Conta(t).CodigoAgencia, 4) + u'-' + F(Conta(t).DigitoAgencia, 1) + u'/' +
-                                CodigoCedente(t, 6) + u'-' + F(t.Cedente.DigitoCodigoCedente, 1);
+                                CodigoCedente(t, 6) + u'-' + F(t.Cedente->DigitoCodigoCedente, 1);
         const QString digito = DigitoDoTitulo(t);
         ANossoNumero = QStringLiteral("1/") + NossoNumero(t, 10) + digito + u'/' + SuperDigito(t, digito);
         ACarteira = FEsquerdaEspacos(t.Carteira, 3);

@@ -18,14 +18,14 @@ public:
 
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
-        return u'7' + Agencia(t, 5) + NumeroConta(t, 8) + F(t.Cedente.DigitoCodigoCedente, 1) + NossoNumero(t, 8) +
+        return u'7' + Agencia(t, 5) + NumeroConta(t, 8) + F(t.Cedente->DigitoCodigoCedente, 1) + NossoNumero(t, 8) +
                F(DigitoDoTitulo(t), 1) + u'2';
     }
 
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + u'-' + F(t.Cedente.DigitoCodigoCedente, 1);
+        AAgenciaCodigoCedente = Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + u'-' + F(t.Cedente->DigitoCodigoCedente, 1);
         ANossoNumero = NossoNumero(t, 8) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 2);
         AEspecieDocumento = QStringLiteral("DM");

@@ -14,7 +14,7 @@ public:
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
         AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedenteInteiro(t) + u'-' +
-                                t.Cedente.DigitoCodigoCedente;
+                                t.Cedente->DigitoCodigoCedente;
         ANossoNumero = Carteira(t, 2) + u'/' + NossoNumero(t, 11) + u'-' + DigitoDoTitulo(t);
         ACarteira = Carteira(t, 2);
         AEspecieDocumento = QStringLiteral("DM");

@@ -23,7 +23,7 @@ public:
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Conta(t).CodigoAgencia + u'/' + t.Cedente.CodigoCedente;
+        AAgenciaCodigoCedente = Conta(t).CodigoAgencia + u'/' + t.Cedente->CodigoCedente;
         ANossoNumero = FEspacos(t.NossoNumero, 14) + u'-' + DigitoDoTitulo(t);
         ACarteira = FEsquerdaEspacos(t.Carteira, 3);
         AEspecieDocumento = QStringLiteral("DM");

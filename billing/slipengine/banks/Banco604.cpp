@@ -9,7 +9,7 @@ using namespace campos;
 QString AgenciaCodigoCedente(const TcbTitulo& t)
 {
     return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + CodigoCedente(t, 8) +
-           F(t.Cedente.DigitoCodigoCedente, 1);
+           F(t.Cedente->DigitoCodigoCedente, 1);
 }
 
 QString NossoNumeroImpresso(const TcbTitulo& t)

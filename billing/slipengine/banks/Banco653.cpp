@@ -16,13 +16,13 @@ public:
 
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
-        return QStringLiteral("30000") + NossoNumero(t, 8) + F(t.Cedente.CodigoEmpresaBanco, 8) + QStringLiteral("0000");
+        return QStringLiteral("30000") + NossoNumero(t, 8) + F(t.Cedente->CodigoEmpresaBanco, 8) + QStringLiteral("0000");
     }
 
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 9) + u'-' + t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, 9) + u'-' + t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumero(t, 8);
         ACarteira = Carteira(t, 3);
         AEspecieDocumento = QStringLiteral("DM");

@@ -9,7 +9,7 @@ using namespace campos;
 QString AgenciaCodigoCedente(const TcbTitulo& t)
 {
     return Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedente(t, 7) + u'-' +
-           t.Cedente.DigitoCodigoCedente;
+           t.Cedente->DigitoCodigoCedente;
 }
 
 QString NossoNumeroImpresso(const TcbTitulo& t)

@@ -14,14 +14,14 @@ public:
 
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
-        return u'3' + Carteira(t, 3) + F(t.Cedente.CodigoConvenio, 9) + NossoNumero(t, 11) + CalcularDigitoNossoNumero(t);
+        return u'3' + Carteira(t, 3) + F(t.Cedente->CodigoConvenio, 9) + NossoNumero(t, 11) + CalcularDigitoNossoNumero(t);
     }
 
     // The wallet box is the caller's; the document kind too, but for the two kinds of duplicate.
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString&,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + F(t.Cedente.CodigoConvenio, 9);
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + F(t.Cedente->CodigoConvenio, 9);
         ANossoNumero = NossoNumero(t, 10) + u'-' + DigitoDoTitulo(t);
         if (t.EspecieDocumento == edDuplicataMercantil)
             AEspecieDocumento = QStringLiteral("DM");

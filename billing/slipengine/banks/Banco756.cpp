@@ -21,7 +21,7 @@ QString CalcularDigitoSicoob(const QString& agencia, const QString& cliente, con
 // Everything before the first "-" or non-zero digit of the payee code is dropped.
 QString CedenteSicoob(const TcbTitulo& t)
 {
-    return F(RemoverZerosEsquerda(t.Cedente.CodigoCedente), 6);
+    return F(RemoverZerosEsquerda(t.Cedente->CodigoCedente), 6);
 }
 
 class TcbBanco756Regras : public TcbBancoRegras {
@@ -30,21 +30,21 @@ public:
 
     QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override
     {
-        return CalcularDigitoSicoob(Conta(t).CodigoAgencia, CodigoCedente(t, 9) + F(t.Cedente.DigitoCodigoCedente, 1),
+        return CalcularDigitoSicoob(Conta(t).CodigoAgencia, CodigoCedente(t, 9) + F(t.Cedente->DigitoCodigoCedente, 1),
                                     t.NossoNumero);
     }
 
     // The parcel keeps its first three characters, zero-filled on the right: "1" is "100".
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
     {
-        return Carteira(t, 1) + Agencia(t, 4) + Carteira(t, 2) + CedenteSicoob(t) + F(t.Cedente.DigitoCodigoCedente, 1) +
+        return Carteira(t, 1) + Agencia(t, 4) + Carteira(t, 2) + CedenteSicoob(t) + F(t.Cedente->DigitoCodigoCedente, 1) +
                NossoNumero(t, 7) + F(DigitoDoTitulo(t), 1) + FEsquerda(t.Parcela, 3);
     }
 
     void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override
     {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CedenteSicoob(t) + t.Cedente.DigitoCodigoCedente;
+        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CedenteSicoob(t) + t.Cedente->DigitoCodigoCedente;
         ANossoNumero = NossoNumero(t, 7);
         if (Conta(t).ImprimirDigitoBoleto == 1)
             ANossoNumero += u'-' + DigitoDoTitulo(t);

@@ -17,11 +17,11 @@ namespace cnab400 {
 extern const cnab::Registro Header, DetalheRemessa, DetalheRetorno;
 }  // namespace cnab400
 
-bool GerarRemessaCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa);
+bool GerarRemessaCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa);
 // Every T segment starts a title afresh; its U segment completes it. Other records between the batch
 // header and the file trailer are passed over; the file trailer ends the reading.
-bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno);
-bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa);
-bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno);
+bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno);
+bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa);
+bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno);
 
 }  // namespace talvo::slip::caixa

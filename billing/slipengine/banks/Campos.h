@@ -20,11 +20,11 @@ inline QString FEspacos(const QString& s, int largura) { return Formatar(s, larg
 // First characters, blank-filled on the right.
 inline QString FEsquerdaEspacos(const QString& s, int largura) { return Formatar(s, largura, true, u' '); }
 
-inline const TcbContaBancaria& Conta(const TcbTitulo& t) { return t.Cedente.ContaBancaria; }
+inline const TcbContaBancaria& Conta(const TcbTitulo& t) { return *t.Cedente->ContaBancaria; }
 inline QString Agencia(const TcbTitulo& t, int largura) { return F(Conta(t).CodigoAgencia, largura); }
 inline QString Carteira(const TcbTitulo& t, int largura) { return F(t.Carteira, largura); }
 inline QString NossoNumero(const TcbTitulo& t, int largura) { return F(t.NossoNumero, largura); }
-inline QString CodigoCedente(const TcbTitulo& t, int largura) { return F(t.Cedente.CodigoCedente, largura); }
+inline QString CodigoCedente(const TcbTitulo& t, int largura) { return F(t.Cedente->CodigoCedente, largura); }
 inline QString NumeroConta(const TcbTitulo& t, int largura) { return F(Conta(t).NumeroConta, largura); }
 inline QString UsoBancoAparado(const TcbTitulo& t) { return rtl::Trim(Conta(t).UsoBanco); }
 
@@ -41,7 +41,7 @@ inline void UsoBancoSePreenchido(const TcbTitulo& t, int largura, QString& AUsoB
 // The payee code at 7 positions, or at its own length when longer: a code is never cut.
 inline QString CodigoCedenteInteiro(const TcbTitulo& t)
 {
-    return CodigoCedente(t, std::max<int>(7, int(t.Cedente.CodigoCedente.size())));
+    return CodigoCedente(t, std::max<int>(7, int(t.Cedente->CodigoCedente.size())));
 }
 
 }  // namespace talvo::slip::campos

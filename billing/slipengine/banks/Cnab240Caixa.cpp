@@ -60,21 +60,23 @@ TTipoInscricao InscricaoLida(const QString& v)
 
 Ligacao InscricaoCedente()
 {
-    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente.TipoInscricao, u'3'); },
-                 [](Contexto& c, const QString& v) { c.titulo.Cedente.TipoInscricao = InscricaoLida(v); });
+    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente->TipoInscricao, u'3'); },
+                 [](Contexto& c, const QString& v) {
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->TipoInscricao; }, InscricaoLida(v));
+                 });
 }
 
 Ligacao InscricaoSacado()
 {
     return Texto([](const Contexto& c) { return Inscricao(c.titulo.Sacado.TipoInscricao, u'9'); },
-                 [](Contexto& c, const QString& v) { c.titulo.Sacado.TipoInscricao = InscricaoLida(v); });
+                 [](Contexto& c, const QString& v) { c.destino.Sacado.TipoInscricao = InscricaoLida(v); });
 }
 
 // Modulo 11 of agency (5) and account (12).
 Ligacao DigitoAgenciaConta()
 {
     return Texto([](const Contexto& c) {
-        const TcbContaBancaria& conta = c.titulo.Cedente.ContaBancaria;
+        const TcbContaBancaria& conta = *c.titulo.Cedente->ContaBancaria;
         return Modulo11(Formatar(conta.CodigoAgencia, 5) + Formatar(conta.NumeroConta, 12), 9, false);
     });
 }
@@ -255,7 +257,7 @@ const Registro TrailerArquivo{"trailer de arquivo CNAB240 104", 240, {
 const Registro SegmentoT{"segmento T CNAB240 104", 240, Juntar({Segmento(SequenciaP(), "T"), {
     N(16, 17, "9(02)", Texto([](const Contexto& c) { return Codigo(kOcorrenciasRetorno.CodigoDe(c.titulo.TipoOcorrencia)); },
                              [](Contexto& c, const QString& v) {
-                                 c.titulo.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
+                                 c.destino.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
                              })),
     Brancos(18, 46, "X(29)"),
     N(47, 56, "9(10)", Titulo<&TcbTituloDados::NossoNumero>()),
@@ -294,12 +296,12 @@ namespace {
 
 void ConfereBanco(const TcbTitulo& t)
 {
-    if (Formatar(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != u"104")
+    if (Formatar(t.Cedente->ContaBancaria->Banco.Codigo(), 3) != u"104")
         throw rtl::Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
                                  .arg(t.NossoNumero, QStringLiteral("104"), kNome));
 }
 
-QChar Em(const QString& linha, int posicao) { return posicao <= linha.size() ? linha[posicao - 1] : QChar(); }
+QChar Em(QStringView linha, int posicao) { return posicao <= linha.size() ? linha[posicao - 1] : QChar(); }
 
 // What a return has given so far, for its trailers to be checked against.
 struct Leitura {
@@ -322,7 +324,7 @@ struct Leitura {
     // Counts the record of the line and gives its type: "1" opens a batch, "3" is a segment, "5" and "9"
     // are the trailers; another digit is a record the layout passes over. A type that is not a digit, a
     // segment outside a batch or a batch opened inside another is refused.
-    QChar Registra(const QString& linha, int numero)
+    QChar Registra(QStringView linha, int numero)
     {
         const QChar tipo = linha[7];
         if (tipo < u'0' || tipo > u'9')
@@ -352,14 +354,14 @@ struct Leitura {
 
 QString Reais(qint64 centavos) { return rtl::FormatFloat(QStringLiteral("#,##0.00"), double(centavos) / 100); }
 
-qint64 Contado(const QString& linha, int inicio, int fim, int numero, const cnab::Registro& registro)
+qint64 Contado(QStringView linha, int inicio, int fim, int numero, const cnab::Registro& registro)
 {
     return NumeroNaLinha(linha, inicio, fim, numero, registro.nome);
 }
 
 // Its records (header and trailer included); the titles and their amount when it gives them, in the
 // wallets' quantity and value fields (24-29 and 30-46, 47-52 and 53-69 when not blank, 70-75 and 76-92).
-void ConfereTrailerDeLote(const QString& linha, int numero, Leitura& leitura)
+void ConfereTrailerDeLote(QStringView linha, int numero, Leitura& leitura)
 {
     const cnab::Registro& r = cnab240::TrailerLote;
     const qint64 registros = Contado(linha, 18, 23, numero, r);
@@ -369,7 +371,7 @@ void ConfereTrailerDeLote(const QString& linha, int numero, Leitura& leitura)
                                  .arg(leitura.registrosDoLote));
     qint64 quantidade = Contado(linha, 24, 29, numero, r) + Contado(linha, 70, 75, numero, r);
     qint64 valor = Contado(linha, 30, 46, numero, r) + Contado(linha, 76, 92, numero, r);
-    if (!EmBranco(QStringView(linha).mid(46, 23))) {
+    if (!EmBranco(linha.mid(46, 23))) {
         quantidade += Contado(linha, 47, 52, numero, r);
         valor += Contado(linha, 53, 69, numero, r);
     }
@@ -383,7 +385,7 @@ void ConfereTrailerDeLote(const QString& linha, int numero, Leitura& leitura)
 }
 
 // Its batches and its records, itself included.
-void ConfereTrailerDeArquivo(const QString& linha, int numero, Leitura& leitura)
+void ConfereTrailerDeArquivo(QStringView linha, int numero, Leitura& leitura)
 {
     const cnab::Registro& r = cnab240::TrailerArquivo;
     const qint64 lotes = Contado(linha, 18, 23, numero, r);
@@ -399,7 +401,7 @@ void ConfereTrailerDeArquivo(const QString& linha, int numero, Leitura& leitura)
 
 }  // namespace
 
-bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, rtl::TStringList& Remessa)
+bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa)
 {
     using namespace cnab240;
     Remessa.Clear();
@@ -421,14 +423,15 @@ bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, rtl::TSt
     return true;
 }
 
-bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno)
+bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno)
 {
     using namespace cnab240;
     TcbTituloList& titulos = ACobranca.Titulos();
     titulos.Clear();
-    if (Retorno.Count() == 0)
+    QStringView primeira;
+    if (!Retorno.Proxima(primeira))
         RecusarVazio();
-    const QString& header = Retorno.Strings(0);
+    const QString header = primeira.toString();
     ACobranca.LayoutArquivo = header.size() == 240 ? laCNAB240 : laOutro;
     if (header.size() != 240)
         RecusarLargura(240, header);
@@ -440,14 +443,15 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
     if (Em(header, 8) != u'0')
         throw rtl::Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
-    const QString lote = Retorno.Count() > 1 ? Retorno.Strings(1) : QString();
+    QStringView segunda;
+    const QString lote = Retorno.Proxima(segunda) ? segunda.toString() : QString();
     if (lote.mid(8, 3) != u"T01")
         throw rtl::Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
 
     // Read into a collection of its own: a file refused on any line leaves nothing of it behind.
     TcbCobranca lida;
     TcbTitulo modelo;
-    modelo.Cedente.ContaBancaria.Banco.SetCodigo(banco.Codigo());
+    modelo.Cedente->ContaBancaria->Banco.SetCodigo(banco.Codigo());
     Contexto h{lida, modelo};
     HeaderArquivo.Ler(header, h, 1);
     TcbTitulo rascunho;  // the batch header gives only the file's number and date
@@ -456,9 +460,8 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
 
     Leitura leitura;
     Leitor segmentoT(SegmentoT), segmentoU(SegmentoU);
-    for (int i = 2; i < Retorno.Count(); ++i) {
-        const QString& linha = Retorno.Strings(i);
-        const int numero = i + 1;
+    for (QStringView linha; Retorno.Proxima(linha);) {
+        const int numero = Retorno.Numero();
         if (EmBranco(linha) || (leitura.fimDoArquivo && linha.size() < 240))
             continue;  // not a record: a blank line, or what some systems leave after the trailer
         if (leitura.fimDoArquivo)
@@ -471,7 +474,7 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
             const QChar segmento = linha[13];
             if (segmento == u'T') {
                 leitura.Fecha();
-                leitura.titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
+                leitura.titulo = NovoTitulo(modelo, leitura.titulos.empty() ? nullptr : leitura.titulos.back().get());
                 Contexto t{lida, *leitura.titulo};
                 segmentoT.Ler(linha, t, numero);
                 ++leitura.titulosDoLote;
@@ -494,7 +497,7 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, cons
         }
     }
     if (!leitura.fimDoArquivo)
-        RecusarLinha(Retorno.Count(), QStringLiteral("o arquivo termina sem o trailer de arquivo"));
+        RecusarLinha(Retorno.Numero(), QStringLiteral("o arquivo termina sem o trailer de arquivo"));
 
     ACobranca.DataArquivo = lida.DataArquivo;
     ACobranca.NumeroArquivo = lida.NumeroArquivo;

@@ -53,11 +53,11 @@ TTipoInscricao InscricaoLida(const QString& codigo)
 
 void ConfereBanco(const TcbBancoRegras& banco, const TcbTitulo& titulo)
 {
-    if (Formatar(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != banco.Codigo())
+    if (Formatar(titulo.Cedente->ContaBancaria->Banco.Codigo(), 3) != banco.Codigo())
         throw rtl::Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
 }
 
-bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, rtl::TStringList& linhas)
+bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, LinhasDaRemessa& linhas)
 {
     linhas.Clear();
     TcbTituloList& titulos = cobranca.Titulos();
@@ -72,13 +72,14 @@ bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& c
     return true;
 }
 
-bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cobranca, const rtl::TStringList& linhas)
+bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cobranca, LinhasDoRetorno linhas)
 {
     TcbTituloList& titulos = cobranca.Titulos();
     titulos.Clear();
-    if (linhas.Count() == 0)
+    QStringView primeira;
+    if (!linhas.Proxima(primeira))
         RecusarVazio();
-    const QString& header = linhas.Strings(0);
+    const QString header = primeira.toString();
     if (layout.confereLargura) {
         cobranca.LayoutArquivo = header.size() == 400 ? laCNAB400 : laOutro;
         if (header.size() != 400)
@@ -105,9 +106,8 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
     std::vector<std::unique_ptr<TcbTitulo>> novos;
     int registros = 1;
     int trailer = 0;  // its line number, once read
-    for (int i = 1; i < linhas.Count(); ++i) {
-        const QString& linha = linhas.Strings(i);
-        const int numero = i + 1;
+    for (QStringView linha; linhas.Proxima(linha);) {
+        const int numero = linhas.Numero();
         if (EmBranco(linha) || (trailer && linha.size() < 400))
             continue;  // not a record: a blank line, or what some systems leave after the trailer
         if (trailer)
@@ -117,7 +117,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
         ++registros;
         const QChar tipo = linha[0];
         if (tipo == u'1') {
-            auto titulo = std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(modelo));
+            auto titulo = NovoTitulo(modelo, novos.empty() ? nullptr : novos.back().get());
             Contexto d{lida, *titulo};
             detalhe.Ler(linha, d, numero);
             novos.push_back(std::move(titulo));
@@ -133,7 +133,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
         }
     }
     if (!trailer)
-        RecusarLinha(linhas.Count(), QStringLiteral("o arquivo termina sem o trailer"));
+        RecusarLinha(linhas.Numero(), QStringLiteral("o arquivo termina sem o trailer"));
 
     cobranca.DataArquivo = lida.DataArquivo;
     cobranca.NumeroArquivo = lida.NumeroArquivo;

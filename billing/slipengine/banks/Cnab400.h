@@ -5,6 +5,8 @@
 #include "billing/slipengine/Regras.h"
 #include "billing/slipengine/RegistroFixo.h"
 
+#include <utility>
+
 namespace talvo::slip::cnab400 {
 
 struct Remessa400 {
@@ -41,32 +43,32 @@ void ConfereBanco(const TcbBancoRegras& banco, const TcbTitulo& titulo);
 
 // Clears the lines; header from the first title, one detail per title (each of the bank's, refused
 // otherwise), trailer. True.
-bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, rtl::TStringList& linhas);
+bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& cobranca, LinhasDaRemessa& linhas);
 // Clears the titles; checks the header, reads it, then every detail record ("1") into a new title up to
 // the trailer ("9"), passing over blank lines and records of another digit. Refused, naming the line, and
 // nothing taken: a record of another width or of a type that is not a digit, a trailer whose count is not
 // the records up to it, a record after the trailer, a file without one, a field that does not convert.
-bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cobranca, const rtl::TStringList& linhas);
+bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cobranca, LinhasDoRetorno linhas);
 
 // The layout of banks 341 and 653.
 namespace itau {
 extern const cnab::Registro HeaderRemessa, DetalheRemessa, HeaderRetorno, DetalheRetorno;
-bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, rtl::TStringList& linhas);
-bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, const rtl::TStringList& linhas);
+bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDaRemessa& linhas);
+bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDoRetorno linhas);
 
 // The rules of a bank whose files are of this layout.
 class TRegras : public TcbBancoRegras {
 public:
     using TcbBancoRegras::TcbBancoRegras;
 
-    bool GerarRemessa(TcbCobranca& ACobranca, rtl::TStringList& Remessa) const override
+    bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const override
     {
         return itau::GerarRemessa(*this, ACobranca, Remessa);
     }
 
-    bool LerRetorno(TcbCobranca& ACobranca, rtl::TStringList& Retorno) const override
+    bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const override
     {
-        return itau::LerRetorno(*this, ACobranca, Retorno);
+        return itau::LerRetorno(*this, ACobranca, std::move(Retorno));
     }
 };
 }  // namespace itau

@@ -25,8 +25,10 @@ const Codigos kOcorrenciasRetorno{{
 
 Ligacao InscricaoCedente()
 {
-    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente.TipoInscricao); },
-                 [](Contexto& c, const QString& v) { c.titulo.Cedente.TipoInscricao = InscricaoLida(v); });
+    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente->TipoInscricao); },
+                 [](Contexto& c, const QString& v) {
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->TipoInscricao; }, InscricaoLida(v));
+                 });
 }
 
 // The occurrence as a code, and the same three characters as the rejection reason.
@@ -34,8 +36,8 @@ Ligacao Ocorrencia()
 {
     return Texto([](const Contexto& c) { return QString::number(kOcorrenciasRetorno.CodigoDe(c.titulo.TipoOcorrencia)); },
                  [](Contexto& c, const QString& v) {
-                     c.titulo.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
-                     c.titulo.MotivoRejeicaoComando = v;
+                     c.destino.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
+                     c.destino.MotivoRejeicaoComando = v;
                  });
 }
 
@@ -127,17 +129,17 @@ const Registro DetalheRetorno{"detalhe de retorno CNAB400 104", 400, Juntar({Ced
 
 }  // namespace cnab400
 
-bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, rtl::TStringList& Remessa)
+bool GerarRemessaCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDaRemessa& Remessa)
 {
     return slip::cnab400::Gerar(banco, {cnab400::Header, cnab400::DetalheRemessa, slip::cnab400::Trailer}, ACobranca,
                                 Remessa);
 }
 
-bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, const rtl::TStringList& Retorno)
+bool LerRetornoCNAB400(const TcbBancoRegras& banco, TcbCobranca& ACobranca, LinhasDoRetorno Retorno)
 {
     const slip::cnab400::Retorno400 layout{cnab400::Header, cnab400::DetalheRetorno,
                                            " não é um arquivo de retorno de cobrança com layout CNAB400", nullptr, true};
-    return slip::cnab400::Ler(banco, layout, ACobranca, Retorno);
+    return slip::cnab400::Ler(banco, layout, ACobranca, std::move(Retorno));
 }
 
 }  // namespace talvo::slip::caixa

@@ -44,8 +44,10 @@ QString Codigo(int codigo) { return Numero(codigo); }
 
 Ligacao InscricaoCedente()
 {
-    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente.TipoInscricao); },
-                 [](Contexto& c, const QString& v) { c.titulo.Cedente.TipoInscricao = InscricaoLida(v); });
+    return Texto([](const Contexto& c) { return Inscricao(c.titulo.Cedente->TipoInscricao); },
+                 [](Contexto& c, const QString& v) {
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->TipoInscricao; }, InscricaoLida(v));
+                 });
 }
 
 Ligacao InscricaoSacado()
@@ -62,7 +64,7 @@ Ligacao OcorrenciaRetorno()
 {
     return Texto([](const Contexto& c) { return Codigo(kOcorrenciasRetorno.CodigoDe(c.titulo.TipoOcorrencia)); },
                  [](Contexto& c, const QString& v) {
-                     c.titulo.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
+                     c.destino.TipoOcorrencia = TTipoOcorrencia(kOcorrenciasRetorno.ValorDe(Inteiro(v)));
                  });
 }
 
@@ -71,7 +73,7 @@ Ligacao Especie()
     return Texto([](const Contexto& c) { return Codigo(kEspecies.CodigoDe(c.titulo.EspecieDocumento)); },
                  [](Contexto& c, const QString& v) {
                      const QStringView codigo = QStringView(v).trimmed();
-                     c.titulo.EspecieDocumento =
+                     c.destino.EspecieDocumento =
                          codigo.isEmpty() ? edOutros : TEspecieDocumento(kEspecies.ValorDe(Inteiro(codigo)));
                  });
 }
@@ -79,25 +81,25 @@ Ligacao Especie()
 // The account number is also the payee code, its digit the code's digit.
 Ligacao NumeroContaECedente()
 {
-    return Texto([](const Contexto& c) { return c.titulo.Cedente.ContaBancaria.NumeroConta; },
+    return Texto([](const Contexto& c) { return c.titulo.Cedente->ContaBancaria->NumeroConta; },
                  [](Contexto& c, const QString& v) {
-                     c.titulo.Cedente.ContaBancaria.NumeroConta = v;
-                     c.titulo.Cedente.CodigoCedente = v;
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->ContaBancaria->NumeroConta; }, v);
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->CodigoCedente; }, v);
                  });
 }
 
 Ligacao DigitoContaECedente()
 {
-    return Texto([](const Contexto& c) { return c.titulo.Cedente.ContaBancaria.DigitoConta; },
+    return Texto([](const Contexto& c) { return c.titulo.Cedente->ContaBancaria->DigitoConta; },
                  [](Contexto& c, const QString& v) {
-                     c.titulo.Cedente.ContaBancaria.DigitoConta = v;
-                     c.titulo.Cedente.DigitoCodigoCedente = v;
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->ContaBancaria->DigitoConta; }, v);
+                     Por(c, [](auto& t) -> auto& { return t.Cedente->DigitoCodigoCedente; }, v);
                  });
 }
 
 Ligacao NomeDoBanco()
 {
-    return Texto([](const Contexto& c) { return c.titulo.Cedente.ContaBancaria.Banco.Nome(); });
+    return Texto([](const Contexto& c) { return c.titulo.Cedente->ContaBancaria->Banco.Nome(); });
 }
 
 }  // namespace
@@ -200,16 +202,16 @@ const Registro DetalheRetorno{"detalhe de retorno CNAB400 341/653", 400, Juntar(
     N(395, 400, "9(06)", Sequencial()),
 }})};
 
-bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, rtl::TStringList& linhas)
+bool GerarRemessa(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDaRemessa& linhas)
 {
     return Gerar(banco, {HeaderRemessa, DetalheRemessa, Trailer}, cobranca, linhas);
 }
 
-bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, const rtl::TStringList& linhas)
+bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDoRetorno linhas)
 {
     const Retorno400 layout{HeaderRetorno, DetalheRetorno, " não é um arquivo de retorno de cobrança",
                             [](TcbTitulo& t) { t.Sacado.TipoInscricao = tiOutro; }};
-    return Ler(banco, layout, cobranca, linhas);
+    return Ler(banco, layout, cobranca, std::move(linhas));
 }
 
 }  // namespace talvo::slip::cnab400::itau

@@ -11,7 +11,7 @@ QString FamiliaAgenciaCarteira::CalcularDigitoNossoNumero(const TcbTitulo& t) co
 
 QString FamiliaAgenciaCarteira::GetCampoLivreCodigoBarra(const TcbTitulo& t) const
 {
-    return Agencia(t, 4) + Carteira(t, 3) + F(t.Cedente.CodigoConvenio, 7) + NossoNumero(t, 10) +
+    return Agencia(t, 4) + Carteira(t, 3) + F(t.Cedente->CodigoConvenio, 7) + NossoNumero(t, 10) +
            CalcularDigitoNossoNumero(t);
 }
 

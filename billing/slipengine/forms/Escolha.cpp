@@ -7,7 +7,7 @@ namespace talvo::slip::forms {
 
 std::unique_ptr<TFormularioBoleto> BoletoPreenchido(TcbTitulo& titulo)
 {
-    const QString& codigo = titulo.Cedente.ContaBancaria.Banco.Codigo();
+    const QString& codigo = titulo.Cedente->ContaBancaria->Banco.Codigo();
     if (codigo == u"399" && titulo.CobrancaRegistrada == 0) {
         auto boleto = std::make_unique<TBoletoSemRegistro>();
         PreencherBoletoSemRegistro(titulo, *boleto);

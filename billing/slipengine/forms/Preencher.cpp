@@ -90,9 +90,9 @@ QStringList Instrucoes(const TcbTitulo& t, TModelo modelo, const QString& codigo
     }
     if (!ordem329)
         linhas << t.Instrucoes.Lines();
-    if (t.Cedente.ContaBancaria.BancoCorrespondente == u"320" && modelo != TModelo::Boleto021) {
-        const TcbCedente& c = t.Cedente;
-        const TcbEndereco& e = c.Endereco;
+    if (t.Cedente->ContaBancaria->BancoCorrespondente == u"320" && modelo != TModelo::Boleto021) {
+        const TcbCedente& c = *t.Cedente;
+        const TcbEndereco& e = *c.Endereco;
         if (modelo != TModelo::SemRegistro)
             linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + c.RazaoSocial;
         linhas << c.RazaoSocial + QStringLiteral(" CNPJ: ") + c.NumeroCPFCGC;
@@ -106,12 +106,12 @@ TValores Preparar(TcbTitulo& t, TModelo modelo)
 {
     TValores v;
     v.modelo = modelo;
-    const TcbContaBancaria& conta = t.Cedente.ContaBancaria;
+    const TcbContaBancaria& conta = *std::as_const(t).Cedente->ContaBancaria;
     v.codigo = conta.Banco.Codigo();
     v.naoRegistrada = t.CobrancaRegistrada == 0;
     const bool agenciaSempre = modelo == TModelo::Boleto021 || modelo == TModelo::Boleto104;
-    v.agenciaCodigo = v.codigo == u"399" && !agenciaSempre ? t.Cedente.CodigoCedente
-                                                          : conta.CodigoAgencia + u'/' + t.Cedente.CodigoCedente;
+    v.agenciaCodigo = v.codigo == u"399" && !agenciaSempre ? t.Cedente->CodigoCedente
+                                                          : conta.CodigoAgencia + u'/' + t.Cedente->CodigoCedente;
     ConferirNossoNumero(t);
     const bool nossoSemDigito = modelo == TModelo::SemRegistro && v.codigo == u"399" && v.naoRegistrada;
     v.nossoNumero = conta.ImprimirDigitoBoleto == 1 && !nossoSemDigito
@@ -154,7 +154,7 @@ private:
     const TValores& v;
 
     const QString& Codigo() const { return v.codigo; }
-    const QString& Correspondente() const { return t.Cedente.ContaBancaria.BancoCorrespondente; }
+    const QString& Correspondente() const { return t.Cedente->ContaBancaria->BancoCorrespondente; }
     bool Cnr399() const { return v.codigo == u"399" && v.naoRegistrada; }
 
     void Texto(const QString& nome, const QString& texto) { f.Rotulo(nome).Caption = texto; }
@@ -262,17 +262,17 @@ private:
 
     QString NomeCedente(TParte p) const
     {
-        QString nome = Maiusculas(t.Cedente.Nome);
+        QString nome = Maiusculas(t.Cedente->Nome);
         const bool adicoes = v.modelo != TModelo::Boleto021 || p == TParte::Registro;
         if (Correspondente() == u"707" && adicoes)
             return nome + QStringLiteral(" / BANCO DAYCOVAL S.A");
         if (p == TParte::Entrega)
             return nome;
         if (v.modelo == TModelo::SemRegistro) {
-            if (!t.Cedente.NumeroCPFCGC.isEmpty())
-                nome += QStringLiteral("      CNPJ: ") + t.Cedente.NumeroCPFCGC;
-        } else if (Correspondente() == u"637" && adicoes && !t.Cedente.NumeroCPFCGC.isEmpty()) {
-            nome += QStringLiteral("      CNPJ: ") + t.Cedente.NumeroCPFCGC;
+            if (!t.Cedente->NumeroCPFCGC.isEmpty())
+                nome += QStringLiteral("      CNPJ: ") + t.Cedente->NumeroCPFCGC;
+        } else if (Correspondente() == u"637" && adicoes && !t.Cedente->NumeroCPFCGC.isEmpty()) {
+            nome += QStringLiteral("      CNPJ: ") + t.Cedente->NumeroCPFCGC;
         }
         return nome;
     }
@@ -298,7 +298,7 @@ private:
 
     QString LegendaInstrucoes(TParte p) const
     {
-        const bool sacador = t.Cedente.ContaBancaria.BoletoResponsabilidade == u"S";
+        const bool sacador = t.Cedente->ContaBancaria->BoletoResponsabilidade == u"S";
         if (v.modelo == TModelo::Boleto104)
             return sacador ? (p == TParte::Registro
                                   ? QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)")
@@ -332,11 +332,11 @@ private:
             Topos com, sem;
         } posicoes[] = {{{61, 74, 63}, {71, 74, 61}}, {{59, 72, 61}, {68, 72, 59}}, {{63, 76, 65}, {72, 76, 61}}};
         const auto& pos = posicoes[p == TParte::Recibo ? 0 : p == TParte::Registro ? 1 : 2];
-        const bool mostra = !t.Cedente.EnderecoCedente.isEmpty() &&
+        const bool mostra = !t.Cedente->EnderecoCedente.isEmpty() &&
                             !(v.modelo == TModelo::Boleto021 && p == TParte::Compensacao);
         const Topos& topos = mostra ? pos.com : pos.sem;
         report::TLabel& endereco = f.Rotulo(NaParte(QStringLiteral("txtEnderecoCedente"), p));
-        endereco.Caption = mostra ? t.Cedente.EnderecoCedente : QString();
+        endereco.Caption = mostra ? t.Cedente->EnderecoCedente : QString();
         endereco.Enabled = mostra;
         endereco.Rect.moveTop(topos.endereco);
         report::TLabel& nome = f.Rotulo(NaParte(QStringLiteral("txtNomeCedente"), p));
@@ -389,7 +389,7 @@ private:
         Texto("txtValorMoraMulta", p, QString());
         Texto("txtSacadoNome", p, Maiusculas(t.Sacado.Nome));
         Texto("txtSacadoCPFCGC", p, Inscricao(t.Sacado));
-        const TcbEndereco& e = t.Sacado.Endereco;
+        const TcbEndereco& e = *t.Sacado.Endereco;
         Texto("txtSacadoRuaNumeroComplemento", p,
               Maiusculas(e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral("   ") + e.Complemento));
         const QString quatro = QStringLiteral("    ");
@@ -414,7 +414,7 @@ private:
 
     void Sacador(TParte p)
     {
-        const TcbPessoa& s = t.SacadoAvalista;
+        const TcbPessoa& s = *t.SacadoAvalista;
         const bool tem = !s.Nome.isEmpty();
         if (!tem)
             Texto("lblSacadoAvalista", p, QString());
@@ -430,15 +430,15 @@ private:
         if (v.modelo == TModelo::SemRegistro) {
             Texto(QStringLiteral("txtParcela") + (i == 1 ? QString() : QString::number(i)), t.Parcela);
             if (p == TParte::Recibo) {
-                Texto(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"), t.Cedente.Endereco.Rua);
-                Texto(QStringLiteral("txtCedenteCEPEstado"), t.Cedente.Endereco.Complemento);
+                Texto(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"), t.Cedente->Endereco->Rua);
+                Texto(QStringLiteral("txtCedenteCEPEstado"), t.Cedente->Endereco->Complemento);
             }
         }
     }
 
     void LinhaNoRecibo()
     {
-        const bool linha = t.Cedente.LinhaDigitavelRecibPagador == u"1";
+        const bool linha = t.Cedente->LinhaDigitavelRecibPagador == u"1";
         Texto(QStringLiteral("txtLinhaDigitavel"), linha ? v.linhaDigitavel : QString());
         Mostrar(QStringLiteral("txtLinhaDigitavel"), linha);
         Texto(QStringLiteral("lblReciboPagador"), linha ? QStringLiteral("Recibo Pagador") : QString());

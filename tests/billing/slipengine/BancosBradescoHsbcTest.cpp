@@ -9,12 +9,12 @@ namespace {
 Preencher Bradesco(const char* nossoNumero, const char* correspondente = "")
 {
     return [=](TcbTitulo& t) {
-        t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-        t.Cedente.ContaBancaria.DigitoAgencia = "0";
-        t.Cedente.ContaBancaria.NumeroConta = "1234567";
-        t.Cedente.ContaBancaria.BancoCorrespondente = correspondente;
-        t.Cedente.CodigoCedente = "7654321";
-        t.Cedente.DigitoCodigoCedente = "1";
+        t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+        t.Cedente->ContaBancaria->DigitoAgencia = "0";
+        t.Cedente->ContaBancaria->NumeroConta = "1234567";
+        t.Cedente->ContaBancaria->BancoCorrespondente = correspondente;
+        t.Cedente->CodigoCedente = "7654321";
+        t.Cedente->DigitoCodigoCedente = "1";
         t.Carteira = "09";
         t.NossoNumero = nossoNumero;
     };
@@ -31,24 +31,24 @@ Preencher Com(Preencher base, std::function<void(TcbTitulo&)> mais)
 void Hsbc(TcbTitulo& t)
 {
     t.NossoNumero = "1234567890";
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
-    t.Cedente.ContaBancaria.DigitoConta = "67";
-    t.Cedente.ContaBancaria.UsoBanco = " x ";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->NumeroConta = "12345";
+    t.Cedente->ContaBancaria->DigitoConta = "67";
+    t.Cedente->ContaBancaria->UsoBanco = " x ";
 }
 
 void Hsbc637(TcbTitulo& t)
 {
     Hsbc(t);
-    t.Cedente.ContaBancaria.BancoCorrespondente = "637";
-    t.Cedente.ContaBancaria.NumeroConta = "123456";
-    t.Cedente.ContaBancaria.DigitoConta = "7";
+    t.Cedente->ContaBancaria->BancoCorrespondente = "637";
+    t.Cedente->ContaBancaria->NumeroConta = "123456";
+    t.Cedente->ContaBancaria->DigitoConta = "7";
 }
 
 void HsbcNaoRegistrado(TcbTitulo& t)
 {
     t.CobrancaRegistrada = 0;
-    t.Cedente.CodigoCedente = "1234567";
+    t.Cedente->CodigoCedente = "1234567";
     t.NossoNumero = "1234567890123456";
     t.DataJuliana = "0255";
 }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "1234091234567890176543210"},
                     CasoBanco{"correspondente 320", "237",
                               Com(Bradesco("1", "320"),
-                                  [](TcbTitulo& t) { t.Cedente.ContaBancaria.CodigoAgenciaCorrespondente = "12"; }),
+                                  [](TcbTitulo& t) { t.Cedente->ContaBancaria->CodigoAgenciaCorrespondente = "12"; }),
                               "7", "1234090000000000112345670"},
                     CasoBanco{"como Bradesco", "329", Bradesco("12345678901"), nullptr, "1234091234567890112345670"},
                     CasoBanco{"P", "329", Bradesco("2"), "P", nullptr},
@@ -82,23 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
     BradescoHsbc, TextosDoBoleto,
     testing::Values(
         CasoTextos{"cedente inteiro", "237",
-                   Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente.CodigoCedente = "123456789"; }),
+                   Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente->CodigoCedente = "123456789"; }),
                    "1234-0/123456789-1", "09/00000000001-1", "09", "DM", ""},
-        CasoTextos{"cedente curto", "237", Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente.CodigoCedente = "12"; }),
+        CasoTextos{"cedente curto", "237", Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente->CodigoCedente = "12"; }),
                    "1234-0/0000012-1", "09/00000000001-1", "09", "DM", ""},
         CasoTextos{"regra padrao", "237",
                    Com(Bradesco("12345678901"),
                        [](TcbTitulo& t) {
                            t.Carteira = "9";
-                           t.Cedente.ContaBancaria.NossoNumeroRegraPadrao = 1;
-                           t.Cedente.ContaBancaria.UsoBanco = "12";
+                           t.Cedente->ContaBancaria->NossoNumeroRegraPadrao = 1;
+                           t.Cedente->ContaBancaria->UsoBanco = "12";
                        }),
                    "1234-0/7654321-1", "009/1234/5678901-0", "009", "DM", "0000012"},
         CasoTextos{"regra padrao sem uso", "237",
-                   Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente.ContaBancaria.NossoNumeroRegraPadrao = 1; }),
+                   Com(Bradesco("1"), [](TcbTitulo& t) { t.Cedente->ContaBancaria->NossoNumeroRegraPadrao = 1; }),
                    "1234-0/7654321-1", "009/0001/0000001-1", "009", "DM", nullptr},
         CasoTextos{"uso como esta", "237",
-                   Com(Bradesco("1", "229"), [](TcbTitulo& t) { t.Cedente.ContaBancaria.UsoBanco = " u "; }),
+                   Com(Bradesco("1", "229"), [](TcbTitulo& t) { t.Cedente->ContaBancaria->UsoBanco = " u "; }),
                    "1234-0/7654321-1", "09/00000000001-1", "09", "DM", " u "},
         // the printed number is its first eleven characters, the digit over its last eleven
         CasoTextos{"QI SCD", "329", Bradesco("12345678901234"), "1234/7654321-1", "12345678901-9", "009", "DM",

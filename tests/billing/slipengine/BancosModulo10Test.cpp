@@ -5,39 +5,39 @@ namespace {
 
 void AgenciaCarteira(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.DigitoAgencia = "5";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->DigitoAgencia = "5";
     t.Carteira = "109";
-    t.Cedente.CodigoConvenio = "7654321";
-    t.Cedente.CodigoCedente = "98765";
-    t.Cedente.DigitoCodigoCedente = "4";
+    t.Cedente->CodigoConvenio = "7654321";
+    t.Cedente->CodigoCedente = "98765";
+    t.Cedente->DigitoCodigoCedente = "4";
     t.NossoNumero = "123456";
-    t.Cedente.ContaBancaria.UsoBanco = " uso ";
+    t.Cedente->ContaBancaria->UsoBanco = " uso ";
 }
 
 void Itau(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "57";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
+    t.Cedente->ContaBancaria->CodigoAgencia = "57";
+    t.Cedente->ContaBancaria->NumeroConta = "12345";
     t.Carteira = "109";
     t.NossoNumero = "12345678";
-    t.Cedente.CodigoCedente = "321";
-    t.Cedente.DigitoCodigoCedente = "X";
+    t.Cedente->CodigoCedente = "321";
+    t.Cedente->DigitoCodigoCedente = "X";
 }
 
 void Real(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.NumeroConta = "1234567";
-    t.Cedente.ContaBancaria.DigitoConta = "8";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->NumeroConta = "1234567";
+    t.Cedente->ContaBancaria->DigitoConta = "8";
     t.NossoNumero = "123";
     t.Carteira = "20";
 }
 
 void Sudameris(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.CodigoCedente = "7654321";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->CodigoCedente = "7654321";
     t.Carteira = "12";
     t.NossoNumero = "123";
     t.EspecieDocumento = edDuplicataServico;
@@ -46,10 +46,10 @@ void Sudameris(TcbTitulo& t)
 void Indusval(TcbTitulo& t)
 {
     t.NossoNumero = "12345678";
-    t.Cedente.CodigoEmpresaBanco = "87654321";
-    t.Cedente.ContaBancaria.CodigoAgencia = "1";
-    t.Cedente.CodigoCedente = "22";
-    t.Cedente.DigitoCodigoCedente = "3";
+    t.Cedente->CodigoEmpresaBanco = "87654321";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1";
+    t.Cedente->CodigoCedente = "22";
+    t.Cedente->DigitoCodigoCedente = "3";
     t.Carteira = "4";
 }
 

@@ -5,46 +5,46 @@ namespace {
 
 void BrasilSete(TcbTitulo& t)
 {
-    t.Cedente.CodigoConvenio = "1234567";
+    t.Cedente->CodigoConvenio = "1234567";
     t.NossoNumero = "12345670000000001";
     t.Carteira = "18";
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.DigitoAgencia = "X";
-    t.Cedente.CodigoCedente = "12345";
-    t.Cedente.DigitoCodigoCedente = "6";
-    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->DigitoAgencia = "X";
+    t.Cedente->CodigoCedente = "12345";
+    t.Cedente->DigitoCodigoCedente = "6";
+    t.Cedente->ContaBancaria->ImprimirDigitoBoleto = 1;
 }
 
 void BrasilSeis(TcbTitulo& t)
 {
     BrasilSete(t);
-    t.Cedente.CodigoConvenio = "123456";
+    t.Cedente->CodigoConvenio = "123456";
     t.NossoNumero = "12345600001";
 }
 
 void Nordeste(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.NumeroConta = "1234567";
-    t.Cedente.ContaBancaria.DigitoConta = "8";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->NumeroConta = "1234567";
+    t.Cedente->ContaBancaria->DigitoConta = "8";
     t.NossoNumero = "1234567";
     t.Carteira = "21";
 }
 
 void Santander(TcbTitulo& t)
 {
-    t.Cedente.CodigoCedente = "1234567";
+    t.Cedente->CodigoCedente = "1234567";
     t.Carteira = "101";
     t.NossoNumero = "123456789012";
-    t.Cedente.ContaBancaria.CodigoAgencia = "12";
+    t.Cedente->ContaBancaria->CodigoAgencia = "12";
 }
 
 void Caixa(TcbTitulo& t)
 {
-    t.Cedente.CodigoCedente = "123456";
-    t.Cedente.DigitoCodigoCedente = "7";
+    t.Cedente->CodigoCedente = "123456";
+    t.Cedente->DigitoCodigoCedente = "7";
     t.NossoNumero = "14000000000000123";
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
     t.Carteira = "1";
     t.EspecieDocumento = edDuplicataMercantialIndicacao;
 }
@@ -52,38 +52,38 @@ void Caixa(TcbTitulo& t)
 void Unibanco(TcbTitulo& t)
 {
     t.DataVencimento = QDate(2025, 1, 31);
-    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-    t.Cedente.ContaBancaria.DigitoAgencia = "5";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1234";
+    t.Cedente->ContaBancaria->DigitoAgencia = "5";
     t.NossoNumero = "1234567890";
-    t.Cedente.CodigoCedente = "12";
-    t.Cedente.DigitoCodigoCedente = "3";
+    t.Cedente->CodigoCedente = "12";
+    t.Cedente->DigitoCodigoCedente = "3";
     t.Carteira = "1";
 }
 
 void Safra(TcbTitulo& t)
 {
-    t.Cedente.ContaBancaria.CodigoAgencia = "12345";
-    t.Cedente.ContaBancaria.NumeroConta = "12345678";
-    t.Cedente.DigitoCodigoCedente = "9";
-    t.Cedente.CodigoCedente = "555";
+    t.Cedente->ContaBancaria->CodigoAgencia = "12345";
+    t.Cedente->ContaBancaria->NumeroConta = "12345678";
+    t.Cedente->DigitoCodigoCedente = "9";
+    t.Cedente->CodigoCedente = "555";
     t.NossoNumero = "12345678";
     t.Carteira = "2";
 }
 
 void Boston(TcbTitulo& t)
 {
-    t.Cedente.CodigoCedente = "123456789";
+    t.Cedente->CodigoCedente = "123456789";
     t.NossoNumero = "12345678";
-    t.Cedente.ContaBancaria.CodigoAgencia = "12";
+    t.Cedente->ContaBancaria->CodigoAgencia = "12";
     t.Carteira = "ab";
 }
 
 void Citibank(TcbTitulo& t)
 {
     t.Carteira = "112";
-    t.Cedente.CodigoConvenio = "123456789";
+    t.Cedente->CodigoConvenio = "123456789";
     t.NossoNumero = "12345678901";
-    t.Cedente.ContaBancaria.CodigoAgencia = "1";
+    t.Cedente->ContaBancaria->CodigoAgencia = "1";
     t.EspecieDocumento = edDuplicataMercantil;
 }
 
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTextos{"sem digito", "001",
                    [](TcbTitulo& t) {
                        BrasilSeis(t);
-                       t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 0;
+                       t.Cedente->ContaBancaria->ImprimirDigitoBoleto = 0;
                    },
                    "1234-X/00012345-6", "12345600001", "18", "DM", ""},
         CasoTextos{"conta", "004", Nordeste, "1234-/0000000-", "1234567-9", "21", "DM", ""},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTextos{"cedente longo", "033",
                    [](TcbTitulo& t) {
                        Santander(t);
-                       t.Cedente.CodigoCedente = "12345678";
+                       t.Cedente->CodigoCedente = "12345678";
                    },
                    "0012/012345678", "123456789012-3", "101", "DM", ""},
         CasoTextos{"indicacao", "104", Caixa, "1234/123456-7", "14000000000000123-1", "1 ", "DMI", ""},

@@ -9,7 +9,7 @@ namespace talvo::slip::teste {
 void Preparar(TcbTitulo& titulo, const char* banco, const Preencher& preencher)
 {
     RegistraBancos();
-    titulo.Cedente.ContaBancaria.Banco.SetCodigo(banco);
+    titulo.Cedente->ContaBancaria->Banco.SetCodigo(banco);
     preencher(titulo);
 }
 

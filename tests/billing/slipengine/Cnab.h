@@ -49,10 +49,10 @@ inline const TcbBancoRegras& Regras(const char* banco)
 inline rtl::TStringList Remessa(TcbCobranca& cobranca, TLayoutArquivo layout = laCNAB400)
 {
     cobranca.LayoutArquivo = layout;
-    rtl::TStringList linhas;
-    EXPECT_TRUE(RegrasDoBanco(cobranca.Titulos()[0].Cedente.ContaBancaria.Banco.Codigo(), Operacao::GerarRemessa)
+    LinhasDaRemessa linhas;
+    EXPECT_TRUE(RegrasDoBanco(cobranca.Titulos()[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa)
                     .GerarRemessa(cobranca, linhas));
-    return linhas;
+    return linhas.Lista();
 }
 
 // Line `indice` of the remittance of that title alone.
@@ -68,24 +68,24 @@ struct TituloDoBanco : TcbTitulo {
     explicit TituloDoBanco(const char* banco)
     {
         RegistraBancos();
-        TcbContaBancaria& conta = Cedente.ContaBancaria;
+        TcbContaBancaria& conta = *Cedente->ContaBancaria;
         conta.Banco.SetCodigo(banco);
         conta.CodigoAgencia = "57";
         conta.NumeroConta = "123";
         conta.DigitoConta = "4";
-        Cedente.Nome = "Frigorífico São João Ltda";
-        Cedente.TipoInscricao = tiPessoaJuridica;
-        Cedente.NumeroCPFCGC = "12345678000199";
+        Cedente->Nome = "Frigorífico São João Ltda";
+        Cedente->TipoInscricao = tiPessoaJuridica;
+        Cedente->NumeroCPFCGC = "12345678000199";
         Sacado.Nome = "Açougue Central";
         Sacado.TipoInscricao = tiPessoaFisica;
         Sacado.NumeroCPFCGC = "12345678901";
-        Sacado.Endereco.Rua = "Rua das Flores";
-        Sacado.Endereco.Numero = "10";
-        Sacado.Endereco.Complemento = "sala 2";
-        Sacado.Endereco.Bairro = "Centro";
-        Sacado.Endereco.Cidade = "Goiânia";
-        Sacado.Endereco.Estado = "GO";
-        Sacado.Endereco.CEP = "74000000";
+        Sacado.Endereco->Rua = "Rua das Flores";
+        Sacado.Endereco->Numero = "10";
+        Sacado.Endereco->Complemento = "sala 2";
+        Sacado.Endereco->Bairro = "Centro";
+        Sacado.Endereco->Cidade = "Goiânia";
+        Sacado.Endereco->Estado = "GO";
+        Sacado.Endereco->CEP = "74000000";
         SeuNumero = "NF123/1";
         NossoNumero = "1234567";
         NumeroDocumento = "123/1";

@@ -46,8 +46,8 @@ TEST(RemessaCnab240Caixa, HeaderDeArquivoDoCedente)
 {
     TcbCobranca cobranca;
     TituloDoBanco t("104");
-    t.Cedente.CodigoCedente = "12345";
-    t.Cedente.ContaBancaria.DigitoAgencia = "8";
+    t.Cedente->CodigoCedente = "12345";
+    t.Cedente->ContaBancaria->DigitoAgencia = "8";
     cobranca.Titulos().Add(t);
     cobranca.TipoMovimento = tmRemessaTeste;
     const QString h = Remessa240(cobranca).Strings(0);
@@ -108,7 +108,7 @@ TEST(RemessaCnab240Caixa, SegmentoQDoSacado)
     TcbCobranca cobranca;
     TituloDoBanco t("104");
     t.Sacado.TipoInscricao = tiOutro;
-    t.Sacado.Endereco.CEP = "7400000";
+    t.Sacado.Endereco->CEP = "7400000";
     cobranca.Titulos().Add(t);
     const QString q = Remessa240(cobranca).Strings(3);
     EXPECT_EQ(Em(q, 16, 33), "019000012345678901");
@@ -136,7 +136,7 @@ TEST(RemessaCnab240Caixa, Recusas)
          "Identificação inválida de emissão de boleto em remessa - Nosso número: 1234567 / Seu número: NF123/1"},
         {"ocorrência sem código", [](TcbTitulo& t) { t.TipoOcorrencia = toRemessaAlterarNumeroControle; },
          "Ocorrência inválida em remessa - Nosso número: 1234567 / Seu número: NF123/1"},
-        {"outro banco", [](TcbTitulo& t) { t.Cedente.ContaBancaria.Banco.SetCodigo("341"); },
+        {"outro banco", [](TcbTitulo& t) { t.Cedente->ContaBancaria->Banco.SetCodigo("341"); },
          "O título (Nosso Número: 1234567) não pertence ao banco 104 (Caixa Econ. Federal)"},
     };
     for (const auto& c : casos) {
@@ -146,11 +146,11 @@ TEST(RemessaCnab240Caixa, Recusas)
         TituloDoBanco t("104");
         c.preencher(t);
         cobranca.Titulos().Add(t);
-        rtl::TStringList linhas;
+        LinhasDaRemessa linhas;
         EXPECT_EQ(Mensagem([&] { Caixa().GerarRemessa(cobranca, linhas); }), c.mensagem) << c.nome;
     }
     TcbCobranca vazia;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { caixa::GerarRemessaCNAB240(Caixa(), vazia, linhas); }), "Não há títulos para gerar remessa");
 }
 
@@ -211,15 +211,15 @@ TEST(RetornoCnab240Caixa, TUTUDaDoisTitulos)
     EXPECT_EQ(cobranca.DataArquivo.date(), QDate(2024, 3, 5));
     ASSERT_EQ(cobranca.Titulos().Count(), 2);
     const TcbTitulo& a = cobranca.Titulos()[0];
-    EXPECT_EQ(a.Cedente.ContaBancaria.Banco.Codigo(), "104");
-    EXPECT_EQ(a.Cedente.TipoInscricao, tiPessoaJuridica);
-    EXPECT_EQ(a.Cedente.NumeroCPFCGC, "12345678000199");
-    EXPECT_EQ(a.Cedente.CodigoCedente, "0000000000012345");
-    EXPECT_EQ(a.Cedente.ContaBancaria.CodigoAgencia, "00057");
-    EXPECT_EQ(a.Cedente.ContaBancaria.DigitoAgencia, "8");
-    EXPECT_EQ(a.Cedente.ContaBancaria.NumeroConta, "000000000123");
-    EXPECT_EQ(a.Cedente.ContaBancaria.DigitoConta, "4");
-    EXPECT_EQ(a.Cedente.Nome, "FRIGORIFICO SAO JOAO");
+    EXPECT_EQ(a.Cedente->ContaBancaria->Banco.Codigo(), "104");
+    EXPECT_EQ(a.Cedente->TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(a.Cedente->NumeroCPFCGC, "12345678000199");
+    EXPECT_EQ(a.Cedente->CodigoCedente, "0000000000012345");
+    EXPECT_EQ(a.Cedente->ContaBancaria->CodigoAgencia, "00057");
+    EXPECT_EQ(a.Cedente->ContaBancaria->DigitoAgencia, "8");
+    EXPECT_EQ(a.Cedente->ContaBancaria->NumeroConta, "000000000123");
+    EXPECT_EQ(a.Cedente->ContaBancaria->DigitoConta, "4");
+    EXPECT_EQ(a.Cedente->Nome, "FRIGORIFICO SAO JOAO");
     EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
     EXPECT_EQ(a.NossoNumero, "1         ");
     EXPECT_EQ(a.SeuNumero, "NF123/1    ");

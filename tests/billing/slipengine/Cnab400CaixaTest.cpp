@@ -77,7 +77,7 @@ TEST(RemessaCnab400Caixa, Recusas)
     cobranca.Titulos().Add(TituloDoBanco("104"));
     cobranca.Titulos().Add(TituloDoBanco("341"));
     cobranca.LayoutArquivo = laCNAB400;
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { Caixa().GerarRemessa(cobranca, linhas); }),
               "Titulo não pertence ao banco 104 - Caixa Econ. Federal");
 
@@ -120,13 +120,13 @@ TEST(RetornoCnab400Caixa, LeOArquivoPelaColecao)
     const TcbTitulo& t = c.cobranca.Titulos()[0];
     EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado);
     EXPECT_EQ(t.MotivoRejeicaoComando, "021");
-    EXPECT_EQ(t.Cedente.Nome, "FRIGORIFICO SAO JOAO");
-    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "104");
-    EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaFisica);
-    EXPECT_EQ(t.Cedente.NumeroCPFCGC, "00012345678901");
-    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "0057");
-    EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, "00000000123");
-    EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, "4");
+    EXPECT_EQ(t.Cedente->Nome, "FRIGORIFICO SAO JOAO");
+    EXPECT_EQ(t.Cedente->ContaBancaria->Banco.Codigo(), "104");
+    EXPECT_EQ(t.Cedente->TipoInscricao, tiPessoaFisica);
+    EXPECT_EQ(t.Cedente->NumeroCPFCGC, "00012345678901");
+    EXPECT_EQ(t.Cedente->ContaBancaria->CodigoAgencia, "0057");
+    EXPECT_EQ(t.Cedente->ContaBancaria->NumeroConta, "00000000123");
+    EXPECT_EQ(t.Cedente->ContaBancaria->DigitoConta, "4");
     EXPECT_EQ(t.NossoNumero, "0001234567");
     EXPECT_EQ(t.Carteira, "09");
     EXPECT_EQ(t.ValorDocumento, rtl::Currency::FromCents(150));

@@ -4,6 +4,7 @@
 #include "Mensagem.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace talvo::slip {
 namespace {
@@ -75,9 +76,9 @@ TEST(RemessaCnab400Itau, DatasCepEstadoEValores)
     t.DataDesconto = QDate(2024, 3, 5);
     t.ValorDesconto = rtl::Currency::FromCents(1234);
     t.ValorMoraJuros = rtl::Currency::FromDouble(0.005);  // rounded to whole cents
-    t.Sacado.Endereco.CEP = "1234567";
-    t.Sacado.Endereco.Estado = "G";
-    t.Cedente.ContaBancaria.NumeroConta = "123456";
+    t.Sacado.Endereco->CEP = "1234567";
+    t.Sacado.Endereco->Estado = "G";
+    t.Cedente->ContaBancaria->NumeroConta = "123456";
     const QString d = DetalheDe(t);
     EXPECT_EQ(Em(d, 174, 179), "050324");
     EXPECT_EQ(Em(d, 180, 192), "0000000001234");
@@ -117,9 +118,25 @@ TEST(RemessaCnab400Itau, OcorrenciaSemCodigoERecusada)
     t.TipoOcorrencia = toRemessaDebitarEmConta;
     TcbCobranca cobranca;
     cobranca.Titulos().Add(t);
-    rtl::TStringList linhas;
+    LinhasDaRemessa linhas;
     EXPECT_EQ(Mensagem([&] { RegrasDoBanco("341", Operacao::GerarRemessa).GerarRemessa(cobranca, linhas); }),
               "Ocorrência inválida em remessa - Nosso número: 1234567 / Seu número: NF123/1");
+}
+
+// A line refused halfway leaves nothing of itself: the lines before it stay whole, each with its break.
+TEST(RemessaCnab400Itau, LinhaRecusadaNaoFicaPelaMetade)
+{
+    TituloDoBanco recusado("341");
+    recusado.TipoOcorrencia = toRemessaDebitarEmConta;
+    TcbCobranca cobranca;
+    cobranca.Titulos().Add(TituloDoBanco("341"));
+    cobranca.Titulos().Add(recusado);
+    LinhasDaRemessa linhas;
+    EXPECT_FALSE(Mensagem([&] { RegrasDoBanco("341", Operacao::GerarRemessa).GerarRemessa(cobranca, linhas); }).isEmpty());
+    ASSERT_EQ(linhas.Count(), 2);
+    EXPECT_EQ(linhas.Text().size(), 2 * 402);
+    EXPECT_EQ(linhas.Strings(1), LinhaDaRemessa(TituloDoBanco("341"), 1));
+    EXPECT_TRUE(linhas.Text().endsWith(u"\r\n"));
 }
 
 TEST(RemessaCnab400Itau, TituloDeOutroBancoERecusadoENadaEGravado)
@@ -140,7 +157,7 @@ TEST(RemessaCnab400Itau, Banco653UsaOMesmoLayoutComSeuCodigoENome)
     EXPECT_EQ(Em(linhas.Strings(1), 140, 142), "653");
 
     cobranca.Titulos().Add(TituloDoBanco("341"));
-    rtl::TStringList outras;
+    LinhasDaRemessa outras;
     EXPECT_EQ(Mensagem([&] { RegrasDoBanco("653", Operacao::GerarRemessa).GerarRemessa(cobranca, outras); }),
               "Titulo não pertence ao banco 653 - Banco Indusval S. A. - Voiter");
 }
@@ -187,15 +204,15 @@ TEST(RetornoCnab400Itau, LeHeaderEDetalhe)
     EXPECT_EQ(r.c.cobranca.TipoMovimento, tmRetorno);
     ASSERT_EQ(r.Titulos().Count(), 1);
     const TcbTitulo& t = r.Titulos()[0];
-    EXPECT_EQ(t.Cedente.Nome, "FRIGORIFICO SAO JOAO LTDA");
-    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "341");
-    EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaJuridica);
-    EXPECT_EQ(t.Cedente.NumeroCPFCGC, "12345678000199");
-    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "0057");
-    EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, "00123");
-    EXPECT_EQ(t.Cedente.CodigoCedente, "00123");
-    EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, "4");
-    EXPECT_EQ(t.Cedente.DigitoCodigoCedente, "4");
+    EXPECT_EQ(t.Cedente->Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(t.Cedente->ContaBancaria->Banco.Codigo(), "341");
+    EXPECT_EQ(t.Cedente->TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(t.Cedente->NumeroCPFCGC, "12345678000199");
+    EXPECT_EQ(t.Cedente->ContaBancaria->CodigoAgencia, "0057");
+    EXPECT_EQ(t.Cedente->ContaBancaria->NumeroConta, "00123");
+    EXPECT_EQ(t.Cedente->CodigoCedente, "00123");
+    EXPECT_EQ(t.Cedente->ContaBancaria->DigitoConta, "4");
+    EXPECT_EQ(t.Cedente->DigitoCodigoCedente, "4");
     EXPECT_EQ(t.SeuNumero, "NF123/1" + QString(18, u' '));
     EXPECT_EQ(t.NossoNumero, "00001234");
     EXPECT_EQ(t.Carteira, "109");
@@ -211,6 +228,26 @@ TEST(RetornoCnab400Itau, LeHeaderEDetalhe)
     EXPECT_EQ(t.DataCredito, QDate(2024, 1, 1));
     EXPECT_EQ(t.Sacado.Nome, "ACOUGUE CENTRAL" + QString(15, u' '));
     EXPECT_EQ(t.Sacado.TipoInscricao, tiOutro);
+}
+
+// The details of a file carry one payee: its titles share it, and a title changed afterwards gets a payee
+// of its own without touching the others'.
+TEST(RetornoCnab400Itau, TitulosDoArquivoPartilhamOCedenteAteUmMudar)
+{
+    const Retorno r(Arquivo({HeaderRetorno(), DetalheRetorno("00001234"), DetalheRetorno("00001235"), Trailer(4)}));
+    ASSERT_TRUE(r.lido);
+    ASSERT_EQ(r.Titulos().Count(), 2);
+    TcbTitulo& primeiro = r.Titulos()[0];
+    const TcbTitulo& segundo = r.Titulos()[1];
+    EXPECT_TRUE(std::as_const(primeiro).Cedente.Partilha(segundo.Cedente));
+    EXPECT_TRUE(std::as_const(primeiro).Cedente->ContaBancaria.Partilha(segundo.Cedente->ContaBancaria));
+
+    primeiro.Cedente->ContaBancaria->NumeroConta = "99999";
+    primeiro.Cedente->Nome = "OUTRO";
+    EXPECT_FALSE(std::as_const(primeiro).Cedente.Partilha(segundo.Cedente));
+    EXPECT_EQ(segundo.Cedente->ContaBancaria->NumeroConta, "00123");
+    EXPECT_EQ(segundo.Cedente->Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(std::as_const(primeiro).Cedente->ContaBancaria->DigitoConta, "4");
 }
 
 TEST(RetornoCnab400Itau, CodigosDeOcorrenciaEEspecie)
@@ -377,7 +414,7 @@ TEST(RetornoCnab400Itau, RemessaEscritaPelaTabelaDeRetornoVoltaIgual)
     EXPECT_EQ(r.ValorDocumento, t.ValorDocumento);
     EXPECT_EQ(r.ValorOutrosCreditos, t.ValorOutrosCreditos);
     EXPECT_EQ(r.EspecieDocumento, edDuplicataMercantil);
-    EXPECT_EQ(r.Cedente.ContaBancaria.Banco.Codigo(), "653");
+    EXPECT_EQ(r.Cedente->ContaBancaria->Banco.Codigo(), "653");
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ TEST(TcbTituloList, AddGuardaUmaCopiaERemoveLibera)
     TcbTituloList lista;
     TcbTitulo original;
     original.SeuNumero = "A";
-    original.Cedente.Endereco.Cidade = "Goiânia";
+    original.Cedente->Endereco->Cidade = "Goiânia";
     EXPECT_EQ(lista.Add(original), 0);
     original.SeuNumero = "B";
-    original.Cedente.Endereco.Cidade = "Anápolis";
+    original.Cedente->Endereco->Cidade = "Anápolis";
     EXPECT_EQ(lista[0].SeuNumero, "A");
-    EXPECT_EQ(lista[0].Cedente.Endereco.Cidade, "Goiânia");
+    EXPECT_EQ(lista[0].Cedente->Endereco->Cidade, "Goiânia");
     EXPECT_NE(&lista[0], &original);
 
     EXPECT_EQ(lista.IndexOf(&original), -1);

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         teste::RegistraBancoDeTeste();
-        titulo.Cedente.ContaBancaria.Banco.SetCodigo(teste::kBancoDeTeste);
+        titulo.Cedente->ContaBancaria->Banco.SetCodigo(teste::kBancoDeTeste);
         titulo.DataVencimento = QDate(2007, 12, 31);
         titulo.ValorDocumento = rtl::Currency::FromCents(100);
         titulo.NossoNumero = kLivre;  // the test bank's free field

@@ -40,7 +40,7 @@ int DigitoCampo(const std::string& campo)
 // A title whose fields fit every bank's widths.
 void Preencher(TcbTitulo& t, const QString& banco)
 {
-    TcbContaBancaria& conta = t.Cedente.ContaBancaria;
+    TcbContaBancaria& conta = *t.Cedente->ContaBancaria;
     conta.Banco.SetCodigo(banco);
     conta.CodigoAgencia = "1234";
     conta.DigitoAgencia = "5";
@@ -50,10 +50,10 @@ void Preencher(TcbTitulo& t, const QString& banco)
     conta.TipoContrato = "12";
     conta.NumeroContrato = "1234567";
     conta.DigitoContrato = "8";
-    t.Cedente.CodigoCedente = "1234567";
-    t.Cedente.DigitoCodigoCedente = "1";
-    t.Cedente.CodigoConvenio = "1234567";
-    t.Cedente.CodigoEmpresaBanco = "12345678";
+    t.Cedente->CodigoCedente = "1234567";
+    t.Cedente->DigitoCodigoCedente = "1";
+    t.Cedente->CodigoConvenio = "1234567";
+    t.Cedente->CodigoEmpresaBanco = "12345678";
     t.Carteira = "12";
     t.NossoNumero = "1234567";
     t.Parcela = "001";

@@ -54,8 +54,8 @@ TEST(Relatorio, BlocoDeUmTituloLiquidado)
 {
     TituloDoBanco t("341");
     t.TipoOcorrencia = toRetornoLiquidado;
-    t.Cedente.CodigoCedente = " 12345 ";
-    t.Cedente.DigitoCodigoCedente = "6";
+    t.Cedente->CodigoCedente = " 12345 ";
+    t.Cedente->DigitoCodigoCedente = "6";
     t.DataCredito = QDate(2024, 4, 2);
     t.ValorDocumento = rtl::Currency::FromCents(150000);
     t.ValorDespesaCobranca = rtl::Currency::FromCents(250);
@@ -129,15 +129,15 @@ TEST(Relatorio, LinhasQueDependemDoTitulo)
          {}},
         {"ocorrência sem texto próprio", [](TcbTitulo& t) { t.TipoOcorrencia = toRetornoLiquidadoParcialmente; },
          {"Tipo ocorrência  : Outra ocorrência não identificada"}, {}},
-        {"outras inscrições", [](TcbTitulo& t) { t.Sacado.TipoInscricao = tiOutro; t.Cedente.TipoInscricao = tiPessoaFisica; },
+        {"outras inscrições", [](TcbTitulo& t) { t.Sacado.TipoInscricao = tiOutro; t.Cedente->TipoInscricao = tiPessoaFisica; },
          {" Nome / Inscrição: Açougue Central / 12345678901", " Nome / CPF      : Frigorífico São João Ltda /    .123.456.780-00"}, {}},
         {"textos em branco", [](TcbTitulo& t) { t.SeuNumero = "  "; t.Carteira = ""; t.MotivoRejeicaoComando = "A1"; },
          {"Motivo rejeição  : A1"}, {"Seu número       :   ", "Carteira         : "}},
     };
     for (const auto& caso : casos) {
         TituloDoBanco t("341");
-        t.Cedente.NumeroCPFCGC = "12345678000";
-        t.Cedente.TipoInscricao = tiPessoaJuridica;
+        t.Cedente->NumeroCPFCGC = "12345678000";
+        t.Cedente->TipoInscricao = tiPessoaJuridica;
         caso.preencher(t);
         TcbCobranca cobranca;
         cobranca.Titulos().Add(t);
@@ -152,7 +152,7 @@ TEST(Relatorio, LinhasQueDependemDoTitulo)
 TEST(Relatorio, NossoNumeroComDigitoDoBanco)
 {
     TituloDoBanco t("341");
-    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Cedente->ContaBancaria->ImprimirDigitoBoleto = 1;
     TcbCobranca cobranca;
     cobranca.Titulos().Add(t);
     EXPECT_THAT(cobranca.GerarRelatorio().Lines(),

@@ -62,7 +62,7 @@ TEST(TcbTitulo, BancoSemRegrasRecusaBoletoEDigito)
 {
     RegistraBancos();
     TcbTitulo titulo;
-    titulo.Cedente.ContaBancaria.Banco.SetCodigo("999");
+    titulo.Cedente->ContaBancaria->Banco.SetCodigo("999");
     titulo.DataVencimento = QDate(2020, 1, 1);
     const QString esperado = "Os boletos para o banco 999 não estão disponíveis";
     EXPECT_EQ(Mensagem([&] { (void)titulo.CodigoBarra(); }), esperado);
@@ -73,7 +73,7 @@ TEST(TcbTitulo, Banco229UsaAsRegrasDe237)
 {
     RegistraBancos();
     TcbTitulo titulo;
-    titulo.Cedente.ContaBancaria.Banco.SetCodigo("229");
+    titulo.Cedente->ContaBancaria->Banco.SetCodigo("229");
     EXPECT_EQ(CodigoDoBanco("229"), "237");
     EXPECT_EQ(&RegrasDoBanco("229", Operacao::CodigoBarra), FindClass("TcbBanco237"));
 }
@@ -82,7 +82,7 @@ TEST(TcbTitulo, ExcecaoDasRegrasChegaAoChamador)
 {
     teste::RegistraBancoDeTeste();
     TcbTitulo titulo;
-    titulo.Cedente.ContaBancaria.Banco.SetCodigo(teste::kBancoDeTeste);
+    titulo.Cedente->ContaBancaria->Banco.SetCodigo(teste::kBancoDeTeste);
     titulo.NossoNumero = "12a";
     EXPECT_THROW((void)titulo.CalcularDigitoNossoNumero(), rtl::EConvertError);
     titulo.NossoNumero = "901";
@@ -92,17 +92,17 @@ TEST(TcbTitulo, ExcecaoDasRegrasChegaAoChamador)
 TEST(TcbTitulo, AssignCopiaEmObjetosPropriosEGuardaOsValoresDeTrabalho)
 {
     TcbTitulo origem;
-    origem.Cedente.Nome = "Frigorífico";
-    origem.Cedente.Endereco.Cidade = "Goiânia";
-    origem.Cedente.ContaBancaria.Banco.SetCodigo("341");
-    origem.Cedente.ContaBancaria.NumeroConta = "12345";
-    origem.Cedente.ContaBancaria.BancoCorrespondente = "422";
-    origem.Cedente.ContaBancaria.CIP = "130";
-    origem.Cedente.ContaBancaria.BoletoResponsabilidade = "S";
-    origem.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
-    origem.Cedente.ContaBancaria.NossoNumeroRegraPadrao = 1;
-    origem.Cedente.IdentificacaoEmpresa = "ID";
-    origem.Cedente.CodigoEmpresaBanco = "87654321";
+    origem.Cedente->Nome = "Frigorífico";
+    origem.Cedente->Endereco->Cidade = "Goiânia";
+    origem.Cedente->ContaBancaria->Banco.SetCodigo("341");
+    origem.Cedente->ContaBancaria->NumeroConta = "12345";
+    origem.Cedente->ContaBancaria->BancoCorrespondente = "422";
+    origem.Cedente->ContaBancaria->CIP = "130";
+    origem.Cedente->ContaBancaria->BoletoResponsabilidade = "S";
+    origem.Cedente->ContaBancaria->ImprimirDigitoBoleto = 1;
+    origem.Cedente->ContaBancaria->NossoNumeroRegraPadrao = 1;
+    origem.Cedente->IdentificacaoEmpresa = "ID";
+    origem.Cedente->CodigoEmpresaBanco = "87654321";
     origem.Sacado.Nome = "Pagador";
     origem.NossoNumero = "123";
     origem.DataVencimento = QDate(2024, 5, 6);
@@ -115,13 +115,13 @@ TEST(TcbTitulo, AssignCopiaEmObjetosPropriosEGuardaOsValoresDeTrabalho)
     copia.DataJuliana = "1111";
     copia.ChaveASBACE = "copia";
     copia.Assign(origem);
-    origem.Cedente.Endereco.Cidade = "Outra";
-    origem.Cedente.ContaBancaria.NumeroConta = "99999";
+    origem.Cedente->Endereco->Cidade = "Outra";
+    origem.Cedente->ContaBancaria->NumeroConta = "99999";
     origem.Instrucoes.Clear();
 
-    const TcbContaBancaria& conta = copia.Cedente.ContaBancaria;
-    EXPECT_EQ(copia.Cedente.Nome, "Frigorífico");
-    EXPECT_EQ(copia.Cedente.Endereco.Cidade, "Goiânia");
+    const TcbContaBancaria& conta = *copia.Cedente->ContaBancaria;
+    EXPECT_EQ(copia.Cedente->Nome, "Frigorífico");
+    EXPECT_EQ(copia.Cedente->Endereco->Cidade, "Goiânia");
     EXPECT_EQ(conta.Banco.Codigo(), "341");
     EXPECT_EQ(conta.NumeroConta, "12345");
     EXPECT_EQ(conta.BancoCorrespondente, "422");
@@ -129,8 +129,8 @@ TEST(TcbTitulo, AssignCopiaEmObjetosPropriosEGuardaOsValoresDeTrabalho)
     EXPECT_EQ(conta.BoletoResponsabilidade, "S");
     EXPECT_EQ(conta.ImprimirDigitoBoleto, 1);
     EXPECT_EQ(conta.NossoNumeroRegraPadrao, 1);
-    EXPECT_EQ(copia.Cedente.IdentificacaoEmpresa, "ID");
-    EXPECT_EQ(copia.Cedente.CodigoEmpresaBanco, "87654321");
+    EXPECT_EQ(copia.Cedente->IdentificacaoEmpresa, "ID");
+    EXPECT_EQ(copia.Cedente->CodigoEmpresaBanco, "87654321");
     EXPECT_EQ(copia.Sacado.Nome, "Pagador");
     EXPECT_EQ(copia.NossoNumero, "123");
     EXPECT_EQ(copia.DataVencimento, QDate(2024, 5, 6));

@@ -73,11 +73,11 @@ const Caso kCasos[] = {
     {"Santander033Carteira101", "033", [](TcbTitulo& t) { t.Carteira = "101"; }, "TBoleto",
      {{"txtCarteira", "RCR"}, {"txtCarteira3", "RCR"}, {"txtNomeBanco", ""}}, {"imgNomeBancoSantander",
      "imgNomeBancoSantander3"}},
-    {"Bradesco237Correspondente229", "237", [](TcbTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "229"; },
+    {"Bradesco237Correspondente229", "237", [](TcbTitulo& t) { t.Cedente->ContaBancaria->BancoCorrespondente = "229"; },
      "TBoleto",
      {{"txtCodigoBanco3", "237-2"}, {"lblLocalPagamento3", "Local de Pagamento"}, {"txtNomeBanco3", "BRADESCO S.A."},
       {"txtEspecieDocumento3", "DM"}}, {}},
-    {"Bradesco237Correspondente707", "237", [](TcbTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+    {"Bradesco237Correspondente707", "237", [](TcbTitulo& t) { t.Cedente->ContaBancaria->BancoCorrespondente = "707"; },
      "TBoleto",
      {{"txtCodigoBanco", "237-4"}, {"txtNomeCedente3", "FRIGORÍFICO VALE DO TALVO LTDA / BANCO DAYCOVAL S.A"}}, {}},
     {"Sicoob756", "756", nullptr, "TBoleto",
@@ -105,7 +105,7 @@ const Caso kCasos[] = {
     {"Caixa104", "104", nullptr, "TBoleto104",
      {{"txtNomeBanco3", ""}, {"lblLocalPagamento3", "Local de Pagamento"}, {"txtCodigoBanco3", "104-0"},
       {"lblInstrucoes3", "Instruções (Texto de Responsabilidade do Beneficiário)"}}, {"imgNomeBanco", "imgNomeBanco3"}},
-    {"Caixa104SacadorResponde", "104", [](TcbTitulo& t) { t.Cedente.ContaBancaria.BoletoResponsabilidade = "S"; },
+    {"Caixa104SacadorResponde", "104", [](TcbTitulo& t) { t.Cedente->ContaBancaria->BoletoResponsabilidade = "S"; },
      "TBoleto104",
      {{"lblInstrucoes3", "Instruções (Texto de Responsabilidade do Sacador/Avalista)"}}, {"imgNomeBanco", "imgNomeBanco3"}},
     {"Banestes021", "021", nullptr, "TBoleto021",
@@ -153,8 +153,8 @@ TEST(Preencher, CaixasComunsDoTitulo)
     t.AceiteDocumento = adSim;
     t.Sacado.TipoInscricao = tiOutro;
     t.Sacado.NumeroCPFCGC = "HK-4471/2";
-    t.SacadoAvalista.Nome = "Cooperativa dos Produtores";
-    t.SacadoAvalista.NumeroCPFCGC = "11222333000144";
+    t.SacadoAvalista->Nome = "Cooperativa dos Produtores";
+    t.SacadoAvalista->NumeroCPFCGC = "11222333000144";
     t.GeraObsevacaoPadraoVariaveis = 1;
     t.ValorAbatimento = rtl::Currency::FromCents(5000);
     t.ValorMoraJuros = rtl::Currency::FromCents(41);
@@ -190,8 +190,8 @@ TEST(Preencher, PartesOpcionaisEEnderecoDoBeneficiario)
     TcbTitulo t;
     PreencherTitulo(t, "237");
     t.ImprimeComprovanteEntrega = aSim;
-    t.Cedente.EnderecoCedente = "Rodovia BR-163, km 512 - Campo Grande/MS";
-    t.Cedente.LinhaDigitavelRecibPagador = "1";
+    t.Cedente->EnderecoCedente = "Rodovia BR-163, km 512 - Campo Grande/MS";
+    t.Cedente->LinhaDigitavelRecibPagador = "1";
     TBoleto b;
     PreencherBoleto(t, b);
     EXPECT_TRUE(b.Banda(TParte::Entrega).Enabled);
@@ -209,8 +209,8 @@ TEST(Preencher, PartesOpcionaisEEnderecoDoBeneficiario)
     EXPECT_FALSE(m.count("lblReciboSacado"));
 
     t.ImprimeFichaRegistro = tSim;
-    t.Cedente.EnderecoCedente.clear();
-    t.Cedente.LinhaDigitavelRecibPagador.clear();
+    t.Cedente->EnderecoCedente.clear();
+    t.Cedente->LinhaDigitavelRecibPagador.clear();
     TBoleto dois;
     PreencherBoleto(t, dois);
     EXPECT_EQ(dois.Prepare().pages.size(), 2u);
@@ -225,7 +225,7 @@ TEST(Preencher, ExtrasDasVariantes)
 {
     TcbTitulo banestes;
     PreencherTitulo(banestes, "021");
-    banestes.Cedente.EnderecoCedente = "Rua Paranaíba, 1200";
+    banestes.Cedente->EnderecoCedente = "Rua Paranaíba, 1200";
     auto b021 = BoletoPreenchido(banestes);
     const auto m = Mostrado(*b021);
     EXPECT_EQ(m.at("txtChaveASBACE3"), "CHAVE ASBACE: " + banestes.ChaveASBACE);

@@ -40,7 +40,7 @@ protected:
                               "(SELECT CODIGO_BANCO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " +
                               chave + ")";
         t.Carteira = Sql("SELECT CARTEIRA" + conta);
-        t.Cedente.CodigoCedente = Sql("SELECT CODIGO_CEDENTE" + conta);
+        t.Cedente->CodigoCedente = Sql("SELECT CODIGO_CEDENTE" + conta);
         const QString titulo = " FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " + chave;
         t.NossoNumero = Sql("SELECT NUMERO_TITULO_BANCO" + titulo);
         t.DataVencimento = QDate::fromString(Sql("SELECT TO_CHAR(DATA_VENCIMENTO, 'YYYY-MM-DD')" + titulo), Qt::ISODate);

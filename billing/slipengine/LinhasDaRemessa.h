@@ -1,0 +1,37 @@
+#pragma once
+// The lines of a remittance, written one after another into one growing text as the file holds them,
+// each ended by CR LF: a line costs no allocation of its own, and the text keeps its room when cleared.
+
+#include "platform/rtl/StringList.h"
+
+#include <QString>
+#include <vector>
+
+namespace talvo::slip {
+
+class LinhasDaRemessa {
+public:
+    int Count() const { return int(m_inicios.size()); }
+    // Line `i` (from 0) without its break.
+    QString Strings(int i) const;
+    void Clear();
+
+    // The text to append one line to; Fechar ends it. A line left open (its writing refused) is dropped
+    // by Desfazer.
+    QString& Abrir();
+    void Fechar();
+    void Desfazer();
+
+    // The lines, each followed by CR LF.
+    const QString& Text() const { return m_texto; }
+    rtl::TStringList Lista() const;
+    // As TStringList::SaveToFile writes the same lines.
+    void SaveToFile(const QString& arquivo) const;
+
+private:
+    QString m_texto;
+    std::vector<qsizetype> m_inicios;  // of each line in the text
+    qsizetype m_aberta = -1;           // start of the line being written
+};
+
+}  // namespace talvo::slip

@@ -1,0 +1,34 @@
+#pragma once
+// Text files of the application's code page, a line at a time or a whole text at once, as TStringList
+// reads and writes them.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringView>
+
+namespace rtl {
+
+// The lines of a text file as TStringList::LoadFromFile reads them, taken one at a time: a file without a
+// byte-order mark is never held whole.
+class TTextFileLines {
+public:
+    // Exception when the file cannot be read.
+    explicit TTextFileLines(const QString& fileName);
+    // The next line, or false after the last; the view lasts until the next call.
+    bool Next(QStringView& line);
+
+private:
+    QFile m_file;
+    bool m_decoded = false;  // a file with a byte-order mark, decoded whole into m_text
+    QString m_text;          // the decoded file, or the line last given
+    QByteArray m_bytes;      // bytes read and not yet given as lines, from m_pos
+    qsizetype m_pos = 0;
+    bool m_end = false;
+};
+
+// The text in Windows-1252 as TStringList::SaveToFile writes it, replacing an existing file. Exception
+// when the file cannot be written.
+void SaveAnsiFile(const QString& fileName, const QString& text);
+
+}  // namespace rtl
