@@ -8,9 +8,16 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
+class QTextStream;
+
 namespace talvo::services::transport {
+
+namespace tabelas {
+struct TTabelas;
+}
 
 // One type's classes in one binding: its message class and, where the binding has one, its element
 // alias class.
@@ -46,6 +53,10 @@ public:
     void LeEndpoint(const QString& texto, const QString& arquivo);
     // Resolves the member types once every file is read.
     void Resolve();
+
+    // The catalogue the compiled tables hold, and a resolved catalogue written as their C++ source.
+    static std::unique_ptr<TCatalogo> DasTabelas(const tabelas::TTabelas& t);
+    void EscreveTabelas(QTextStream& saida) const;
 
     const std::deque<soap::TEnumType>& Enumeracoes() const { return FEnumeracoes; }
     const soap::TEnumType* Enumeracao(const QString& nome) const { return FEnumPorNome.value(nome); }
@@ -104,7 +115,11 @@ private:
     QHash<QString, QString> FNomesDeListas;  // module + '\n' + namespace URI + '\n' + XML name -> declared name
 };
 
-// The catalogue of the embedded data files, read on first use and kept while the library is loaded.
+// The catalogue of the data files in a folder (the embedded one, or the sources' at build time).
+std::unique_ptr<TCatalogo> LeCatalogo(const QString& pasta);
+
+// The catalogue of the embedded data files, made from their compiled tables on first use and kept while
+// the library is loaded.
 const TCatalogo& Catalogo();
 
 }  // namespace talvo::services::transport
