@@ -6,27 +6,12 @@
 
 namespace talvo::services::transport {
 
-namespace {
-
-QString Texto(const tabelas::TTabelas& t, tabelas::TTexto texto)
-{
-    if (texto.Inicio < 0)
-        return QString();
-    return QString::fromRawData(reinterpret_cast<const QChar*>(t.Textos + texto.Inicio), texto.Tamanho);
-}
-
-template <class T>
-const T* Linha(const std::deque<T>& linhas, int indice)
-{
-    return indice < 0 ? nullptr : &linhas[std::size_t(indice)];
-}
-
-}  // namespace
+using tabelas::Linha;
 
 std::unique_ptr<TCatalogo> TCatalogo::DasTabelas(const tabelas::TTabelas& t)
 {
     auto c = std::make_unique<TCatalogo>();
-    const auto texto = [&](tabelas::TTexto x) { return Texto(t, x); };
+    const auto texto = [&](tabelas::TTexto x) { return tabelas::Texto(t.Textos, x); };
 
     for (int i = 0; i < t.Enumeracoes.Tamanho; ++i) {
         const tabelas::TEnumeracao& r = t.Enumeracoes[i];

@@ -1,10 +1,12 @@
 #pragma once
-// The catalogue of the outside services as compiled tables: plain structs and arrays written at build
+// The catalogue of the outside services (and the fleet binding's types) as compiled tables: plain structs and arrays written at build
 // time from the data files (by talvo_tabelas_catalogo), so that the library's load reads no text.
 // A reference to another row is its index in its table, -1 for none; a row's run of rows in a child
 // table is its first index and count.
 
-#include <QtGlobal>
+#include <QString>
+
+#include <deque>
 
 namespace talvo::services::transport::tabelas {
 
@@ -123,7 +125,34 @@ struct TTabelas {
     TTabela<TRegistro> Registros;
 };
 
+// The fleet-logistics binding's records, classes and list types, and the sequence of its registrations.
+struct TTabelasDaFrota {
+    const char16_t* Textos;
+    TTabela<TTipo> Tipos;
+    TTabela<TMembro> Membros;
+    TTabela<TLista> Listas;
+    TTabela<TClasse> Classes;
+    TTabela<TInfo> Infos;
+    TTabela<TNomesDoTipo> NomesDosTipos;
+    TTabela<TNomeDeItem> NomesDeItens;
+    TTabela<TRegistro> Ordem;
+};
+
+// A text of the pool, pointing into it: nothing is copied.
+inline QString Texto(const char16_t* pool, TTexto t)
+{
+    return t.Inicio < 0 ? QString() : QString::fromRawData(reinterpret_cast<const QChar*>(pool + t.Inicio), t.Tamanho);
+}
+
+// The descriptor a row index stands for, or null.
+template <class T>
+const T* Linha(const std::deque<T>& linhas, int indice)
+{
+    return indice < 0 ? nullptr : &linhas[std::size_t(indice)];
+}
+
 // The tables of the embedded data files.
 extern const TTabelas Tabelas;
+extern const TTabelasDaFrota TabelasDaFrota;
 
 }  // namespace talvo::services::transport::tabelas

@@ -1,5 +1,7 @@
-// The catalogue the library loads from its compiled tables is the one its data files give.
+// The catalogue and the fleet binding's types that the library loads from their compiled tables are
+// the ones their data files give.
 #include "services/OrdemDeCarga.h"
+#include "services/other/FrotaDados.h"
 #include "services/transport/Catalogo.h"
 #include "services/transport/LinhasDeDados.h"
 
@@ -135,15 +137,100 @@ private:
     std::map<const soap::TTypeInfo*, int> FInfos;
 };
 
+// The fleet binding's types written out through its registration sequence, which names every class
+// and list type; types, classes and lists are named by first sight, so sharing shows.
+class TDescricaoDaFrota {
+public:
+    explicit TDescricaoDaFrota(const other::TTiposDaFrota& t) : T(t) {}
+
+    QStringList Linhas()
+    {
+        for (const other::TRegistroDaFrota& r : T.Ordem()) {
+            if (r.Lista) {
+                FLinhas << QStringLiteral("list %1 %2 %3")
+                               .arg(Nulo(r.Lista->Binding), Nulo(r.Lista->Name), Lista(r.Lista->List));
+                continue;
+            }
+            const soap::TClassInfo& c = *r.Classe;
+            FLinhas << QStringLiteral("class %1 %2 %3 %4 alias of %5 found %6")
+                           .arg(Nulo(c.Binding), Nulo(c.Name), Nome(FClasses, &c), Tipo(c.Type),
+                                Nome(FClasses, c.AliasOf), Nome(FClasses, T.Classe(c.Name)));
+            for (const auto& [membro, item] : T.NomesDeItens(*c.Type))
+                FLinhas << QStringLiteral("  item %1 %2").arg(Nulo(membro), Nulo(item));
+        }
+        return FLinhas;
+    }
+
+private:
+    static QString Nulo(const QString& s) { return s.isNull() ? QStringLiteral("<null>") : u'"' + s + u'"'; }
+
+    template <class P>
+    static QString Nome(std::map<P, int>& m, P p)
+    {
+        if (!p)
+            return QStringLiteral("-");
+        return QStringLiteral("#%1").arg(m.emplace(p, int(m.size())).first->second);
+    }
+
+    QString Tipo(const soap::TComplexType* t)
+    {
+        const bool novo = t && !FTipos.count(t);
+        const QString nome = Nome(FTipos, t);
+        if (!novo)
+            return nome;
+        FLinhas << QStringLiteral("type %1 %2 %3 found %4")
+                       .arg(nome, Nulo(t->Name), Nulo(t->Namespace), Nome(FTipos, T.Tipo(t->Name)));
+        for (const soap::TMember& m : t->Members)
+            FLinhas << QStringLiteral("  %1 %2 %3 %4 %5 %6 at %7")
+                           .arg(Nulo(m.Name))
+                           .arg(int(m.Kind))
+                           .arg(int(m.Flags))
+                           .arg(Tipo(m.Type), Lista(m.List), m.Enum ? QStringLiteral("enum") : QStringLiteral("-"))
+                           .arg(t->IndexOf(m.Name));
+        return nome;
+    }
+
+    QString Lista(const soap::TListType* l)
+    {
+        const bool novo = l && !FListas.count(l);
+        const QString nome = Nome(FListas, l);
+        if (!novo)
+            return nome;
+        return nome + QStringLiteral("(%1 %2 %3 %4 %5 %6)")
+                          .arg(Nulo(l->Name), Nulo(l->Namespace))
+                          .arg(int(l->ItemKind))
+                          .arg(Tipo(l->ItemType), l->ItemEnum ? QStringLiteral("enum") : QStringLiteral("-"),
+                               Nulo(l->ItemName));
+    }
+
+    const other::TTiposDaFrota& T;
+    QStringList FLinhas;
+    std::map<const soap::TComplexType*, int> FTipos;
+    std::map<const soap::TClassInfo*, int> FClasses;
+    std::map<const soap::TListType*, int> FListas;
+};
+
+void ComparaLinhas(const QStringList& linhas, const QStringList& esperadas)
+{
+    for (int i = 0; i < std::min(esperadas.size(), linhas.size()); ++i)
+        ASSERT_EQ(linhas[i].toStdString(), esperadas[i].toStdString()) << "line " << i;
+    EXPECT_EQ(linhas.size(), esperadas.size());
+}
+
 TEST(CatalogoCompilado, HoldsWhatTheEmbeddedDataFilesGive)
 {
     const auto lido = LeCatalogo(PastaDosDados());
     const QStringList esperadas = TDescricao(*lido).Linhas();
-    const QStringList linhas = TDescricao(Catalogo()).Linhas();
     ASSERT_GT(esperadas.size(), 3000);
-    for (int i = 0; i < std::min(esperadas.size(), linhas.size()); ++i)
-        ASSERT_EQ(linhas[i].toStdString(), esperadas[i].toStdString()) << "line " << i;
-    EXPECT_EQ(linhas.size(), esperadas.size());
+    ComparaLinhas(TDescricao(Catalogo()).Linhas(), esperadas);
+}
+
+TEST(CatalogoCompilado, HoldsTheFleetBindingsTypesAsItsDataFileGives)
+{
+    const auto lidos = other::LeTiposDaFrota(PastaDosDados() + QStringLiteral("outros/FrotaLogistica.txt"));
+    const QStringList esperadas = TDescricaoDaFrota(*lidos).Linhas();
+    ASSERT_GT(esperadas.size(), 200);
+    ComparaLinhas(TDescricaoDaFrota(other::TiposDaFrota()).Linhas(), esperadas);
 }
 
 }  // namespace
