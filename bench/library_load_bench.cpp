@@ -10,6 +10,10 @@
 // measured twice, in paired runs: in a host that has made no widget yet, and in a host that has made
 // a form of the same kinds of widget (toolbar, line edit, grid, buttons, text box) before it loads
 // the library, which leaves the library's own part: that is the figure against the goal.
+//
+// With TALVO_LOAD_COMPARE set to the folder of another build's libtalvoprint.so and libtalvoplatform.so
+// (an earlier commit's, say), each iteration also loads that build in the same way, and the figures of
+// both are printed side by side.
 #include "platform/ui/Application.h"
 
 #include <QCoreApplication>
@@ -50,13 +54,13 @@ void HostForm()
 }
 
 // The child: prints "baseline load" in seconds of CPU.
-int Child(bool hostForm)
+int Child(bool hostForm, const char* path)
 {
     ui::EnsureQApplication();
     if (hostForm)
         HostForm();
     const double start = CpuSeconds();
-    void* library = dlopen(TALVO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     const double loaded = CpuSeconds();
     if (!library) {
         std::fprintf(stderr, "%s\n", dlerror());
@@ -74,7 +78,7 @@ int Child(bool hostForm)
 const char* g_self = nullptr;
 
 struct Figures {
-    std::vector<double> baseline, cold, ours;
+    std::vector<double> baseline, cold, ours, other;
 };
 
 Figures& Measured()
@@ -83,11 +87,24 @@ Figures& Measured()
     return figures;
 }
 
-// Runs one child; false when it failed.
-bool RunChild(const char* mode, double& baseline, double& load)
+// The folder of the build to compare with, or empty.
+QString CompareFolder()
+{
+    return qEnvironmentVariable("TALVO_LOAD_COMPARE");
+}
+
+// Runs one child; false when it failed. With a folder, the child loads that folder's build.
+bool RunChild(const char* mode, double& baseline, double& load, const QString& folder = {})
 {
     QProcess child;
-    child.start(QString::fromLocal8Bit(g_self), {QString::fromLatin1(mode)});
+    QStringList arguments{QString::fromLatin1(mode)};
+    if (!folder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+        child.setProcessEnvironment(environment);
+        arguments << folder + QStringLiteral("/libtalvoprint.so");
+    }
+    child.start(QString::fromLocal8Bit(g_self), arguments);
     return child.waitForFinished(60000) && child.exitCode() == 0
            && std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf", &baseline, &load) == 2;
 }
@@ -99,6 +116,14 @@ void LibraryLoad(benchmark::State& state)
         if (!RunChild("--child", baseline, cold) || !RunChild("--child-host-form", unused, ours)) {
             state.SkipWithError("a child process failed");
             return;
+        }
+        if (!CompareFolder().isEmpty()) {
+            double other = 0;
+            if (!RunChild("--child-host-form", unused, other, CompareFolder())) {
+                state.SkipWithError("the child loading the build compared with failed");
+                return;
+            }
+            Measured().other.push_back(other);
         }
         state.SetIterationTime(ours);
         Measured().baseline.push_back(baseline);
@@ -119,10 +144,11 @@ double Median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    const char* path = argc > 2 ? argv[2] : TALVO_LIBRARY_PATH;
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
-        return Child(false);
+        return Child(false, path);
     if (argc > 1 && std::strcmp(argv[1], "--child-host-form") == 0)
-        return Child(true);
+        return Child(true, path);
     g_self = argv[0];
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -134,5 +160,8 @@ int main(int argc, char** argv)
                 "without widgets %.1f ms (%.2fx the baseline), in a host with its form made %.1f ms: "
                 "our part, goal under 20 ms\n",
                 baseline, cold, baseline > 0 ? cold / baseline : 0.0, ours);
+    if (!Measured().other.empty())
+        std::printf("the build in %s, loaded in the same runs in a host with its form made: %.1f ms\n",
+                    qPrintable(CompareFolder()), Median(Measured().other) * 1e3);
     return 0;
 }
