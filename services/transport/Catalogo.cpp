@@ -8,13 +8,29 @@
 
 namespace talvo::services::transport {
 
+void TCatalogo::IndexaChaves() const
+{
+    if (!FChavesPorIndexar)
+        return;
+    std::call_once(FChavesIndexadas, [this] {
+        FTipoPorChave.reserve(qsizetype(FTipos.size()));
+        for (const soap::TComplexType& t : FTipos)
+            FTipoPorChave.insert(t.Namespace + u'\n' + t.Name, const_cast<soap::TComplexType*>(&t));
+        FClassePorChave.reserve(qsizetype(FClasses.size()));
+        for (const soap::TClassInfo& c : FClasses)
+            FClassePorChave.insert(c.Binding + u'\n' + c.Name, &c);
+    });
+}
+
 const soap::TComplexType* TCatalogo::Tipo(const QString& nome, const QString& clrNamespace) const
 {
+    IndexaChaves();
     return FTipoPorChave.value(NamespaceDataContract(clrNamespace) + u'\n' + nome);
 }
 
 const soap::TClassInfo* TCatalogo::Classe(const QString& modulo, const QString& nome) const
 {
+    IndexaChaves();
     return FClassePorChave.value(modulo + u'\n' + nome);
 }
 

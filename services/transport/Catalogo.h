@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QTextStream;
@@ -90,6 +91,8 @@ private:
         QString Origem;
     };
 
+    // The keyed lookups of types and classes, where the catalogue came from its tables without them.
+    void IndexaChaves() const;
     void ResolveMembro(const TMembroPendente& p);
     void ResolveParametro(const TParametroPendente& p);
     void ResolveListasDosBindings();
@@ -104,8 +107,11 @@ private:
     std::deque<soap::TClassInfo> FClasses;
     std::deque<soap::TTypeInfo> FTypeInfos;
     QHash<QString, const soap::TEnumType*> FEnumPorNome;
-    QHash<QString, soap::TComplexType*> FTipoPorChave;          // namespace URI + '\n' + name
-    QHash<QString, const soap::TClassInfo*> FClassePorChave;    // module + '\n' + class name
+    // Made on the first lookup in a catalogue from tables: the load needs none of them.
+    mutable QHash<QString, soap::TComplexType*> FTipoPorChave;        // namespace URI + '\n' + name
+    mutable QHash<QString, const soap::TClassInfo*> FClassePorChave;  // module + '\n' + class name
+    bool FChavesPorIndexar = false;
+    mutable std::once_flag FChavesIndexadas;
     QHash<QString, TTiposDoBinding> FBindings;
     QHash<const soap::TComplexType*, std::vector<TNomeItem>> FNomesDeItens;
     std::vector<TMembroPendente> FPendentes;

@@ -1,5 +1,5 @@
 // The catalogue made from its compiled tables: descriptors in the order of their rows, pointers from
-// row indexes, texts that point into the tables' pool (nothing is parsed or copied but the lookups).
+// row indexes, texts that point into the tables' pool; the keyed lookups are made on first use.
 #include "services/transport/Catalogo.h"
 
 #include "services/transport/TabelasDoCatalogo.h"
@@ -11,6 +11,7 @@ using tabelas::Linha;
 std::unique_ptr<TCatalogo> TCatalogo::DasTabelas(const tabelas::TTabelas& t)
 {
     auto c = std::make_unique<TCatalogo>();
+    c->FChavesPorIndexar = true;
     const auto texto = [&](tabelas::TTexto x) { return tabelas::Texto(t.Textos, x); };
 
     for (int i = 0; i < t.Enumeracoes.Tamanho; ++i) {
@@ -28,7 +29,6 @@ std::unique_ptr<TCatalogo> TCatalogo::DasTabelas(const tabelas::TTabelas& t)
         soap::TComplexType& tipo = c->FTipos.emplace_back();
         tipo.Name = texto(t.Tipos[i].Nome);
         tipo.Namespace = texto(t.Tipos[i].Namespace);
-        c->FTipoPorChave.insert(tipo.Namespace + u'\n' + tipo.Name, &tipo);
     }
     for (int i = 0; i < t.Listas.Tamanho; ++i) {
         const tabelas::TLista& r = t.Listas[i];
@@ -62,7 +62,6 @@ std::unique_ptr<TCatalogo> TCatalogo::DasTabelas(const tabelas::TTabelas& t)
         classe.Binding = texto(r.Binding);
         classe.Name = texto(r.Nome);
         classe.Type = Linha(c->FTipos, r.Tipo);
-        c->FClassePorChave.insert(classe.Binding + u'\n' + classe.Name, &classe);
     }
     for (int i = 0; i < t.Classes.Tamanho; ++i)
         c->FClasses[std::size_t(i)].AliasOf = Linha(c->FClasses, t.Classes[i].AliasDe);

@@ -4,6 +4,7 @@
 #include "services/other/FrotaDados.h"
 #include "services/transport/Catalogo.h"
 #include "services/transport/LinhasDeDados.h"
+#include "services/transport/Namespaces.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,11 @@ public:
         for (const auto& e : C.Enumeracoes())
             l << QStringLiteral("enum %1 %2 %3").arg(Nulo(e.Name), Nulo(e.Namespace), e.Values.join(u','));
         for (const auto& t : C.Tipos()) {
-            l << QStringLiteral("type %1 %2").arg(Nulo(t.Name), Nulo(t.Namespace));
+            const QString prefixo = NamespaceDataContract(QString());
+            const QString clr = t.Namespace.startsWith(prefixo) ? t.Namespace.mid(prefixo.size()) : QString();
+            l << QStringLiteral("type %1 %2 found t%3")
+                     .arg(Nulo(t.Name), Nulo(t.Namespace))
+                     .arg(Indice(FTipos, C.Tipo(t.Name, clr)));
             for (const auto& m : t.Members)
                 l << QStringLiteral("  %1 %2 %3 t%4 e%5 %6 at %7")
                          .arg(Nulo(m.Name))
