@@ -31,7 +31,6 @@ std::unique_ptr<TTiposDaFrota> TTiposDaFrota::DasTabelas(const transport::tabela
             tipo.Members.push_back({texto(rm.Nome), soap::TKind(rm.Kind), rm.Flags, Linha(f->FTipos, rm.Tipo), nullptr,
                                     Linha(f->FListas, rm.Lista)});
         }
-        tipo.IndexMembers();
     }
     for (int i = 0; i < t.Classes.Tamanho; ++i) {
         const auto& r = t.Classes[i];

@@ -54,7 +54,6 @@ std::unique_ptr<TCatalogo> TCatalogo::DasTabelas(const tabelas::TTabelas& t)
             membro.Enum = Linha(c->FEnumeracoes, rm.Enumeracao);
             membro.List = Linha(c->FListas, rm.Lista);
         }
-        tipo.IndexMembers();
     }
     for (int i = 0; i < t.Classes.Tamanho; ++i) {
         const tabelas::TClasse& r = t.Classes[i];
