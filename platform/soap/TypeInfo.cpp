@@ -2,7 +2,7 @@
 
 namespace soap {
 
-void TComplexType::IndexMembers()
+void TComplexType::IndexMembers() const
 {
     // Members are only ever appended.
     for (; FIndexed < Members.size(); ++FIndexed)

@@ -62,13 +62,19 @@ struct TComplexType {
     std::vector<TMember> Members;  // in element order
 
     // Adds the members appended since the last call to the name index.
-    void IndexMembers();
-    // The position of a member, or -1.
-    int IndexOf(const QString& member) const { return FIndex.value(member, -1); }
+    void IndexMembers() const;
+    // The position of a member, or -1. A type nobody looks into is never indexed: the first lookup
+    // indexes the members (the library's types are looked into from its one thread).
+    int IndexOf(const QString& member) const
+    {
+        if (FIndexed < Members.size())
+            IndexMembers();
+        return FIndex.value(member, -1);
+    }
 
 private:
-    QHash<QString, int> FIndex;
-    std::size_t FIndexed = 0;
+    mutable QHash<QString, int> FIndex;
+    mutable std::size_t FIndexed = 0;
 };
 
 // A registered class: a message class, or an element alias class derived from one.

@@ -5,6 +5,7 @@
 #include "services/transport/CelulasDeTipo.h"
 #include "services/transport/LinhasDeDados.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <memory>
@@ -165,16 +166,11 @@ const QString& NamespaceDaFrota()
     return ns;
 }
 
-const TTiposDaFrota& TiposDaFrota()
+std::unique_ptr<TTiposDaFrota> LeTiposDaFrota(const QString& arquivo)
 {
-    // Freed with the library: its unload takes the registrations that point into it back first.
-    static const std::unique_ptr<TTiposDaFrota> tipos = [] {
-        auto t = std::make_unique<TTiposDaFrota>();
-        t->Le(transport::LeRecurso(transport::PastaDosDados() + QStringLiteral("outros/FrotaLogistica.txt")),
-              QStringLiteral("FrotaLogistica.txt"));
-        return t;
-    }();
-    return *tipos;
+    auto t = std::make_unique<TTiposDaFrota>();
+    t->Le(transport::LeRecurso(arquivo), QFileInfo(arquivo).fileName());
+    return t;
 }
 
 }  // namespace talvo::services::other

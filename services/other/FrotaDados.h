@@ -6,8 +6,15 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QTextStream;
+
+namespace talvo::services::transport::tabelas {
+struct TTabelasDaFrota;
+}
 
 namespace talvo::services::other {
 
@@ -28,6 +35,10 @@ public:
 
     // Raises soap::ESOAPError naming the file and line of what does not fit the format.
     void Le(const QString& texto, const QString& arquivo);
+
+    // The types the compiled tables hold, and types read from the data file written as their C++ source.
+    static std::unique_ptr<TTiposDaFrota> DasTabelas(const transport::tabelas::TTabelasDaFrota& t);
+    void EscreveTabelas(QTextStream& saida) const;
 
     const soap::TComplexType* Tipo(const QString& nome) const { return FTipoPorNome.value(nome); }
     const soap::TClassInfo* Classe(const QString& nome) const { return FClassePorNome.value(nome); }
@@ -68,7 +79,11 @@ private:
 // The service's target namespace: that of its port types, records and list types.
 const QString& NamespaceDaFrota();
 
-// The binding's types from the embedded data file, read on first use and kept while the library is loaded.
+// The binding's types of a data file (the embedded one, or the sources' at build time).
+std::unique_ptr<TTiposDaFrota> LeTiposDaFrota(const QString& arquivo);
+
+// The binding's types of the embedded data file, made from its compiled tables on first use and kept
+// while the library is loaded.
 const TTiposDaFrota& TiposDaFrota();
 
 }  // namespace talvo::services::other

@@ -8,9 +8,17 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+class QTextStream;
+
 namespace talvo::services::transport {
+
+namespace tabelas {
+struct TTabelas;
+}
 
 // One type's classes in one binding: its message class and, where the binding has one, its element
 // alias class.
@@ -47,6 +55,10 @@ public:
     // Resolves the member types once every file is read.
     void Resolve();
 
+    // The catalogue the compiled tables hold, and a resolved catalogue written as their C++ source.
+    static std::unique_ptr<TCatalogo> DasTabelas(const tabelas::TTabelas& t);
+    void EscreveTabelas(QTextStream& saida) const;
+
     const std::deque<soap::TEnumType>& Enumeracoes() const { return FEnumeracoes; }
     const soap::TEnumType* Enumeracao(const QString& nome) const { return FEnumPorNome.value(nome); }
     const std::deque<soap::TComplexType>& Tipos() const { return FTipos; }
@@ -79,6 +91,8 @@ private:
         QString Origem;
     };
 
+    // The keyed lookups of types and classes, where the catalogue came from its tables without them.
+    void IndexaChaves() const;
     void ResolveMembro(const TMembroPendente& p);
     void ResolveParametro(const TParametroPendente& p);
     void ResolveListasDosBindings();
@@ -93,8 +107,11 @@ private:
     std::deque<soap::TClassInfo> FClasses;
     std::deque<soap::TTypeInfo> FTypeInfos;
     QHash<QString, const soap::TEnumType*> FEnumPorNome;
-    QHash<QString, soap::TComplexType*> FTipoPorChave;          // namespace URI + '\n' + name
-    QHash<QString, const soap::TClassInfo*> FClassePorChave;    // module + '\n' + class name
+    // Made on the first lookup in a catalogue from tables: the load needs none of them.
+    mutable QHash<QString, soap::TComplexType*> FTipoPorChave;        // namespace URI + '\n' + name
+    mutable QHash<QString, const soap::TClassInfo*> FClassePorChave;  // module + '\n' + class name
+    bool FChavesPorIndexar = false;
+    mutable std::once_flag FChavesIndexadas;
     QHash<QString, TTiposDoBinding> FBindings;
     QHash<const soap::TComplexType*, std::vector<TNomeItem>> FNomesDeItens;
     std::vector<TMembroPendente> FPendentes;
@@ -104,7 +121,11 @@ private:
     QHash<QString, QString> FNomesDeListas;  // module + '\n' + namespace URI + '\n' + XML name -> declared name
 };
 
-// The catalogue of the embedded data files, read on first use and kept while the library is loaded.
+// The catalogue of the data files in a folder (the embedded one, or the sources' at build time).
+std::unique_ptr<TCatalogo> LeCatalogo(const QString& pasta);
+
+// The catalogue of the embedded data files, made from their compiled tables on first use and kept while
+// the library is loaded.
 const TCatalogo& Catalogo();
 
 }  // namespace talvo::services::transport

@@ -167,6 +167,7 @@ void TCatalogo::ResolveMembro(const TMembroPendente& p)
 
 const soap::TComplexType& TCatalogo::TipoReferido(const QString& texto, const QString& origem) const
 {
+    IndexaChaves();
     // "Name (CLR namespace)", or "Name" when only one type bears the name.
     const int abre = texto.indexOf(u'(');
     if (abre > 0 && texto.endsWith(u')')) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace soap;
 
 namespace {
@@ -21,11 +23,37 @@ TEST(AttributeText, ParsesEntriesInOrder)
     EXPECT_TRUE(ParseAttributeText(QString()).isEmpty());
 }
 
+TEST(AttributeText, ValuesRunToTheNextQuote)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<const char*, const char*>> entries;
+    } cases[] = {
+        {"[A=\"\"]", {{"A", ""}}},
+        {"[A=\"x]\"]", {{"A", "x]"}}},
+        {"[A=\"a, B=b\"]", {{"A", "a, B=b"}}},
+        {"[A=\"x\", B_2=\"y z\", C=\"=\"]", {{"A", "x"}, {"B_2", "y z"}, {"C", "="}}},
+        {"[A=\"Codificação\"]", {{"A", "Codificação"}}},
+        {"[A=\"line\nbreak\"]", {{"A", "line\nbreak"}}},
+        {"[A=\"x\"]\n", {{"A", "x"}}},
+    };
+    for (const auto& c : cases) {
+        const TAttributes a = ParseAttributeText(QString::fromUtf8(c.text));
+        ASSERT_EQ(a.size(), qsizetype(c.entries.size())) << c.text;
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            EXPECT_EQ(a[qsizetype(i)], (QPair<QString, QString>(QString::fromUtf8(c.entries[i].first),
+                                                                QString::fromUtf8(c.entries[i].second))))
+                << c.text;
+    }
+}
+
 TEST(AttributeText, RefusesMalformedTexts)
 {
     for (const char* bad : {"Namespace=\"x\"", "[Namespace=x]", "[Namespace=\"x\",ArrayItemName=\"y\"]", "[]",
-                            "[Namespace=\"x\"] "})
-        EXPECT_THROW(ParseAttributeText(QString::fromLatin1(bad)), ESOAPError) << bad;
+                            "[Namespace=\"x\"] ", "[", "]", "[=\"x\"]", "[A-B=\"x\"]", "[A =\"x\"]",
+                            "[A=\"x]", "[A=\"x\"", "[A=\"x\"]]", "[A=\"x\", ]", "[A=\"x\",  B=\"y\"]",
+                            "[A=\"x\"]\n\n", " [A=\"x\"]", "[A=\"x\"y\"]", "[Codificação=\"sim\"]"})
+        EXPECT_THROW(ParseAttributeText(QString::fromUtf8(bad)), ESOAPError) << bad;
 }
 
 TEST(InvokableRegistry, KeepsInterfaceOperationsAndParametersInOrder)
