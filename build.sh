@@ -50,7 +50,10 @@ JOBS=${JOBS:-$(nproc)}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
 
 install_missing
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
+# CI keeps only the debug info that backtraces need.
+DEBUG_INFO=full
+[ "${CI:-}" = true ] && DEBUG_INFO=lines
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DTALVO_DEBUG_INFO="$DEBUG_INFO" >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" "${TARGETS[@]}"
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

@@ -87,7 +87,9 @@ function(talvo_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # Test code is mostly assertions and fixtures, which compile about a third faster at -O1; the
+  # library's own objects keep their optimisation.
+  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
