@@ -114,6 +114,8 @@ CREATE TABLE TALVO_VEN.PEDIDO (
     OBSERVACAO_CORPO_NOTA          VARCHAR2(2000),
     ORDEM_CARREGAMENTO             NUMBER         -- the order's place in the loading of its load
 );
+-- The header of an invoice reads the first loading order of its load.
+CREATE INDEX TALVO_VEN.PEDIDO_ROMANEIO ON PEDIDO (SEQUENCIAL_ROMANEIO);
 
 CREATE TABLE TALVO_VEN.ITEM_PEDIDO (
     SEQUENCIAL_ITEM_PEDIDO  NUMBER PRIMARY KEY,
