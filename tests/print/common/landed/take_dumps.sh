@@ -23,8 +23,10 @@ while IFS=$'\t' read -r name export args; do
   rm -rf "$work/db" "$work/cells" "$work/raw"
   cp -r "$work/pristine.db" "$work/db"
   export TALVO_DUMP_RAW="$work/raw"
+  # The plain-text cases go through the host's raw output, as the test prints them.
+  escp=(); [ -f "$here/golden/$name.raw" ] && escp=(--escp "$work/raw")
   # shellcheck disable=SC2086
-  code=0; "$host" print "$export" --db "$work/db" --cells "$work/cells" $args >/dev/null 2>"$work/err" || code=$?
+  code=0; "$host" print "$export" --db "$work/db" --cells "$work/cells" "${escp[@]}" $args >/dev/null 2>"$work/err" || code=$?
   { echo "exit $code"; [ -f "$work/cells" ] && cat "$work/cells"; } >"$out/$name.cells"
   if [ -s "$work/raw" ]; then cp "$work/raw" "$out/$name.raw"; fi
 done <"$here/cases.txt"
