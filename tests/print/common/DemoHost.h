@@ -1,8 +1,10 @@
 #pragma once
 // The reference host run as the application runs it, on a demo database of its own in a temporary
 // folder: prints, statements, and the cells the prints left in their files.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,11 +31,54 @@ inline Saida Termina(QProcess* processo) {
 
 inline Saida Executa(const QStringList& argumentos) { return Termina(Inicia(argumentos)); }
 
+// The demo database as the host's demo-db makes it, made once for each build of the host (which holds
+// the schema and the demo scripts) and copied into every test's own folder; an error text when the
+// host could not make it.
+inline QString ModeloDemo(QString* pasta) {
+  static QString modelo, erro;
+  static const bool feito = [] {
+    const QFileInfo host(TALVO_BINARY_DIR "/host/talvoprint");
+    const QString nome = QStringLiteral("demo-db-%1-%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
+    const QDir testes(TALVO_BINARY_DIR "/tests");
+    modelo = testes.filePath(nome);
+    if (QFileInfo::exists(modelo)) return true;
+    // Made aside and moved in whole: tests that run at once see no half-made copy.
+    QTemporaryDir obra(modelo + "-XXXXXX");
+    const Saida demo = Executa({"demo-db", obra.filePath("demo")});
+    if (demo.codigo != 0) {
+      erro = demo.err;
+      return false;
+    }
+    if (!QDir().rename(obra.filePath("demo"), modelo) && !QFileInfo::exists(modelo)) {
+      erro = "cannot keep the demo database in " + modelo;
+      return false;
+    }
+    // The copies of earlier builds of the host.
+    for (const QString& antigo : testes.entryList({"demo-db-*"}, QDir::Dirs))
+      if (antigo != nome && !antigo.startsWith(nome + "-")) QDir(testes.filePath(antigo)).removeRecursively();
+    return true;
+  }();
+  *pasta = modelo;
+  return feito ? QString() : erro;
+}
+
+// Puts a copy of the demo database in `banco`; an error text when there is none.
+inline QString CopiaDemo(const QString& banco) {
+  QString modelo;
+  const QString erro = ModeloDemo(&modelo);
+  if (!erro.isEmpty()) return erro;
+  if (!QDir().mkpath(banco)) return "cannot make " + banco;
+  const QDir origem(modelo);
+  for (const QString& arquivo : origem.entryList(QDir::Files))
+    if (!QFile::copy(origem.filePath(arquivo), QDir(banco).filePath(arquivo))) return "cannot copy " + arquivo;
+  return QString();
+}
+
 class DemoHost : public ::testing::Test {
  protected:
   DemoHost() {
-    const Saida demo = Executa({"demo-db", Banco()});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
+    const QString erro = CopiaDemo(Banco());
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
   }
   QString Banco() const { return pasta.filePath("demo.db"); }
   QString Celulas(const QString& nome) const { return pasta.filePath(nome); }

@@ -127,7 +127,8 @@ TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   const QString golden = Pasta + "/golden/" + caso.nome + ".cells";
   ASSERT_TRUE(QFile::exists(golden)) << "missing fixture " << golden.toStdString();
   const QString banco = pasta.filePath("demo.db");
-  ASSERT_EQ(Executa({"demo-db", banco}).codigo, 0);
+  const QString erro = CopiaDemo(banco);
+  ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
   const QString raw = Pasta + "/golden/" + caso.nome + ".raw";
   // What the plain-text route sends is kept by the host's raw output, which no other print of these uses.
   QStringList argumentos{"print", caso.exportacao, "--db", banco, "--cells", pasta.filePath("cells")};
