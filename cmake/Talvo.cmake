@@ -81,8 +81,8 @@ function(talvo_assemble)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered test by test.
-include(GoogleTest)
+# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered suite by suite.
+include(${CMAKE_CURRENT_LIST_DIR}/TalvoTestGroups.cmake)
 function(talvo_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
@@ -92,6 +92,5 @@ function(talvo_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
