@@ -25,6 +25,7 @@ for round in $(seq "$rounds"); do
     log=$logs/$i-$round.log
     t=$( { time ctest --test-dir "$dir" -j "$jobs" >"$log" 2>&1; } 2>&1 | tail -1 ) ||
       { echo "tests failed in $dir (see $log)" >&2; exit 1; }
+    [ "$round" != 1 ] || cp "$dir/Testing/Temporary/LastTest.log" "$logs/$i-tests.log"
     runs[$i]+="$(awk '{printf "%.1f %.1f", $1, $2 + $3}' <<<"$t")"$'\n'
     echo "   $dir round $round: $t" >&2
   done
@@ -36,15 +37,17 @@ median() {  # median FIELD: of the lines on stdin
 row() { printf '%-40s' "$1"; shift; printf ' %16s' "$@"; printf '\n'; }
 cells=(); for dir in "$@"; do cells+=("$(basename "$(dirname "$dir")")/$(basename "$dir")"); done
 row "measure (median of $rounds, -j$jobs)" "${cells[@]}" "goal"
-processes=(); wall=(); cpu=(); cores=()
+processes=(); tests=(); wall=(); cpu=(); cores=()
 for i in "${!dirs[@]}"; do
   processes+=("$(sed -n 's/.* tests failed out of \([0-9]*\)/\1/p' "$logs/$i-1.log")")
+  tests+=("$(grep -ao 'PASSED  \] [0-9]* test' "$logs/$i-tests.log" | awk '{s += $3} END {print s}')")
   w=$(printf '%s' "${runs[$i]}" | median 1)
   c=$(printf '%s' "${runs[$i]}" | median 2)
   wall+=("$w s"); cpu+=("$c s")
   cores+=("$(awk -v c="$c" 'BEGIN{printf "%.1f min", c / 120}')")
 done
 row "test processes started by ctest" "${processes[@]}" ""
+row "GoogleTest tests passed" "${tests[@]}" ""
 row "wall" "${wall[@]}" ""
 row "CPU" "${cpu[@]}" ""
 row "on 2 cores (CPU / 2)" "${cores[@]}" "< $share min"
@@ -54,9 +57,9 @@ last=$logs/$((${#dirs[@]} - 1))-1.log
 echo
 echo "slowest in ${!#} (wall s, -j$jobs):"
 passed=$(sed -n 's/.*Test *#[0-9]*: \(.*[^ ]\) \.\.*.* Passed *\([0-9.]*\) sec/\2 \1/p' "$last")
-sort -rn <<<"$passed" | head -8
+sort -rn <<<"$passed" | sed -n 1,8p
 if grep -q '^[0-9.]* [a-z_]*:' <<<"$passed"; then
   echo "programs that take most (wall s, -j$jobs):"
-  awk '{split($2, p, ":"); s[p[1]] += $1} END {for (k in s) printf "%7.1f %s\n", s[k], k}' <<<"$passed" | sort -rn | head -8
+  awk '{split($2, p, ":"); s[p[1]] += $1} END {for (k in s) printf "%7.1f %s\n", s[k], k}' <<<"$passed" | sort -rn | sed -n 1,8p
 fi
 echo "logs: $logs" >&2
