@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <QStringDecoder>
 
 namespace rtl {
@@ -141,17 +142,20 @@ bool TTextFileLines::Next(QStringView& line)
         line = QStringView(m_text).mid(start, n);
         return true;
     }
-    // Piece by piece, each line decoded straight from the bytes: neither the file nor its text is held whole.
-    while (!ProximaLinha(m_bytes.constData(), m_bytes.size(), m_end, m_pos, start, n)) {
+    // Piece by piece into one buffer, each line decoded straight from the bytes: neither the file nor its
+    // text is held whole. The unended rest moves to the front, so the buffer stays the same memory and
+    // grows only for a line longer than a piece.
+    while (!ProximaLinha(m_bytes.constData(), m_fill, m_end, m_pos, start, n)) {
         if (m_end)
             return false;
-        m_bytes.remove(0, m_pos);
+        const qsizetype kept = m_fill - m_pos;
+        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
         m_pos = 0;
-        const qsizetype kept = m_bytes.size();
-        m_bytes.resize(kept + kPedaco);
-        const qint64 read = m_file.read(m_bytes.data() + kept, kPedaco);
+        if (m_bytes.size() - kept < kPedaco)
+            m_bytes.resize(kept + kPedaco);
+        const qint64 read = m_file.read(m_bytes.data() + kept, m_bytes.size() - kept);
         m_end = read <= 0;
-        m_bytes.resize(kept + std::max<qint64>(read, 0));
+        m_fill = kept + std::max<qint64>(read, 0);
     }
     DeAnsi(m_bytes.constData() + start, n, m_text);
     line = m_text;

@@ -82,6 +82,17 @@ TEST_F(StringListFile, ReadsALongFileWithEveryBreakAtEveryPosition)
     }
 }
 
+// Lines longer than the pieces read at a time, between short ones and at the very end without a break.
+TEST_F(StringListFile, ReadsLinesLongerThanAPiece)
+{
+    const QByteArray longa(200001, 'y'), maior(300007, 'z');
+    Write("a\r\n" + longa + "\r\nb\n" + maior + "\r\n" + longa);
+    TStringList list;
+    list.LoadFromFile(path);
+    EXPECT_EQ(list.Lines(), (QStringList{"a", QString::fromLatin1(longa), "b", QString::fromLatin1(maior),
+                                         QString::fromLatin1(longa)}));
+}
+
 TEST_F(StringListFile, FailsClearlyOnAFileItCannotOpen)
 {
     TStringList list;
