@@ -118,8 +118,9 @@ LinhasDaRemessa Retorno()
 struct Liquidacao {
     char seuNumero[25];
     char nossoNumero[8];
+    char carteira[3];
     char nomeSacado[30];
-    int ocorrencia;
+    int ocorrencia, especie;
     long long valor, despesa, iof, abatimento, desconto, juros, outros;
     int credito;  // ddmmyy as read
 };
@@ -147,8 +148,10 @@ size_t LerBase(const QString& arquivo)
         Liquidacao l{};
         std::memcpy(l.seuNumero, linha + 37, 25);
         std::memcpy(l.nossoNumero, linha + 62, 8);
+        std::memcpy(l.carteira, linha + 82, 3);
         std::memcpy(l.nomeSacado, linha + 324, 30);
         l.ocorrencia = int(Numero(linha + 108, 2));
+        l.especie = int(Numero(linha + 173, 2));
         l.valor = Numero(linha + 152, 13);
         l.despesa = Numero(linha + 175, 13);
         l.iof = Numero(linha + 214, 13);
