@@ -8,18 +8,12 @@
 namespace talvo::slip {
 namespace {
 
-constexpr qsizetype kCaracteres = qsizetype(2) << 20;  // 4 MB a block, so that most of it is huge pages
+constexpr qsizetype kCaracteres = qsizetype(4) << 20;  // 8 MB a block, of which at least 6 MB huge pages
 constexpr qsizetype kMaiorTexto = 1024;                // a longer text is a QString of its own
 constexpr std::uintptr_t kPaginaGrande = std::uintptr_t(2) << 20;
 
-// Only advice: the whole huge pages inside the block's room, page by page otherwise.
-void PaginasGrandes(const char16_t* inicio, qsizetype caracteres)
-{
-    const auto de = (reinterpret_cast<std::uintptr_t>(inicio) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    const auto ate = (reinterpret_cast<std::uintptr_t>(inicio + caracteres)) & ~(kPaginaGrande - 1);
-    if (ate > de)
-        madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
-}
+std::uintptr_t Endereco(const char16_t* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uintptr_t Abaixo(std::uintptr_t a) { return a & ~(kPaginaGrande - 1); }
 
 }  // namespace
 
@@ -28,11 +22,17 @@ QString BlocoDeTextos::Copia(QStringView texto)
     const qsizetype n = texto.size();
     if (n == 0 || n > kMaiorTexto)
         return texto.toString();
-    if (m_bloco.isNull() || m_usados + n + 1 > m_bloco.capacity()) {
+    // Only the whole huge pages inside the block's room are handed out: the room around them is never
+    // touched, so it costs no memory, and every text lies in pages that one fault each fills.
+    const char16_t* inicio = m_bloco.isNull() ? nullptr : m_bloco.data_ptr().data();
+    if (!inicio || Endereco(inicio + m_usados + n + 1) > Abaixo(Endereco(inicio + m_bloco.capacity()))) {
         m_bloco = QString();
         m_bloco.reserve(kCaracteres);
-        m_usados = 0;
-        PaginasGrandes(m_bloco.data_ptr().data(), m_bloco.capacity());
+        inicio = m_bloco.data_ptr().data();
+        const std::uintptr_t de = Abaixo(Endereco(inicio) + kPaginaGrande - 1);
+        const std::uintptr_t ate = Abaixo(Endereco(inicio + m_bloco.capacity()));
+        m_usados = qsizetype(de - Endereco(inicio)) / qsizetype(sizeof(char16_t));
+        madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);  // only advice
     }
     QString::DataPointer& bloco = m_bloco.data_ptr();
     char16_t* destino = bloco.data() + m_usados;

@@ -39,7 +39,7 @@ TEST(BlocoDeTextos, CopiasIndependentesEmVariosBlocos)
     std::vector<QString> copias;
     {
         BlocoDeTextos textos;
-        for (int i = 0; i < 300000; ++i)  // some 4 million characters: three blocks
+        for (int i = 0; i < 500000; ++i)  // some 7 million characters: three blocks
             copias.push_back(textos.Copia(QString::number(1000000000000LL + i)));
     }
     for (int i = 0; i < int(copias.size()); i += 997)
@@ -56,10 +56,10 @@ TEST(BlocoDeTextos, CopiasIndependentesEmVariosBlocos)
     QString ultima = copias.back();
     copias.clear();
     penultima += QString(100, u'y');
-    EXPECT_EQ(penultima, QString::number(1000000000000LL + 299998) + QString(100, u'y'));
-    EXPECT_EQ(ultima, QString::number(1000000000000LL + 299999));
+    EXPECT_EQ(penultima, QString::number(1000000000000LL + 499998) + QString(100, u'y'));
+    EXPECT_EQ(ultima, QString::number(1000000000000LL + 499999));
     ultima += QString(100, u'z');
-    EXPECT_EQ(ultima, QString::number(1000000000000LL + 299999) + QString(100, u'z'));
+    EXPECT_EQ(ultima, QString::number(1000000000000LL + 499999) + QString(100, u'z'));
 }
 
 }  // namespace
