@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -118,8 +119,9 @@ LinhasDaRemessa Retorno()
 struct Liquidacao {
     char seuNumero[25];
     char nossoNumero[8];
+    char carteira[3];
     char nomeSacado[30];
-    int ocorrencia;
+    int ocorrencia, especie;
     long long valor, despesa, iof, abatimento, desconto, juros, outros;
     int credito;  // ddmmyy as read
 };
@@ -147,8 +149,10 @@ size_t LerBase(const QString& arquivo)
         Liquidacao l{};
         std::memcpy(l.seuNumero, linha + 37, 25);
         std::memcpy(l.nossoNumero, linha + 62, 8);
+        std::memcpy(l.carteira, linha + 82, 3);
         std::memcpy(l.nomeSacado, linha + 324, 30);
         l.ocorrencia = int(Numero(linha + 108, 2));
+        l.especie = int(Numero(linha + 173, 2));
         l.valor = Numero(linha + 152, 13);
         l.despesa = Numero(linha + 175, 13);
         l.iof = Numero(linha + 214, 13);
@@ -209,6 +213,12 @@ Medida Filho(const QString& quem, const QString& arquivo)
     return m;
 }
 
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 void LerRetornoEmProcessoNovo(benchmark::State& state)
 {
     // Written by a process of its own: this one stays small, so that a reader's peak is its own.
@@ -218,8 +228,10 @@ void LerRetornoEmProcessoNovo(benchmark::State& state)
         state.SkipWithError("o retorno não foi gravado");
         return;
     }
-    Medida motor, base;
-    int vezes = 0;
+    // Medians of the paired reads: on a loaded machine a single slow process would move a sum.
+    std::vector<double> motor, base, razoes;
+    Medida ultima;  // its memory figures, which do not vary from read to read
+    double baseKbPorTitulo = 0;
     for (auto _ : state) {
         const Medida m = Filho(QStringLiteral("motor"), arquivo);
         const Medida b = Filho(QStringLiteral("base"), arquivo);
@@ -227,22 +239,21 @@ void LerRetornoEmProcessoNovo(benchmark::State& state)
             state.SkipWithError("o processo de leitura falhou");
             return;
         }
-        motor.segundos += m.segundos;
-        base.segundos += b.segundos;
-        motor.kbPorTitulo = m.kbPorTitulo;
-        motor.picoMb = m.picoMb;
-        base.kbPorTitulo = b.kbPorTitulo;
-        ++vezes;
+        motor.push_back(m.segundos);
+        base.push_back(b.segundos);
+        razoes.push_back(m.segundos / b.segundos);
+        ultima = m;
+        baseKbPorTitulo = b.kbPorTitulo;
     }
-    const double porSegundo = double(kLinhas) * vezes / motor.segundos;
+    const double porSegundo = kLinhas / Mediana(motor);
     state.counters["registros/s"] = porSegundo;
-    state.counters["base registros/s"] = double(kLinhas) * vezes / base.segundos;
-    state.counters["razao"] = motor.segundos / base.segundos;
+    state.counters["base registros/s"] = kLinhas / Mediana(base);
+    state.counters["razao"] = Mediana(razoes);
     state.counters["x meta"] = porSegundo / kMetaPorSegundo;
-    state.counters["KB/titulo"] = motor.kbPorTitulo;
-    state.counters["base KB/titulo"] = base.kbPorTitulo;
-    state.counters["KB/titulo x meta"] = motor.kbPorTitulo / kMetaKbPorTitulo;
-    state.counters["pico MB"] = motor.picoMb;
+    state.counters["KB/titulo"] = ultima.kbPorTitulo;
+    state.counters["base KB/titulo"] = baseKbPorTitulo;
+    state.counters["KB/titulo x meta"] = ultima.kbPorTitulo / kMetaKbPorTitulo;
+    state.counters["pico MB"] = ultima.picoMb;
 }
 
 // --- Writing. -------------------------------------------------------------------------------------------
@@ -332,7 +343,7 @@ void GerarRemessa(benchmark::State& state)
 }
 
 // Goals: a million records per second each way; at most 1 KB a title read.
-BENCHMARK(LerRetornoEmProcessoNovo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LerRetornoEmProcessoNovo)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(GerarRemessa)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,8 +10,7 @@ namespace talvo::slip {
 namespace {
 
 constexpr std::size_t kBloco = std::size_t(2) << 20;  // a huge page
-constexpr std::size_t kAlinhamento = alignof(std::max_align_t);
-constexpr std::size_t kInicio = 64;  // the block's own record, before its objects
+constexpr std::size_t kInicio = 64;  // the block's own record, before its objects; their largest alignment
 constexpr std::size_t kVaziosGuardados = 4096;  // 8 GB of empty blocks; past that they are unmapped
 
 constexpr std::size_t Arredondado(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
@@ -45,12 +44,12 @@ struct BlocosDeMemoria::Bloco {
     std::size_t vivos = 0;
 };
 
-BlocosDeMemoria::BlocosDeMemoria(std::size_t tamanho)
-    : m_tamanho(Arredondado(std::max(tamanho, sizeof(void*)), kAlinhamento)),
+BlocosDeMemoria::BlocosDeMemoria(std::size_t tamanho, std::size_t alinhamento)
+    : m_tamanho(Arredondado(std::max(tamanho, sizeof(void*)), std::max(alinhamento, alignof(void*)))),
       m_capacidade((kBloco - kInicio) / m_tamanho)
 {
     static_assert(sizeof(Bloco) <= kInicio);
-    if (m_capacidade == 0)
+    if (m_capacidade == 0 || alinhamento > kInicio || (alinhamento & (alinhamento - 1)) != 0)
         throw std::bad_alloc();
     m_vazios.reserve(kVaziosGuardados);  // Devolver runs inside operator delete: it must not allocate
 }

@@ -11,13 +11,14 @@ namespace talvo::slip {
 
 class BlocosDeMemoria {
 public:
-    explicit BlocosDeMemoria(std::size_t tamanho);
+    // `alinhamento`: a power of two up to 64, that of the objects' type (the objects are packed at it).
+    explicit BlocosDeMemoria(std::size_t tamanho, std::size_t alinhamento = alignof(std::max_align_t));
     // Every object must have been given back.
     ~BlocosDeMemoria();
     BlocosDeMemoria(const BlocosDeMemoria&) = delete;
     BlocosDeMemoria& operator=(const BlocosDeMemoria&) = delete;
 
-    // Room for one object, aligned for any type; std::bad_alloc when the system has no memory left.
+    // Room for one object, at the alignment asked; std::bad_alloc when the system has no memory left.
     void* Obter();
     // Gives back what Obter gave. A block left empty is kept for the next objects; the system may take
     // back its pages whenever it needs them (all but one block's), without their being unmapped.
@@ -28,7 +29,7 @@ private:
     void Abrir(Bloco* b);
     void Fechar(Bloco* b);
 
-    std::size_t m_tamanho;     // rounded up to the alignment
+    std::size_t m_tamanho;     // rounded up to the alignment, and to hold a pointer
     std::size_t m_capacidade;  // objects per block
     std::mutex m_trava;
     Bloco* m_abertos = nullptr;  // blocks with room, the one to fill first at the head

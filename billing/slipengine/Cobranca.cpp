@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QFileInfo>
+#include <iterator>
 #include <utility>
 
 namespace talvo::slip {
@@ -19,6 +20,16 @@ void TcbTituloList::Insert(int Index, std::unique_ptr<TcbTitulo> ATitulo)
     if (Index < 0 || Index > Count())
         ConfereIndice(Index);
     m_titulos.insert(m_titulos.begin() + Index, std::move(ATitulo));
+}
+
+void TcbTituloList::Acrescentar(std::vector<std::unique_ptr<TcbTitulo>>&& ATitulos)
+{
+    if (m_titulos.empty()) {
+        m_titulos = std::move(ATitulos);
+        return;
+    }
+    m_titulos.insert(m_titulos.end(), std::make_move_iterator(ATitulos.begin()),
+                     std::make_move_iterator(ATitulos.end()));
 }
 
 TcbTitulo& TcbTituloList::GetItem(int Index) const

@@ -23,6 +23,8 @@ public:
     int Add(const TcbTitulo& ATitulo);
     // The list takes the title itself.
     void Insert(int Index, std::unique_ptr<TcbTitulo> ATitulo);
+    // Appends the titles themselves, in their order; an empty list takes over their vector whole.
+    void Acrescentar(std::vector<std::unique_ptr<TcbTitulo>>&& ATitulos);
     // An index outside the list raises rtl::Exception.
     TcbTitulo& GetItem(int Index) const;
     TcbTitulo& operator[](int Index) const { return GetItem(Index); }

@@ -1,5 +1,9 @@
 #include "billing/slipengine/LinhasDoRetorno.h"
 
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+
 namespace talvo::slip {
 
 LinhasDoRetorno::LinhasDoRetorno(const rtl::TStringList& linhas) : m_lista(&linhas) {}
@@ -8,7 +12,15 @@ LinhasDoRetorno LinhasDoRetorno::DoArquivo(const QString& arquivo)
 {
     LinhasDoRetorno linhas;
     linhas.m_arquivo = std::make_unique<rtl::TTextFileLines>(arquivo);
+    linhas.m_bytes = QFileInfo(arquivo).size();
     return linhas;
+}
+
+int LinhasDoRetorno::Restantes(int largura) const
+{
+    if (!m_arquivo)
+        return m_lista ? m_lista->Count() - m_indice + int(m_adiante.size()) : 0;
+    return int(std::min<qint64>(m_bytes / (largura + 1) + 1, std::numeric_limits<int>::max()));
 }
 
 LinhasDoRetorno::LinhasDoRetorno(LinhasDoRetorno&&) noexcept = default;

@@ -29,6 +29,9 @@ public:
     bool Proxima(QStringView& linha);
     // The number (from 1) of the line Proxima gave last; after the last, the count of lines.
     int Numero() const { return m_numero; }
+    // At most about how many lines of `largura` characters are still to come, from the file's size or the
+    // list's count: room to reserve, not a count.
+    int Restantes(int largura) const;
 
 private:
     LinhasDoRetorno() = default;
@@ -38,6 +41,7 @@ private:
     const rtl::TStringList* m_lista = nullptr;
     int m_indice = 0;  // of the list's next line
     std::unique_ptr<rtl::TTextFileLines> m_arquivo;
+    qint64 m_bytes = 0;  // of the file
     std::deque<QString> m_adiante;  // lines read ahead, not yet taken
     bool m_frenteDada = false;      // the first of them was given last and goes at the next call
     int m_numero = 0;

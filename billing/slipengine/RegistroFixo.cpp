@@ -215,9 +215,15 @@ QString Onde(int numero) { return QStringLiteral("Linha %1 do retorno").arg(nume
                                  .arg(QString::fromUtf8(registro), erro.Message()));
 }
 
+// What the reader of a sequence of lines keeps from one line to the next (see Leitor).
+struct Memoria {
+    QString* anteriores;  // one per field
+    BlocoDeTextos& textos;
+};
+
 // One bound field of the line into the context; with `anterior`, a text equal to the field's previous one
-// is handed on as that string.
-void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anterior)
+// is handed on as that string, another one copied into `textos`.
+void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anterior, BlocoDeTextos* textos)
 {
     const Ligacao& l = campo.ligacao;
     const QStringView v = linha.mid(campo.inicio - 1, campo.Largura());
@@ -234,7 +240,7 @@ void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anter
                 break;
             }
             if (anterior->isNull() != texto.isNull() || *anterior != texto)
-                *anterior = texto.toString();
+                *anterior = textos->Copia(texto);
             l.poeTexto(c, *anterior);
         }
         break;
@@ -249,13 +255,14 @@ void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anter
     }
 }
 
-// The bound fields of the line into the context, one `anteriores` entry per field when given.
-void LerCampos(const Registro& registro, QStringView linha, Contexto& c, QString* anteriores, int numero)
+// The bound fields of the line into the context, with what the previous lines left when given.
+void LerCampos(const Registro& registro, QStringView linha, Contexto& c, Memoria* memoria, int numero)
 {
     size_t i = 0;
     try {
         for (; i < registro.campos.size(); ++i)
-            LerCampo(registro.campos[i], linha, c, anteriores ? &anteriores[i] : nullptr);
+            LerCampo(registro.campos[i], linha, c, memoria ? &memoria->anteriores[i] : nullptr,
+                     memoria ? &memoria->textos : nullptr);
     } catch (const rtl::EConvertError& erro) {
         if (numero <= 0)
             throw;
@@ -282,7 +289,8 @@ Leitor::Leitor(const Registro& registro) : m_registro(registro), m_anteriores(re
 
 void Leitor::Ler(QStringView linha, Contexto& c, int numero)
 {
-    LerCampos(m_registro, linha, c, m_anteriores.data(), numero);
+    Memoria memoria{m_anteriores.data(), m_textos};
+    LerCampos(m_registro, linha, c, &memoria, numero);
 }
 
 QString Registro::Falhas() const

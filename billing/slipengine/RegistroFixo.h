@@ -3,6 +3,7 @@
 // start and end, its kind, fill and decimals, the picture the bank's manual gives it, and what it is
 // bound to; the same table writes a line from a title and reads a line into one.
 
+#include "billing/slipengine/BlocoDeTextos.h"
 #include "billing/slipengine/LinhasDaRemessa.h"
 #include "billing/slipengine/Titulo.h"
 
@@ -108,7 +109,7 @@ struct Registro {
 
 // Reads the lines of one record, line after line, as Registro::Ler does. A text equal to what its field
 // read on the line before is handed on shared, not copied again: the details of a file repeat the payee,
-// its account and the wallet on every line.
+// its account and the wallet on every line. The other texts are copied into shared blocks.
 class Leitor {
 public:
     explicit Leitor(const Registro& registro);
@@ -117,6 +118,7 @@ public:
 private:
     const Registro& m_registro;
     std::vector<QString> m_anteriores;  // per field: the text it read last
+    BlocoDeTextos m_textos;
 };
 
 // A new title of a return: a copy of the model sharing the payee of the title read before it, which the

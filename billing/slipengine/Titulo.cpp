@@ -26,7 +26,7 @@ bool SoDigitos(const QString& s)
 // Never destroyed: a title may outlive every other static.
 BlocosDeMemoria& Memoria()
 {
-    static BlocosDeMemoria* const memoria = new BlocosDeMemoria(sizeof(TcbTitulo));
+    static BlocosDeMemoria* const memoria = new BlocosDeMemoria(sizeof(TcbTitulo), alignof(TcbTitulo));
     return *memoria;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <QStringDecoder>
 
 namespace rtl {
@@ -16,18 +18,73 @@ constexpr char16_t kAlto[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-// The characters of Windows-1252 bytes into `out`, made their length (its room kept for the next ones).
+constexpr std::uint64_t kUns = 0x0101010101010101ULL;  // one in every byte of a word
+constexpr std::uint64_t kAltos = kUns * 0x80;            // the high bit of every byte
+
+std::uint64_t Palavra(const char* p)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether a byte of the n is 0x80 or above: eight at a time.
+bool TemAltos(const char* bytes, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (Palavra(bytes + i) & kAltos)
+            return true;
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return true;
+    return false;
+}
+
+// The characters of Windows-1252 bytes into `out`, made their length (its room kept for the next ones):
+// as Latin-1, which Qt widens many at a time, then the bytes where the two differ.
 void DeAnsi(const char* bytes, qsizetype n, QString& out)
 {
-    out.resize(n);
+    out = QLatin1StringView(bytes, n);
+    if (!TemAltos(bytes, n))
+        return;
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n; ++i) {
         const auto u = static_cast<unsigned char>(bytes[i]);
-        d[i] = (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80]) ? kAlto[u - 0x80] : char16_t(u);
+        if (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80])
+            d[i] = kAlto[u - 0x80];
     }
 }
 
 constexpr qint64 kPedaco = 1 << 16;  // bytes read from a file at a time
+
+// The first CR or LF of the n units from `i`, or n.
+template <typename Unidade>
+qsizetype Quebra(const Unidade* p, qsizetype i, qsizetype n)
+{
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    return n;
+}
+
+// The same in bytes, eight at a time: a word with no byte below 14 holds neither.
+qsizetype Quebra(const char* p, qsizetype i, qsizetype n)
+{
+    while (i < n) {
+        if (i + 8 <= n) {
+            const std::uint64_t w = Palavra(p + i);
+            if (((w - kUns * 14) & ~w & kAltos) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        for (const qsizetype fim = std::min(i + 8, n); i < fim; ++i)
+            if (p[i] == '\r' || p[i] == '\n')
+                return i;
+    }
+    return n;
+}
 
 // The next line of the n units from `pos`, split at CR LF, LF or CR: its start and length, `pos` moved past
 // its break. False when no whole line is there: at the end of the text (`fim`) only once nothing is left,
@@ -36,9 +93,7 @@ constexpr qint64 kPedaco = 1 << 16;  // bytes read from a file at a time
 template <typename Unidade>
 bool ProximaLinha(const Unidade* p, qsizetype n, bool fim, qsizetype& pos, qsizetype& start, qsizetype& tamanho)
 {
-    for (qsizetype i = pos; i < n; ++i) {
-        if (p[i] != '\r' && p[i] != '\n')
-            continue;
+    if (const qsizetype i = Quebra(p, pos, n); i < n) {
         if (p[i] == '\r' && i + 1 == n && !fim)
             return false;
         start = pos;
@@ -141,17 +196,20 @@ bool TTextFileLines::Next(QStringView& line)
         line = QStringView(m_text).mid(start, n);
         return true;
     }
-    // Piece by piece, each line decoded straight from the bytes: neither the file nor its text is held whole.
-    while (!ProximaLinha(m_bytes.constData(), m_bytes.size(), m_end, m_pos, start, n)) {
+    // Piece by piece into one buffer, each line decoded straight from the bytes: neither the file nor its
+    // text is held whole. The unended rest moves to the front, so the buffer stays the same memory and
+    // grows only for a line longer than a piece.
+    while (!ProximaLinha(m_bytes.constData(), m_fill, m_end, m_pos, start, n)) {
         if (m_end)
             return false;
-        m_bytes.remove(0, m_pos);
+        const qsizetype kept = m_fill - m_pos;
+        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
         m_pos = 0;
-        const qsizetype kept = m_bytes.size();
-        m_bytes.resize(kept + kPedaco);
-        const qint64 read = m_file.read(m_bytes.data() + kept, kPedaco);
+        if (m_bytes.size() - kept < kPedaco)
+            m_bytes.resize(kept + kPedaco);
+        const qint64 read = m_file.read(m_bytes.data() + kept, m_bytes.size() - kept);
         m_end = read <= 0;
-        m_bytes.resize(kept + std::max<qint64>(read, 0));
+        m_fill = kept + std::max<qint64>(read, 0);
     }
     DeAnsi(m_bytes.constData() + start, n, m_text);
     line = m_text;

@@ -22,7 +22,8 @@ private:
     QFile m_file;
     bool m_decoded = false;  // a file with a byte-order mark, decoded whole into m_text
     QString m_text;          // the decoded file, or the line last given
-    QByteArray m_bytes;      // bytes read and not yet given as lines, from m_pos
+    QByteArray m_bytes;      // the read buffer: its first m_fill bytes were read, those from m_pos not yet given
+    qsizetype m_fill = 0;
     qsizetype m_pos = 0;
     bool m_end = false;
 };

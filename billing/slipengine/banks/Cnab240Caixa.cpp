@@ -501,8 +501,7 @@ bool LerRetornoCNAB240(const TcbBancoRegras& banco, TcbCobranca& ACobranca, Linh
 
     ACobranca.DataArquivo = lida.DataArquivo;
     ACobranca.NumeroArquivo = lida.NumeroArquivo;
-    for (auto& titulo : leitura.titulos)
-        titulos.Insert(titulos.Count(), std::move(titulo));
+    titulos.Acrescentar(std::move(leitura.titulos));
     return true;
 }
 

@@ -104,6 +104,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
     // counts the records.
     Leitor detalhe(layout.detalhe);
     std::vector<std::unique_ptr<TcbTitulo>> novos;
+    novos.reserve(size_t(linhas.Restantes(400)));
     int registros = 1;
     int trailer = 0;  // its line number, once read
     for (QStringView linha; linhas.Proxima(linha);) {
@@ -137,8 +138,7 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
 
     cobranca.DataArquivo = lida.DataArquivo;
     cobranca.NumeroArquivo = lida.NumeroArquivo;
-    for (auto& titulo : novos)
-        titulos.Insert(titulos.Count(), std::move(titulo));
+    titulos.Acrescentar(std::move(novos));
     return true;
 }
 

@@ -15,23 +15,36 @@ namespace {
 
 constexpr std::size_t kTamanho = 3000;
 
-// Every object filled with its own byte reads back whole: no two share a byte, across several blocks.
+// Every object filled with its own byte reads back whole: no two share a byte, across several blocks,
+// each at the alignment asked; objects of an odd size are packed at it with no room between them.
 TEST(BlocosDeMemoria, ObjetosSeparadosEAlinhadosEmVariosBlocos)
 {
-    BlocosDeMemoria memoria(kTamanho);
-    std::vector<unsigned char*> objetos;
-    for (int i = 0; i < 2000; ++i) {  // some 700 fit a block
-        auto* p = static_cast<unsigned char*>(memoria.Obter());
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u);
-        std::memset(p, i % 251, kTamanho);
-        objetos.push_back(p);
+    const struct {
+        std::size_t tamanho, alinhamento, passo;
+        int objetos;
+    } casos[] = {
+        {kTamanho, alignof(std::max_align_t), 3008, 2000},  // some 700 fit a block
+        {664, 8, 664, 7000},                                     // some 3150
+        {661, 8, 664, 7000},
+        {3, 1, sizeof(void*), 10},  // never less than the link a free object holds
+    };
+    for (const auto& c : casos) {
+        BlocosDeMemoria memoria(c.tamanho, c.alinhamento);
+        std::vector<unsigned char*> objetos;
+        for (int i = 0; i < c.objetos; ++i) {
+            auto* p = static_cast<unsigned char*>(memoria.Obter());
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % c.alinhamento, 0u) << c.tamanho;
+            std::memset(p, i % 251, c.tamanho);
+            objetos.push_back(p);
+        }
+        EXPECT_EQ(std::size_t(objetos[1] - objetos[0]), c.passo) << c.tamanho;
+        for (size_t i = 0; i < objetos.size(); ++i) {
+            const std::vector<unsigned char> esperado(c.tamanho, static_cast<unsigned char>(i % 251));
+            ASSERT_EQ(std::memcmp(objetos[i], esperado.data(), c.tamanho), 0) << c.tamanho << " " << i;
+        }
+        for (unsigned char* p : objetos)
+            memoria.Devolver(p);
     }
-    for (size_t i = 0; i < objetos.size(); ++i) {
-        const std::vector<unsigned char> esperado(kTamanho, static_cast<unsigned char>(i % 251));
-        ASSERT_EQ(std::memcmp(objetos[i], esperado.data(), kTamanho), 0) << i;
-    }
-    for (unsigned char* p : objetos)
-        memoria.Devolver(p);
 }
 
 // Room given back is handed out again, in a block that still has other objects and after every block

@@ -51,6 +51,10 @@ TEST_F(StringListFile, ReadsAnyLineBreakAndDetectsTheByteOrderMark)
         {"A\xE7\xE3o \x80", {"Ação €"}},
         {"\x81\x9F\xA0\xFF", {QStringLiteral("\u0081Ÿ\u00A0ÿ")}},  // 0x81 is undefined: read as Latin-1
         {"a\r\r\nb\n\nc\n", {"a", "", "b", "", "c"}},
+        // Control characters that are no break, and code-page bytes, well past the first eight of a line.
+        {"tabs\tand\x0B\x0C\x01 feeds stay\r\nlonger than a word: A\xE7\xE3o \x80\x8A\nend",
+         {QStringLiteral("tabs\tand\u000B\u000C\u0001 feeds stay"), QStringLiteral("longer than a word: Ação €Š"),
+          "end"}},
         {"\xEF\xBB\xBF" "A\xC3\xA7\xC3\xA3o\r\n", {"Ação"}},
         {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},
     };
@@ -80,6 +84,17 @@ TEST_F(StringListFile, ReadsALongFileWithEveryBreakAtEveryPosition)
         list.LoadFromFile(path);
         EXPECT_EQ(list.Lines(), lines) << recuo;
     }
+}
+
+// Lines longer than the pieces read at a time, between short ones and at the very end without a break.
+TEST_F(StringListFile, ReadsLinesLongerThanAPiece)
+{
+    const QByteArray longa(200001, 'y'), maior(300007, 'z');
+    Write("a\r\n" + longa + "\r\nb\n" + maior + "\r\n" + longa);
+    TStringList list;
+    list.LoadFromFile(path);
+    EXPECT_EQ(list.Lines(), (QStringList{"a", QString::fromLatin1(longa), "b", QString::fromLatin1(maior),
+                                         QString::fromLatin1(longa)}));
 }
 
 TEST_F(StringListFile, FailsClearlyOnAFileItCannotOpen)
