@@ -207,7 +207,7 @@ void FrameAgainstPlainSqlite(benchmark::State& state) {
 }
 BENCHMARK(FrameAgainstPlainSqlite)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// The statements of one print, heaviest first: for each text the CPU time from its first step to its end,
+// The statements of one print, heaviest first: for each text the time from its first step to its end,
 // summed (a routine's statements count inside the statement that calls them too), and its runs.
 struct Statement {
   double ms = 0;
@@ -222,7 +222,7 @@ struct Profile {
 int Profiled(unsigned event, void* context, void* statement, void*) {
   Profile& profile = *static_cast<Profile*>(context);
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_MONOTONIC, &now);
   if (event == SQLITE_TRACE_STMT) {
     profile.started.emplace(statement, now);
     return 0;
