@@ -1,7 +1,10 @@
-// 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cell dump) against
-// reading the same rows with plain SQLite, in paired runs; prints the CPU medians of both and their ratio.
-// Goal: the frame at most 3 times the plain reading. TALVO_BENCH_CELLS names a file to keep the frame's
-// cells in, so that the output of two builds can be compared byte for byte.
+// 1,000 invoices of 20 items through the frame (edition fendris, previewed into the cells) against reading
+// the same rows with plain SQLite, in paired runs; prints the CPU medians and the ratio. Goal: the frame
+// at most 3 times the plain reading.
+// The frame's reports are kept in memory as they close, as the reference host keeps them, and their cells
+// are written out after the timed print; the frame that writes each report's cells to a file as it closes
+// is timed too. TALVO_BENCH_CELLS names the file the kept cells go to, so that the output of two builds
+// can be compared byte for byte.
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/CellDump.h"
@@ -18,7 +21,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <sqlite3.h>
 #include <vector>
 
@@ -60,10 +65,10 @@ QString ArquivoCelulas(const QTemporaryDir& pasta) {
   return pedido ? QString::fromLocal8Bit(pedido) : pasta.filePath("cells.txt");
 }
 
-// The frame's print of every invoice, its form and output set up once.
+// The frame's print of every invoice, its form set up once; the reports go to the sink of each run.
 class Frame {
  public:
-  Frame() : sink_(ArquivoCelulas(pasta_)), redirect_(sink_), form_(new host::TF_Nota_Faturada) {
+  Frame() : form_(new host::TF_Nota_Faturada) {
     db_.LendAs("Data_Base");
     Preenche(db_);
     for (db::TQuery* conta : {form_->Q_VerificaMarchant, form_->Q_VerificaMarchantNota}) {
@@ -73,13 +78,14 @@ class Frame {
     form_->RDprint->OpcoesPreview.Preview = true;
   }
   ~Frame() { delete form_; }
-  void Run() { talvo::ImprimeNotaSaidaFendris(form_); }
+  void Run(rdprint::Sink& sink) {
+    const rdprint::OutputRedirect redirect(sink);
+    talvo::ImprimeNotaSaidaFendris(form_);
+  }
+  sqlite3* Native() { return db_.Connection().Native(); }
 
  private:
   standin::DbFixture db_;
-  QTemporaryDir pasta_;
-  rdprint::CellDumpSink sink_;
-  rdprint::OutputRedirect redirect_;
   ui::ScriptedResponder responder_;
   host::TF_Nota_Faturada* form_;
 };
@@ -163,7 +169,7 @@ class PlainSqlite {
 };
 
 struct Figures {
-  std::vector<double> frame, plain;
+  std::vector<double> frame, frameToFile, plain;
 };
 
 Figures& Measured() {
@@ -179,20 +185,78 @@ double CpuSeconds(const std::function<void()>& run) {
   return double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) * 1e-9;
 }
 
-// One of each per iteration, so that a change of the machine's load weighs on both alike.
+// One of each per iteration, so that a change of the machine's load weighs on all alike.
 void FrameAgainstPlainSqlite(benchmark::State& state) {
+  QTemporaryDir pasta;
   Frame frame;
   PlainSqlite plain;
+  rdprint::RecordingSink kept;
+  rdprint::CellDumpSink cells(ArquivoCelulas(pasta)), file(pasta.filePath("each.txt"));
   for (auto _ : state) {
-    const double f = CpuSeconds([&] { frame.Run(); });
+    const double f = CpuSeconds([&] { frame.Run(kept); });
+    for (const rdprint::Document& report : kept.documents) cells.Write(report);
+    kept.documents.clear();
+    const double d = CpuSeconds([&] { frame.Run(file); });
     const double p = CpuSeconds([&] { plain.Run(); });
     Measured().frame.push_back(f);
+    Measured().frameToFile.push_back(d);
     Measured().plain.push_back(p);
     state.SetIterationTime(f);
   }
   state.SetItemsProcessed(state.iterations() * Notas);
 }
 BENCHMARK(FrameAgainstPlainSqlite)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The statements of one print, heaviest first: for each text the time from its first step to its end,
+// summed (a routine's statements count inside the statement that calls them too), and its runs.
+struct Statement {
+  double ms = 0;
+  int runs = 0;
+};
+
+struct Profile {
+  std::map<std::string, Statement> statements;
+  std::map<void*, timespec> started;
+};
+
+int Profiled(unsigned event, void* context, void* statement, void*) {
+  Profile& profile = *static_cast<Profile*>(context);
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (event == SQLITE_TRACE_STMT) {
+    profile.started.emplace(statement, now);
+    return 0;
+  }
+  const auto started = profile.started.find(statement);
+  if (started == profile.started.end()) return 0;
+  Statement& s = profile.statements[sqlite3_sql(static_cast<sqlite3_stmt*>(statement))];
+  s.ms += double(now.tv_sec - started->second.tv_sec) * 1e3 + double(now.tv_nsec - started->second.tv_nsec) * 1e-6;
+  ++s.runs;
+  profile.started.erase(started);
+  return 0;
+}
+
+// The trace takes the place of the stand-in's own (which finalizes its routines' statements at close), so
+// the connection is left open at the end.
+void PrintStatements() {
+  Frame& frame = *new Frame;
+  rdprint::RecordingSink kept;
+  frame.Run(kept);
+  Profile profile;
+  sqlite3_trace_v2(frame.Native(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, Profiled, &profile);
+  frame.Run(kept);
+  sqlite3_trace_v2(frame.Native(), 0, nullptr, nullptr);
+  std::vector<std::pair<std::string, Statement>> heaviest(profile.statements.begin(), profile.statements.end());
+  std::sort(heaviest.begin(), heaviest.end(), [](const auto& a, const auto& b) { return a.second.ms > b.second.ms; });
+  for (const auto& [sql, s] : heaviest) {
+    std::printf("%8.2f ms %6d x  %s\n", s.ms, s.runs, sql.c_str());
+    sqlite3_stmt* plan = nullptr;
+    if (sqlite3_prepare_v2(frame.Native(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr) == SQLITE_OK)
+      while (sqlite3_step(plan) == SQLITE_ROW)
+        std::printf("%24s%s\n", "", reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+    sqlite3_finalize(plan);
+  }
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -202,11 +266,19 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // TALVO_BENCH_STATEMENTS: the time of each statement of one print, in place of the comparison.
+  if (std::getenv("TALVO_BENCH_STATEMENTS")) {
+    PrintStatements();
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double frame = Median(Measured().frame) * 1e3, plain = Median(Measured().plain) * 1e3;
+  const double frame = Median(Measured().frame) * 1e3, toFile = Median(Measured().frameToFile) * 1e3,
+               plain = Median(Measured().plain) * 1e3;
+  const auto ratio = [plain](double ms) { return plain > 0 ? ms / plain : 0.0; };
   std::printf("CPU medians: the frame %.1f ms, plain SQLite %.1f ms: %.2fx (goal at most 3x)\n", frame, plain,
-              plain > 0 ? frame / plain : 0.0);
+              ratio(frame));
+  std::printf("             the frame writing each report's cells to a file %.1f ms: %.2fx\n", toFile, ratio(toFile));
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -67,7 +66,11 @@ DecimalDigits::DecimalDigits(double value)
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             digit[count++] = *p;
-    exponent = std::atoi(p + 1) + 1;
+    // "e", a sign and the digits of the exponent.
+    int e = 0;
+    for (const char* x = p + 2; *x; ++x)
+        e = e * 10 + (*x - '0');
+    exponent = (p[1] == '-' ? -e : e) + 1;
     StripTrailingZeros(*this);
 }
 

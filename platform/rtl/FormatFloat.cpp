@@ -202,11 +202,26 @@ detail::DecimalDigits Rounded(double value, const Picture& pic)
     return d;
 }
 
+}  // namespace
+
 // A mask's sections and what each asks for.
-struct Mask {
+struct detail::FloatMaskParts {
     QStringList sections;
     QList<Picture> pictures;
 };
+
+namespace {
+
+using Mask = detail::FloatMaskParts;
+
+Mask Read(const QString& mask)
+{
+    Mask parsed;
+    parsed.sections = SplitSections(mask);
+    for (const QString& section : std::as_const(parsed.sections))
+        parsed.pictures.append(Picture(section));
+    return parsed;
+}
 
 const Mask& ParsedByText(const QString& mask);
 
@@ -241,20 +256,13 @@ const Mask& ParsedByText(const QString& mask)
         return it.value();
     if (known.size() >= kKnownMasks)
         known.clear();
-    Mask parsed;
-    parsed.sections = SplitSections(mask);
-    for (const QString& section : std::as_const(parsed.sections))
-        parsed.pictures.append(Picture(section));
-    return known.insert(mask, parsed).value();
+    return known.insert(mask, Read(mask)).value();
 }
 
-}  // namespace
-
-QString FormatFloat(const QString& mask, double value)
+QString Formatted(const Mask& parsed, double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return FloatToStr(value);
-    const Mask& parsed = Parsed(mask);
     const QStringList& sections = parsed.sections;
     auto sectionOr0 = [&](int i) { return i < sections.size() && !sections[i].isEmpty() ? i : 0; };
 
@@ -269,6 +277,21 @@ QString FormatFloat(const QString& mask, double value)
     }
     const bool minus = d.negative && chosen == 0;
     return Writer(sections[chosen], parsed.pictures[chosen], d, minus).Run();
+}
+
+}  // namespace
+
+QString FormatFloat(const QString& mask, double value)
+{
+    return Formatted(Parsed(mask), value);
+}
+
+// Read on its own: a mask is made while the library loads, before any thread's cache.
+FloatMask::FloatMask(const QString& mask) : m_parts(std::make_shared<const Mask>(Read(mask))) {}
+
+QString FloatMask::Format(double value) const
+{
+    return Formatted(*m_parts, value);
 }
 
 }  // namespace rtl

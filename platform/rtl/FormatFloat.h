@@ -7,9 +7,25 @@
 // copied. The value is rounded half away from zero on its decimal digits. Separators come from FormatSettings().
 
 #include <QString>
+#include <memory>
 
 namespace rtl {
 
+namespace detail {
+struct FloatMaskParts;
+}
+
 QString FormatFloat(const QString& mask, double value);
+
+// A mask read once, for a cell that formats every amount of every document through the same one.
+class FloatMask {
+public:
+    explicit FloatMask(const QString& mask);
+    // The same as FormatFloat(mask, value).
+    QString Format(double value) const;
+
+private:
+    std::shared_ptr<const detail::FloatMaskParts> m_parts;
+};
 
 }  // namespace rtl

@@ -36,15 +36,15 @@ TFonte Data(const QString& nome) {
 }
 
 TFonte Valor(const QString& nome, const QString& mascara) {
-  return [campo = TCampoDaLinha(nome), mascara](const TLinhaFonte& l) {
-    return rtl::FormatFloat(mascara, campo.Em(l.Registro).AsFloat());
+  return [campo = TCampoDaLinha(nome), mascara = rtl::FloatMask(mascara)](const TLinhaFonte& l) {
+    return mascara.Format(campo.Em(l.Registro).AsFloat());
   };
 }
 
 TFonte ValorSemZero(const QString& nome, const QString& mascara) {
-  return [campo = TCampoDaLinha(nome), mascara](const TLinhaFonte& l) {
+  return [campo = TCampoDaLinha(nome), mascara = rtl::FloatMask(mascara)](const TLinhaFonte& l) {
     const double valor = campo.Em(l.Registro).AsFloat();
-    return valor == 0 ? QString() : rtl::FormatFloat(mascara, valor);
+    return valor == 0 ? QString() : mascara.Format(valor);
   };
 }
 

@@ -227,7 +227,9 @@ CREATE TABLE TALVO_VEN.ITEM_SAIDA_PRODUTO (
     SEQUENCIAL_ITEM_PEDIDO         NUMBER,
     BASE_CALCULO                   NUMBER          -- the item's ICMS base
 );
-CREATE INDEX TALVO_VEN.ITEM_SAIDA_PRODUTO_NOTA ON ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA);
+-- An invoice reads its items in the order they were keyed, and their products without the item's row.
+CREATE INDEX TALVO_VEN.ITEM_SAIDA_PRODUTO_NOTA
+    ON ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_PRODUTO);
 
 -- Product current-account entries; DOCUMENTO carries the invoice number once printed.
 CREATE TABLE TALVO_VEN.CONTA_CORRENTE_PRODUTO (

@@ -32,6 +32,9 @@ TEST_P(FormatFloatTable, Formats)
     const Case& c = GetParam();
     EXPECT_EQ(rtl::FormatFloat(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.expected))
         << "mask " << c.mask << " value " << c.value;
+    // A mask read once formats the same.
+    EXPECT_EQ(rtl::FloatMask(QString::fromUtf8(c.mask)).Format(c.value), QString::fromUtf8(c.expected))
+        << "mask read once " << c.mask << " value " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, FormatFloatTable, testing::Values(
@@ -132,11 +135,14 @@ TEST(FormatFloat, DigitsAreThoseOfFifteenCorrectlyRounded)
 
 TEST(FormatFloat, FollowsTheProcessSeparators)
 {
+    const rtl::FloatMask readBefore(QStringLiteral("#,##0.00"));
     rtl::FormatSettings().DecimalSeparator = u'.';
     rtl::FormatSettings().ThousandSeparator = u',';
     const QString text = rtl::FormatFloat(QStringLiteral("#,##0.00"), 1234.5);
+    const QString readOnce = readBefore.Format(1234.5);
     rtl::FormatSettings() = rtl::TFormatSettings{};
     EXPECT_EQ(text, QStringLiteral("1,234.50"));
+    EXPECT_EQ(readOnce, QStringLiteral("1,234.50"));
 }
 
 }  // namespace
