@@ -6,12 +6,38 @@
 
 set(TALVO_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3)
 
+# Precompiled headers. Parsing the Qt and standard headers is more than half of a unit's compile time, so
+# nearly every target precompiles the ones most units include, once per set of compile flags: the first
+# target of a flavour (below) builds the header and the others of that flavour reuse it, as a header
+# built with other flags (visibility, optimisation) would not apply or, worse, change the objects.
+option(TALVO_PCH "Precompile the widely included Qt and standard headers" ON)
+set(TALVO_PCH_HEADERS
+  <QByteArray> <QDate> <QDateTime> <QHash> <QObject> <QSet> <QString> <QStringList> <QVariant> <QVector>
+  <algorithm> <functional> <map> <memory> <optional> <string> <utility> <vector>)
+
+# talvo_pch(target flavour [headers...]): target uses the precompiled headers of its flavour.
+function(talvo_pch target flavour)
+  if(NOT TALVO_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY TALVO_PCH_OWNER_${flavour})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TALVO_PCH_HEADERS} ${ARGN})
+    set_property(GLOBAL PROPERTY TALVO_PCH_OWNER_${flavour} ${target})
+  endif()
+endfunction()
+
 function(_talvo_part kind name)
   add_library(${name} OBJECT ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${TALVO_QT_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   set_property(GLOBAL APPEND PROPERTY TALVO_${kind}_PARTS ${name})
+  if(NOT kind MATCHES "^LIBRARY")
+    talvo_pch(${name} platform)
+  endif()
 endfunction()
 
 # talvo_platform_part(name sources...): a piece of libtalvoplatform.so
@@ -33,6 +59,7 @@ set(TALVO_UNLOADABLE -fno-gnu-unique)
 function(_talvo_library_objects name)
   target_compile_options(${name} PRIVATE ${TALVO_UNLOADABLE})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  talvo_pch(${name} library)
 endfunction()
 
 # talvo_library_part(name sources...): a piece of libtalvoprint.so
@@ -90,6 +117,7 @@ function(talvo_test name)
   # Test code is mostly assertions and fixtures, which compile about a third faster at -O1; the
   # library's own objects keep their optimisation.
   target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  talvo_pch(${name} test <gtest/gtest.h>)
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
