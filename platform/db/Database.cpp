@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 
-#include <QHash>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -8,8 +10,9 @@
 namespace db {
 namespace {
 
-QHash<QString, TDatabase*>& Registry() {
-  static QHash<QString, TDatabase*> names;
+// A process holds a database name or two: searched in order, a name is found without upper-casing it.
+std::vector<std::pair<QString, TDatabase*>>& Registry() {
+  static std::vector<std::pair<QString, TDatabase*>> names;
   return names;
 }
 
@@ -18,19 +21,29 @@ quint64& Version() {
   return version;
 }
 
+auto Registered(const QString& name) {
+  return std::find_if(Registry().begin(), Registry().end(), [&](const std::pair<QString, TDatabase*>& entry) {
+    return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+  });
+}
+
 void Register(const QString& name, TDatabase* db) {
-  Registry().insert(name.toUpper(), db);
+  Registry().emplace_back(name, db);
   ++Version();
 }
 
 void Release(const QString& name) {
-  Registry().remove(name.toUpper());
+  const auto it = Registered(name);
+  if (it != Registry().end()) Registry().erase(it);
   ++Version();
 }
 
 }  // namespace
 
-TDatabase* FindDatabase(const QString& name) { return Registry().value(name.toUpper(), nullptr); }
+TDatabase* FindDatabase(const QString& name) {
+  const auto it = Registered(name);
+  return it != Registry().end() ? it->second : nullptr;
+}
 
 quint64 DatabaseNamesVersion() { return Version(); }
 

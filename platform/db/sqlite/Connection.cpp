@@ -18,12 +18,6 @@ constexpr int kTranslationCacheSize = 4096;  // texts that splice values in woul
 
 QString Quote(const QString& s) { return u'\'' + QString(s).replace(u'\'', QLatin1String("''")) + u'\''; }
 
-// Resets a prepared statement and hands it back to the cache, also when a step throws.
-struct InUse {
-  std::function<void()> release;
-  ~InUse() { release(); }
-};
-
 std::function<void(sqlite3*)>& OpenHook() {
   static std::function<void(sqlite3*)> hook;
   return hook;
@@ -48,8 +42,10 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
     return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(schema + QStringLiteral(".db"));
   };
   sqlite3* raw = nullptr;
+  // A connection is used by one thread at a time: SQLite's lock around every call of its API (each
+  // column read of every row) guards against nothing here.
   const int rc = sqlite3_open_v2(":memory:", &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const QString message = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
     sqlite3_close(raw);
@@ -426,7 +422,13 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
                       QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
   const auto [s, kept] = Acquire(text.sql, source);
-  InUse guard{[&] { Release(s, kept); }};
+  // Resets the statement and hands it back to the cache, also when a step throws.
+  struct InUse {
+    Connection* connection;
+    sqlite3_stmt* s;
+    Kept* kept;
+    ~InUse() { connection->Release(s, kept); }
+  } guard{this, s, kept};
   for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
   functions_.rownum = 0;
   int rc = sqlite3_step(s);

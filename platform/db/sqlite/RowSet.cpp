@@ -6,10 +6,6 @@ namespace db {
 
 void RowSet::Append(sqlite3_stmt* s, int columns) {
   columns_ = columns;
-  // Each column call takes the connection's lock again; held once for the row, the row's values are
-  // read without it.
-  sqlite3_mutex* lock = sqlite3_db_mutex(sqlite3_db_handle(s));
-  sqlite3_mutex_enter(lock);
   const std::size_t first = cells_.size();
   if (cells_.capacity() < first + std::size_t(columns))
     cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 16}));
@@ -39,7 +35,6 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
       }
     }
   }
-  sqlite3_mutex_leave(lock);
 }
 
 }  // namespace db

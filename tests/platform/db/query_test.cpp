@@ -276,3 +276,44 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
   }
   EXPECT_THROW(q.Open(), db::EDatabaseError);  // the name is no one's now
 }
+
+// A query reopened for every document reads only that document's rows, however many the one before had.
+TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
+           "(1, 10, 'dez'), (1, 11, 'onze'), (1, 12, 'doze'), (2, 20, 'vinte'), (3, 30, NULL)");
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select numero, caracter from talvo.clausula_in where chave = :chave order by numero");
+  const struct {
+    int chave;
+    const char* rows;
+  } cases[] = {{1, "10 dez|11 onze|12 doze|"}, {2, "20 vinte|"}, {9, ""}, {3, "30 |"}, {1, "10 dez|11 onze|12 doze|"}};
+  for (const auto& c : cases) {
+    q.Close();
+    q.ParamByName("chave").SetAsInteger(c.chave);
+    q.Open();
+    QString rows;
+    for (; !q.Eof(); q.Next()) rows += q.Fields(0).AsString() + ' ' + q.Fields(1).AsString() + '|';
+    EXPECT_EQ(rows, c.rows) << c.chave;
+    EXPECT_EQ(q.RecordCount(), int(rows.count('|'))) << c.chave;
+  }
+}
+
+// A read that fails part way leaves the query closed and empty, holding none of the rows read before the fault.
+TEST(Query, FailedOpenLeavesNoRows) {
+  DbFixture f;
+  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '5'), (2, '6'), (3, 'x')");
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select to_number(caracter) n from talvo.clausula_in where chave <= :ate");
+  q.ParamByName("ate").SetAsInteger(3);
+  EXPECT_THROW(q.Open(), db::EDatabaseError);
+  EXPECT_FALSE(q.Active());
+  EXPECT_TRUE(q.IsEmpty());
+  EXPECT_EQ(q.RecordCount(), 0);
+  q.ParamByName("ate").SetAsInteger(1);
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.Fields(0).AsInteger(), 5);
+}
