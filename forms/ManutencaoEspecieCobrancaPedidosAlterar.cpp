@@ -30,7 +30,7 @@ TF_ManutencaoEspecieCobrancaPedidosAlterar::TF_ManutencaoEspecieCobrancaPedidosA
   edt_EspecieCobranca_Altera = EspecieCobranca->Edicao;
   Btn_EspecieCobranca = EspecieCobranca->Botao;
   Lb_EspecieCobrancaAltera = EspecieCobranca->Nome;
-  // Empty until edt_EspecieCobranca_AlteraExit finds the code typed in and puts its name here.
+  // No billing type is chosen when the form opens, so no name shows.
   Lb_EspecieCobrancaAltera->clear();
   EspecieCobranca->Pesquisa = [] {
     return F_PesquisaGlobal5->Open(SqlPesquisaEspecie(), 1, 2, 3, pgWordSearch, QString());
