@@ -108,6 +108,8 @@ function(talvo_assemble)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
 endfunction()
 
+option(TALVO_UNITY_TESTS "Compile the test programs in batches of units" ON)
+set(TALVO_UNITY_BATCH_SIZE 8 CACHE STRING "Test units compiled together in one batch")
 # talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered suite by suite.
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoTestGroups.cmake)
 function(talvo_test name)
@@ -118,6 +120,11 @@ function(talvo_test name)
   # library's own objects keep their optimisation.
   target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   talvo_pch(${name} test <gtest/gtest.h>)
+  # Test units share most of their headers and the code made from them (fixtures, assertions on the same
+  # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
+  if(TALVO_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TALVO_UNITY_BATCH_SIZE})
+  endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
