@@ -116,9 +116,11 @@ function(talvo_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
-  # Test code is mostly assertions and fixtures, which compile about a third faster at -O1; the
-  # library's own objects keep their optimisation.
-  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  # Test code is mostly assertions and fixtures, which compile much faster unoptimised and run a small
+  # part of the tests' time; the library's own objects keep their optimisation.
+  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+  # No test declares a meta-object class: no moc run.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   talvo_pch(${name} test <gtest/gtest.h>)
   # Test units share most of their headers and the code made from them (fixtures, assertions on the same
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
