@@ -110,12 +110,9 @@ endfunction()
 
 option(TALVO_UNITY_TESTS "Compile the test programs in batches of units" ON)
 set(TALVO_UNITY_BATCH_SIZE 8 CACHE STRING "Test units compiled together in one batch")
-# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered suite by suite.
+# talvo_test_program(name): the compile of a GoogleTest program and its registration, suite by suite.
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoTestGroups.cmake)
-function(talvo_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+function(talvo_test_program name)
   # Test code is mostly assertions and fixtures, which compile much faster unoptimised and run a small
   # part of the tests' time; the library's own objects keep their optimisation.
   target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
@@ -130,4 +127,12 @@ function(talvo_test name)
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable linked against the static library.
+function(talvo_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+  talvo_test_program(${name})
 endfunction()
