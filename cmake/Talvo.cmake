@@ -108,17 +108,31 @@ function(talvo_assemble)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable, registered suite by suite.
+option(TALVO_UNITY_TESTS "Compile the test programs in batches of units" ON)
+set(TALVO_UNITY_BATCH_SIZE 8 CACHE STRING "Test units compiled together in one batch")
+# talvo_test_program(name): the compile of a GoogleTest program and its registration, suite by suite.
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoTestGroups.cmake)
+function(talvo_test_program name)
+  # Test code is mostly assertions and fixtures, which compile much faster unoptimised and run a small
+  # part of the tests' time; the library's own objects keep their optimisation.
+  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+  # No test declares a meta-object class: no moc run.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  talvo_pch(${name} test <gtest/gtest.h>)
+  # Test units share most of their headers and the code made from them (fixtures, assertions on the same
+  # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
+  if(TALVO_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TALVO_UNITY_BATCH_SIZE})
+  endif()
+  target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable linked against the static library.
 function(talvo_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
-  # Test code is mostly assertions and fixtures, which compile about a third faster at -O1; the
-  # library's own objects keep their optimisation.
-  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-  talvo_pch(${name} test <gtest/gtest.h>)
-  target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  talvo_test_program(${name})
 endfunction()

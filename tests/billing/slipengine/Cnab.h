@@ -50,7 +50,7 @@ inline rtl::TStringList Remessa(TcbCobranca& cobranca, TLayoutArquivo layout = l
 {
     cobranca.LayoutArquivo = layout;
     LinhasDaRemessa linhas;
-    EXPECT_TRUE(RegrasDoBanco(cobranca.Titulos()[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa)
+    EXPECT_TRUE(slip::RegrasDoBanco(cobranca.Titulos()[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa)
                     .GerarRemessa(cobranca, linhas));
     return linhas.Lista();
 }

@@ -7,8 +7,6 @@
 const QString Consignatario = "Casa de Carnes São Jorge Ltda";
 const QString Matriz = "Frigorífico Teste Ltda";
 
-rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
-
 Asteriscos::Asteriscos() {
   form.edMeioTransporte->Text = "CAMINHAO";
   form.edPlaca->Text = "ABC-1234";

@@ -14,8 +14,6 @@ constexpr int D = rdprint::Normal;
 extern const QString Consignatario;
 extern const QString Matriz;
 
-rtl::TDateTime CincoDeMarco();
-
 // Invoice 1 (number 500) of company 1, which prints its own data; invoice 2 (number 700) of company 2,
 // which does not. The edits hold a means of transport, a plate, a seal and a seal time.
 class Asteriscos : public CertificateFixture {

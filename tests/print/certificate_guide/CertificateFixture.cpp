@@ -2,6 +2,7 @@
 
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rdprint/RDprint.h"
 
@@ -35,6 +36,8 @@ void ItensEsperados(TPaginaImpressa& p, int linha, int de, int ate, const std::v
     p.push_back({linha, deslocamento + colunas[3], natureza, rdprint::Comp17});
   }
 }
+
+rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
 
 RelogioFixo::RelogioFixo(talvo::certificado::TRelogio relogio) : antes_(talvo::certificado::Relogio()) {
   talvo::certificado::Relogio() = relogio;

@@ -29,6 +29,9 @@ using TPaginaImpressa = std::vector<TCelulaImpressa>;
 // In the order of line, column, text: the order a test writes a page in.
 TPaginaImpressa Ordenada(TPaginaImpressa pagina);
 
+// The fixed day the tests' clocks read: 5 March 2026.
+rtl::TDateTime CincoDeMarco();
+
 // The footers read today from the family's clock: a fixed day while it lives.
 class RelogioFixo {
  public:

@@ -19,7 +19,6 @@ using namespace talvo;
 constexpr int E = rdprint::Comp17;
 constexpr int D = rdprint::Normal;
 
-rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
 
 
 const QByteArray Configuracao =

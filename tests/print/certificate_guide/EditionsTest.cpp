@@ -294,7 +294,6 @@ const TEdicao& EdicaoDe(const char* exportacao) {
                        [&](const TEdicao& e) { return QString(e.Exportacao) == exportacao; });
 }
 
-rtl::TDateTime CincoDeMarco() { return rtl::EncodeDate(2026, 3, 5); }
 
 TEST(Kelmo, ADateOfTheClockAndASealTimeNotGiven) {
   const RelogioFixo relogio(CincoDeMarco);
