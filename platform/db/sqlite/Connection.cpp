@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/Connection.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "platform/db/DatabaseError.h"
@@ -233,6 +234,21 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
+  // A block of table locks only writes nothing that a failing lock would have to take back: the
+  // numbering runs one for every document it prints.
+  const bool locksOnly = std::all_of(program.ops.begin(), program.ops.end(),
+                                     [](const dialect::Op& op) { return op.kind == dialect::Op::Lock; });
+  if (locksOnly) {
+    if (own) ControlOrFail("BEGIN");
+    try {
+      RunOps(program.ops, bind, source, nullptr);
+      if (own) ControlOrFail("COMMIT");
+    } catch (...) {
+      if (own && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    return;
+  }
   if (own) ControlOrFail("BEGIN");
   ControlOrFail("SAVEPOINT talvo_block");
   try {
