@@ -204,13 +204,12 @@ bool Connection::IsSelect(const dialect::Program& program) {
 
 bool Connection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(sql)); }
 
-RowSet Connection::Select(const QString& sql, const Binder& bind) {
+void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
+  rows.Clear();
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
   if (!IsSelect(*program)) throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
-  RowSet rows;
   Step(program->ops[0].text, bind, sql, &rows.names, &rows.dates,
        [&rows](sqlite3_stmt* s, int columns) { rows.Append(s, columns); });
-  return rows;
 }
 
 ResultSet Connection::Run(const QString& sql, const Binder& bind) {
