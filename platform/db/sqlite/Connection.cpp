@@ -303,8 +303,9 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
 void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
-  // never refused for a stale read.
-  const Outcome outcome = Control(QStringLiteral("UPDATE %1.%2 SET rowid = rowid WHERE 0")
+  // never refused for a stale read. A DELETE that can match nothing opens no table (an UPDATE of
+  // the rowid would build a temporary table at every lock).
+  const Outcome outcome = Control(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                                       .arg(dialect::QuoteIdentifier(op.lockSchema),
                                            dialect::QuoteIdentifier(op.lockTable))
                                       .toUtf8());
