@@ -39,17 +39,19 @@ double TabelaPauta() {
 
 }  // namespace
 
-// Asked for at every item row: the names are not made again each time.
+// Asked for at every item row: the fields are looked up once per layout of the header's columns.
 bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
-  return cabecalho.FieldByName(QStringLiteral("VALIDA_SUFRAMA")).AsFloat() != 0 &&
-         !cabecalho.FieldByName(QStringLiteral("SUFRAMA")).AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime() <= validade.AsDateTime();
+  thread_local const TCampoDaLinha validade(QStringLiteral("DATA_VALIDADE_SUFRAMA")),
+      valida(QStringLiteral("VALIDA_SUFRAMA")), suframa(QStringLiteral("SUFRAMA")),
+      emissao(QStringLiteral("DATA_EMISSAO"));
+  const db::TField& ate = validade.Em(cabecalho);
+  return valida.Em(cabecalho).AsFloat() != 0 && !suframa.Em(cabecalho).AsString().isEmpty() && !ate.IsNull() &&
+         emissao.Em(cabecalho).AsDateTime() <= ate.AsDateTime();
 }
 
 bool SemSuframaComEstado(const TLinhaFonte& l) {
-  return !SuframaValido(l.Documento.Cabecalho) &&
-         !l.Documento.Cabecalho.FieldByName(QStringLiteral("UF_CLIENTE")).AsString().isEmpty();
+  thread_local const TCampoDaLinha uf(QStringLiteral("UF_CLIENTE"));
+  return !SuframaValido(l.Documento.Cabecalho) && !uf.Em(l.Documento.Cabecalho).AsString().isEmpty();
 }
 
 std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
