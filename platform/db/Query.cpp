@@ -83,7 +83,12 @@ std::function<QVariant(const QString&)> TQuery::Bind() {
 void TQuery::Open() {
   if (active_) return;
   TDatabase& db = Database();
-  rows_ = db.Use().Select(sql_.Text(), Bind());
+  try {
+    db.Use().Select(sql_.Text(), Bind(), rows_);
+  } catch (...) {
+    rows_.Clear();  // none of the rows read before the fault
+    throw;
+  }
   LayOutFields();
   openOn_ = &db;
   openOn_->open_.insert(this);
@@ -109,7 +114,7 @@ void TQuery::Close() {
   if (openOn_) openOn_->open_.remove(this);
   openOn_ = nullptr;
   active_ = false;
-  rows_ = {};
+  rows_.Clear();
   row_ = 0;
   eof_ = bof_ = true;
 }

@@ -28,6 +28,7 @@ std::optional<OpenReport>& Open() {
 }
 
 constexpr int kMaxLine = 999;
+constexpr std::size_t kPlacementsPerPage = 256;
 
 }  // namespace
 
@@ -86,7 +87,10 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& Texto, int Estilos) {
   placement.styles = (Estilos & AttributeBits) | PitchBit(PitchOf(Estilos, FonteTamanhoPadrao));
   placement.columnPitch = FonteTamanhoPadrao;
   OpenReport& open = *Open();
-  open.document.pages[open.page].push_back(std::move(placement));
+  Page& page = open.document.pages[open.page];
+  // A printed form places a few hundred texts on a page: room for them at once, not by doubling.
+  if (page.empty()) page.reserve(kPlacementsPerPage);
+  page.push_back(std::move(placement));
 }
 
 void TRDprint::NovaPagina() {

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <cmath>
 
 namespace rtl {
@@ -79,118 +78,171 @@ struct Picture {
     }
 };
 
-class Writer {
-public:
-    Writer(const QString& section, const Picture& pic, const detail::DecimalDigits& d, bool minus)
-        : m_section(section), m_pic(pic)
-    {
-        if (minus)
-            m_out += u'-';
-        if (pic.scientific) {
-            const int kept = qMin(pic.intPlaces, d.count);
-            d.AppendDigits(m_integer, 0, kept);
-            m_integer.insert(m_integer.cend(), pic.intPlaces - kept, QChar(u'0'));
-            d.AppendDigits(m_fraction, kept, d.count);
-            m_exponent = d.IsZero() ? 0 : d.exponent - pic.intPlaces;
-        } else {
-            d.AppendIntegerDigits(m_integer);
-            d.AppendFractionDigits(m_fraction);
-        }
-        const int minInt = pic.firstIntZero < 0 ? 0 : pic.intPlaces - pic.firstIntZero;
-        if (m_integer.size() < minInt)
-            m_integer.insert(m_integer.cbegin(), minInt - m_integer.size(), QChar(u'0'));
-        if (m_fraction.size() < pic.lastFracZero)
-            m_fraction.insert(m_fraction.cend(), pic.lastFracZero - m_fraction.size(), QChar(u'0'));
-    }
-
-    QString Run()
-    {
-        bool afterPoint = false;
-        int intIndex = 0, fracIndex = 0;
-        for (int i = 0; i < m_section.size(); ++i) {
-            const QChar c = m_section[i];
-            if (IsQuote(c)) {
-                const int close = m_section.indexOf(c, i + 1);
-                const int end = close < 0 ? m_section.size() : close;
-                Append(QStringView(m_section).mid(i + 1, end - i - 1));
-                i = end;
-            } else if (c == u'0' || c == u'#') {
-                if (afterPoint)
-                    FractionDigit(fracIndex++);
-                else
-                    IntegerDigits(intIndex++);
-            } else if (c == u'.') {
-                if (!afterPoint && !m_fraction.isEmpty())
-                    m_out += FormatSettings().DecimalSeparator;
-                afterPoint = true;
-            } else if (c == u',') {
-                // grouping flag, not printed
-            } else if ((c == u'E' || c == u'e') && i + 1 < m_section.size()
-                       && (m_section[i + 1] == u'+' || m_section[i + 1] == u'-')) {
-                i = Exponent(i);
-            } else {
-                m_out += c;
-            }
-        }
-        return QString(m_out.constData(), m_out.size());
-    }
-
-private:
-    // Placeholder `index` (from the left) prints the digits at its place counted from the right; the first
-    // one also prints every digit that has no placeholder of its own.
-    void IntegerDigits(int index)
-    {
-        const int place = m_pic.intPlaces - 1 - index;  // from the right, 0 = units
-        const int n = m_integer.size();
-        const int highest = index == 0 ? n - 1 : place;
-        for (int p = highest; p >= place; --p) {
-            if (p >= n)
-                continue;
-            m_out += m_integer[n - 1 - p];
-            if (m_pic.grouping && !m_pic.scientific && p > 0 && p % 3 == 0)
-                m_out += FormatSettings().ThousandSeparator;
-        }
-    }
-
-    void FractionDigit(int index)
-    {
-        if (index < m_fraction.size())
-            m_out += m_fraction[index];
-    }
-
-    int Exponent(int i)
-    {
-        const bool alwaysSign = m_section[i + 1] == u'+';
-        int zeros = 0;
-        i += 1;
-        while (i + 1 < m_section.size() && m_section[i + 1] == u'0') {
-            ++zeros;
-            ++i;
-        }
-        m_out += m_section[i - zeros - 1];
-        if (m_exponent < 0)
-            m_out += u'-';
-        else if (alwaysSign)
-            m_out += u'+';
-        const QString digits = QString::number(std::abs(m_exponent));
-        for (int z = int(digits.size()); z < zeros; ++z)
-            m_out += u'0';
-        Append(digits);
-        return i;
-    }
-
-    void Append(QStringView text)
-    {
-        m_out.append(text.data(), text.size());
-    }
-
-    const QString& m_section;
-    const Picture& m_pic;
-    // Built a character at a time in room of their own: no string is allocated or grown per digit.
-    QVarLengthArray<QChar, 40> m_integer, m_fraction;
-    QVarLengthArray<QChar, 64> m_out;
-    int m_exponent = 0;
+// A section read into what it prints, in order: runs of literal text, runs of integer or fraction
+// placeholders, the decimal point and exponents. Prints format every amount through a few masks, so
+// the section's characters are read once, not at every value.
+struct Step {
+    enum Kind : quint8 { Literal, Integer, Fraction, Point, Exponent };
+    Kind kind;
+    bool alwaysSign = false;  // an exponent's "E+"
+    char16_t letter = 0;      // an exponent's 'E' or 'e'
+    int from = 0, to = 0;     // placeholders [from, to] of a run; a literal's [from, to) in `literals`
+    int zeros = 0;            // an exponent's digits at least
 };
+
+struct Program {
+    QList<Step> steps;
+    QString literals;
+    int bound = 0;  // characters besides the digits of the value, at most
+};
+
+Program Compile(const QString& section)
+{
+    Program prog;
+    auto literal = [&](QStringView text) {
+        if (text.isEmpty())
+            return;
+        if (!prog.steps.isEmpty() && prog.steps.last().kind == Step::Literal) {
+            prog.steps.last().to += int(text.size());
+        } else {
+            Step s{Step::Literal};
+            s.from = int(prog.literals.size());
+            s.to = s.from + int(text.size());
+            prog.steps.append(s);
+        }
+        prog.literals.append(text);
+        prog.bound += int(text.size());
+    };
+    // Placeholders next to each other (with nothing printed between them) print as one run.
+    auto placeholder = [&](Step::Kind kind, int index) {
+        if (!prog.steps.isEmpty() && prog.steps.last().kind == kind && prog.steps.last().to == index - 1) {
+            prog.steps.last().to = index;
+        } else {
+            Step s{kind};
+            s.from = s.to = index;
+            prog.steps.append(s);
+        }
+    };
+    bool afterPoint = false;
+    int intIndex = 0, fracIndex = 0;
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (IsQuote(c)) {
+            const int close = section.indexOf(c, i + 1);
+            const int end = close < 0 ? section.size() : close;
+            literal(QStringView(section).mid(i + 1, end - i - 1));
+            i = end;
+        } else if (c == u'0' || c == u'#') {
+            if (afterPoint)
+                placeholder(Step::Fraction, fracIndex++);
+            else
+                placeholder(Step::Integer, intIndex++);
+        } else if (c == u'.') {
+            if (!afterPoint) {
+                prog.steps.append(Step{Step::Point});
+                prog.bound += 1;
+            }
+            afterPoint = true;
+        } else if (c == u',') {
+            // grouping flag, not printed
+        } else if ((c == u'E' || c == u'e') && i + 1 < section.size()
+                   && (section[i + 1] == u'+' || section[i + 1] == u'-')) {
+            Step s{Step::Exponent};
+            s.letter = c.unicode();
+            s.alwaysSign = section[i + 1] == u'+';
+            i += 1;
+            while (i + 1 < section.size() && section[i + 1] == u'0') {
+                ++s.zeros;
+                ++i;
+            }
+            prog.steps.append(s);
+            prog.bound += 2 + qMax(s.zeros, 10);
+        } else {
+            literal(QStringView(&c, 1));
+        }
+    }
+    return prog;
+}
+
+// Writes a section's steps for a value's digits into one string, allocated once.
+QString Run(const Program& prog, const Picture& pic, const detail::DecimalDigits& d, bool minus)
+{
+    // The integer digits: the value's digits up to the point (or the placeholders' count, in scientific
+    // form), zeros where the value has no more digits, padded on the left to the first '0'; the fraction
+    // digits: the rest, padded on the right to the last '0'.
+    const int point = pic.scientific ? pic.intPlaces : d.exponent;
+    const int intLen = qMax(point, 0);
+    const int fracLen = qMax(d.count - point, 0);
+    const int minInt = pic.firstIntZero < 0 ? 0 : pic.intPlaces - pic.firstIntZero;
+    const int n = qMax(intLen, minInt);
+    const int pad = n - intLen;
+    const int fracs = qMax(fracLen, pic.lastFracZero);
+    const auto integerDigit = [&](int j) -> char16_t {
+        j -= pad;
+        return j >= 0 && j < d.count ? char16_t(d.digit[j]) : u'0';
+    };
+    const auto fractionDigit = [&](int k) -> char16_t {
+        const int i = point + k;
+        return k < fracLen && i >= 0 ? char16_t(d.digit[i]) : u'0';
+    };
+    const int exponent = pic.scientific && !d.IsZero() ? d.exponent - pic.intPlaces : 0;
+    const bool grouping = pic.grouping && !pic.scientific;
+    const TFormatSettings& settings = FormatSettings();
+    const char16_t decimalSeparator = settings.DecimalSeparator.unicode();
+    const char16_t thousandSeparator = settings.ThousandSeparator.unicode();
+
+    QString out(1 + prog.bound + 2 * n + fracs, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* o = begin;
+    if (minus)
+        *o++ = u'-';
+    for (const Step& s : prog.steps) {
+        switch (s.kind) {
+        case Step::Literal:
+            for (int i = s.from; i < s.to; ++i)
+                *o++ = prog.literals[i].unicode();
+            break;
+        case Step::Integer: {
+            // Placeholder `index` (from the left) prints the digits at its place counted from the right
+            // (0 = units); the first one also prints every digit that has no placeholder of its own.
+            const int highest = s.from == 0 ? n - 1 : pic.intPlaces - 1 - s.from;
+            const int lowest = pic.intPlaces - 1 - s.to;
+            for (int p = qMin(highest, n - 1); p >= lowest; --p) {
+                *o++ = integerDigit(n - 1 - p);
+                if (grouping && p > 0 && p % 3 == 0)
+                    *o++ = thousandSeparator;
+            }
+            break;
+        }
+        case Step::Fraction:
+            for (int k = s.from; k <= s.to && k < fracs; ++k)
+                *o++ = fractionDigit(k);
+            break;
+        case Step::Point:
+            if (fracs > 0)
+                *o++ = decimalSeparator;
+            break;
+        case Step::Exponent: {
+            *o++ = s.letter;
+            if (exponent < 0)
+                *o++ = u'-';
+            else if (s.alwaysSign)
+                *o++ = u'+';
+            char digits[12];
+            int count = 0;
+            for (int e = std::abs(exponent); count == 0 || e > 0; e /= 10)
+                digits[count++] = char('0' + e % 10);
+            for (int z = count; z < s.zeros; ++z)
+                *o++ = u'0';
+            while (count > 0)
+                *o++ = char16_t(digits[--count]);
+            break;
+        }
+        }
+    }
+    out.truncate(o - begin);
+    return out;
+}
 
 detail::DecimalDigits Rounded(double value, const Picture& pic)
 {
@@ -208,6 +260,7 @@ detail::DecimalDigits Rounded(double value, const Picture& pic)
 struct detail::FloatMaskParts {
     QStringList sections;
     QList<Picture> pictures;
+    QList<Program> programs;
 };
 
 namespace {
@@ -218,8 +271,10 @@ Mask Read(const QString& mask)
 {
     Mask parsed;
     parsed.sections = SplitSections(mask);
-    for (const QString& section : std::as_const(parsed.sections))
+    for (const QString& section : std::as_const(parsed.sections)) {
         parsed.pictures.append(Picture(section));
+        parsed.programs.append(Compile(section));
+    }
     return parsed;
 }
 
@@ -276,7 +331,7 @@ QString Formatted(const Mask& parsed, double value)
         d = detail::DecimalDigits{};
     }
     const bool minus = d.negative && chosen == 0;
-    return Writer(sections[chosen], parsed.pictures[chosen], d, minus).Run();
+    return Run(parsed.programs[chosen], parsed.pictures[chosen], d, minus);
 }
 
 }  // namespace

@@ -45,25 +45,28 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
   bool proprio = false;
   QString detentor;
   try {
-    ConsultaPropria({"Begin ", "lock table talvo_mat.nota_saida_sequencia in exclusive mode; ", "End; "})->ExecSQL();
+    ConsultaPropria({QStringLiteral("Begin "),
+                     QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
+                     QStringLiteral("End; ")})
+        ->ExecSQL();
 
     // Another workstation may have printed or numbered the document since its header was read.
     auto estado = ConsultaPropria({QStringLiteral("select %1 situacao, %2 numero").arg(documento.Situacao, documento.Numero),
                             QStringLiteral("  from %1").arg(documento.Tabela),
                             QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
-    estado->ParamByName("chave").SetAsFloat(chave);
+    estado->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
     estado->Open();
-    const double seu = estado->IsEmpty() ? 0 : estado->FieldByName("numero").AsFloat();
+    const double seu = estado->IsEmpty() ? 0 : estado->FieldByName(QStringLiteral("numero")).AsFloat();
     auto proxima = ConsultaPropria(!documento.Proxima.isEmpty()
                                        ? documento.Proxima
-                                       : QStringList{"Select Max(sequencia_nota) + 1 proxima_nota ",
-                                                     "  from talvo_mat.nota_saida_sequencia ",
-                                                     " where codigo_empresa = :empresa "});
-    proxima->ParamByName("empresa").SetAsFloat(empresa);
+                                       : QStringList{QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+                                                     QStringLiteral("  from talvo_mat.nota_saida_sequencia "),
+                                                     QStringLiteral(" where codigo_empresa = :empresa ")});
+    proxima->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
     proxima->Open();
-    semSequencia = proxima->FieldByName("proxima_nota").IsNull();
-    const double seguinte = semSequencia ? 0 : proxima->FieldByName("proxima_nota").AsFloat();
-    if (!estado->IsEmpty() && estado->FieldByName("situacao").AsString() == QLatin1String("I")) {
+    semSequencia = proxima->FieldByName(QStringLiteral("proxima_nota")).IsNull();
+    const double seguinte = semSequencia ? 0 : proxima->FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+    if (!estado->IsEmpty() && estado->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("I")) {
       numero = {seu, true};
       proprio = true;
       semSequencia = false;
@@ -80,11 +83,11 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       auto outro = ConsultaPropria({QStringLiteral("select %1 chave from %2").arg(documento.Chave, documento.Tabela),
                                     QStringLiteral(" where %1 = :empresa and %2 = :nota and %3 <> :chave")
                                         .arg(documento.Empresa, documento.Numero, documento.Chave)});
-      outro->ParamByName("empresa").SetAsFloat(empresa);
-      outro->ParamByName("nota").SetAsFloat(numero.Numero);
-      outro->ParamByName("chave").SetAsFloat(chave);
+      outro->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
+      outro->ParamByName(QStringLiteral("nota")).SetAsFloat(numero.Numero);
+      outro->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
       outro->Open();
-      if (!outro->IsEmpty()) detentor = outro->FieldByName("chave").AsString();
+      if (!outro->IsEmpty()) detentor = outro->FieldByName(QStringLiteral("chave")).AsString();
     }
 
     // Without a sequence, with a number held elsewhere or one that must not be written, nothing is bound.
@@ -92,14 +95,14 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       auto escreve = ConsultaPropria({QStringLiteral("update %1").arg(documento.Tabela),
                                       QStringLiteral("   set %1 = :nota").arg(documento.Numero),
                                       QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
-      escreve->ParamByName("nota").SetAsFloat(numero.Numero);
-      escreve->ParamByName("chave").SetAsFloat(chave);
+      escreve->ParamByName(QStringLiteral("nota")).SetAsFloat(numero.Numero);
+      escreve->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
       escreve->ExecSQL();
-      auto sequencia = ConsultaPropria({"update talvo_mat.nota_saida_sequencia ",
-                                     "   set sequencia_nota = greatest(sequencia_nota, :nota) ",
-                                     " where codigo_empresa = :empresa "});
-      sequencia->ParamByName("nota").SetAsFloat(numero.Numero);
-      sequencia->ParamByName("empresa").SetAsFloat(empresa);
+      auto sequencia = ConsultaPropria({QStringLiteral("update talvo_mat.nota_saida_sequencia "),
+                                     QStringLiteral("   set sequencia_nota = greatest(sequencia_nota, :nota) "),
+                                     QStringLiteral(" where codigo_empresa = :empresa ")});
+      sequencia->ParamByName(QStringLiteral("nota")).SetAsFloat(numero.Numero);
+      sequencia->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
       sequencia->ExecSQL();
       // Last: a block of the host's that commits ends the transaction with everything above in it.
       if (vinculo) vinculo(numero.Numero);

@@ -39,17 +39,19 @@ double TabelaPauta() {
 
 }  // namespace
 
-// Asked for at every item row: the names are not made again each time.
+// Asked for at every item row: the fields are looked up once per layout of the header's columns.
 bool SuframaValido(db::TQuery& cabecalho) {
-  const db::TField& validade = cabecalho.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
-  return cabecalho.FieldByName(QStringLiteral("VALIDA_SUFRAMA")).AsFloat() != 0 &&
-         !cabecalho.FieldByName(QStringLiteral("SUFRAMA")).AsString().isEmpty() && !validade.IsNull() &&
-         cabecalho.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime() <= validade.AsDateTime();
+  thread_local const TCampoDaLinha validade(QStringLiteral("DATA_VALIDADE_SUFRAMA")),
+      valida(QStringLiteral("VALIDA_SUFRAMA")), suframa(QStringLiteral("SUFRAMA")),
+      emissao(QStringLiteral("DATA_EMISSAO"));
+  const db::TField& ate = validade.Em(cabecalho);
+  return valida.Em(cabecalho).AsFloat() != 0 && !suframa.Em(cabecalho).AsString().isEmpty() && !ate.IsNull() &&
+         emissao.Em(cabecalho).AsDateTime() <= ate.AsDateTime();
 }
 
 bool SemSuframaComEstado(const TLinhaFonte& l) {
-  return !SuframaValido(l.Documento.Cabecalho) &&
-         !l.Documento.Cabecalho.FieldByName(QStringLiteral("UF_CLIENTE")).AsString().isEmpty();
+  thread_local const TCampoDaLinha uf(QStringLiteral("UF_CLIENTE"));
+  return !SuframaValido(l.Documento.Cabecalho) && !uf.Em(l.Documento.Cabecalho).AsString().isEmpty();
 }
 
 std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
@@ -60,8 +62,10 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
   // An invoice lists a product on many rows, and the list's price of a product does not change while
   // the invoice is laid out: it is read once per product.
   std::map<double, std::optional<double>> precos;
+  thread_local const TCampoDaLinha sequencial(QStringLiteral("SEQUENCIAL_PRODUTO")),
+      unitario(QStringLiteral("VALOR_UNITARIO")), codigo(QStringLiteral("CODIGO_PRODUTO"));
   for (itens.First(); !itens.Eof(); itens.Next()) {
-    const double produto = itens.FieldByName("SEQUENCIAL_PRODUTO").AsFloat();
+    const double produto = sequencial.Em(itens).AsFloat();
     const auto [lido, novo] = precos.try_emplace(produto);
     if (novo) {
       pauta.Close();
@@ -72,19 +76,21 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
     }
     if (!lido->second) continue;
     const double preco = *lido->second;
-    if (preco > itens.FieldByName("VALOR_UNITARIO").AsFloat())
-      entradas.push_back({itens.FieldByName("CODIGO_PRODUTO").AsString(), preco});
+    if (preco > unitario.Em(itens).AsFloat()) entradas.push_back({codigo.Em(itens).AsString(), preco});
   }
   return entradas;
 }
 
 void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
   db::TQuery& item = *nota.Form.Q_Item_Nota;
-  if (!item.FieldByName("codigo_produto").IsNull()) {
+  // Asked for at every item row: the fields are looked up once per layout of the items' columns.
+  thread_local const TCampoDaLinha codigo(QStringLiteral("codigo_produto")),
+      corpo(QStringLiteral("observacao_corpo"));
+  if (!codigo.Em(item).IsNull()) {
     ImprimeTabela(nota.Edicao.Produto, {item, nota}, nota.Linha);
     return;
   }
-  if (item.FieldByName("observacao_corpo").IsNull()) {
+  if (corpo.Em(item).IsNull()) {
     ImprimeTabela(textos.Descricao, {item, nota}, nota.Linha);
     return;
   }

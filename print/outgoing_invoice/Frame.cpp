@@ -268,12 +268,13 @@ TFonte SeloFiscal() {
 }
 
 TFonte FreteDaNota(const QString& mascara) {
-  return [mascara](const TLinhaFonte& l) {
+  // The amount's cell is made with the layout, its mask read once.
+  return [valor = Valor("frete", mascara)](const TLinhaFonte& l) {
     const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
     if (form.Q_Parametros->FieldByName("imprime_frete_nota").AsFloat() == 0 &&
         form.Q_Frete->FieldByName("tipo_frete").AsFloat() != 1)
       return QStringLiteral("0,00");
-    return Valor("frete", mascara)(l);
+    return valor(l);
   };
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/Connection.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "platform/db/DatabaseError.h"
@@ -203,13 +204,12 @@ bool Connection::IsSelect(const dialect::Program& program) {
 
 bool Connection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(sql)); }
 
-RowSet Connection::Select(const QString& sql, const Binder& bind) {
+void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
+  rows.Clear();
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
   if (!IsSelect(*program)) throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
-  RowSet rows;
   Step(program->ops[0].text, bind, sql, &rows.names, &rows.dates,
        [&rows](sqlite3_stmt* s, int columns) { rows.Append(s, columns); });
-  return rows;
 }
 
 ResultSet Connection::Run(const QString& sql, const Binder& bind) {
@@ -233,6 +233,21 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
+  // A block of table locks only writes nothing that a failing lock would have to take back: the
+  // numbering runs one for every document it prints.
+  const bool locksOnly = std::all_of(program.ops.begin(), program.ops.end(),
+                                     [](const dialect::Op& op) { return op.kind == dialect::Op::Lock; });
+  if (locksOnly) {
+    if (own) ControlOrFail("BEGIN");
+    try {
+      RunOps(program.ops, bind, source, nullptr);
+      if (own) ControlOrFail("COMMIT");
+    } catch (...) {
+      if (own && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    return;
+  }
   if (own) ControlOrFail("BEGIN");
   ControlOrFail("SAVEPOINT talvo_block");
   try {
@@ -288,8 +303,9 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
 void Connection::Lock(const dialect::Op& op, const QString& source) {
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
-  // never refused for a stale read.
-  const Outcome outcome = Control(QStringLiteral("UPDATE %1.%2 SET rowid = rowid WHERE 0")
+  // never refused for a stale read. A DELETE that can match nothing opens no table (an UPDATE of
+  // the rowid would build a temporary table at every lock).
+  const Outcome outcome = Control(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                                       .arg(dialect::QuoteIdentifier(op.lockSchema),
                                            dialect::QuoteIdentifier(op.lockTable))
                                       .toUtf8());

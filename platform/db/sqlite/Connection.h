@@ -45,8 +45,9 @@ class Connection : private dialect::Catalog {
 
   // Runs an Oracle text with its parameters; returns the rows of a SELECT (empty for the rest).
   ResultSet Run(const QString& oracleSql, const Binder& bind);
-  // The rows of a SELECT (EDatabaseError for any other text), kept as SQLite returns them.
-  RowSet Select(const QString& oracleSql, const Binder& bind);
+  // The rows of a SELECT (EDatabaseError for any other text), kept as SQLite returns them, in place of
+  // those `rows` held.
+  void Select(const QString& oracleSql, const Binder& bind, RowSet& rows);
   // True when the text is a SELECT (not a block, not DML).
   bool ReturnsRows(const QString& oracleSql);
 

@@ -8,7 +8,7 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
   columns_ = columns;
   const std::size_t first = cells_.size();
   if (cells_.capacity() < first + std::size_t(columns))
-    cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 16}));
+    cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 32}));
   cells_.resize(first + std::size_t(columns));
   Cell* cell = cells_.data() + first;
   for (int i = 0; i < columns; ++i, ++cell) {
@@ -31,6 +31,9 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
         const int size = sqlite3_value_bytes(value);
         cell->kind = Cell::Text;
         cell->text = {quint32(text_.size()), quint32(size)};
+        // A set's texts grow from room for a few rows, not from the few bytes a string starts with.
+        if (text_.capacity() < text_.size() + std::size_t(size))
+          text_.reserve(std::max({2 * text_.capacity(), text_.size() + std::size_t(size), std::size_t(1024)}));
         text_.append(text ? text : "", std::size_t(size));
       }
     }

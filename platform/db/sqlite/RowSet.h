@@ -36,6 +36,13 @@ class RowSet {
     return QString::fromUtf8(text_.data() + cell.text.offset, qsizetype(cell.text.size));
   }
 
+  // No rows, the room they took kept for the next read: a query reopened for every document reads
+  // into the same cells.
+  void Clear() {
+    cells_.clear();
+    text_.clear();
+    columns_ = 0;
+  }
   // Appends the statement's current row.
   void Append(sqlite3_stmt* statement, int columns);
 

@@ -300,13 +300,18 @@ TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
   }
 }
 
-// A read that fails part way leaves the query closed and empty, holding none of the rows read before the fault.
+// A read that fails part way leaves the query closed and empty, holding none of the rows read before the fault
+// nor those of its earlier open.
 TEST(Query, FailedOpenLeavesNoRows) {
   DbFixture f;
   f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '5'), (2, '6'), (3, 'x')");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText("select to_number(caracter) n from talvo.clausula_in where chave <= :ate");
+  q.ParamByName("ate").SetAsInteger(2);
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 2);
+  q.Close();
   q.ParamByName("ate").SetAsInteger(3);
   EXPECT_THROW(q.Open(), db::EDatabaseError);
   EXPECT_FALSE(q.Active());

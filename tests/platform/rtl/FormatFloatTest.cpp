@@ -72,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Masks, FormatFloatTable, testing::Values(
     Case{"'#'0", 5, "#5"},
     Case{"\"kg \"0.0", 2, "kg 2,0"},
     Case{"0' un.'", 3, "3 un."},
+    Case{"0'abc", 5, "5abc"},
+    // placeholders split by literals, a second point, an 'E' with no sign: each prints at its own place
+    Case{"##-##", 12345, "123-45"},
+    Case{"00-00", 7, "00-07"},
+    Case{"0.0x0", 1.25, "1,2x5"},
+    Case{"0.0.0", 1.25, "1,25"},
+    Case{"0E0", 5, "0E5"},
     // sections
     Case{"0.00", -1.5, "-1,50"},
     Case{"0.00;(0.00)", -1.5, "(1,50)"},
@@ -86,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Masks, FormatFloatTable, testing::Values(
     Case{"0.00E-00", 1234.5, "1,23E03"},
     Case{"0.00E+00", 0.00012345, "1,23E-04"},
     Case{"0.0E+0", 0, "0,0E+0"},
+    Case{"#0.00E+000", -0.0123, "-12,30E-003"},
+    Case{"#,##0.00E+0", 12345, "1234,50E+1"},
     // large and small
     Case{"0", 123456789012345.0, "123456789012345"},
     Case{"0.0000", 0.00005, "0,0001"},
