@@ -123,6 +123,9 @@ function(talvo_test_program name)
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
   if(TALVO_UNITY_TESTS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TALVO_UNITY_BATCH_SIZE})
+    # A batch includes its units as headers, and a fixture of one unit's anonymous namespace would be
+    # reported as one a header's type depends on.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")

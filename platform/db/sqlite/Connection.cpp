@@ -230,6 +230,12 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
   return rows;
 }
 
+// A block's own transaction takes the write lock of every schema at its start, in the one order that
+// every session takes them in: the schemas are files of their own, each with its own lock, and a
+// session that held one while it waited for another could wait for a session that waits for it. In
+// the application's database two such blocks never wait on each other unless they write the same rows.
+static constexpr const char* kBeginOwn = "BEGIN IMMEDIATE";
+
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
@@ -238,9 +244,10 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
   const bool locksOnly = std::all_of(program.ops.begin(), program.ops.end(),
                                      [](const dialect::Op& op) { return op.kind == dialect::Op::Lock; });
   if (locksOnly) {
-    if (own) ControlOrFail("BEGIN");
+    if (own) ControlOrFail(kBeginOwn);
     try {
-      RunOps(program.ops, bind, source, nullptr);
+      // The locks alone, first in the client's transaction: they may take every schema's at once.
+      for (const dialect::Op& op : program.ops) Lock(op, source, !own);
       if (own) ControlOrFail("COMMIT");
     } catch (...) {
       if (own && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -248,7 +255,7 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
     }
     return;
   }
-  if (own) ControlOrFail("BEGIN");
+  if (own) ControlOrFail(kBeginOwn);
   ControlOrFail("SAVEPOINT talvo_block");
   try {
     RunOps(program.ops, bind, source, nullptr);
@@ -273,11 +280,11 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle.
         ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        ControlOrFail("BEGIN");
+        ControlOrFail(explicit_ ? "BEGIN" : kBeginOwn);
         ControlOrFail("SAVEPOINT talvo_block");
         break;
       case dialect::Op::Lock:
-        Lock(op, source);
+        Lock(op, source, false);
         break;
       case dialect::Op::Loop: {
         // The cursor is read first, so the loop's own updates never change what it visits.
@@ -300,7 +307,19 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
   }
 }
 
-void Connection::Lock(const dialect::Op& op, const QString& source) {
+void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {
+  // The client's transaction that has read and written nothing yet starts again holding every
+  // schema's write lock, taken in the order of the blocks' own transactions; the lock is then held on
+  // every table the numbering writes, as the other sessions' blocks take theirs.
+  if (first && explicit_ && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) {
+    ControlOrFail("ROLLBACK");
+    const Outcome all = Control(kBeginOwn);
+    if (all.rc != SQLITE_OK) {
+      if (sqlite3_get_autocommit(db_)) ControlOrFail("BEGIN");
+      if (all.rc == SQLITE_BUSY || all.rc == SQLITE_LOCKED) LockedOut(op, source);
+      throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + all.message, source);
+    }
+  }
   // A write that changes nothing takes the schema's write lock, held until the transaction ends.
   // It must be the schema's first access in the transaction: a write lock is then waited for,
   // never refused for a stale read. A DELETE that can match nothing opens no table (an UPDATE of
@@ -318,14 +337,15 @@ void Connection::Lock(const dialect::Op& op, const QString& source) {
             .arg(op.lockSchema, op.lockTable),
         source);
   }
-  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-    throw EDatabaseError::ForStatement(
-        QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")
-            .arg(op.lockSchema, op.lockTable)
-            .arg(lockTimeout_ / 1000.0),
-        source);
-  }
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) LockedOut(op, source);
   if (rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + message, source);
+}
+
+void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
+  throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")
+                                         .arg(op.lockSchema, op.lockTable)
+                                         .arg(lockTimeout_ / 1000.0),
+                                     source);
 }
 
 sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {

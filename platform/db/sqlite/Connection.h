@@ -72,7 +72,9 @@ class Connection : private dialect::Catalog {
             QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow);
   void StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows);
   static bool IsSelect(const dialect::Program& program);
-  void Lock(const dialect::Op& op, const QString& source);
+  // `first`: the lock is the first step of a block of locks alone, inside the client's transaction.
+  void Lock(const dialect::Op& op, const QString& source, bool first);
+  [[noreturn]] void LockedOut(const dialect::Op& op, const QString& source) const;
   void Exec(const char* sql);
   // The outcome of a statement of the connection's own, read before its statement is reset.
   struct Outcome {

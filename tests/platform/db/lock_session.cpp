@@ -1,17 +1,24 @@
 // A second session for the lock test, in a process of its own:
-//   db_lock_session FOLDER TIMEOUT_MS
-// locks the invoice sequence table inside a transaction, then commits.
-// Exit code 0: locked; 2: gave up with the lock message; 1: any other failure.
+//   db_lock_session FOLDER TIMEOUT_MS [block]
+// locks the invoice sequence table inside a transaction, then commits; with "block", runs instead a
+// block of its own that writes a return and then the sequence, as a print's state write does.
+// Exit code 0: locked (or written); 2: gave up with the lock message; 1: any other failure.
 #include <cstdio>
 
 #include "DbFixture.h"
 #include "platform/db/DatabaseError.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 1;
+  if (argc != 3 && argc != 4) return 1;
   try {
     DbFixture f(QString::fromLocal8Bit(argv[1]));
     f.connection->SetLockTimeout(QByteArray(argv[2]).toInt());
+    if (argc == 4) {
+      f.Exec("BEGIN\r\n UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\n"
+             " UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
+             " COMMIT;\r\nEND;\r\n");
+      return 0;
+    }
     f.database.StartTransaction();
     f.Exec("Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n");
     f.database.Commit();

@@ -15,10 +15,11 @@ const char* const kLock =
 // Another process that locks the sequence table inside a transaction (see lock_session.cpp).
 class Session {
  public:
-  Session(const QString& folder, int timeoutMs) {
+  Session(const QString& folder, int timeoutMs, const QStringList& mode = {}) {
     process_.start(QStringLiteral(TALVO_BINARY_DIR "/tests/platform/db/db_lock_session"),
-                   {folder, QString::number(timeoutMs)});
+                   QStringList{folder, QString::number(timeoutMs)} + mode);
   }
+  bool Running() { return !process_.waitForFinished(0) && process_.state() == QProcess::Running; }
   int ExitCode() {
     process_.waitForFinished(60000);
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
@@ -28,16 +29,18 @@ class Session {
   QProcess process_;
 };
 
+void MakeDatabase(const QString& folder) {
+  auto setup = db::Connection::Open(folder, "setup");
+  standin::Install(setup->Native());
+  standin::CreateSchema(setup->Native());
+}
+
 }  // namespace
 
 TEST(LockTable, SecondSessionWaitsUntilTheFirstCommits) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  {
-    auto setup = db::Connection::Open(dir.path(), "setup");
-    standin::Install(setup->Native());
-    standin::CreateSchema(setup->Native());
-  }
+  MakeDatabase(dir.path());
   DbFixture first(dir.path());
   first.database.StartTransaction();
   first.Exec(kLock);
@@ -55,4 +58,32 @@ TEST(LockTable, SecondSessionWaitsUntilTheFirstCommits) {
   // under autocommit the lock ends with the statement
   first.Exec(kLock);
   EXPECT_EQ(Session(dir.path(), 200).ExitCode(), 0);
+}
+
+// The numbering's transaction reads a return after its lock and writes it, while another session's block
+// writes another return and then the sequence: the block waits for the numbering's commit, and the
+// numbering never waits for the block (each schema is a file with a lock of its own).
+TEST(LockTable, ABlockOfAnotherSessionWaitsForTheWholeLockingTransaction) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MakeDatabase(dir.path());
+  DbFixture first(dir.path());
+  first.connection->SetLockTimeout(2000);
+  first.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
+               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
+  first.database.StartTransaction();
+  first.Exec(kLock);
+  EXPECT_EQ(first.Text("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1"), "A");
+
+  Session block(dir.path(), 30000, {"block"});
+  QThread::msleep(300);
+  EXPECT_TRUE(block.Running());
+  first.Exec("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+  first.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6 WHERE CODIGO_EMPRESA = 1");
+  first.database.Commit();
+  EXPECT_EQ(block.ExitCode(), 0);
+  EXPECT_EQ(first.Text("SELECT GROUP_CONCAT(SITUACAO, '') FROM (SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                       "ORDER BY ID_DEVOLUCAO_CLIENTE)"),
+            "II");
+  EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "7");
 }
