@@ -67,6 +67,9 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
       c->Exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(Schemas()[i]).toUtf8().constData());
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
+  // The temporary b-trees of DISTINCT and ORDER BY, several for every printed document, and the private
+  // tables live in memory: no pager of a temporary file is set up and torn down for each b-tree.
+  c->Exec("PRAGMA temp_store = MEMORY");
   c->Exec(sqlite::kPrivateTables);
   if (OpenHook()) OpenHook()(raw);
   return c;
