@@ -97,17 +97,20 @@ void TQuery::Open() {
 }
 
 void TQuery::LayOutFields() {
-  bool same = fields_.size() == std::size_t(rows_.names.size());
-  for (int i = 0; same && i < rows_.names.size(); ++i)
-    same = fields_[i]->FieldName() == rows_.names[i] && fields_[i]->IsDate() == rows_.dates.value(i);
+  // Read only: the names are shared with the connection's statement, and a write access would copy them
+  // at every Open.
+  const QStringList& names = rows_.names;
+  bool same = fields_.size() == std::size_t(names.size());
+  for (int i = 0; same && i < names.size(); ++i)
+    same = fields_[i]->FieldName() == names[i] && fields_[i]->IsDate() == rows_.dates.value(i);
   if (same) return;
   static std::atomic<quint64> layouts{0};
   layout_ = ++layouts;
   fields_.clear();
   fieldIndex_.clear();
   fieldAsked_.clear();
-  for (int i = 0; i < rows_.names.size(); ++i)
-    fields_.push_back(std::make_unique<TField>(this, i, rows_.names[i], rows_.dates.value(i)));
+  for (int i = 0; i < names.size(); ++i)
+    fields_.push_back(std::make_unique<TField>(this, i, names[i], rows_.dates.value(i)));
 }
 
 void TQuery::Close() {

@@ -67,6 +67,9 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
       c->Exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(Schemas()[i]).toUtf8().constData());
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
+  // The temporary b-trees of DISTINCT and ORDER BY, several for every printed document, and the private
+  // tables live in memory: no pager of a temporary file is set up and torn down for each b-tree.
+  c->Exec("PRAGMA temp_store = MEMORY");
   c->Exec(sqlite::kPrivateTables);
   if (OpenHook()) OpenHook()(raw);
   return c;
@@ -178,19 +181,18 @@ std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sq
   // again): found without reading the text. Held, they stay where they are and cannot change.
   const auto known = byIdentity_.constFind(sql.constData());
   if (known != byIdentity_.constEnd() && known->text.size() == sql.size()) return known->program;
-  auto it = translations_.find(sql);
+  // A text translated before comes from a query made anew for one run (prints make several for every
+  // document): its characters are not kept, as they would only fill the table and go with the query.
+  const auto it = translations_.constFind(sql);
+  if (it != translations_.constEnd()) return it.value();
   std::shared_ptr<const dialect::Program> program;
-  if (it != translations_.end()) {
-    program = it.value();
-  } else {
-    try {
-      program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
-    } catch (const dialect::DialectError& e) {
-      throw EDatabaseError::ForStatement(e.Message(), sql);
-    }
-    if (translations_.size() >= kTranslationCacheSize) translations_.clear();
-    translations_.insert(sql, program);
+  try {
+    program = std::make_shared<const dialect::Program>(dialect::Translate(sql, this));
+  } catch (const dialect::DialectError& e) {
+    throw EDatabaseError::ForStatement(e.Message(), sql);
   }
+  if (translations_.size() >= kTranslationCacheSize) translations_.clear();
+  translations_.insert(sql, program);
   if (byIdentity_.size() >= kTranslationCacheSize) byIdentity_.clear();
   byIdentity_.insert(sql.constData(), {sql, program});
   return program;

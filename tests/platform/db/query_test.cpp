@@ -322,3 +322,61 @@ TEST(Query, FailedOpenLeavesNoRows) {
   EXPECT_EQ(q.RecordCount(), 1);
   EXPECT_EQ(q.Fields(0).AsInteger(), 5);
 }
+
+// Prints make a query anew for every document with a text run before; each runs what its own text says
+// with its own parameters, beside a query kept and opened again and again, also after the schema changes
+// (a column's type decides whether an expression over it reads as a date).
+TEST(Query, QueriesMadeAnewRunTheirOwnTextAndParameters) {
+  DbFixture f;
+  const auto cria = [&f](const char* tipo) {
+    f.Exec(QStringLiteral("CREATE TABLE TALVO.REFEITA (CHAVE NUMBER, A %1)").arg(tipo));
+    f.Script("INSERT INTO TALVO.REFEITA VALUES (1, 46371), (2, 46372)");
+  };
+  cria("NUMBER");
+  const char* const texto = "select chave, nvl(a, a) a from talvo.refeita where chave = :chave";
+  db::TQuery mantida;
+  mantida.SetDatabaseName("Data_Base");
+  mantida.SQL().SetText(texto);
+  const auto abre = [](db::TQuery& q, const char* parametro, int chave) {
+    q.Close();
+    q.ParamByName(parametro).SetAsInteger(chave);
+    q.Open();
+    QString linha;
+    for (int i = 0; i < q.FieldCount(); ++i) linha += q.Fields(i).FieldName() + '=' + q.Fields(i).AsString() + ' ';
+    return linha;
+  };
+  enum Esquema { Igual, Datas, Nenhum };
+  const struct {
+    const char* texto;  // of a query made anew; none: the kept one
+    const char* parametro;
+    int chave;
+    Esquema antes;  // the table as it stands, made again with A a date, or dropped
+    const char* linha;
+  } casos[] = {
+      {nullptr, "chave", 1, Igual, "CHAVE=1 A=46371 "},
+      {texto, "chave", 2, Igual, "CHAVE=2 A=46372 "},
+      {"select chave, nvl(a, a) a from talvo.refeita where chave = :outra", "outra", 1, Igual, "CHAVE=1 A=46371 "},
+      {nullptr, "chave", 2, Igual, "CHAVE=2 A=46372 "},
+      {texto, "chave", 1, Datas, "CHAVE=1 A=15/12/2026 "},
+      {nullptr, "chave", 2, Igual, "CHAVE=2 A=16/12/2026 "},
+      {texto, "chave", 2, Nenhum, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto ? c.texto : "kept");
+    if (c.antes != Igual) f.Exec("DROP TABLE TALVO.REFEITA");
+    if (c.antes == Datas) cria("DATE");
+    db::TQuery nova;
+    nova.SetDatabaseName("Data_Base");
+    if (c.texto) nova.SQL().SetText(c.texto);
+    db::TQuery& q = c.texto ? nova : mantida;
+    if (!c.linha) {
+      EXPECT_THROW(abre(q, c.parametro, c.chave), db::EDatabaseError);
+      EXPECT_THROW(abre(mantida, "chave", c.chave), db::EDatabaseError);
+      continue;
+    }
+    EXPECT_EQ(abre(q, c.parametro, c.chave).toStdString(), c.linha);
+    if (c.texto) {
+      EXPECT_THROW(q.ParamByName(std::string(c.parametro) == "chave" ? "outra" : "chave"), db::EDatabaseError);
+    }
+  }
+}
