@@ -16,7 +16,7 @@ struct SqlText {
 struct Op {
   enum Kind { Exec, Commit, Rollback, Lock, Loop };
   Kind kind = Exec;
-  SqlText text;             // Exec (statements and procedure calls), Loop (the cursor's SELECT)
+  SqlText text;             // Exec (statements and procedure calls), Loop (the cursor's SELECT), Lock (the write that takes it)
   QString lockSchema;       // Lock: the SQLite schema that holds the table
   QString lockTable;
   QString loopVar;          // Loop

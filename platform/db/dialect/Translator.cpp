@@ -140,6 +140,11 @@ class BlockParser {
     const QStringList& parts = stmt[2].parts;
     op.lockTable = parts.last();
     op.lockSchema = parts.size() == 2 ? MapSchema(parts[0], parts[1]) : QStringLiteral("main");
+    // A write that changes nothing takes the schema's write lock, held until the transaction ends. A
+    // DELETE that can match nothing opens no table (an UPDATE of the rowid would build a temporary
+    // table at every lock).
+    op.text.sql = QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(QuoteIdentifier(op.lockSchema), QuoteIdentifier(op.lockTable));
+    op.text.line = line;
     return op;
   }
 

@@ -322,14 +322,9 @@ void Connection::Lock(const dialect::Op& op, const QString& source, bool first) 
       throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + all.message, source);
     }
   }
-  // A write that changes nothing takes the schema's write lock, held until the transaction ends.
-  // It must be the schema's first access in the transaction: a write lock is then waited for,
-  // never refused for a stale read. A DELETE that can match nothing opens no table (an UPDATE of
-  // the rowid would build a temporary table at every lock).
-  const Outcome outcome = Control(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
-                                      .arg(dialect::QuoteIdentifier(op.lockSchema),
-                                           dialect::QuoteIdentifier(op.lockTable))
-                                      .toUtf8());
+  // The lock's write must be the schema's first access in the transaction: a write lock is then
+  // waited for, never refused for a stale read.
+  const Outcome outcome = Control(op.text.sql.toUtf8());
   const int rc = outcome.rc;
   const QString& message = outcome.message;
   if (outcome.extended == SQLITE_BUSY_SNAPSHOT) {

@@ -75,6 +75,7 @@ TEST(DialectTranslation, BlocksBecomeSteps) {
   ASSERT_EQ(p.ops.size(), 1);
   EXPECT_EQ(p.ops[0].kind, Op::Lock);
   EXPECT_EQ(p.ops[0].lockSchema, "TALVO_MAT");
+  EXPECT_EQ(p.ops[0].text.sql, R"(DELETE FROM "TALVO_MAT"."NOTA_SAIDA_SEQUENCIA" WHERE 0)");
 
   const Program loop = Translate(QStringLiteral(
       "BEGIN FOR reg IN (SELECT id, v FROM t WHERE k = :k) LOOP UPDATE u SET v = reg.v WHERE id = reg.id; END LOOP; "
