@@ -30,8 +30,6 @@ TF_ManutencaoEspecieCobrancaPedidosAlterar::TF_ManutencaoEspecieCobrancaPedidosA
   edt_EspecieCobranca_Altera = EspecieCobranca->Edicao;
   Btn_EspecieCobranca = EspecieCobranca->Botao;
   Lb_EspecieCobrancaAltera = EspecieCobranca->Nome;
-  // No billing type is chosen when the form opens, so no name shows.
-  Lb_EspecieCobrancaAltera->clear();
   EspecieCobranca->Pesquisa = [] {
     return F_PesquisaGlobal5->Open(SqlPesquisaEspecie(), 1, 2, 3, pgWordSearch, QString());
   };
