@@ -3,6 +3,9 @@
 #include "platform/rtl/MaskText.h"
 #include "platform/rtl/Strings.h"
 
+#include <algorithm>
+#include <array>
+
 namespace talvo::slip {
 namespace {
 
@@ -13,7 +16,7 @@ bool IsAsciiAlnum(QChar c)
 }
 
 // Upper-cased Latin-1 letters keep their base letter; everything else outside printable ASCII is a blank.
-char16_t Limpo(char16_t u)
+constexpr char16_t Limpo(char16_t u)
 {
     if (u >= 32 && u <= 126 && u != u'?')
         return u;
@@ -28,11 +31,24 @@ char16_t Limpo(char16_t u)
 }
 
 // One character at a time, so the length never changes (ß stays one).
-char16_t Maiusculo(char16_t u)
+constexpr char16_t Maiusculo(char16_t u)
 {
     if (u < 128)
         return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
     return QChar(u).toUpper().unicode();
+}
+
+// What the rules make of each ASCII character, looked up rather than worked out for every one of them.
+constexpr std::array<char16_t, 128> kAscii = [] {
+    std::array<char16_t, 128> tabela{};
+    for (char16_t u = 0; u < 128; ++u)
+        tabela[u] = Limpo(Maiusculo(u));
+    return tabela;
+}();
+
+char16_t Regra(char16_t u)
+{
+    return u < 128 ? kAscii[u] : Limpo(Maiusculo(u));
 }
 
 // A character that the rules leave as it is: printable ASCII other than "?" and the lower-case letters.
@@ -61,10 +77,8 @@ void FormatarEm(char16_t* destino, QStringView text, int width, bool left, QChar
     const char16_t* origem = reinterpret_cast<const char16_t*>(text.data()) + (left ? b : e - usados);
     char16_t* texto = left ? destino : destino + (width - usados);
     for (qsizetype i = 0; i < usados; ++i)
-        texto[i] = Limpo(Maiusculo(origem[i]));
-    char16_t* resto = left ? destino + usados : destino;
-    for (qsizetype i = 0; i < width - usados; ++i)
-        resto[i] = enchimento;
+        texto[i] = Regra(origem[i]);
+    std::fill_n(left ? destino + usados : destino, width - usados, enchimento);
 }
 
 QString Formatar(const QString& text, int width, bool left, QChar fill)

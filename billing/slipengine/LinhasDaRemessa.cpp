@@ -18,15 +18,18 @@ void LinhasDaRemessa::Clear()
     m_aberta = -1;
 }
 
-QString& LinhasDaRemessa::Abrir()
+char16_t* LinhasDaRemessa::Abrir(qsizetype largura)
 {
     m_aberta = m_texto.size();
-    return m_texto;
+    m_texto.resize(m_aberta + largura + 2);
+    char16_t* linha = reinterpret_cast<char16_t*>(m_texto.data()) + m_aberta;
+    linha[largura] = u'\r';
+    linha[largura + 1] = u'\n';
+    return linha;
 }
 
 void LinhasDaRemessa::Fechar()
 {
-    m_texto += QLatin1StringView("\r\n");
     m_inicios.push_back(m_aberta);
     m_aberta = -1;
 }

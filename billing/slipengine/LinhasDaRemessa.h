@@ -16,9 +16,9 @@ public:
     QString Strings(int i) const;
     void Clear();
 
-    // The text to append one line to; Fechar ends it. A line left open (its writing refused) is dropped
-    // by Desfazer.
-    QString& Abrir();
+    // The `largura` characters of a new line, to be written in place, its break already after them;
+    // Fechar ends it. A line left open (its writing refused) is dropped by Desfazer.
+    char16_t* Abrir(qsizetype largura);
     void Fechar();
     void Desfazer();
 

@@ -63,120 +63,6 @@ int LarguraDaPicture(const QString& picture)
     return fim == picture.size() ? largura : -1;
 }
 
-[[noreturn]] void NaoCabe(qint64 n, const Campo& campo)
-{
-    throw rtl::Exception(QStringLiteral("O valor %1 não cabe nas posições %2 a %3 do arquivo")
-                             .arg(n)
-                             .arg(campo.inicio)
-                             .arg(campo.fim));
-}
-
-// `largura` characters more at the end of the line, to be written in place.
-char16_t* Mais(QString& linha, int largura)
-{
-    const qsizetype fim = linha.size();
-    linha.resize(fim + largura);
-    return reinterpret_cast<char16_t*>(linha.data()) + fim;
-}
-
-// The number right-aligned in `largura` digits, zero-filled.
-void EmDigitos(char16_t* destino, qint64 n, int largura)
-{
-    for (int i = largura - 1; i >= 0; --i, n /= 10)
-        destino[i] = char16_t(u'0' + n % 10);
-}
-
-void EscreverValor(QString& linha, qint64 centavos, const Campo& campo)
-{
-    const int w = campo.Largura();
-    qint64 limite = 1;
-    for (int i = 0; i < w && limite <= std::numeric_limits<qint64>::max() / 10; ++i)
-        limite *= 10;
-    if (centavos < 0 || (w < 19 && centavos >= limite))
-        NaoCabe(centavos, campo);
-    EmDigitos(Mais(linha, w), centavos, w);
-}
-
-// "ddmmyy" or "ddmmyyyy" (the year's last two or four digits); zeros when not set.
-void EscreverData(QString& linha, QDate d, const Campo& campo)
-{
-    const int w = campo.Largura();
-    const bool curto = qstrcmp(campo.fixo, "ddmmyy") == 0;
-    if (!d.isValid()) {
-        std::fill_n(Mais(linha, w), w, u'0');
-        return;
-    }
-    int ano = 0, mes = 0, dia = 0;
-    d.getDate(&ano, &mes, &dia);
-    if (ano < 0 || ano > 9999) {  // outside the four digits: as the calendar writes it
-        linha += d.toString(curto ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
-        return;
-    }
-    char16_t* p = Mais(linha, curto ? 6 : 8);
-    EmDigitos(p, dia, 2);
-    EmDigitos(p + 2, mes, 2);
-    EmDigitos(p + 4, curto ? ano % 100 : ano, curto ? 2 : 4);
-}
-
-void EscreverHora(QString& linha, QTime hora, int largura)
-{
-    char16_t* p = Mais(linha, largura);
-    if (!hora.isValid()) {
-        std::fill_n(p, largura, u'0');
-        return;
-    }
-    EmDigitos(p, hora.hour(), 2);
-    EmDigitos(p + 2, hora.minute(), 2);
-    EmDigitos(p + 4, hora.second(), 2);
-}
-
-void EscreverFixo(QString& linha, const char* fixo)
-{
-    const size_t n = qstrlen(fixo);
-    if (std::any_of(fixo, fixo + n, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) {
-        linha += QString::fromUtf8(fixo);
-        return;
-    }
-    std::copy(fixo, fixo + n, Mais(linha, int(n)));
-}
-
-// Appends the field's characters to the line.
-void Escrever(const Campo& campo, const Contexto& c, QString& linha)
-{
-    const Ligacao& l = campo.ligacao;
-    const int w = campo.Largura();
-    switch (campo.tipo) {
-    case Tipo::Fixo:
-        EscreverFixo(linha, campo.fixo);
-        break;
-    case Tipo::Numero:
-    case Tipo::Texto:
-        if (w <= 0)
-            break;
-        if (l.membro) {
-            FormatarEm(Mais(linha, w), l.membro(c), w, campo.esquerda, campo.preenchimento);
-        } else if (l.inteiro) {
-            const qint64 n = l.inteiro(c);
-            if (n >= 0 && !campo.esquerda && campo.preenchimento == u'0')
-                EmDigitos(Mais(linha, w), n, w);
-            else
-                FormatarEm(Mais(linha, w), QString::number(n), w, campo.esquerda, campo.preenchimento);
-        } else {
-            FormatarEm(Mais(linha, w), l.texto ? l.texto(c) : QString(), w, campo.esquerda, campo.preenchimento);
-        }
-        break;
-    case Tipo::Valor:
-        EscreverValor(linha, l.valor ? l.valor(c).Cents() : 0, campo);
-        break;
-    case Tipo::Data:
-        EscreverData(linha, l.data ? l.data(c) : QDate(), campo);
-        break;
-    case Tipo::Hora:
-        EscreverHora(linha, l.hora ? l.hora(c) : QTime(), w);
-        break;
-    }
-}
-
 }  // namespace
 
 Campos Juntar(std::initializer_list<Campos> blocos)
@@ -185,20 +71,6 @@ Campos Juntar(std::initializer_list<Campos> blocos)
     for (const Campos& bloco : blocos)
         campos.insert(campos.end(), bloco.begin(), bloco.end());
     return campos;
-}
-
-QString Registro::Escrever(const Contexto& c) const
-{
-    QString linha;
-    linha.reserve(largura);
-    EscreverEm(linha, c);
-    return linha;
-}
-
-void Registro::EscreverEm(QString& texto, const Contexto& c) const
-{
-    for (const Campo& campo : campos)
-        slip::cnab::Escrever(campo, c, texto);
 }
 
 namespace {
@@ -452,18 +324,6 @@ Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro
         A(cidade, estado - 1, "X(15)", EnderecoSacado<&TcbEndereco::Cidade>()),
         A(estado, estado + 1, "X(02)", EnderecoSacado<&TcbEndereco::Estado>()).Alinhado(false, u' '),
     };
-}
-
-void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c)
-{
-    c.registros = linhas.Count();
-    try {
-        registro.EscreverEm(linhas.Abrir(), c);
-    } catch (...) {
-        linhas.Desfazer();
-        throw;
-    }
-    linhas.Fechar();
 }
 
 }  // namespace talvo::slip::cnab

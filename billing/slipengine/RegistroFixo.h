@@ -95,10 +95,9 @@ struct Registro {
     int largura;
     Campos campos;
 
-    // The line of exactly `largura` characters. A value that does not fit its field is refused.
+    // The line: each field's characters in turn, `largura` of them when the fields tile the record. A
+    // value that does not fit its field is refused.
     QString Escrever(const Contexto& c) const;
-    // The same characters appended to the text.
-    void EscreverEm(QString& texto, const Contexto& c) const;
     // Every bound field of the line into the context. Non-digits in a numeric field read as a number
     // raise rtl::EConvertError; with the line's number (from 1), its message names the line and the field.
     void Ler(QStringView linha, Contexto& c, int numero = 0) const;
@@ -119,6 +118,34 @@ private:
     const Registro& m_registro;
     std::vector<QString> m_anteriores;  // per field: the text it read last
     BlocoDeTextos m_textos;
+};
+
+// Writes the lines of one record, line after line, as Registro::Escrever does, into a model line that
+// each line is then copied from. The fields that write the same characters on every line (literals, and
+// those bound to nothing) are laid into it once; any other field is written again only when its value is
+// not the one it was written from last. The record outlives the writer.
+class Escritor {
+public:
+    explicit Escritor(const Registro& registro);
+    // The record's line for the context.
+    const QString& Linha(const Contexto& c);
+    // Appends the record's line, written with `registros` set to the lines before it; a line refused
+    // leaves the lines as they were.
+    void Acrescentar(LinhasDaRemessa& linhas, Contexto& c);
+
+private:
+    struct Variavel {
+        const Campo* campo;
+        qsizetype posicao;  // in the line
+        // What its characters in the model were written from, once they were.
+        bool escrito = false;
+        QString texto;
+        qint64 numero = 0;  // a count, cents, a day, a time of day
+    };
+    void Atualizar(Variavel& v, const Contexto& c);
+
+    QString m_modelo;
+    std::vector<Variavel> m_variaveis;
 };
 
 // A new title of a return: a copy of the model sharing the payee of the title read before it, which the
@@ -318,7 +345,7 @@ bool EmBranco(QStringView linha);
 // The payer's address as the remittances write it, from `inicio`: street, number and complement (40),
 // district (`larguraBairro`), CEP (8, zero-filled on the right), city (15), state (2, blank-filled on the left).
 Campos EnderecoDoSacado(int inicio, int larguraBairro, const char* pictureBairro);
-// Appends the record's line, written with `registros` set to the lines before it.
+// Appends the record's line, as an Escritor of the record does.
 void Acrescentar(LinhasDaRemessa& linhas, const Registro& registro, Contexto& c);
 
 }  // namespace cnab

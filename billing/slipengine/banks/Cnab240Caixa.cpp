@@ -412,11 +412,12 @@ bool GerarRemessaCNAB240(const TcbBancoRegras&, TcbCobranca& ACobranca, LinhasDa
     ConfereBanco(c.titulo);
     Acrescentar(Remessa, HeaderArquivo, c);
     Acrescentar(Remessa, HeaderLote, c);
+    Escritor p(SegmentoP), q(SegmentoQ);
     for (int i = 0; i < titulos.Count(); ++i) {
         Contexto d{ACobranca, titulos[i], i};
         ConfereBanco(d.titulo);
-        Acrescentar(Remessa, SegmentoP, d);
-        Acrescentar(Remessa, SegmentoQ, d);
+        p.Acrescentar(Remessa, d);
+        q.Acrescentar(Remessa, d);
     }
     Acrescentar(Remessa, TrailerLote, c);
     Acrescentar(Remessa, TrailerArquivo, c);

@@ -63,10 +63,11 @@ bool Gerar(const TcbBancoRegras& banco, const Remessa400& layout, TcbCobranca& c
     TcbTituloList& titulos = cobranca.Titulos();
     Contexto c{cobranca, titulos[0]};
     Acrescentar(linhas, layout.header, c);
+    Escritor detalhe(layout.detalhe);
     for (int i = 0; i < titulos.Count(); ++i) {
         Contexto d{cobranca, titulos[i], i};
         ConfereBanco(banco, d.titulo);
-        Acrescentar(linhas, layout.detalhe, d);
+        detalhe.Acrescentar(linhas, d);
     }
     Acrescentar(linhas, layout.trailer, c);
     return true;

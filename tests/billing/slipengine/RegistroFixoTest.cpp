@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace talvo::slip::cnab {
 namespace {
 
@@ -91,6 +93,70 @@ TEST(Registro, ValorQueNaoCabeERecusado)
     EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor 100000 não cabe nas posições 1 a 5 do arquivo");
     t.ValorDocumento = rtl::Currency::FromCents(-1);
     EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor -1 não cabe nas posições 1 a 5 do arquivo");
+}
+
+TEST(Registro, DataForaDosQuatroDigitosERecusada)
+{
+    TcbCobranca cobranca;
+    TcbTitulo t;
+    const Registro r{"data", 6, {D(1, 6, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataVencimento>())}};
+    t.DataVencimento = QDate(10000, 1, 2);
+    EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor 02/01/10000 não cabe nas posições 1 a 6 do arquivo");
+    t.DataVencimento = QDate(9999, 1, 2);
+    EXPECT_EQ(r.Escrever({cobranca, t}), "020199");
+}
+
+// Line after line, the writer gives what a write of each line alone gives, whether a value repeats, is
+// changed in place, is replaced by an equal one or comes back; a line refused is not appended and leaves
+// the next one right.
+TEST(Escritor, CadaLinhaEscritaComoSozinha)
+{
+    const Registro r{"escrita", 30, {
+        A(1, 4, "X(04)", Titulo<&TcbTituloDados::SeuNumero>()),
+        N(5, 7, "9(03)", Texto([](const Contexto& c) { return c.titulo.NossoNumero.left(3); })),
+        V(8, 12, "9(03)V99", Titulo<&TcbTituloDados::ValorDocumento>()),
+        D(13, 18, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataVencimento>()),
+        N(19, 24, "9(06)", Contagem([](const Contexto& c) { return qint64(c.indice); })),
+        Brancos(25, 30, "X(06)"),
+    }};
+    ASSERT_EQ(r.Falhas(), "");
+    TcbCobranca cobranca;
+    TcbTitulo t;
+    Escritor escritor(r);
+    LinhasDaRemessa linhas;
+    struct Passo {
+        const char* nome;
+        std::function<void(TcbTitulo&)> mudar;
+        bool recusada = false;
+    };
+    const Passo passos[] = {
+        {"primeira", [](TcbTitulo& t) { t.SeuNumero = "ab"; t.NossoNumero = "12345"; }},
+        {"repetida", [](TcbTitulo&) {}},
+        {"mudada no lugar", [](TcbTitulo& t) { t.SeuNumero[0] = u'x'; t.NossoNumero[1] = u'9'; }},
+        {"valor e data", [](TcbTitulo& t) { t.ValorDocumento = rtl::Currency::FromCents(501); t.DataVencimento = QDate(2026, 5, 20); }},
+        {"outra igual", [](TcbTitulo& t) { t.SeuNumero = QString::fromLatin1("xb"); }},
+        {"de volta", [](TcbTitulo& t) { t.ValorDocumento = {}; t.DataVencimento = {}; t.SeuNumero.clear(); }},
+        {"valor que não cabe", [](TcbTitulo& t) { t.SeuNumero = "cd"; t.ValorDocumento = rtl::Currency::FromCents(100000); }, true},
+        {"depois da recusa", [](TcbTitulo& t) { t.ValorDocumento = rtl::Currency::FromCents(7); }},
+        {"repetida outra vez", [](TcbTitulo&) {}},
+    };
+    int indice = 0;
+    for (const Passo& passo : passos) {
+        passo.mudar(t);
+        Contexto c{cobranca, t, indice++};
+        const int antes = linhas.Count();
+        if (passo.recusada) {
+            EXPECT_FALSE(Mensagem([&] { escritor.Acrescentar(linhas, c); }).isEmpty()) << passo.nome;
+            EXPECT_EQ(linhas.Count(), antes) << passo.nome;
+            EXPECT_EQ(linhas.Text().size(), antes * 32) << passo.nome;
+            continue;
+        }
+        escritor.Acrescentar(linhas, c);
+        ASSERT_EQ(linhas.Count(), antes + 1) << passo.nome;
+        EXPECT_EQ(linhas.Strings(antes), r.Escrever(c)) << passo.nome;
+    }
+    EXPECT_EQ(linhas.Strings(2), "XB  19300000000000000002      ");
+    EXPECT_EQ(linhas.Text().size(), linhas.Count() * 32);
 }
 
 // Line after line, the reader gives what a read of each line alone gives: a value repeated, changed, or
