@@ -28,13 +28,16 @@ int Digito(QChar c)
 
 int DigitoModulo10(QStringView digits)
 {
+    // The digits of each digit doubled, added: 7 doubled is 14, which counts 5.
+    static constexpr int kDobrado[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        const int produto = Digito(digits[i]) * peso;
-        soma += produto / 10 + produto % 10;
-        peso = 3 - peso;
+    qsizetype i = digits.size() - 1;
+    for (; i >= 1; i -= 2) {
+        soma += kDobrado[Digito(digits[i])];  // first: a text of two non-digits names the rightmost
+        soma += Digito(digits[i - 1]);
     }
+    if (i == 0)
+        soma += kDobrado[Digito(digits[0])];
     return (10 - soma % 10) % 10;
 }
 

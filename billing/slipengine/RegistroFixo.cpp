@@ -17,18 +17,31 @@ namespace {
     throw rtl::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
 }
 
-// Digits only, at most `maximo` of them.
+// Digits only, at most `maximo` of them (18 at most). Taken four at a time: the amounts of a return are
+// thirteen digits each, and one running product per digit would chain them all.
 qint64 Digitos(QStringView texto, int maximo)
 {
-    if (texto.isEmpty() || texto.size() > maximo)
+    const qsizetype n = texto.size();
+    if (n == 0 || n > maximo)
         NaoENumero(texto);
-    qint64 n = 0;
-    for (const QChar ch : texto) {
-        if (ch < u'0' || ch > u'9')
-            NaoENumero(texto);
-        n = n * 10 + (ch.unicode() - u'0');
+    const char16_t* p = texto.utf16();
+    unsigned ruins = 0;
+    quint64 v = 0;  // unsigned: a text that is not digits may wrap it before it is refused
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned a = unsigned(p[i] - u'0'), b = unsigned(p[i + 1] - u'0'), c = unsigned(p[i + 2] - u'0'),
+                       d = unsigned(p[i + 3] - u'0');
+        ruins |= unsigned(a > 9) | unsigned(b > 9) | unsigned(c > 9) | unsigned(d > 9);
+        v = v * 10000 + (a * 1000 + b * 100 + c * 10 + d);
     }
-    return n;
+    for (; i < n; ++i) {
+        const unsigned a = unsigned(p[i] - u'0');
+        ruins |= unsigned(a > 9);
+        v = v * 10 + a;
+    }
+    if (ruins)
+        NaoENumero(texto);
+    return qint64(v);
 }
 
 // The decimals a picture gives: 2 for 9(11)V99, none without a V.

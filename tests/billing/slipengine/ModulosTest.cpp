@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoModulo{"Modulo10", m10, "123", "0"},
                     CasoModulo{"Modulo10", m10, "", "0"},
                     CasoModulo{"Modulo10", m10, "1", "8"},
+                    CasoModulo{"Modulo10", m10, "12", "5"},
+                    CasoModulo{"Modulo10", m10, "5555", "8"},  // each 10 counts 1
                     CasoModulo{"Modulo11", m11b9r, "987", "8"},
                     CasoModulo{"Modulo11", m11b9, "987", "3"},
                     CasoModulo{"Modulo11", m11b9, "6", "0"},   // remainder 1
