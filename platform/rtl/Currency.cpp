@@ -24,16 +24,6 @@ Currency Currency::FromDouble(double value)
     return Currency(d.negative ? -raw : raw);
 }
 
-qint64 Currency::Cents() const
-{
-    const qint64 whole = m_raw / 100, rest = m_raw % 100;
-    if (rest >= 50)
-        return whole + 1;
-    if (rest <= -50)
-        return whole - 1;
-    return whole;
-}
-
 QString CurrToStr(Currency value)
 {
     const qint64 raw = value.Raw();

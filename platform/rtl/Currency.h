@@ -17,8 +17,12 @@ public:
 
     double ToDouble() const { return double(m_raw) / 10000.0; }
     constexpr qint64 Raw() const { return m_raw; }
-    // Whole cents, rounded half away from zero.
-    qint64 Cents() const;
+    // Whole cents, rounded half away from zero. Inline: bank files read it for every amount they write.
+    constexpr qint64 Cents() const
+    {
+        const qint64 whole = m_raw / 100, rest = m_raw % 100;
+        return rest >= 50 ? whole + 1 : rest <= -50 ? whole - 1 : whole;
+    }
 
     constexpr Currency operator-() const { return Currency(-m_raw); }
     constexpr Currency operator+(Currency o) const { return Currency(m_raw + o.m_raw); }
