@@ -100,15 +100,25 @@ QString Onde(int numero) { return QStringLiteral("Linha %1 do retorno").arg(nume
                                  .arg(QString::fromUtf8(registro), erro.Message()));
 }
 
-// What the reader of a sequence of lines keeps from one line to the next (see Leitor).
-struct Memoria {
-    QString* anteriores;  // one per field
-    BlocoDeTextos& textos;
-};
+// Whether the characters are those the field read last.
+bool Repetidos(const detalhe::Lido& lido, QStringView v)
+{
+    return lido.tamanho == v.size() && std::equal(v.utf16(), v.utf16() + v.size(), lido.caracteres);
+}
 
-// One bound field of the line into the context; with `anterior`, a text equal to the field's previous one
-// is handed on as that string, another one copied into `textos`.
-void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anterior, BlocoDeTextos* textos)
+// Keeps the characters, when they fit, for the next line.
+void Guardar(detalhe::Lido& lido, QStringView v)
+{
+    if (v.size() > qsizetype(std::size(lido.caracteres)))
+        return;
+    std::copy_n(v.utf16(), v.size(), lido.caracteres);
+    lido.tamanho = v.size();
+}
+
+// One field of the line into the context. With `lido` (and `textos`), what the field read on the line
+// before: a text equal to it is handed on as that string, another one copied into `textos`; an amount or
+// a date of the same characters is the value read then.
+void LerCampo(const Campo& campo, QStringView linha, Contexto& c, detalhe::Lido* lido, BlocoDeTextos* textos)
 {
     const Ligacao& l = campo.ligacao;
     const QStringView v = linha.mid(campo.inicio - 1, campo.Largura());
@@ -120,46 +130,82 @@ void LerCampo(const Campo& campo, QStringView linha, Contexto& c, QString* anter
     case Tipo::Texto:
         if (l.poeTexto) {
             const QStringView texto = campo.aparar ? v.trimmed() : v;
-            if (!anterior) {
+            if (!lido) {
                 l.poeTexto(c, texto.toString());
                 break;
             }
-            if (anterior->isNull() != texto.isNull() || *anterior != texto)
-                *anterior = textos->Copia(texto);
-            l.poeTexto(c, *anterior);
+            if (lido->texto.isNull() != texto.isNull() || lido->texto != texto)
+                lido->texto = textos->Copia(texto);
+            l.poeTexto(c, lido->texto);
         }
         break;
     case Tipo::Valor:
-        if (l.poeValor)
+        if (!l.poeValor)
+            break;
+        if (!lido) {
             l.poeValor(c, Centavos(v));
+        } else {
+            if (!Repetidos(*lido, v)) {
+                lido->valor = Centavos(v);
+                Guardar(*lido, v);
+            }
+            l.poeValor(c, lido->valor);
+        }
         break;
     case Tipo::Data:
-        if (l.poeData)
+        if (!l.poeData)
+            break;
+        if (!lido) {
             l.poeData(c, DataLida(v));
+        } else {
+            if (!Repetidos(*lido, v)) {
+                lido->data = DataLida(v);
+                Guardar(*lido, v);
+            }
+            l.poeData(c, lido->data);
+        }
         break;
     }
 }
 
-// The bound fields of the line into the context, with what the previous lines left when given.
-void LerCampos(const Registro& registro, QStringView linha, Contexto& c, Memoria* memoria, int numero)
+// A field that reads something into the context.
+bool Le(const Campo& campo)
 {
-    size_t i = 0;
-    try {
-        for (; i < registro.campos.size(); ++i)
-            LerCampo(registro.campos[i], linha, c, memoria ? &memoria->anteriores[i] : nullptr,
-                     memoria ? &memoria->textos : nullptr);
-    } catch (const rtl::EConvertError& erro) {
-        if (numero <= 0)
-            throw;
-        ErroNoCampo(erro, numero, registro.campos[i].inicio, registro.campos[i].fim, registro.nome);
+    const Ligacao& l = campo.ligacao;
+    switch (campo.tipo) {
+    case Tipo::Numero:
+    case Tipo::Texto:
+        return l.poeTexto;
+    case Tipo::Valor:
+        return l.poeValor;
+    case Tipo::Data:
+        return l.poeData;
+    case Tipo::Fixo:
+    case Tipo::Hora:
+        break;
     }
+    return false;
+}
+
+// The conversion error of a field of line `numero` as ErroNoCampo words it; as it was without a number.
+[[noreturn]] void ErroNaLinha(const rtl::EConvertError& erro, const Campo& campo, int numero, const char* registro)
+{
+    if (numero <= 0)
+        throw erro;
+    ErroNoCampo(erro, numero, campo.inicio, campo.fim, registro);
 }
 
 }  // namespace
 
 void Registro::Ler(QStringView linha, Contexto& c, int numero) const
 {
-    LerCampos(*this, linha, c, nullptr, numero);
+    for (const Campo& campo : campos) {
+        try {
+            LerCampo(campo, linha, c, nullptr, nullptr);
+        } catch (const rtl::EConvertError& erro) {
+            ErroNaLinha(erro, campo, numero, nome);
+        }
+    }
 }
 
 std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* anterior)
@@ -170,12 +216,22 @@ std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* 
     return titulo;
 }
 
-Leitor::Leitor(const Registro& registro) : m_registro(registro), m_anteriores(registro.campos.size()) {}
+Leitor::Leitor(const Registro& registro) : m_registro(registro)
+{
+    for (const Campo& campo : registro.campos)
+        if (Le(campo))
+            m_lidos.push_back({&campo, {}, {}, -1, {}, {}});
+}
 
 void Leitor::Ler(QStringView linha, Contexto& c, int numero)
 {
-    Memoria memoria{m_anteriores.data(), m_textos};
-    LerCampos(m_registro, linha, c, &memoria, numero);
+    for (detalhe::Lido& lido : m_lidos) {
+        try {
+            LerCampo(*lido.campo, linha, c, &lido, &m_textos);
+        } catch (const rtl::EConvertError& erro) {
+            ErroNaLinha(erro, *lido.campo, numero, m_registro.nome);
+        }
+    }
 }
 
 QString Registro::Falhas() const

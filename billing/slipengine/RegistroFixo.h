@@ -106,9 +106,26 @@ struct Registro {
     QString Falhas() const;
 };
 
-// Reads the lines of one record, line after line, as Registro::Ler does. A text equal to what its field
-// read on the line before is handed on shared, not copied again: the details of a file repeat the payee,
-// its account and the wallet on every line. The other texts are copied into shared blocks.
+namespace detalhe {
+
+// A field a reader reads, and what it read on the line before.
+struct Lido {
+    const Campo* campo;
+    QString texto;  // a text: as it was handed on
+    // An amount or a date: its characters, when they fit, and their value.
+    char16_t caracteres[20];
+    qsizetype tamanho = -1;  // of `caracteres`; -1: none kept
+    rtl::Currency valor;
+    QDate data;
+};
+
+}  // namespace detalhe
+
+// Reads the lines of one record, line after line, as Registro::Ler does, passing over the fields that
+// read nothing. A text equal to what its field read on the line before is handed on shared, not copied
+// again: the details of a file repeat the payee, its account and the wallet on every line. The other
+// texts are copied into shared blocks. An amount or a date of the same characters as on the line before
+// is the value it was then: most amounts of a return are zero.
 class Leitor {
 public:
     explicit Leitor(const Registro& registro);
@@ -116,7 +133,7 @@ public:
 
 private:
     const Registro& m_registro;
-    std::vector<QString> m_anteriores;  // per field: the text it read last
+    std::vector<detalhe::Lido> m_lidos;
     BlocoDeTextos m_textos;
 };
 

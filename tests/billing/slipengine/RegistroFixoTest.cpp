@@ -160,25 +160,35 @@ TEST(Escritor, CadaLinhaEscritaComoSozinha)
 }
 
 // Line after line, the reader gives what a read of each line alone gives: a value repeated, changed, or
-// trimmed down to empty (an empty text, never a null one, also on the first line).
+// trimmed down to empty (an empty text, never a null one, also on the first line); an amount or a date
+// repeated, changed, or refused on one line and read again on the next.
 TEST(Leitor, CadaLinhaLidaComoSozinha)
 {
-    const Registro r{"leitura", 6, {
+    const Registro r{"leitura", 18, {
         A(1, 3, "X(03)", Titulo<&TcbTituloDados::SeuNumero>()).Aparado(),
         N(4, 6, "9(03)", Titulo<&TcbTituloDados::NossoNumero>()),
+        V(7, 12, "9(04)V99", Titulo<&TcbTituloDados::ValorDocumento>()),
+        D(13, 18, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataCredito>()),
     }};
     ASSERT_EQ(r.Falhas(), "");
     TcbCobranca cobranca;
     Leitor leitor(r);
-    for (const char16_t* linha : {u"   012", u"AB 012", u"AB 012", u"   012", u"CD 345", u"AB 345"}) {
+    for (const char16_t* linha : {u"   012000000000000", u"AB 012000150200526", u"AB 012000150200526",
+                                  u"   012000000200526", u"CD 3450001x0210526", u"CD 3450001x0210526",
+                                  u"CD 345000150200526",
+                                  u"AB 345000150320526", u"AB 345000150200526"}) {
         TcbTitulo lido, sozinho;
         Contexto cl{cobranca, lido}, cs{cobranca, sozinho};
-        leitor.Ler(linha, cl);
-        r.Ler(linha, cs);
         const QString onde = QString::fromUtf16(linha);
+        const QString erro = Mensagem([&] { r.Ler(linha, cs); });
+        EXPECT_EQ(Mensagem([&] { leitor.Ler(linha, cl); }), erro) << onde.toStdString();
+        if (!erro.isEmpty())
+            continue;
         EXPECT_EQ(lido.SeuNumero, sozinho.SeuNumero) << onde.toStdString();
         EXPECT_EQ(lido.SeuNumero.isNull(), sozinho.SeuNumero.isNull()) << onde.toStdString();
         EXPECT_EQ(lido.NossoNumero, sozinho.NossoNumero) << onde.toStdString();
+        EXPECT_EQ(lido.ValorDocumento, sozinho.ValorDocumento) << onde.toStdString();
+        EXPECT_EQ(lido.DataCredito, sozinho.DataCredito) << onde.toStdString();
     }
 }
 
