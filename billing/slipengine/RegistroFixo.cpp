@@ -216,6 +216,11 @@ std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* 
     return titulo;
 }
 
+std::unique_ptr<TcbTitulo> CopiaDoTitulo(const TcbTitulo& anterior)
+{
+    return std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(anterior));
+}
+
 Leitor::Leitor(const Registro& registro) : m_registro(registro)
 {
     for (const Campo& campo : registro.campos)
@@ -223,15 +228,34 @@ Leitor::Leitor(const Registro& registro) : m_registro(registro)
             m_lidos.push_back({&campo, {}, {}, -1, {}, {}});
 }
 
+void Leitor::LerCampo(detalhe::Lido& lido, QStringView linha, Contexto& c, int numero)
+{
+    try {
+        cnab::LerCampo(*lido.campo, linha, c, &lido, &m_textos);
+    } catch (const rtl::EConvertError& erro) {
+        ErroNaLinha(erro, *lido.campo, numero, m_registro.nome);
+    }
+}
+
 void Leitor::Ler(QStringView linha, Contexto& c, int numero)
 {
+    for (detalhe::Lido& lido : m_lidos)
+        LerCampo(lido, linha, c, numero);
+}
+
+void Leitor::LerSobreOAnterior(QStringView linha, Contexto& c, int numero)
+{
+    const bool comAnterior = m_temAnterior && m_anterior.size() == linha.size();
+    m_temAnterior = false;
     for (detalhe::Lido& lido : m_lidos) {
-        try {
-            LerCampo(*lido.campo, linha, c, &lido, &m_textos);
-        } catch (const rtl::EConvertError& erro) {
-            ErroNaLinha(erro, *lido.campo, numero, m_registro.nome);
-        }
+        const qsizetype inicio = lido.campo->inicio - 1, largura = lido.campo->Largura();
+        if (comAnterior && linha.mid(inicio, largura) == QStringView(m_anterior).mid(inicio, largura))
+            continue;
+        LerCampo(lido, linha, c, numero);
     }
+    m_anterior.resize(linha.size());
+    std::copy_n(linha.utf16(), linha.size(), reinterpret_cast<char16_t*>(m_anterior.data()));
+    m_temAnterior = true;
 }
 
 QString Registro::Falhas() const

@@ -130,11 +130,20 @@ class Leitor {
 public:
     explicit Leitor(const Registro& registro);
     void Ler(QStringView linha, Contexto& c, int numero = 0);
+    // The same into a title that starts as a copy of the one the line before was read into, by this
+    // call: a field whose characters are those of the line before left its value there already and is
+    // passed over. After a line refused, the next one is read whole. A reader takes its lines by Ler or
+    // by this, not both.
+    void LerSobreOAnterior(QStringView linha, Contexto& c, int numero = 0);
 
 private:
+    void LerCampo(detalhe::Lido& lido, QStringView linha, Contexto& c, int numero);
+
     const Registro& m_registro;
     std::vector<detalhe::Lido> m_lidos;
     BlocoDeTextos m_textos;
+    QString m_anterior;  // the line before, read whole by LerSobreOAnterior
+    bool m_temAnterior = false;
 };
 
 // Writes the lines of one record, line after line, as Registro::Escrever does, into a model line that
@@ -168,6 +177,8 @@ private:
 // A new title of a return: a copy of the model sharing the payee of the title read before it, which the
 // next records mostly repeat and so leave shared (see Por).
 std::unique_ptr<TcbTitulo> NovoTitulo(const TcbTitulo& modelo, const TcbTitulo* anterior);
+// A new title that starts as the one read before it (see Leitor::LerSobreOAnterior).
+std::unique_ptr<TcbTitulo> CopiaDoTitulo(const TcbTitulo& anterior);
 
 // --- Field builders: a row of a table reads like the manual's row. --------------------------------------
 

@@ -119,9 +119,9 @@ bool Ler(const TcbBancoRegras& banco, const Retorno400& layout, TcbCobranca& cob
         ++registros;
         const QChar tipo = linha[0];
         if (tipo == u'1') {
-            auto titulo = NovoTitulo(modelo, novos.empty() ? nullptr : novos.back().get());
+            auto titulo = novos.empty() ? NovoTitulo(modelo, nullptr) : CopiaDoTitulo(*novos.back());
             Contexto d{lida, *titulo};
-            detalhe.Ler(linha, d, numero);
+            detalhe.LerSobreOAnterior(linha, d, numero);
             novos.push_back(std::move(titulo));
         } else if (tipo == u'9') {
             const qint64 contados = NumeroNaLinha(linha, 395, 400, numero, Trailer.nome);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace talvo::slip::cnab {
 namespace {
@@ -189,6 +190,43 @@ TEST(Leitor, CadaLinhaLidaComoSozinha)
         EXPECT_EQ(lido.NossoNumero, sozinho.NossoNumero) << onde.toStdString();
         EXPECT_EQ(lido.ValorDocumento, sozinho.ValorDocumento) << onde.toStdString();
         EXPECT_EQ(lido.DataCredito, sozinho.DataCredito) << onde.toStdString();
+    }
+}
+
+// Each line read into a copy of the title before gives the title a read of the line alone into a new
+// one gives: fields repeated, changed, changed back, and a line refused halfway, whose successor is read
+// whole.
+TEST(Leitor, SobreOAnteriorComoCadaLinhaSozinha)
+{
+    const Registro r{"sequência", 24, {
+        A(1, 3, "X(03)", Titulo<&TcbTituloDados::SeuNumero>()).Aparado(),
+        A(4, 6, "X(03)", Cedente<&TcbPessoa::Nome>()),
+        V(7, 12, "9(04)V99", Titulo<&TcbTituloDados::ValorDocumento>()),
+        D(13, 18, "DDMMAA", "ddmmyy", Titulo<&TcbTituloDados::DataCredito>()),
+        A(19, 24, "X(06)", Sacado<&TcbPessoa::Nome>()),
+    }};
+    ASSERT_EQ(r.Falhas(), "");
+    TcbCobranca cobranca;
+    const TcbTitulo modelo;
+    Leitor leitor(r);
+    std::unique_ptr<TcbTitulo> anterior;
+    for (const char16_t* linha : {u"AB PAG000150200526ACOUGE", u"AB PAG000150200526ACOUGE", u"CD PAG000000200526ACOUGE",
+                                  u"AB OUT000150000000MERCAD", u"XY OUT0001x0000000MERCAD", u"AB OUT000150000000MERCAD",
+                                  u"   PAG000150200526ACOUGE"}) {
+        auto lido = anterior ? CopiaDoTitulo(*anterior) : NovoTitulo(modelo, nullptr);
+        auto sozinho = NovoTitulo(modelo, nullptr);
+        Contexto cl{cobranca, *lido}, cs{cobranca, *sozinho};
+        const std::string onde = QString::fromUtf16(linha).toStdString();
+        const QString erro = Mensagem([&] { r.Ler(linha, cs); });
+        EXPECT_EQ(Mensagem([&] { leitor.LerSobreOAnterior(linha, cl); }), erro) << onde;
+        if (erro.isEmpty()) {
+            EXPECT_EQ(lido->SeuNumero, sozinho->SeuNumero) << onde;
+            EXPECT_EQ(lido->Cedente->Nome, sozinho->Cedente->Nome) << onde;
+            EXPECT_EQ(lido->ValorDocumento, sozinho->ValorDocumento) << onde;
+            EXPECT_EQ(lido->DataCredito, sozinho->DataCredito) << onde;
+            EXPECT_EQ(lido->Sacado.Nome, sozinho->Sacado.Nome) << onde;
+        }
+        anterior = std::move(lido);  // even one refused halfway: the line after it is read whole
     }
 }
 
