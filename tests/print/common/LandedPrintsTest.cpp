@@ -112,11 +112,18 @@ class LandedPrints : public ::testing::TestWithParam<Caso> {
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     qputenv("TALVO_TEXT_PRINTER_COMMAND", grava.toUtf8());
     qputenv("TALVO_DUMP_RAW", pasta.filePath("raw").toUtf8());
+    // The fixtures were printed on 2026-12-16, and some prints show the day they are made. Under the
+    // address sanitizer the clock comes before its run time, which must be told to let it.
+    qputenv("LD_PRELOAD", TALVO_RELOGIO_FIXO);
+    qputenv("ASAN_OPTIONS", "verify_asan_link_order=0:" + asan);
   }
   ~LandedPrints() override {
     qunsetenv("TALVO_TEXT_PRINTER_COMMAND");
     qunsetenv("TALVO_DUMP_RAW");
+    qunsetenv("LD_PRELOAD");
+    qputenv("ASAN_OPTIONS", asan);
   }
+  const QByteArray asan = qgetenv("ASAN_OPTIONS");
   QTemporaryDir pasta;
 };
 
