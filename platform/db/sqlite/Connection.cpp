@@ -97,12 +97,19 @@ Connection::~Connection() {
   sqlite3_close_v2(db_);
 }
 
+void Connection::Begin() {
+  if (!beginPending_) return;
+  beginPending_ = false;
+  ControlOrFail("BEGIN");
+}
+
 void Connection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
   sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void Connection::Exec(const char* sql) {
+  Begin();
   char* error = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
@@ -112,6 +119,7 @@ void Connection::Exec(const char* sql) {
 }
 
 Connection::Outcome Connection::Control(const QByteArray& sql) {
+  Begin();
   sqlite3_stmt*& s = control_[sql];
   Outcome outcome;
   if (!s) outcome.rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
@@ -310,11 +318,14 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
 }
 
 void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {
-  // The client's transaction that has read and written nothing yet starts again holding every
-  // schema's write lock, taken in the order of the blocks' own transactions; the lock is then held on
-  // every table the numbering writes, as the other sessions' blocks take theirs.
-  if (first && explicit_ && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) {
-    ControlOrFail("ROLLBACK");
+  // The client's transaction that has read and written nothing yet begins (or, begun, starts again)
+  // holding every schema's write lock, taken in the order of the blocks' own transactions; the lock is
+  // then held on every table the numbering writes, as the other sessions' blocks take theirs.
+  if (first && explicit_ && (beginPending_ || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE)) {
+    if (beginPending_)
+      beginPending_ = false;
+    else
+      ControlOrFail("ROLLBACK");
     const Outcome all = Control(kBeginOwn);
     if (all.rc != SQLITE_OK) {
       if (sqlite3_get_autocommit(db_)) ControlOrFail("BEGIN");
@@ -454,6 +465,7 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
                       QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
+  Begin();
   const auto [s, kept] = Acquire(text.sql, source);
   // Resets the statement and hands it back to the cache, also when a step throws.
   struct InUse {
@@ -502,17 +514,19 @@ void Connection::StepInto(const dialect::SqlText& text, const Binder& bind, cons
 
 void Connection::StartTransaction() {
   if (explicit_) throw EDatabaseError(QStringLiteral("a transaction is already active"));
-  ControlOrFail("BEGIN");
   explicit_ = true;
+  beginPending_ = true;
 }
 
 void Connection::Commit() {
   explicit_ = false;
+  beginPending_ = false;
   if (!sqlite3_get_autocommit(db_)) ControlOrFail("COMMIT");
 }
 
 void Connection::Rollback() {
   explicit_ = false;
+  beginPending_ = false;
   if (!sqlite3_get_autocommit(db_)) ControlOrFail("ROLLBACK");
 }
 

@@ -38,7 +38,12 @@ class Connection : private dialect::Catalog {
   static void SetOpenHook(std::function<void(sqlite3*)> hook);
   ~Connection() override;
 
-  sqlite3* Native() const { return db_; }
+  // The handle itself. A transaction started and not yet begun in SQLite begins here: what the caller
+  // runs on the handle runs inside it.
+  sqlite3* Native() {
+    Begin();
+    return db_;
+  }
   const QString& User() const { return functions_.user; }
   // How long a statement waits for another session's write lock before it fails.
   void SetLockTimeout(int milliseconds);
@@ -52,6 +57,8 @@ class Connection : private dialect::Catalog {
   bool ReturnsRows(const QString& oracleSql);
 
   bool InTransaction() const { return explicit_; }
+  // The transaction begins in SQLite at its first statement, so that one whose first statement takes a
+  // table lock begins holding every schema's write lock at once (see Lock), with nothing to give back.
   void StartTransaction();
   // Commit and Rollback of a transaction that a block already ended are no-ops.
   void Commit();
@@ -86,6 +93,8 @@ class Connection : private dialect::Catalog {
   // its prepared form, kept for the connection.
   Outcome Control(const QByteArray& sql);
   void ControlOrFail(const char* sql);
+  // Begins in SQLite the client's transaction started and not yet begun, before a statement runs.
+  void Begin();
   // A prepared statement kept for its text, with the columns it returns.
   struct Kept {
     sqlite3_stmt* stmt = nullptr;
@@ -104,6 +113,7 @@ class Connection : private dialect::Catalog {
   sqlite3* db_;
   sqlite::FunctionContext functions_;
   bool explicit_ = false;
+  bool beginPending_ = false;  // the client's transaction is started and SQLite's not yet begun
   int lockTimeout_ = 10000;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added

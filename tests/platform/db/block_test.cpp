@@ -53,6 +53,29 @@ TEST(Block, CommitInsideExplicitTransactionThenClientCommit) {
   EXPECT_EQ(f.Text("select sequencia_nota from talvo_mat.nota_saida_sequencia"), "103");
 }
 
+// A transaction begins in SQLite only at its first statement; what runs on the handle itself counts as
+// one, and a transaction that ran nothing ends with nothing to end.
+TEST(Block, AStartedTransactionHoldsWhatRunsOnTheHandle) {
+  DbFixture f;
+  Seed(f);
+  f.database.StartTransaction();
+  EXPECT_NE(sqlite3_get_autocommit(f.connection->Native()), 1) << "the handle's statements run in the transaction";
+  f.Script("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 500");
+  f.database.Rollback();
+  EXPECT_EQ(f.Text("select sequencia_nota from talvo_mat.nota_saida_sequencia"), "100");
+
+  for (const bool commit : {true, false}) {
+    f.database.StartTransaction();
+    EXPECT_NO_THROW(commit ? f.database.Commit() : f.database.Rollback());
+    EXPECT_FALSE(f.database.InTransaction());
+    f.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 101");  // autocommit again: it stays
+    f.database.StartTransaction();
+    f.database.Rollback();
+    EXPECT_EQ(f.Text("select sequencia_nota from talvo_mat.nota_saida_sequencia"), "101");
+    f.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
+  }
+}
+
 TEST(Block, FailingBlockUndoesItsWorkButNotWhatItCommitted) {
   DbFixture f;
   Seed(f);
