@@ -73,6 +73,69 @@ void HeaderQueryRawSqlite(benchmark::State& state) {
 }
 BENCHMARK(HeaderQueryRawSqlite);
 
+// A query made anew for one run of a short statement, as the prints make several for every document
+// (the company, the numbering's reads), against the same query kept and opened again, and the statement
+// kept prepared in raw SQLite.
+constexpr const char* kOneRow = "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1";
+
+void OneInvoice(DbFixture& f) {
+  f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+           " VALUES (7, 70, 1, 'A')");
+}
+
+void SetOneRowText(db::TQuery& q) {
+  q.SetDatabaseName("Data_Base");
+  q.SQL().Add(QStringLiteral("select situacao, nota_saida"));
+  q.SQL().Add(QStringLiteral("  from talvo_mat.nota_saida"));
+  q.SQL().Add(QStringLiteral(" where sequencial_nota_saida = :chave"));
+}
+
+void ReadOneRow(db::TQuery& q) {
+  q.ParamByName(QStringLiteral("chave")).SetAsFloat(7);
+  q.Open();
+  benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("nota_saida")).AsFloat());
+}
+
+void QueryMadeAnew(benchmark::State& state) {
+  DbFixture f;
+  OneInvoice(f);
+  for (auto _ : state) {
+    db::TQuery q;
+    SetOneRowText(q);
+    ReadOneRow(q);
+  }
+}
+BENCHMARK(QueryMadeAnew);
+
+void QueryKept(benchmark::State& state) {
+  DbFixture f;
+  OneInvoice(f);
+  db::TQuery q;
+  SetOneRowText(q);
+  for (auto _ : state) {
+    q.Close();
+    ReadOneRow(q);
+  }
+}
+BENCHMARK(QueryKept);
+
+void OneRowKeptRawSqlite(benchmark::State& state) {
+  DbFixture f;
+  OneInvoice(f);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(f.connection->Native(), kOneRow, -1, &s, nullptr);
+  for (auto _ : state) {
+    sqlite3_bind_double(s, 1, 7);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+      benchmark::DoNotOptimize(sqlite3_column_double(s, 1));
+    }
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+}
+BENCHMARK(OneRowKeptRawSqlite);
+
 }  // namespace
 
 BENCHMARK_MAIN();

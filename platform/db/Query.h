@@ -75,8 +75,9 @@ class TQuery : public rtl::TComponent {
   std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read
   QHash<QString, TParam*> paramAsked_;  // by the spelling asked for, for the current text
   RowSet rows_;
-  // The fields of the last result, kept while a re-Open returns the same columns.
-  std::vector<std::unique_ptr<TField>> fields_;
+  // The fields of the last result, kept while a re-Open returns the same columns; laid out in room
+  // reserved for all of them, so that they stay where they are until the next layout.
+  std::vector<TField> fields_;
   QHash<QString, int> fieldIndex_;  // by upper-cased name
   QHash<QString, int> fieldAsked_;  // by the spelling asked for
   quint64 layout_ = 0;

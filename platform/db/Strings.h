@@ -13,6 +13,7 @@ class TStrings {
     Changed();
   }
   void Add(const QString& line) {
+    if (lines_.isEmpty()) lines_.reserve(8);  // a query's text is added line by line
     lines_ << line;
     Changed();
   }

@@ -255,14 +255,25 @@ TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
   EXPECT_EQ(q.FieldByName("b").AsString(), "15/12/2026");
 }
 
-// A query keeps the database its name found only until a name is released or registered again.
+// A query keeps the database its name found only until a name is released or registered again, and so
+// does each query made anew on that name.
 TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
   DbFixture f;
+  const QString nome = QStringLiteral("data_base");
+  const QString usuario = QStringLiteral("select user \"USER\" from dual");
   db::TQuery q;
-  q.SetDatabaseName("data_base");
-  q.SQL().SetText("select user \"USER\" from dual");
+  q.SetDatabaseName(nome);
+  q.SQL().SetText(usuario);
+  const auto anew = [&] {
+    db::TQuery nova;
+    nova.SetDatabaseName(nome);
+    nova.SQL().SetText(usuario);
+    nova.Open();
+    return nova.Fields(0).AsString();
+  };
   q.Open();
   EXPECT_EQ(q.Fields(0).AsString(), "TALVO_USER");
+  EXPECT_EQ(anew(), "TALVO_USER");
   q.Close();
   const std::unique_ptr<db::Connection> outra = db::Connection::Open({}, "outro");
   f.database.SetDatabaseName("Antiga");
@@ -272,9 +283,11 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
     segunda.SetHandle(outra.get());
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), "OUTRO");
+    EXPECT_EQ(anew(), "OUTRO");
     q.Close();
   }
   EXPECT_THROW(q.Open(), db::EDatabaseError);  // the name is no one's now
+  EXPECT_THROW(anew(), db::EDatabaseError);
 }
 
 // A query reopened for every document reads only that document's rows, however many the one before had.
