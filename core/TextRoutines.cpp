@@ -35,15 +35,18 @@ QString AlinhaEsquerda(const QString& Texto, int Largura)
     return RemoveEspacos(Texto) + Espacos(Pad(Texto, Largura));
 }
 
-QString CompletaEspacosEsquerda(const QString& Texto, int Largura)
+QString CompletaEspacosEsquerda(QString Texto, int Largura)
 {
     const int pad = Pad(Texto, Largura);
     if (pad == 0)
         return Texto;
-    // Every amount of a form's columns comes through here: built in one allocation.
-    QString out(pad + Texto.size(), u' ');
-    std::copy(Texto.cbegin(), Texto.cend(), out.begin() + pad);
-    return out;
+    // Every amount of a form's columns comes through here, most just formatted into room for their pad.
+    const qsizetype size = Texto.size();
+    Texto.resize(size + pad);
+    QChar* const d = Texto.data();
+    std::copy_backward(d, d + size, d + size + pad);
+    std::fill(d, d + pad, QChar(u' '));
+    return Texto;
 }
 
 QString RemoveEspacos(const QString& Texto)

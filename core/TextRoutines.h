@@ -15,7 +15,8 @@ namespace talvo {
 QString AlinhaDireita(const QString& Texto, int Largura);
 QString AlinhaEsquerda(const QString& Texto, int Largura);
 // (Largura - length) spaces, then Texto untouched.
-QString CompletaEspacosEsquerda(const QString& Texto, int Largura);
+// A text of its own (one moved in) is padded in its own room when it has enough.
+QString CompletaEspacosEsquerda(QString Texto, int Largura);
 
 // Only U+0020 counts as a space: tabs and line breaks stay.
 QString RemoveEspacos(const QString& Texto);

@@ -191,7 +191,9 @@ QString Run(const Program& prog, const Picture& pic, const detail::DecimalDigits
     const char16_t decimalSeparator = settings.DecimalSeparator.unicode();
     const char16_t thousandSeparator = settings.ThousandSeparator.unicode();
 
-    QString out(1 + prog.bound + 2 * n + fracs, Qt::Uninitialized);
+    // Forms print most amounts padded to their column: room for that pad too, in the one allocation.
+    constexpr int kColumnRoom = 20;
+    QString out(qMax(1 + prog.bound + 2 * n + fracs, kColumnRoom), Qt::Uninitialized);
     char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
     char16_t* o = begin;
     if (minus)

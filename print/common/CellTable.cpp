@@ -66,11 +66,11 @@ TFonte Prefixo(const QString& prefixo, TFonte fonte) {
 
 namespace {
 
-QString Ajustado(const QString& texto, TAjuste ajuste, int largura) {
+QString Ajustado(QString texto, TAjuste ajuste, int largura) {
   switch (ajuste) {
     case TAjuste::AlinhaDireita: return AlinhaDireita(texto, largura);
     case TAjuste::AlinhaEsquerda: return AlinhaEsquerda(texto, largura);
-    case TAjuste::CompletaEspacos: return CompletaEspacosEsquerda(texto, largura);
+    case TAjuste::CompletaEspacos: return CompletaEspacosEsquerda(std::move(texto), largura);
     case TAjuste::Nenhum:
     case TAjuste::TerminaNaColuna: break;
   }
@@ -86,9 +86,9 @@ void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinh
       celula.Bloco(linha, baseLinha + celula.Linha, baseColuna + celula.Coluna);
       continue;
     }
-    const QString texto = celula.Fonte(linha);
+    QString texto = celula.Fonte(linha);
     if (texto.isEmpty()) continue;
-    const QString ajustado = Ajustado(texto, celula.Ajuste, celula.Largura);
+    const QString ajustado = Ajustado(std::move(texto), celula.Ajuste, celula.Largura);
     int coluna = baseColuna + celula.Coluna;
     if (celula.Ajuste == TAjuste::TerminaNaColuna) coluna += 1 - int(ajustado.size());
     if (celula.Estilo == 0)

@@ -1,9 +1,12 @@
 #include "core/TextRoutines.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -16,7 +19,7 @@ QString S(const char* s)
 
 TEST(Justification, PadIsCountedBeforeTheTrimAndNothingIsCut)
 {
-    struct { QString (*f)(const QString&, int); const char* text; int width; const char* expected; } cases[] = {
+    struct { std::function<QString(const QString&, int)> f; const char* text; int width; const char* expected; } cases[] = {
         {AlinhaDireita, "123", 6, "   123"},
         {AlinhaDireita, "  123", 6, " 123"},
         {AlinhaDireita, "1234567", 6, "1234567"},
@@ -40,6 +43,23 @@ TEST(Justification, CompletaEspacosEsquerdaKeepsTheWidthWhereAlinhaDireitaFallsS
 {
     EXPECT_EQ(CompletaEspacosEsquerda(S("  123"), 6).size(), 6);
     EXPECT_EQ(AlinhaDireita(S("  123"), 6).size(), 4);
+}
+
+// An amount is padded in the room it was formatted into; a text that another holds stays as it was.
+TEST(Justification, CompletaEspacosEsquerdaPadsATextOfItsOwnAndNoOtherHoldersCopy)
+{
+    QString proprio = rtl::FormatFloat("#,##0.00", 1234.5);
+    EXPECT_EQ(CompletaEspacosEsquerda(std::move(proprio), 10), S("  1.234,50"));
+    const QString formatado = rtl::FormatFloat("#,##0.00", 1234.5);
+    const QString outro = formatado;
+    const QString completado = CompletaEspacosEsquerda(outro, 12);
+    EXPECT_EQ(completado, S("    1.234,50"));
+    EXPECT_EQ(formatado, S("1.234,50"));
+    EXPECT_EQ(outro, S("1.234,50"));
+    EXPECT_NE(completado.constData(), formatado.constData());
+    const QString literal = QStringLiteral("7");
+    EXPECT_EQ(CompletaEspacosEsquerda(literal, 3), S("  7"));
+    EXPECT_EQ(literal, S("7"));
 }
 
 TEST(Trimming, OnlyTheSpaceCharacterIsRemoved)
