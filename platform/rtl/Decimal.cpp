@@ -39,11 +39,44 @@ Decimal DecimalOf(const DecimalDigits& x)
 
 }  // namespace
 
+namespace {
+
+// An amount as the database hands it, a whole number or one of at most four decimals below 10^11, read
+// as the integer of its digits: the decimal of the fewest decimals that reads back as the value, which is
+// then its shortest form. False for any other value.
+bool ReadAsAmount(double magnitude, DecimalDigits& d)
+{
+    constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    if (!(magnitude < 1e11))
+        return false;
+    for (int decimals = 0; decimals < 5; ++decimals) {
+        const double scaled = std::nearbyint(magnitude * kScale[decimals]);
+        if (scaled / kScale[decimals] != magnitude)
+            continue;
+        char reversed[kSignificantDigits + 1];
+        int n = 0;
+        for (auto digits = quint64(scaled); digits > 0; digits /= 10)
+            reversed[n++] = char('0' + digits % 10);
+        for (int i = 0; i < n; ++i)
+            d.digit[i] = reversed[n - 1 - i];
+        d.count = n;
+        d.exponent = n - decimals;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 DecimalDigits::DecimalDigits(double value)
 {
     negative = std::signbit(value) && value != 0;
     if (value == 0 || !std::isfinite(value))
         return;
+    if (ReadAsAmount(std::fabs(value), *this)) {
+        StripTrailingZeros(*this);
+        return;
+    }
     // "d.ddddde[+-]xx". The shortest digits that read back as the value are, when there are no more than
     // 15 of them, the value's 15 digits correctly rounded: they stand within half a unit of the double,
     // closer than half a step of 15 digits. Amounts have few digits, and the shortest form costs far less

@@ -122,7 +122,9 @@ TEST(FormatFloat, DigitsAreThoseOfFifteenCorrectlyRounded)
                                   0.1234567890123456, 9.999999999999999e22, 1e15, 1e16, 1e-5,
                                   std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
                                   std::numeric_limits<double>::denorm_min(), 4.9406564584124654e-320,
-                                  std::nextafter(1.0, 2.0), std::nextafter(100.0, 0.0), 999999999999999.5};
+                                  std::nextafter(1.0, 2.0), std::nextafter(100.0, 0.0), 999999999999999.5,
+                                  99999999999.9999, 1e11, std::nextafter(1e11, 0.0), 0.0001, 0.00005,
+                                  0.30000000000000004, 12.345, 1.0000000001};
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 200000; ++i) {
         double v;
@@ -130,9 +132,13 @@ TEST(FormatFloat, DigitsAreThoseOfFifteenCorrectlyRounded)
         std::memcpy(&v, &bits, sizeof v);
         if (std::isfinite(v) && v != 0)
             values.push_back(v);
-        // Amounts: cents and thousandths as the database hands them.
+        // Amounts: whole, cents, thousandths and ten-thousandths as the database hands them, some past the
+        // digits an amount is read from.
+        values.push_back(double(random() % 100000000000000));
         values.push_back(double(random() % 100000000) / 100);
         values.push_back(double(random() % 100000000) / 1000);
+        values.push_back(double(random() % 1000000000000000) / 10000);
+        values.push_back(double(random() % 99999 + 1) / 100000);
     }
     for (const double v : values) {
         const rtl::detail::Decimal d = rtl::detail::ToDecimal(v);
