@@ -20,11 +20,16 @@ Outputs::Outputs(OutputFiles files)
 
 void Outputs::Recorder::Write(const rdprint::Document& document)
 {
+    Take(rdprint::Document(document));
+}
+
+void Outputs::Recorder::Take(rdprint::Document&& document)
+{
     if (!m_printer.isEmpty()) {
         ui::Printer().setPrinterName(m_printer);
         rdprint::PrinterSink(ui::Printer()).Write(document);
     }
-    documents.push_back(document);
+    documents.push_back(std::move(document));
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job)

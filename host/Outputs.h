@@ -33,6 +33,7 @@ private:
     public:
         explicit Recorder(QString printer) : m_printer(std::move(printer)) {}
         void Write(const rdprint::Document& document) override;
+        void Take(rdprint::Document&& document) override;
         bool WriteText(const rdprint::TextJob& job) override;
         std::vector<rdprint::Document> documents;
         std::vector<rdprint::TextJob> textJobs;

@@ -26,6 +26,7 @@ class OutputRedirect {
 class RecordingSink : public Sink {
  public:
   void Write(const Document& document) override { documents.push_back(document); }
+  void Take(Document&& document) override { documents.push_back(std::move(document)); }
   std::vector<Document> documents;
 };
 

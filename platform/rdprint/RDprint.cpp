@@ -133,7 +133,7 @@ bool TRDprint::Fechar() {
   document.defaultPitch = FonteTamanhoPadrao;
 
   if (Sink* redirect = OutputRedirect::Current()) {
-    redirect->Write(document);
+    redirect->Take(std::move(document));
     return !OpcoesPreview.Preview;
   }
   if (OpcoesPreview.Preview) {

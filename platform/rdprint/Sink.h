@@ -18,6 +18,8 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void Write(const Document& document) = 0;
+  // A report that closes hands its pages over: a sink that keeps them takes them without a copy.
+  virtual void Take(Document&& document) { Write(document); }
   // Takes a plain-text job in place of the printer, or returns false to leave it to the printer.
   virtual bool WriteText(const TextJob&) { return false; }
 };
