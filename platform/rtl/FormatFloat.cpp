@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <mutex>
 
 namespace rtl {
 
@@ -313,7 +314,8 @@ const Mask& ParsedByText(const QString& mask)
         return it.value();
     if (known.size() >= kKnownMasks)
         known.clear();
-    return known.insert(mask, Read(mask)).value();
+    // A key of its own, as a mask's text may live in a library unloaded before the next lookup.
+    return known.insert(QString(mask.constData(), mask.size()), Read(mask)).value();
 }
 
 QString Formatted(const Mask& parsed, double value)
@@ -343,8 +345,23 @@ QString FormatFloat(const QString& mask, double value)
     return Formatted(Parsed(mask), value);
 }
 
-// Read on its own: a mask is made while the library loads, before any thread's cache.
-FloatMask::FloatMask(const QString& mask) : m_parts(std::make_shared<const Mask>(Read(mask))) {}
+// The library's layouts make a mask for every amount cell while it loads, from a handful of mask texts:
+// each text is read once for the process and its reading shared.
+FloatMask::FloatMask(const QString& mask)
+{
+    constexpr int kReadMasks = 256;  // masks built from data would grow it without end
+    static std::mutex guard;
+    static QHash<QString, std::shared_ptr<const Mask>> read;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (read.size() >= kReadMasks && !read.contains(mask))
+        read.clear();
+    auto it = read.constFind(mask);
+    // The key is a copy of its own: a mask's text may live in a library that is unloaded before the next
+    // lookup.
+    if (it == read.constEnd())
+        it = read.insert(QString(mask.constData(), mask.size()), std::make_shared<const Mask>(Read(mask)));
+    m_parts = it.value();
+}
 
 QString FloatMask::Format(double value) const
 {

@@ -2,6 +2,7 @@
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -146,6 +148,37 @@ TEST(FormatFloat, DigitsAreThoseOfFifteenCorrectlyRounded)
         ASSERT_EQ(d.digits, digits) << v;
         ASSERT_EQ(d.exponent, exponent) << v;
     }
+}
+
+// Masks of one text share their reading; one made before many others were read still formats as its text.
+TEST(FormatFloat, MasksReadOnceFormatAsTheirTextsAfterManyOthers)
+{
+    const rtl::FloatMask first(QStringLiteral("#,##0.00"));
+    std::vector<rtl::FloatMask> others;
+    for (int i = 0; i < 600; ++i)
+        others.emplace_back(QStringLiteral("0.00 '%1'").arg(i));
+    EXPECT_EQ(first.Format(1234.5), QStringLiteral("1.234,50"));
+    EXPECT_EQ(rtl::FloatMask(QStringLiteral("#,##0.00")).Format(-2), QStringLiteral("-2,00"));
+    EXPECT_EQ(others[7].Format(1.5), QStringLiteral("1,50 7"));
+    EXPECT_EQ(others[599].Format(0), QStringLiteral("0,00 599"));
+}
+
+// A mask's characters may go with their caller (a library unloaded): what was read of them is kept under
+// a text of its own, so that looking the same mask up again never reads where they were.
+TEST(FormatFloat, AMaskWhoseCharactersAreGoneIsLookedUpAgain)
+{
+    const auto gone = [](const char16_t* text, const auto& use) {
+        const qsizetype size = std::char_traits<char16_t>::length(text);
+        void* page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(page, MAP_FAILED);
+        std::copy_n(text, size, static_cast<char16_t*>(page));
+        use(QString::fromRawData(static_cast<const QChar*>(page), size));
+        munmap(page, 4096);
+    };
+    gone(u"0.00 'um'", [](const QString& mascara) { EXPECT_EQ(rtl::FormatFloat(mascara, 1), "1,00 um"); });
+    EXPECT_EQ(rtl::FormatFloat(QString::fromUtf16(u"0.00 'um'"), 2), "2,00 um");
+    gone(u"0.00 'dois'", [](const QString& mascara) { EXPECT_EQ(rtl::FloatMask(mascara).Format(1), "1,00 dois"); });
+    EXPECT_EQ(rtl::FloatMask(QString::fromUtf16(u"0.00 'dois'")).Format(2), "2,00 dois");
 }
 
 TEST(FormatFloat, FollowsTheProcessSeparators)
