@@ -158,12 +158,12 @@ TTabela Virtonel(const host::TF_Nota_Faturada& f, db::TQuery& propriedade, const
 }
 
 // One line per observation row of the title, from line 13 downwards.
-const TTabela Observacoes = {
+const TTabelaTardia Observacoes([] { return TTabela{
     {13, 2, Campo("Observacao1")},
     {13, 5, Campo("observacao2")},
     {13, 13, Campo("observacao3")},
     {13, 17, Valor("observacao4", "0.00"), 10, AlinhaDireita},
-};
+}; });
 
 void ImprimeObservacoes(db::TQuery& observacoes, TDocumentoImpresso& documento) {
   int linha = 0;

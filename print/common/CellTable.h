@@ -4,6 +4,7 @@
 // differs only in positions is the first one's tables with cells moved.
 #include <QString>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,6 +77,26 @@ struct TCelula {
 };
 TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco);
 using TTabela = std::vector<TCelula>;
+
+// A table of an edition, built the first time a print reads it rather than while the library loads: the
+// library holds a few hundred, and a print uses those of its edition only.
+class TTabelaTardia {
+ public:
+  constexpr explicit TTabelaTardia(TTabela (*monta)()) : monta_(monta) {}
+  operator const TTabela&() const { return (*this)(); }
+  const TTabela& operator()() const {
+    std::call_once(montada_, [this] { tabela_ = monta_(); });
+    return tabela_;
+  }
+  TTabela::const_iterator begin() const { return (*this)().begin(); }
+  TTabela::const_iterator end() const { return (*this)().end(); }
+  const TCelula& operator[](std::size_t i) const { return (*this)()[i]; }
+
+ private:
+  TTabela (*monta_)();
+  mutable std::once_flag montada_;
+  mutable TTabela tabela_;
+};
 
 // Sources.
 TFonte Campo(const QString& nome, int primeiros = 0);    // the field as text (its first characters)

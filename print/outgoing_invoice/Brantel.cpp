@@ -24,7 +24,7 @@ using enum TAjuste;
 
 QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsString(); }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"saida", 4, 106, Literal("XX")},
     {"numero", 4, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -40,10 +40,10 @@ const TTabela Cabecalho = {
     {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
     {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 16, 106, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-};
+}; });
 
 // Q_Parametros as it stands before the invoice reopens it: the host's, or the previous invoice's.
-const TTabela Selo = {
+const TTabelaTardia Selo([] { return TTabela{
     {"selo", 17, 10,
      [](const TLinhaFonte& l) {
        const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
@@ -51,9 +51,9 @@ const TTabela Selo = {
        if (!parametros.Active() || form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() != 1) return QString();
        return "ESTA NF ACOMPANHA SELO FISCAL N. " + Texto(l, "SELO_FISCAL");
      }},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 12, Campo("DESCRICAO", 40)},
     {"produto.peso", 0, 58, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
@@ -64,15 +64,15 @@ const TTabela Produto = {
     {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 120, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 136, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Descricao = {
+const TTabelaTardia Descricao([] { return TTabela{
     {"descricao.texto", 0, 12, Campo("DESCRICAO", 40)},
     {"descricao.total", 0, 120,
      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
             Valor("TOTAL_ITEM", MascaraDinheiro)),
      10, CompletaEspacos},
-};
+}; });
 
 const QString TextoAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 
@@ -82,7 +82,7 @@ bool MarcaImpressa(const TLinhaFonte& l) {
   return especie != u"NS" && especie != u"NA" && categoria != 99 && categoria != 150;
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"observacoes", 38, 40, Campo("observacoes")},
     {"totais.base_icms", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
@@ -108,7 +108,7 @@ const TTabela Rodape = {
     {"volumes.bruto", 48, 116, Valor("peso_bruto", "###.00")},
     {"volumes.liquido", 48, 142, Valor("peso_liquido", "###.00")},
     {"pedido", 49, 30, Prefixado("Pedido No. - ", Campo("Numero_Pedido"), 200)},
-};
+}; });
 
 TFonte LocalDeEntrega() {
   return [](const TLinhaFonte& l) {
@@ -117,12 +117,12 @@ TFonte LocalDeEntrega() {
   };
 }
 
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.cliente", 61, 30, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
     {"canhoto.valor", 61, 95, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
     {"canhoto.local", 62, 30, LocalDeEntrega()},
     {"canhoto.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
 // A continued page: the authorisation text, the total and carrier boxes struck out, `d` lines below
 // brantel's places.

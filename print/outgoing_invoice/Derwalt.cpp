@@ -59,7 +59,7 @@ const QStringList CabecalhoSql = {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabela Cabecalho = Junta({
+const TTabelaTardia Cabecalho([] { return TTabela(Junta({
     {
         {"saida", 2, 90, Literal("XX")},
         {"numero.topo", 3, 124, SeisUltimosDigitos()},
@@ -67,7 +67,7 @@ const TTabela Cabecalho = Junta({
         {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
     },
     ClienteDerwalt(DocumentoPorPessoa()),
-});
+})); });
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {
@@ -75,10 +75,10 @@ TTabela Parcela(int coluna, int largura) {
           {"parcela.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
           {"parcela.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
 }
-const TTabela Esquerda = Parcela(2, 21);
-const TTabela Direita = Parcela(66, 21);
+const TTabelaTardia Esquerda([] { return TTabela(Parcela(2, 21)); });
+const TTabelaTardia Direita([] { return TTabela(Parcela(66, 21)); });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
     {"produto.nome", 0, 10, Campo("NOME_PRODUTO", 50)},
     {"produto.classificacao", 0, 62, Campo("CLASSIFICACAO_FISCAL")},
@@ -88,13 +88,13 @@ const TTabela Produto = {
     {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
     {"produto.total", 0, 119, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
     {"produto.icms", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
-};
+}; });
 
 // A row that is no product leaves its line blank and prints its observation on the next.
-const TTabela Observacao = {
-    {"observacao", 1, 15, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}};
+const TTabelaTardia Observacao([] { return TTabela{
+    {"observacao", 1, 15, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}}; });
 
-const TTabela Numero = {{"numero.pe", 63, 124, SeisUltimosDigitos()}};
+const TTabelaTardia Numero([] { return TTabela{{"numero.pe", 63, 124, SeisUltimosDigitos()}}; });
 
 TTabela Anulado() {
   TTabela t;
@@ -107,7 +107,7 @@ TTabela Anulado() {
   return t;
 }
 
-const TTabela Totais = Junta({
+const TTabelaTardia Totais([] { return TTabela(Junta({
     {
         {"totais.base_icms", 42, 10, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
         {"totais.icms", 42, 35, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
@@ -127,7 +127,7 @@ const TTabela Totais = Junta({
         {"volumes.liquido", 51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
         {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
     },
-});
+})); });
 
 // Eighteen lines a page from line 21.
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};

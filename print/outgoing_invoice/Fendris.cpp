@@ -16,11 +16,11 @@ using enum TAjuste;
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool NaoZero(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsFloat() != 0; }
 
-const TTabela Numero = {
+const TTabelaTardia Numero([] { return TTabela{
     {"numero", 1, 127, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"natureza.descricao", 11, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
     {"natureza.cfop", 11, 58, CfopComPonto()},
     {"cliente.nome", 15, 12, Campo("NOME_CLIENTE")},
@@ -34,7 +34,7 @@ const TTabela Cabecalho = {
     {"municipio.fone", 20, 66, Campo("FONE_CLIENTE")},
     {"municipio.uf", 20, 97, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 20, 104, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-};
+}; });
 
 // The first four titles, one per column.
 const TParcelas Parcelas = {
@@ -46,7 +46,7 @@ const TParcelas Parcelas = {
     },
 };
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 11, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 20, Campo("DESCRICAO", 45)},
     {"produto.quantidade", 0, 79, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
@@ -56,9 +56,9 @@ const TTabela Produto = {
     {"produto.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 145, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 157, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 58, 23, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 58, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 58, 83, Literal("0,00")},
@@ -84,14 +84,14 @@ const TTabela Rodape = {
     {"volumes.peso_bruto", 70, 120, Valor("peso_bruto", "###.00")},
     {"volumes.peso_liquido", 70, 141, Valor("peso_liquido", "###.00")},
     {"pedido", 71, 43, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-};
+}; });
 
-const TTabela Inferiores = {
+const TTabelaTardia Inferiores([] { return TTabela{
     LinhaSuframa(76, 12),
     ResumoIcmsFendris(75, 97),
     PautaFiscalFendris(75, 12),
     LegendaNcmFendris(82, 97),
-};
+}; });
 
 }  // namespace
 

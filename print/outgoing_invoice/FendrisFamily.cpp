@@ -16,7 +16,7 @@ namespace talvo::saida {
 namespace {
 
 // A row without product: a description, or a body observation when it has one.
-const TTabela LinhaDescricao = {
+const TTabelaTardia LinhaDescricao([] { return TTabela{
     {"descricao.texto", 0, 20,
      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("DESCRICAO").AsString() != "."; },
             Campo("DESCRICAO", 40))},
@@ -24,7 +24,7 @@ const TTabela LinhaDescricao = {
      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
             Valor("TOTAL_ITEM", MascaraDinheiro)),
      10, TAjuste::CompletaEspacos},
-};
+}; });
 
 const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
 double Sequencial(const TLinhaFonte& l) {

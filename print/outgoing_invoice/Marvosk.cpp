@@ -27,7 +27,7 @@ const QString TextoAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARI
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"saida", 6, 52, Literal("XX")},
     {"numero", 6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, C17},
@@ -43,17 +43,17 @@ const TTabela Cabecalho = {
     {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, C17},
     {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 18, 53, InscricaoDoCliente("TIPO_PESSOA", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-};
+}; });
 
 bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
   const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
   return form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
 }
 
-const TTabela PrimeiraFolha = {
+const TTabelaTardia PrimeiraFolha([] { return TTabela{
     {"hora", 18, 74, HoraDoServidor()},
     {"selo", 19, 14, Quando(SeloFiscalDaEmpresa, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-};
+}; });
 
 TTabela Parcela(int data, int valor) {
   return {{0, data, Data("data_vencimento")}, {0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
@@ -76,7 +76,7 @@ TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo, 
 bool ComValor(const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; }
 bool ComDescontoSuframa(const TLinhaFonte& l) { return l.Registro.FieldByName("DESCONTO_SUFRAMA").AsFloat() != 0; }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, C12},
     {"produto.descricao", 0, 8, DescricaoProduto, 0, Nenhum, C12},
     {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, C12},
@@ -87,25 +87,25 @@ const TTabela Produto = {
     {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, C12},
     Dinheiro("produto.total", 0, 65, "TOTAL_ITEM", C12),
     {"produto.aliquota", 0, 76, Quando(SemIsencaoSuframa, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos, C12},
-};
+}; });
 
-const TTabela Observacao = {
+const TTabelaTardia Observacao([] { return TTabela{
     {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
      Nenhum, C17},
     {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
      CompletaEspacos, C12},
-};
+}; });
 
-const TTabela Descricao = {
+const TTabelaTardia Descricao([] { return TTabela{
     {"descricao.texto", 0, 8, Campo("DESCRICAO", 40), 0, Nenhum, C12},
     {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos, C12},
-};
+}; });
 
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.cliente", 69, 24, Campo("NOME_CLIENTE", 60), 0, Nenhum, C17},
     {"canhoto.valor", 69, 57, Valor("VALOR_TOTAL", "#0.00"), 10, CompletaEspacos},
     {"canhoto.numero", 69, 71, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
 TTabela Anulados() {
   TTabela t = {{"anulados.autorizacao", 37, 8, Literal(TextoAutorizacao), 0, Nenhum, C12}};
@@ -119,7 +119,7 @@ TTabela Anulados() {
   return t;
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     Dinheiro("totais.base_icms", 47, 3, "BASE_ICMS"),
     Dinheiro("totais.icms", 47, 20, "IMPOSTO_ICMS"),
     Dinheiro("totais.produtos", 47, 70, "TOTAL_PRODUTOS"),
@@ -148,7 +148,7 @@ const TTabela Rodape = {
     {"pedido.numero", 58, 7, Campo("NUMERO_PEDIDO"), 0, Nenhum, C17},
     {"pedido.representante", 58, 28, Campo("CODIGO_REPRESENTANTE"), 0, Nenhum, C17},
     {"pedido.sequencia", 58, 35, Prefixo("Seq.", Valor("ORDEM_CARREGAMENTO", "000"))},
-};
+}; });
 
 // The joins of the items to their ICMS group: the order's category, the product's group, the
 // customer's region.

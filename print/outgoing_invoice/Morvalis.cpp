@@ -19,12 +19,12 @@ using enum TAjuste;
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsFloat() > 0; }
 
-const TTabela Numero = {
+const TTabelaTardia Numero([] { return TTabela{
     {"saida", 4, 96, Literal("XX")},
     {"numero", 4, 128, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
     {"natureza.cfop", 9, 52, CfopComPonto()},
     {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
@@ -38,7 +38,7 @@ const TTabela Cabecalho = {
     {"municipio.fone", 16, 68, Campo("FONE_CLIENTE")},
     {"municipio.uf", 16, 90, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 16, 96, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-};
+}; });
 
 // Each title is one text along the lines from line 18, ten columns after the one before; a text that
 // would pass column 146 starts the next line. Every title prints.
@@ -60,7 +60,7 @@ void ParcelasCorridas(TNotaImpressa& nota) {
   }
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
     {"produto.descricao", 0, 9, Campo("DESCRICAO", 40)},
     {"produto.classificacao", 0, 76, Campo("CODIGO_CLASSIFICACAO", 5)},
@@ -70,7 +70,7 @@ const TTabela Produto = {
     {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 127, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 145, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
-};
+}; });
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 9, Campo("DESCRICAO", 40)},
@@ -81,7 +81,7 @@ const TLinhasDeTexto Textos{
     135,
 };
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 41, 85, Literal("0,00")},
@@ -108,7 +108,7 @@ const TTabela Rodape = {
     {"volumes.peso_bruto", 50, 105, Valor("peso_bruto", "###.00")},
     {"volumes.peso_liquido", 50, 138, Valor("peso_liquido", "###.00")},
     {"pedido", 51, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-};
+}; });
 
 TEdicaoNotaSaida Morvalis() {
   TEdicaoNotaSaida e;

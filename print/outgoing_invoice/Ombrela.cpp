@@ -84,8 +84,8 @@ TTabela CabecalhoPrimeira() {
   });
 }
 
-const TTabela Cabecalho = CabecalhoPrimeira();
-const TTabela CabecalhoContinuacao = Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")});
+const TTabelaTardia Cabecalho([] { return TTabela(CabecalhoPrimeira()); });
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")})); });
 
 bool EmQuilos(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == u"KG"; }
 
@@ -97,7 +97,7 @@ TFonte DescricaoDoProduto() {
   };
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 14, DescricaoDoProduto()},
     {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
@@ -109,23 +109,23 @@ const TTabela Produto = {
     {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, CompletaEspacos},
     {"produto.total", 0, 126, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
 // Discounts and the load's seal come as rows of text.
-const TTabela Texto = {
+const TTabelaTardia Texto([] { return TTabela{
     {"texto.descricao", 0, 14, Campo("DESCRICAO", 40)},
     {"texto.total", 0, 126, Quando([](const TLinhaFonte& l) { return Numero(l.Registro, "TOTAL_ITEM") > 0; },
                                    Valor("TOTAL_ITEM", MascaraDinheiro)),
      10, CompletaEspacos},
-};
+}; });
 
 // Line 63 of every form.
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.cliente", 63, 40,
      [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60); }},
     {"canhoto.valor", 63, 105, Prefixo("Valor Total: ", Valor("valor_total", MascaraDinheiro))},
     {"canhoto.numero", 63, 144, NumeroDaNota(), 0, Nenhum, Expandido},
-};
+}; });
 
 // The foot of a form that is not the invoice's last.
 TTabela RodapeContinua() {
@@ -142,7 +142,7 @@ TTabela RodapeContinua() {
   t.insert(t.end(), Canhoto.begin(), Canhoto.end());
   return t;
 }
-const TTabela Continua = RodapeContinua();
+const TTabelaTardia Continua([] { return TTabela(RodapeContinua()); });
 
 // Before each item row and at each line break of an observation: when the form's units are full, the total
 // so far goes out at its foot and the next form takes it in below its header, once it is above 0. No
@@ -289,7 +289,7 @@ TTabela RodapeFinal() {
   };
 }
 
-const TTabela ResumoOmbrela = CelulasResumo(0, 9, 22, 47, 64);
+const TTabelaTardia ResumoOmbrela([] { return TTabela(CelulasResumo(0, 9, 22, 47, 64)); });
 
 // A customer in the country: the ICMS summary when no part of the base is reduced. Leaves the line on its
 // last row.

@@ -35,8 +35,8 @@ void Observacoes(TNotaImpressa& nota) {
 }
 
 // A summary row with the invoice's freight taken out of its base and tax.
-const TTabela ResumoSemFrete = CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), Frete, IcmsDoFrete);
-const TTabela ResumoSimples = Alterada(CelulasResumo(0, 8, 22, 23, 37), {Sem("resumo.observacao")});
+const TTabelaTardia ResumoSemFrete([] { return TTabela(CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), Frete, IcmsDoFrete)); });
+const TTabelaTardia ResumoSimples([] { return TTabela(Alterada(CelulasResumo(0, 8, 22, 23, 37), {Sem("resumo.observacao")})); });
 
 // By the company's parameters: the ICMS summary (its freight deducted, and a freight line, when the
 // company prints the freight), the transport service when a part of the freight is the base, or nothing.

@@ -95,7 +95,7 @@ TFonte Juntas(const char* campo) {
   return [campo](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName(campo).AsString()); };
 }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"saida", 2, 63, Literal("XX")},
     {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
     {"natureza.cfop", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
@@ -109,7 +109,7 @@ const TTabela Cabecalho = {
     {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
     {"municipio.uf", 14, 60, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
 // An installment's value in the titles' index.
 TFonte ValorNoIndice(const double& fator) {
@@ -143,7 +143,7 @@ QString NomeELinha(const TLinhaFonte& l) {
                    1, 50);
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
     {"produto.nome", 0, 8, NomeELinha, 0, Nenhum, Comp17},
     {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -157,13 +157,13 @@ const TTabela Produto = {
      0, Nenhum, Comp17},
     {"produto.observacao_resto", 2, 7, [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 56, 120); },
      0, Nenhum, Comp17},
-};
+}; });
 
 // What a page that goes on and the last one share at their foot.
-const TTabela Pe = {
+const TTabelaTardia Pe([] { return TTabela{
     {"pedido", 39, 8, [](const TLinhaFonte& l) { return "Nr. Pedido: " + l.Registro.FieldByName("NUMERO_PEDIDO").AsString(); }},
     {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
-};
+}; });
 
 TTabela Anulado() {
   TTabela t;
@@ -186,7 +186,7 @@ TTabela Fatias() {
   return t;
 }
 
-const TTabela Totais = {
+const TTabelaTardia Totais([] { return TTabela{
     {"totais.base_icms", 42, 3, Dinheiro("BASE_ICMS")},
     {"totais.icms", 42, 22, Dinheiro("IMPOSTO_ICMS")},
     {"totais.base_st", 42, 50, Literal("0,00")},
@@ -210,7 +210,7 @@ const TTabela Totais = {
     {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     {"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")},
-};
+}; });
 
 // Sixteen units a page from line 21, from line 22 on a further page; the total goes out a line below.
 const TQuebraAntes Quebra{.Capacidade = 16, .LinhaContinuacao = 22, .AfastamentoSaida = 1};

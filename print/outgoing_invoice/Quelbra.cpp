@@ -43,7 +43,7 @@ TFonte DocumentoPelaPessoa() {
   };
 }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"numero.saida", 8, 105, Quando([](const TLinhaFonte& l) {
                                       const double tipo = Parametro(l, "imprime_tipo_nota");
                                       return tipo == 1 || tipo == 3;
@@ -71,7 +71,7 @@ const TTabela Cabecalho = {
      Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
             Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
     {"itens.ncm", 26, 65, Literal("NCM")},
-};
+}; });
 
 TTabela Produto() {
   TTabela t = {

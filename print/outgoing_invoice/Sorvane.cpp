@@ -26,14 +26,14 @@ using enum TAjuste;
 
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
-const TTabela Numero = {
+const TTabelaTardia Numero([] { return TTabela{
     {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"saida", 6, 98, Literal("XX")},
     {"canhoto.cliente", 86, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
     {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-};
+}; });
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
     {"natureza.cfop", 12, 51, CfopComPonto()},
     {"cliente.nome", 16, 1, Campo("NOME_CLIENTE")},
@@ -48,7 +48,7 @@ const TTabela Cabecalho = {
     {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 21, 96, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
     {"municipio.hora", 21, 140, Campo("HORA_SAIDA")},
-};
+}; });
 
 // The total in words: three slices of 80 from line 25; the installments start on the line of the last
 // printed slice, one a line, five at most.
@@ -57,11 +57,11 @@ constexpr int ColunaExtenso = 14;
 constexpr int LarguraExtenso = 80;
 constexpr int MaximoParcelas = 5;
 
-const TTabela Fatura = {
+const TTabelaTardia Fatura([] { return TTabela{
     {"fatura.numero", 0, 101, TituloDaNota()},
     {"fatura.vencimento", 0, 123, Data("data_vencimento")},
     {"fatura.valor", 0, 145, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
-};
+}; });
 
 // The host form's first amount-in-words field keeps the last invoice's words, upper-cased (letters a to
 // z only); what prints is without accents.
@@ -79,7 +79,7 @@ void ExtensoEParcelas(TNotaImpressa& nota) {
     ImprimeTabela(Fatura, {fatura, nota}, linha + n);
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {"produto.descricao", 0, 11, Campo("DESCRICAO", 40)},
     {"produto.quantidade", 0, 60, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
@@ -90,7 +90,7 @@ const TTabela Produto = {
     {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 135, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.aliquota", 0, 149, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
-};
+}; });
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
@@ -102,7 +102,7 @@ const TLinhasDeTexto Textos{
     135,
 };
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 56, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
@@ -129,16 +129,16 @@ const TTabela Rodape = {
     {"pesos.bruto", 68, 120, Valor("peso_bruto", "###.00")},
     {"pesos.liquido", 68, 146, Valor("peso_liquido", "###.00")},
     {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-};
+}; });
 
-const TTabela Inferiores = {
+const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 2, 0, 1),
     LinhaSuframa(73, 2),
     ResumoIcmsDaNota(72, 81, {false, 0, CelulasResumo(0, 9, 22, 47, 64)}),
     PautaEmBlocos(72, 2, 24),
     LegendaNcmFendris(77, 84),
     Motorista(78, 2, 80),
-};
+}; });
 
 }  // namespace
 

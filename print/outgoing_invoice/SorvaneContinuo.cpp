@@ -25,7 +25,7 @@ using enum TAjuste;
 
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
-const TTabela Pagina = {
+const TTabelaTardia Pagina([] { return TTabela{
     {"saida", 3, 102, Literal("XX")},
     {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 10, 3, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -43,13 +43,13 @@ const TTabela Pagina = {
     {"municipio.inscricao", 17, 103, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
     {"municipio.hora", 17, 150, Campo("HORA_SAIDA")},
     {"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
-const TTabela Fatura = {
+const TTabelaTardia Fatura([] { return TTabela{
     {"fatura.numero", 0, 107, TituloDaNota()},
     {"fatura.vencimento", 0, 130, Data("data_vencimento")},
     {"fatura.valor", 0, 149, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
-};
+}; });
 
 // The net weight in ten places, or the billed quantity in eight.
 TFonte PesoOuQuantidadeContinuo() {
@@ -60,7 +60,7 @@ TFonte PesoOuQuantidadeContinuo() {
   };
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {"produto.descricao", 0, 14, Campo("DESCRICAO", 40)},
     {"produto.quantidade", 0, 61, ValorSemZero("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
@@ -71,7 +71,7 @@ const TTabela Produto = {
     {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 140, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.aliquota", 0, 153, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
-};
+}; });
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 14, Campo("DESCRICAO", 50)},
@@ -114,7 +114,7 @@ void FreteContinuo(TNotaImpressa& nota, int linha) {
   rd.Imp(linha, 74, rtl::FormatFloat("##0.00", aliquota));
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 57, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 57, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 57, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
@@ -141,9 +141,9 @@ const TTabela Rodape = {
     {"pesos.bruto", 67, 125, Valor("peso_bruto", "###.00"), 10, AlinhaDireita},
     {"pesos.liquido", 67, 149, Valor("peso_liquido", "###.00"), 10, AlinhaDireita},
     {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-};
+}; });
 
-const TTabela Inferiores = {
+const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 3, 0, 1),
     LinhaSuframa(73, 3),
     ResumoIcmsDaNota(72, 87, {false, 0, CelulasResumo(0, 6, 23, 38, 56)}),
@@ -152,7 +152,7 @@ const TTabela Inferiores = {
     Motorista(78, 2, 80),
     {"canhoto.cliente", 85, 40, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
     {"canhoto.valor", 85, 108, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-};
+}; });
 
 }  // namespace
 

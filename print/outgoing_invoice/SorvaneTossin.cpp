@@ -28,12 +28,12 @@ const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNota
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
 
-const TTabela Numero = {
+const TTabelaTardia Numero([] { return TTabela{
     {"saida", 3, 87, Literal("XX")},
     {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
     {"natureza.cfop", 8, 48, CfopComPonto()},
     {"cliente.nome", 11, 5, Campo("NOME_CLIENTE")},
@@ -48,7 +48,7 @@ const TTabela Cabecalho = {
     {"municipio.uf", 15, 83, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 15, 92, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
     {"municipio.hora", 15, 123, Campo("HORA_SAIDA")},
-};
+}; });
 
 // Title n: number, due date, value.
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
@@ -57,7 +57,7 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
           {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {"produto.descricao", 0, 16, Campo("DESCRICAO", 40)},
     {"produto.quantidade", 0, 68, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
@@ -67,7 +67,7 @@ const TTabela Produto = {
     {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 122, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.aliquota", 0, 134, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
-};
+}; });
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
@@ -79,7 +79,7 @@ const TLinhasDeTexto Textos{
     122,
 };
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 43, 75, Literal("0,00")},
@@ -106,17 +106,17 @@ const TTabela Rodape = {
     {"pesos.bruto", 52, 100, Valor("peso_bruto", "###.00")},
     {"pesos.liquido", 52, 120, Valor("peso_liquido", "###.00")},
     {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-};
+}; });
 
 // The items again, one line per item row; a row without product leaves its line empty. Columns count
 // from the block's first.
-const TTabela ListaProduto = {
+const TTabelaTardia ListaProduto([] { return TTabela{
     {"lista.codigo", 0, 8, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {"lista.descricao", 0, 16, Campo("DESCRICAO", 70)},
     {"lista.peso", 0, 100, Valor("PESO_LIQUIDO", "#####.00"), 7, AlinhaDireita},
     {"lista.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"lista.total", 0, 121, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-};
+}; });
 TCelula ListaDeProdutos(int linha) {
   return Bloco("lista", linha, 1, [](const TLinhaFonte& l, int linha, int coluna) {
     db::TQuery& itens = *Nota(l).Form.Q_Item_Nota;
@@ -131,7 +131,7 @@ TFonte NumeroEscrito() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", l.Documento.Numero); };
 }
 
-const TTabela Inferiores = {
+const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(55, 5, 48, 3),
     LinhaSuframa(55, 5),
     ResumoIcmsDaNota(55, 54,
@@ -153,7 +153,7 @@ const TTabela Inferiores = {
      }},
     {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
     ListaDeProdutos(71),
-};
+}; });
 
 }  // namespace
 

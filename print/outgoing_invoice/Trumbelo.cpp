@@ -20,9 +20,9 @@ using enum TAjuste;
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-const TTabela Cabecalho = Junta({CabecaTrumbelo(PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA"),
+const TTabelaTardia Cabecalho([] { return TTabela(Junta({CabecaTrumbelo(PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA"),
                                                 InscricaoDoCliente("TIPO_PESSOA", Campo("INSCRICAO_ESTADUAL_CLIENTE"))),
-                                 {{"municipio.hora", 20, 152, HoraDoServidor()}}});
+                                 {{"municipio.hora", 20, 152, HoraDoServidor()}}})); });
 
 TTabela Parcela(int valor, int data) {
   return {{0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}, {0, data, Data("data_vencimento")}};
@@ -35,7 +35,7 @@ TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo) 
 bool ComValor(const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; }
 bool ComDescontoSuframa(const TLinhaFonte& l) { return l.Registro.FieldByName("DESCONTO_SUFRAMA").AsFloat() != 0; }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
     {"produto.descricao", 0, 11, Campo("DESCRICAO", 27)},
     {"produto.peso", 0, 69, Valor("PESO_LIQUIDO", "##,###.000"), 12, CompletaEspacos},
@@ -46,26 +46,26 @@ const TTabela Produto = {
     {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
     Dinheiro("produto.total", 0, 145, "TOTAL_ITEM"),
     {"produto.aliquota", 0, 160, Quando(SemIsencaoSuframa, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos},
-};
+}; });
 
 // Observation rows print whole, however long.
-const TTabela Observacao = {
+const TTabelaTardia Observacao([] { return TTabela{
     {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
      Nenhum, rdprint::Comp20},
     {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
      CompletaEspacos},
-};
+}; });
 
 TTabela Descricao(int coluna) {
   return {{"descricao.texto", 0, coluna, Campo("DESCRICAO", 40)},
           {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos}};
 }
 
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.fantasia", 90, 80, Campo("NOME_FANTAZIA")},
     {"canhoto.placa", 90, 132, Campo("PLACA_VEICULO")},
     {"canhoto.numero", 90, 151, NumeroDocumento()},
-};
+}; });
 
 TTabela Anulados() {
   TTabela t = Asteriscos({{60, 3, 10},   {60, 40, 10},  {60, 77, 10},  {60, 115, 10}, {60, 145, 10},
@@ -77,7 +77,7 @@ TTabela Anulados() {
   return t;
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     Dinheiro("totais.base_icms", 60, 3, "BASE_ICMS"),
     Dinheiro("totais.icms", 60, 40, "IMPOSTO_ICMS"),
     Dinheiro("totais.produtos", 60, 145, "TOTAL_PRODUTOS"),
@@ -98,7 +98,7 @@ const TTabela Rodape = {
     {"volumes.marca", 72, 50, Campo("MARCA")},
     {"volumes.bruto", 72, 90, Quando(Estrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
     {"volumes.liquido", 72, 150, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-};
+}; });
 
 }  // namespace
 

@@ -48,7 +48,7 @@ TFonte DataDaNota(const QString& campo) {
 }
 
 // On every page of the invoice.
-const TTabela Cabeca = {
+const TTabelaTardia Cabeca([] { return TTabela{
     {"natureza.descricao", 13, 2, Campo("DESCRICAO_NATUREZA_OPERACAO"), 30, TAjuste::AlinhaEsquerda},
     {"natureza.codigo", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
     {"natureza.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
@@ -59,7 +59,7 @@ const TTabela Cabeca = {
     {"cliente.uf", 17, 150, Campo("UF_CLIENTE")},
     {"cliente.documento", 18, 13, PedacosDoCliente("CNPJ_CLIENTE", "tipo_pessoa")},
     {"cliente.inscricao", 18, 75, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
 // The description's slice `k` (from 0), of LarguraDescricao characters.
 QString Fatia(const QString& descricao, int k) {
@@ -67,27 +67,27 @@ QString Fatia(const QString& descricao, int k) {
 }
 
 // The item's first row; each further slice of its description on a row of its own, at the same column.
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, TAjuste::AlinhaDireita},
     {"item.quantidade", 0, 20, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
     {"item.descricao", 0, 31, [](const TLinhaFonte& l) { return Fatia(DescricaoDoItem(l.Registro), 0); },
      LarguraDescricao, TAjuste::AlinhaEsquerda},
-};
+}; });
 // On the row where the description ended.
-const TTabela Valores = {
+const TTabelaTardia Valores([] { return TTabela{
     {"valores.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
     {"valores.total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-};
+}; });
 
 // The first row of the tax summary, then the invoice's total from the header.
-const TTabela Impostos = {
+const TTabelaTardia Impostos([] { return TTabela{
     {"impostos.base", 0, 30, Valor("BASE_CALCULO", MascaraDinheiro), 7, TAjuste::AlinhaDireita},
     {"impostos.aliquota", 0, 48, Valor("ALIQUOTA", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
     {"impostos.imposto", 0, 79, Valor("IMPOSTO_DEBITADO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-};
-const TTabela Total = {
+}; });
+const TTabelaTardia Total([] { return TTabela{
     {"total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-};
+}; });
 
 // The page turns once an item row leaves the line past 45, also after the invoice's last row; nothing
 // is carried from page to page.

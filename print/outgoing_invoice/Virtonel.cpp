@@ -121,9 +121,9 @@ TTabela Cabecalho(bool novo) {
                          }})});
 }
 
-const TTabela Parcela = {{"parcela", 16, 45, PrimeiraParcela()}};
+const TTabelaTardia Parcela([] { return TTabela{{"parcela", 16, 45, PrimeiraParcela()}}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.grupo", 0, 20, Campo("CODIGO_GRUPO")},
     {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
     {"produto.nome", 0, 33, Campo("NOME_PRODUTO", 25)},
@@ -135,14 +135,14 @@ const TTabela Produto = {
     {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
     {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.nome", 0, 33, Campo("NOME_PRODUTO", 35)},
     {"desconto.valor", 0, 101, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-};
+}; });
 
-const TTabela Observacao = {{"observacao", 0, 24, Juntas("OBSERVACAO")}};
+const TTabelaTardia Observacao([] { return TTabela{{"observacao", 0, 24, Juntas("OBSERVACAO")}}; });
 
 // What every page's foot carries, the last one's and those that go on.
 TTabela Pe() {
@@ -171,7 +171,7 @@ TTabela Anulado() {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabela Totais = {
+const TTabelaTardia Totais([] { return TTabela{
     {"observacoes", 39, 45, Campo("OBSERVACOES")},
     {"totais.base_icms", 41, 24, Dinheiro("base_icms"), 15, AlinhaDireita},
     {"totais.icms", 41, 41, Dinheiro("imposto_icms"), 15, AlinhaDireita},
@@ -199,7 +199,7 @@ const TTabela Totais = {
        return "ICMS do Frete R$ " + Dinheiro("valor_icms_frete")(l) + " , a ser recolhido em conta";
      })},
     {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
-};
+}; });
 
 // Twenty units a page from line 19, a product row one and any other row two.
 const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};

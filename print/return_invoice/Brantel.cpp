@@ -15,7 +15,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"cabecalho.marca", 4, 123, Literal("XX")},
     {"cabecalho.numero", 4, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -31,9 +31,9 @@ const TTabela Cabecalho = {
     {"cliente.fone", 16, 66, Campo("FONE_CLIENTE")},
     {"cliente.uf", 16, 95, Campo("UF_CLIENTE")},
     {"cliente.inscricao", 16, 106, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
     {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
@@ -43,14 +43,14 @@ const TTabela Produto = {
     {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.icms", 0, 136, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 12, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 120, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_substituicao", 39, 80, Literal("0,00")},
@@ -74,7 +74,7 @@ const TTabela Rodape = {
     {"volumes.marca", 48, 50, Literal("BRANTEL")},
     {"volumes.bruto", 48, 96, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {"volumes.liquido", 48, 118, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+}; });
 
 TCelula Risco(const QString& nome, int linha, int coluna, int largura) {
   TCelula celula = Riscado(linha, coluna, largura);
@@ -104,7 +104,7 @@ TTabela Continuacao() {
   return tabela;
 }
 
-const TTabela Pe = {{"pe.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}};
+const TTabelaTardia Pe([] { return TTabela{{"pe.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}}; });
 
 TEdicaoNotaDevolucao Brantel() { return EdicaoBrantel(LeiauteBrantel()); }
 

@@ -54,7 +54,7 @@ void ResumoIcms(TDevolucaoImpressa& devolucao, int linha, int coluna) {
   for (resumo->First(); !resumo->Eof(); resumo->Next()) ImprimeTabela(Linha, {*resumo, devolucao}, ++linha, coluna);
 }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {2, 101, Literal("XX")},
     {2, 145, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
     {7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -70,9 +70,9 @@ const TTabela Cabecalho = {
     {14, 64, Campo("FONE_CLIENTE")},
     {14, 94, Campo("UF_CLIENTE")},
     {14, 110, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {0, 11, Campo("DESCRICAO_PRODUTO", 53)},
     {0, 86, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -82,9 +82,9 @@ const TTabela Produto = {
     {0, 117, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 138, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 157, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {36, 11, ObservacaoDaDevolucao(0)},
     {37, 11, ObservacaoDaDevolucao(1)},
     {40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
@@ -109,9 +109,9 @@ const TTabela Rodape = {
     {49, 34, Campo("ESPECIE_VOLUMES")},
     {49, 116, Valor("PESO_BRUTO", "###.000")},
     {49, 142, Valor("PESO_LIQUIDO", "###.000")},
-};
+}; });
 
-const TTabela Numero = {{61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}};
+const TTabelaTardia Numero([] { return TTabela{{61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
 
 // Lines 22 to 35; the total carried out below them and in on the next page's first line, at the
 // remark's column, where a page that goes on prints no remark.

@@ -61,7 +61,7 @@ QString Volumes(const TLinhaFonte& l) {
 // The entry invoice's number as its plain text, its last six characters when longer.
 QString NumeroEntrada(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {2, 109, Literal("X")},
     {3, 124, NumeroEntrada},
     {7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
@@ -77,7 +77,7 @@ const TTabela Cabecalho = {
     {14, 84, Campo("UF_CLIENTE")},
     {14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
     {"cabecalho.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
-};
+}; });
 
 // After a carry-over the CEP takes its hyphen, and the time of entry is that stored with the entry date.
 const TTabela CabecalhoContinuacao =
@@ -96,7 +96,7 @@ QString Aliquota(const TLinhaFonte& l) {
   return aliquota.IsNull() ? QStringLiteral("%") : rtl::FormatFloat("0%", aliquota.AsFloat());
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
     {"produto.descricao", 0, 10, Campo("DESCRICAO_PRODUTO", 50)},
     {"produto.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
@@ -106,7 +106,7 @@ const TTabela Produto = {
     {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
     {"produto.aliquota", 0, 132, Aliquota, 5, AlinhaDireita},
-};
+}; });
 
 // The return's remark, its lines joined, in three pieces of 80 characters.
 TFonte Observacao(int pedaco) {
@@ -115,7 +115,7 @@ TFonte Observacao(int pedaco) {
   };
 }
 
-const TTabela Rodape = Junta({
+const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         {"observacao.1", 36, 30, Observacao(0)},
         {"observacao.2", 37, 30, Observacao(1)},
@@ -139,19 +139,19 @@ const TTabela Rodape = Junta({
         {51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
         {51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     },
-});
+})); });
 
-const TTabela Numero = {{62, 124, NumeroEntrada}};
+const TTabelaTardia Numero([] { return TTabela{{62, 124, NumeroEntrada}}; });
 
 // In place of the totals, carrier and volumes of a page that is not the return's last.
-const TTabela Continuacao = {
+const TTabelaTardia Continuacao([] { return TTabela{
     Riscado(42, 14, 6),  Riscado(42, 40, 6), Riscado(42, 63, 6),  Riscado(42, 93, 6),  Riscado(42, 123, 6),
     Riscado(44, 14, 6),  Riscado(44, 40, 6), Riscado(44, 63, 6),  Riscado(44, 93, 6),  Riscado(44, 123, 6),
     Riscado(47, 6, 16),  Riscado(47, 82, 3), Riscado(47, 87, 8),  Riscado(47, 102, 3), Riscado(47, 114, 8),
     Riscado(49, 6, 16),  Riscado(49, 65, 16), Riscado(49, 102, 3), Riscado(49, 114, 9),
     Riscado(51, 6, 3),   Riscado(51, 28, 5), Riscado(51, 103, 7), Riscado(51, 127, 7),
     {63, 124, NumeroEntrada},
-};
+}; });
 
 // Lines 21 to 38, the carried total out at column 28 (a total of 0 too) and in at column 10 (unless 0).
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};

@@ -25,7 +25,7 @@ using enum TAjuste;
 using rdprint::Comp12;
 using rdprint::Comp17;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {6, 61, Literal("XX")},
     {6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
@@ -41,7 +41,7 @@ const TTabela Cabecalho = {
     {18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, Comp17},
     {18, 49, Campo("UF_CLIENTE")},
     {18, 53, InscricaoOuIsento},
-};
+}; });
 
 bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
@@ -55,7 +55,7 @@ QString QuantidadeOuPeso(const TLinhaFonte& l) {
   return Valor(PorQuilo(l) ? "PESO" : "QUANTIDADE", "##,###.000")(l);
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, Comp12},
     {"produto.descricao", 0, 8, DescricaoProduto, 0, Nenhum, Comp12},
     {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
@@ -66,19 +66,19 @@ const TTabela Produto = {
     {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
     {"produto.total", 0, 65, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
     {"produto.aliquota", 0, 76, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0")), 0, Nenhum, Comp12},
-};
+}; });
 
 // Discount and SUFRAMA rows.
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 50), 0, Nenhum, Comp12},
     {0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
-};
+}; });
 
 TCelula Total(int linha, int coluna, const char* campo) {
   return {linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos};
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals; the ICMS substitution and insurance boxes stay empty.
     Total(47, 3, "BASE_ICMS"),
     Total(47, 20, "IMPOSTO_ICMS"),
@@ -101,14 +101,14 @@ const TTabela Rodape = {
     {56, 19, Campo("ESPECIE_VOLUMES")},
     {56, 56, Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
     {56, 70, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-};
+}; });
 
 // On every page.
-const TTabela Recibo = {
+const TTabelaTardia Recibo([] { return TTabela{
     {69, 24, Campo("RAZAO_SOCIAL_CLIENTE", 60), 0, Nenhum, Comp17},
     {69, 57, Valor("VALOR_TOTAL", "#0.00"), 10, CompletaEspacos},
     {69, 71, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
 TTabela Continuacao() {
   TTabela t = {{37, 8, Literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")}};

@@ -17,7 +17,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {4, 96, Literal("XX")},
     {4, 128, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -33,10 +33,10 @@ const TTabela Cabecalho = {
     {16, 68, Campo("FONE_CLIENTE")},
     {16, 89, Campo("UF_CLIENTE")},
     {16, 96, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
 // The quantity is not printed.
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
     {0, 9, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 76, Campo("CLASSIFICACAO_FISCAL", 5)},
@@ -46,14 +46,14 @@ const TTabela Produto = {
     {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 127, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 145, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 11, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = Junta({
+const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         // Totals.
         {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
@@ -75,7 +75,7 @@ const TTabela Rodape = Junta({
         {50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
         {50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     },
-});
+})); });
 
 TEdicaoNotaDevolucao Morvalis() {
   TEdicaoNotaDevolucao edicao;

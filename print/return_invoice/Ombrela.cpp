@@ -24,7 +24,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {3, 119, Literal("XX")},
     {3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -40,10 +40,10 @@ const TTabela Cabecalho = {
     {15, 66, Campo("FONE_CLIENTE")},
     {15, 97, Campo("UF_CLIENTE")},
     {15, 106, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
 // The header again on a page after a carry-over: the emission date two columns further right.
-const TTabela CabecalhoContinuacao = Alterada(Cabecalho, {Para("cabecalho.emissao", 11, 148)});
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cabecalho.emissao", 11, 148)})); });
 
 bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
@@ -54,7 +54,7 @@ QString DescricaoProduto(const TLinhaFonte& l) {
   return PorQuilo(l) ? descricao + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l) : descricao;
 }
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 14, DescricaoProduto},
     {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
@@ -67,12 +67,12 @@ const TTabela Produto = {
     {0, 106, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 126, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 14, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 126, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
 // The return's remark, its lines joined, in three pieces of 152 characters.
 TFonte Observacao(int pedaco) {
@@ -81,7 +81,7 @@ TFonte Observacao(int pedaco) {
   };
 }
 
-const TTabela Rodape = Junta({
+const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         // The return's remark.
         {37, 1, Observacao(0)},
@@ -107,24 +107,24 @@ const TTabela Rodape = Junta({
         {51, 116, Valor("PESO_BRUTO", "###.00")},
         {51, 142, Valor("PESO_LIQUIDO", "###.00")},
     },
-});
+})); });
 
 // On every page.
-const TTabela Recibo = {
+const TTabelaTardia Recibo([] { return TTabela{
     {63, 40, [](const TLinhaFonte& l) { return ("Cliente: " + Campo("RAZAO_SOCIAL_CLIENTE")(l)).left(60); }},
     {63, 105, [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
     {63, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
 // In place of the remark, totals, carrier and volumes of a page that is not the return's last.
-const TTabela Continuacao = {
+const TTabelaTardia Continuacao([] { return TTabela{
     {39, 12, Literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")},
     Riscado(42, 12, 6), Riscado(42, 44, 6), Riscado(42, 80, 6), Riscado(42, 110, 6), Riscado(42, 138, 6),
     Riscado(44, 12, 6), Riscado(44, 44, 6), Riscado(44, 80, 6), Riscado(44, 110, 6), Riscado(44, 138, 6),
     Riscado(47, 2, 16), Riscado(47, 94, 2), Riscado(47, 102, 8), Riscado(47, 128, 8),
     Riscado(49, 2, 16), Riscado(49, 82, 16), Riscado(49, 120, 3), Riscado(49, 128, 9),
     Riscado(51, 5, 3), Riscado(51, 20, 5), Riscado(51, 116, 7), Riscado(51, 142, 7),
-};
+}; });
 
 const TRotuloFolha Folha{59, 2};
 

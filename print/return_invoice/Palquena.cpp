@@ -229,7 +229,7 @@ QString Registro(const TLinhaFonte&) { return RegistroMinisterioPalquena(); }
 // The number's last six digits, as a page that goes on has it.
 QString SeisUltimos(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"entrada", 2, 75, Literal("XX")},
     {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
     {"natureza.codigo", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
@@ -243,9 +243,9 @@ const TTabela Cabecalho = {
     {"endereco.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
     {"endereco.uf", 14, 60, Campo("UF_CLIENTE")},
     {"endereco.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
     {"produto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 39)},
     {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -254,12 +254,12 @@ const TTabela Produto = {
     {"produto.unitario", 0, 65, Dinheiro("VALOR_UNITARIO"), 10, AlinhaDireita},
     {"produto.total", 0, 79, Dinheiro("VALOR_TOTAL_PRODUTO"), 11, AlinhaDireita},
     {"produto.icms", 0, 94, Aliquota},
-};
+}; });
 
 const int ColunaObservacaoProduto = 8;
 const int ColunaObservacao = 2;
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"observacao.1", 36, 2, Observacao(0), 0, Nenhum, Comp17},
     {"observacao.2", 37, 2, Observacao(1), 0, Nenhum, Comp17},
     {"observacao.3", 38, 2, Observacao(2), 0, Nenhum, Comp17},
@@ -287,9 +287,9 @@ const TTabela Rodape = {
     {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     {"declaracao", 53, 2, Declaracao, 0, Nenhum, Comp17},
-};
+}; });
 
-const TTabela Numero = {{"numero", 61, 5, NumeroDocumento()}};
+const TTabelaTardia Numero([] { return TTabela{{"numero", 61, 5, NumeroDocumento()}}; });
 
 // A page that goes on: its boxes filled with asterisks, the registration and the number's last digits.
 TTabela Continuacao() {

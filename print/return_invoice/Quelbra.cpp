@@ -13,7 +13,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {7, 144, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
     {8, 119, Literal("XX")},
     {14, 8, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -29,9 +29,9 @@ const TTabela Cabecalho = {
     {21, 70, Campo("FONE_CLIENTE")},
     {21, 98, Campo("UF_CLIENTE")},
     {21, 120, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.descricao", 0, 18, Campo("DESCRICAO_PRODUTO", 53)},
     {"produto.peso", 0, 70, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
     {0, 91, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -40,9 +40,9 @@ const TTabela Produto = {
     {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 156, Valor("ALIQUOTA_ICMS", "##0.00")},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {41, 9, ObservacaoDaDevolucao(0)},
     {42, 9, ObservacaoDaDevolucao(1)},
     {45, 26, Valor("BASE_ICMS", MascaraDinheiro)},
@@ -67,9 +67,9 @@ const TTabela Rodape = {
     {54, 34, Campo("ESPECIE_VOLUMES")},
     {54, 130, Valor("PESO_BRUTO", "###.000")},
     {54, 152, Valor("PESO_LIQUIDO", "###.000")},
-};
+}; });
 
-const TTabela Numero = {{68, 107, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}};
+const TTabelaTardia Numero([] { return TTabela{{68, 107, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
 
 // Only an entry invoice already printed is left as it stands; a cancelled return is never written.
 bool EntradaPorImprimir(db::TQuery& cabecalho) {

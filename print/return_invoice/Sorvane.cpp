@@ -15,7 +15,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {6, 116, Literal("XX")},
     {4, 117, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
@@ -32,9 +32,9 @@ const TTabela Cabecalho = {
     {21, 89, Campo("UF_CLIENTE")},
     {21, 96, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
     {21, 140, Campo("HORA_ENTRADA")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {0, 11, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 60, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
@@ -45,14 +45,14 @@ const TTabela Produto = {
     {0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 148, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 11, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals.
     {56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
@@ -78,7 +78,7 @@ const TTabela Rodape = {
     {68, 20, Campo("ESPECIE_VOLUMES")},
     {68, 120, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {68, 146, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+}; });
 
 TEdicaoNotaDevolucao Sorvane() {
   TEdicaoNotaDevolucao edicao;

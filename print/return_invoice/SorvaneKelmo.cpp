@@ -15,7 +15,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {2, 115, Literal("XX")},
     {3, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
@@ -33,9 +33,9 @@ const TTabela Cabecalho = {
     {16, 93, Campo("UF_CLIENTE")},
     {16, 103, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
     {16, 150, Campo("HORA_ENTRADA")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {0, 14, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
@@ -46,14 +46,14 @@ const TTabela Produto = {
     {0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {0, 140, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, AlinhaDireita},
     {0, 153, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 14, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals.
     {52, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {52, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
@@ -81,15 +81,15 @@ const TTabela Rodape = {
     {62, 149, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     // The number again, in normal print, on the return's last page.
     {69, 108, NumeroDocumento()},
-};
+}; });
 
-const TTabela Asteriscos = {
+const TTabelaTardia Asteriscos([] { return TTabela{
     Riscado(52, 19, 8), Riscado(52, 50, 8), Riscado(52, 85, 8), Riscado(52, 115, 8), Riscado(52, 145, 8),
     Riscado(54, 19, 8), Riscado(54, 50, 8), Riscado(54, 85, 8), Riscado(54, 115, 8), Riscado(54, 145, 8),
     Riscado(58, 3, 8),  Riscado(58, 99, 1), Riscado(58, 107, 8), Riscado(58, 133, 8),
     Riscado(60, 3, 8),  Riscado(60, 96, 8), Riscado(60, 126, 2), Riscado(60, 133, 8),
     Riscado(62, 11, 5), Riscado(62, 23, 5), Riscado(62, 125, 8), Riscado(62, 149, 8),
-};
+}; });
 
 TEdicaoNotaDevolucao SorvaneKelmo() {
   TEdicaoNotaDevolucao edicao = SorvanePaginada({.Limite = 24, .ColunaObservacoes = 11, .Asteriscos = Asteriscos});

@@ -14,7 +14,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {3, 112, Literal("XX")},
     {1, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
@@ -32,9 +32,9 @@ const TTabela Cabecalho = {
     {19, 95, Campo("UF_CLIENTE")},
     {19, 103, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
     {19, 150, Campo("HORA_ENTRADA")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
     {0, 10, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 53, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
@@ -45,14 +45,14 @@ const TTabela Produto = {
     {"produto.unitario", 0, 88, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {0, 110, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, AlinhaDireita},
     {0, 132, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 10, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals.
     {53, 18, Valor("BASE_ICMS", MascaraDinheiro)},
     {53, 45, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
@@ -78,15 +78,15 @@ const TTabela Rodape = {
     {65, 23, Campo("ESPECIE_VOLUMES")},
     {65, 117, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {65, 145, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+}; });
 
-const TTabela Asteriscos = {
+const TTabelaTardia Asteriscos([] { return TTabela{
     Riscado(53, 18, 8), Riscado(53, 45, 8), Riscado(53, 80, 8), Riscado(53, 110, 8), Riscado(53, 145, 8),
     Riscado(56, 19, 8), Riscado(56, 45, 8), Riscado(56, 80, 8), Riscado(56, 110, 8), Riscado(56, 145, 8),
     Riscado(60, 2, 8),  Riscado(60, 92, 1), Riscado(60, 98, 8), Riscado(60, 133, 8),
     Riscado(62, 3, 8),  Riscado(62, 80, 8), Riscado(62, 119, 2), Riscado(62, 133, 8),
     Riscado(65, 5, 8),  Riscado(65, 23, 8), Riscado(65, 117, 8), Riscado(65, 145, 8),
-};
+}; });
 
 TEdicaoNotaDevolucao SorvanePardel() {
   TEdicaoNotaDevolucao edicao = SorvanePaginada({.Limite = 24, .ColunaObservacoes = 10, .Asteriscos = Asteriscos});

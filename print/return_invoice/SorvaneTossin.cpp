@@ -15,7 +15,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"entrada.marca", 3, 100, Literal("XX")},
     {"entrada.numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -32,9 +32,9 @@ const TTabela Cabecalho = {
     {"cliente.uf", 15, 83, Campo("UF_CLIENTE")},
     {"cliente.inscricao", 15, 92, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
     {"datas.hora", 15, 123, Campo("HORA_ENTRADA")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},
     {"produto.quantidade", 0, 68, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
@@ -44,14 +44,14 @@ const TTabela Produto = {
     {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 16, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 122, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = Junta({
+const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         // Totals.
         {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
@@ -73,19 +73,19 @@ const TTabela Rodape = Junta({
         {"volumes.bruto", 52, 100, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
         {"volumes.liquido", 52, 120, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     },
-});
+})); });
 
-const TTabela Numero = {
+const TTabelaTardia Numero([] { return TTabela{
     {66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-};
+}; });
 
-const TTabela SegundaLista = {
+const TTabelaTardia SegundaLista([] { return TTabela{
     {0, 9, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {0, 17, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 101, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
     {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-};
+}; });
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {4, 125, Literal("XX")},
     {4, 155, NumeroDocumento()},
     {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -32,9 +32,9 @@ const TTabela Cabecalho = {
     {20, 75, Campo("FONE_CLIENTE")},
     {20, 103, Campo("UF_CLIENTE")},
     {20, 115, InscricaoOuIsento},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
     {0, 11, Campo("DESCRICAO_PRODUTO", 27)},
     {0, 87, Campo("CLASSIFICACAO_FISCAL", 4)},
@@ -45,19 +45,19 @@ const TTabela Produto = {
     {0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
     {0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {0, 160, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0"))},
-};
+}; });
 
 // Discount and SUFRAMA rows.
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {0, 11, Campo("DESCRICAO_PRODUTO", 50)},
     {0, 145, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-};
+}; });
 
 TCelula Total(int linha, int coluna, const char* campo) {
   return {linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos};
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals.
     Total(60, 3, "BASE_ICMS"),
     Total(60, 40, "IMPOSTO_ICMS"),
@@ -80,9 +80,9 @@ const TTabela Rodape = {
     {72, 30, Campo("ESPECIE_VOLUMES")},
     {72, 90, Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
     {72, 150, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Numero = {{90, 151, NumeroDocumento()}};
+const TTabelaTardia Numero([] { return TTabela{{90, 151, NumeroDocumento()}}; });
 
 TTabela Continuacao() {
   TTabela t;

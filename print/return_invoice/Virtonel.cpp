@@ -30,9 +30,9 @@ const TTabela Cabecalho =
                                 Troca("endereco.saida", {"endereco.entrada", 13, 126, DataEmTexto("DATA_ENTRADA", 1, 10)}),
                                 Troca("municipio.hora", {"municipio.hora", 15, 126, DataEmTexto("DATA_ENTRADA", 11, 20)})});
 
-const TTabela CabecalhoContinuacao = CabecaVirtonelContinuacao(Cabecalho);
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(CabecaVirtonelContinuacao(Cabecalho)); });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
     {"produto.descricao", 0, 33, Campo("DESCRICAO_PRODUTO", 25)},
     {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -40,9 +40,9 @@ const TTabela Produto = {
     {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
     {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-};
+}; });
 
-const TTabela ProdutoNovo = [] {
+const TTabelaTardia ProdutoNovo([] { return TTabela([] {
   TTabela t = Alterada(Produto, {Para("produto.cst", 0, 80), Para("produto.quantidade", 0, 88),
                                  Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
                                  Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3,
@@ -50,14 +50,14 @@ const TTabela ProdutoNovo = [] {
   t.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
   t.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
   return t;
-}();
+}()); });
 
 bool ComObservacao(db::TQuery& item) { return !item.FieldByName("OBSERVACAO").IsNull(); }
 
 // The observation of the item's ICMS rule, on the line below it.
-const TTabela Observacao = {{"observacao", 0, 33, [](const TLinhaFonte& l) {
+const TTabelaTardia Observacao([] { return TTabela{{"observacao", 0, 33, [](const TLinhaFonte& l) {
                                return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()).left(80);
-                             }}};
+                             }}}; });
 
 // A piece of 80 characters of the return's remark, its lines joined.
 TFonte PedacoDoComentario(int pedaco) {
@@ -68,7 +68,7 @@ TFonte PedacoDoComentario(int pedaco) {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabela Rodape = Junta({
+const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         {"comentario.1", 36, 33, PedacoDoComentario(0)},
         {"comentario.2", 37, 33, PedacoDoComentario(1)},
@@ -94,16 +94,16 @@ const TTabela Rodape = Junta({
         {"volumes.liquido", 50, 119, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     },
     PeVirtonel(),
-});
+})); });
 
 // A form that goes on: its boxes struck out, its foot.
-const TTabela Continuacao = Junta({
+const TTabelaTardia Continuacao([] { return TTabela(Junta({
     Asteriscos({{41, 24, 6}, {41, 52, 6}, {41, 72, 6}, {41, 94, 6}, {41, 114, 6}, {43, 24, 6}, {43, 52, 6},
                 {43, 94, 6}, {43, 114, 6}, {46, 24, 16}, {46, 109, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7},
                 {48, 114, 9}, {50, 30, 3}, {50, 46, 5}, {50, 102, 7}, {50, 119, 7}}),
     {{"volumes.marca", 50, 64, Literal("DIVERSAS")}},
     PeVirtonel(),
-});
+})); });
 
 // From line 19, nineteen item lines a form and eighteen once a total was brought in; a form is left
 // only for a line still to come. The total comes in on the first line of the next form that finds it

@@ -14,7 +14,7 @@ namespace {
 
 using enum TAjuste;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"cabecalho.numero", 6, 113, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {"cabecalho.natureza", 14, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
     {"cabecalho.cfop", 14, 56, Campo("CODIGO_NATUREZA_OPERACAO")},
@@ -29,9 +29,9 @@ const TTabela Cabecalho = {
     {"cabecalho.fone", 23, 65, Campo("FONE_CLIENTE")},
     {"cabecalho.uf", 23, 91, Campo("UF_CLIENTE")},
     {"cabecalho.inscricao", 23, 98, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 12, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
     {"produto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
     {"produto.quantidade", 0, 73, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
@@ -41,14 +41,14 @@ const TTabela Produto = {
     {"produto.unitario", 0, 109, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 133, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.aliquota", 0, 147, Valor("ALIQUOTA_ICMS", "#0.0")},
-};
+}; });
 
-const TTabela Desconto = {
+const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
     {0, 133, ValorDoDesconto(), 10, CompletaEspacos},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     // Totals; the substitution and insurance boxes always hold "0,00".
     {"totais.base_icms", 57, 23, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 57, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
@@ -74,7 +74,7 @@ const TTabela Rodape = {
     {"volumes.especie", 68, 38, Campo("ESPECIE_VOLUMES")},
     {"volumes.bruto", 68, 120, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
     {"volumes.liquido", 68, 141, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-};
+}; });
 
 }  // namespace
 

@@ -55,7 +55,7 @@ TFonte Natureza(int largura) {
   };
 }
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {"cabecalho.numero", 3, 86, NumeroDocumento()},
     {4, 63, Literal("XX")},
     {"cabecalho.natureza", 11, 1, Natureza(30)},
@@ -71,8 +71,8 @@ const TTabela Cabecalho = {
     {18, 45, Campo("FONE_CLIENTE")},
     {18, 59, Campo("UF_CLIENTE")},
     {18, 63, InscricaoLida()},
-};
-const TTabela CabecalhoContinuacao = Alterada(Cabecalho, {Troca("cabecalho.natureza", {11, 1, Natureza(25)})});
+}; });
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {11, 1, Natureza(25)})})); });
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.
 TTabela Titulo(int linha, int coluna) {
@@ -81,7 +81,7 @@ TTabela Titulo(int linha, int coluna) {
 const std::vector<TTabela> Titulos = {Titulo(21, 28), Titulo(22, 28), Titulo(21, 51),
                                       Titulo(22, 51), Titulo(21, 74), Titulo(22, 74)};
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 1,
      Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
             Direita("CODIGO_PRODUTO", "######", 6))},
@@ -91,28 +91,28 @@ const TTabela Produto = {
     {"produto.valor_unitario", 0, 74, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
     {"produto.valor_total", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
     {"produto.icms", 0, 95, Direita("ICMS", "#0", 2)},
-};
+}; });
 TFonte DescricaoDesconto(int primeiros) {
   return [primeiros](const TLinhaFonte& l) {
     const QString d = RemoveAcentos(JuntaLinhas(l.Registro.FieldByName("DESCRICAO").AsString()));
     return primeiros ? AlinhaTexto(d.left(primeiros), 38, "E") : d;
   };
 }
-const TTabela DescontoProduto = {
+const TTabelaTardia DescontoProduto([] { return TTabela{
     {"desconto.descricao", 0, 8, DescricaoDesconto(0)},
     {"desconto.percentual", 0, 74, Direita("VALOR_UNITARIO", "##0.00%", 10)},
     {"desconto.valor", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-};
-const TTabela Servico = {
+}; });
+const TTabelaTardia Servico([] { return TTabela{
     {"servico.quantidade", 0, 50, Direita("QUANTIDADE", "00#.###", 7)},
     {"servico.valor_unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
     {"servico.valor_total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-};
-const TTabela DescontoServico = {
+}; });
+const TTabelaTardia DescontoServico([] { return TTabela{
     {"desconto.descricao", 1, 8, DescricaoDesconto(36)},
     {"desconto.percentual", 1, 65, Direita("VALOR_UNITARIO", "##0.00%", 10)},
     {"desconto.valor", 1, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-};
+}; });
 
 // What a page that is not the invoice's last takes in its boxes.
 TTabela Riscos() {
@@ -125,7 +125,7 @@ TTabela Riscos() {
     t.push_back(Riscado(linha, coluna, largura));
   return t;
 }
-const TTabela RiscosServicos = {Riscado(53, 86, 6), Riscado(48, 86, 6)};
+const TTabelaTardia RiscosServicos([] { return TTabela{Riscado(53, 86, 6), Riscado(48, 86, 6)}; });
 
 // Goods and services both carried out at column 28 and brought in at column 2.
 const TRegraDuasAreas Areas{LinhasProduto, PassosServico, 26, 42, {28, 2}, {28, 2}};

@@ -47,7 +47,7 @@ TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
 }
 
 // Head and customer, on every page.
-const TTabela Topo = {
+const TTabelaTardia Topo([] { return TTabela{
     N("topo.serie", 3, 60, Literal("XX")),
     NumeroCaldrix("topo.numero", 3, 86),
     N("topo.natureza", 8, 2, NaturezaComCodigo()),
@@ -64,7 +64,7 @@ const TTabela Topo = {
     N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
     N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),
     N("cliente.inscricao", 15, 62, InscricaoDoBanco()),
-};
+}; });
 
 TCelula C12(const QString& nome, int coluna, const QString& campo, const QString& mascara, int largura) {
   return {nome, 0, coluna, Valor(campo, mascara), largura, TAjuste::CompletaEspacos, Comp12};
@@ -75,7 +75,7 @@ QString Descricao(db::TQuery& itens) {
 }
 
 // One item row; the description's first piece on it.
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1,
      Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
             Valor("CODIGO_PRODUTO", "#####")),
@@ -89,19 +89,19 @@ const TTabela Item = {
     C12("item.valor_unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
     C12("item.valor_total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
     {"item.icms", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
-};
+}; });
 
 // On every page, last or not.
-const TTabela NumeroAoPe = {NumeroCaldrix("pe.numero", 61, 86)};
+const TTabelaTardia NumeroAoPe([] { return TTabela{NumeroCaldrix("pe.numero", 61, 86)}; });
 
 // The boxes of a page that a page break closes.
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(41, 8, 6),  Riscado(41, 24, 6), Riscado(41, 50, 6),  Riscado(41, 70, 6), Riscado(41, 82, 6),
     Riscado(43, 8, 6),  Riscado(43, 24, 6), Riscado(43, 50, 6),  Riscado(43, 70, 6), Riscado(43, 82, 6),
     Riscado(46, 2, 16), Riscado(46, 56, 2), Riscado(46, 59, 8),  Riscado(46, 75, 8), Riscado(48, 2, 16),
     Riscado(48, 48, 16), Riscado(48, 71, 3), Riscado(48, 75, 9), Riscado(50, 10, 3), Riscado(50, 20, 5),
     Riscado(50, 67, 7), Riscado(50, 84, 7),
-};
+}; });
 
 // The items from line 19, the page state afresh for each invoice; the state is stepped after each row,
 // so a page filled by the invoice's last row still breaks, and the totals go on a page of the

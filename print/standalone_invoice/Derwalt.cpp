@@ -136,7 +136,7 @@ TTabela Cabecalho(int natureza) {
   });
 }
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::AlinhaDireita},
     {"item.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
     {"item.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -151,7 +151,7 @@ const TTabela Item = {
        return rtl::FormatFloat(taxa.IsNull() ? "##%" : "0%", taxa.AsFloat());
      },
      5, TAjuste::AlinhaDireita},
-};
+}; });
 
 TTabela Riscos() {
   TTabela t;

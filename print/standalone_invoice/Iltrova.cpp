@@ -183,7 +183,7 @@ TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     TextoSemAcentos("observacoes.corpo", 29, 7, "OBSERVACOES_CORPO", 90, 4),
     M("iss.valor", 36, 82, "VALOR_ISS"),
     {"iss.servicos", 38, 82, TotalDe(Servico)},
@@ -210,7 +210,7 @@ const TTabela Rodape = {
     {"volumes.peso_bruto", 50, 72, Valor("PESO_BRUTO", "###.000")},
     {"volumes.peso_liquido", 50, 85, Valor("PESO_LIQUIDO", "###.000")},
     ResumoRetencao(),
-};
+}; });
 
 }  // namespace
 

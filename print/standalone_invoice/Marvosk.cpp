@@ -24,7 +24,7 @@ namespace {
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
 
-const TTabela Cabeca = {
+const TTabelaTardia Cabeca([] { return TTabela{
     {"marca", 6, 52, Literal("XX")},
     {"numero", 6, 70, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
     {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, C17},
@@ -40,14 +40,14 @@ const TTabela Cabeca = {
     {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, TAjuste::Nenhum, C17},
     {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 18, 53, InscricaoCliente()},
-};
+}; });
 
 TCelula Comp12(TCelula c) {
   c.Estilo = C12;
   return c;
 }
 
-const TTabela LinhaProduto = {
+const TTabelaTardia LinhaProduto([] { return TTabela{
     Comp12({"produto.codigo", 0, 2,
             Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
                    Valor("CODIGO_PRODUTO", "#####")),
@@ -60,17 +60,17 @@ const TTabela LinhaProduto = {
     Comp12(Numero("produto.unitario", 0, 55, "VALOR_UNITARIO", MascaraDinheiro, 9)),
     Comp12(Numero("produto.total", 0, 65, "VALOR_TOTAL", MascaraDinheiro, 10)),
     Comp12({"produto.icms", 0, 76, Valor("ICMS", "#0")}),
-};
+}; });
 
 // The boxes of a sheet that is not the invoice's last, and the number in its stub.
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
     Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
     Riscado(52, 2, 20),  Riscado(52, 53, 10), Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),
     Riscado(54, 44, 20), Riscado(54, 63, 2),  Riscado(54, 67, 10), Riscado(56, 2, 2),   Riscado(56, 15, 10),
     Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
     {69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-};
+}; });
 
 const TFormaCombinada Forma{
     .Areas = RegraCombinada(25, 39),

@@ -26,7 +26,7 @@ const int LinhasPrimeiraPagina = 17;
 const int LarguraDescricao = 40;
 const int C12 = rdprint::Comp12;
 
-const TTabela Cabeca = Junta({
+const TTabelaTardia Cabeca([] { return TTabela(Junta({
     {
         {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
         {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
@@ -34,14 +34,14 @@ const TTabela Cabeca = Junta({
         {"natureza.cfop", 8, 56, CfopComPonto()},
     },
     ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente()),
-});
+})); });
 
 // On every page.
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.cliente", 63, 40, Campo("NOME_CLIENTE", 60)},
     {"canhoto.valor", 63, 105, [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
     {"canhoto.numero", 63, 144, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-};
+}; });
 
 bool PorPeso(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
@@ -50,7 +50,7 @@ QString Descricao(db::TQuery& item) {
 }
 
 // Items sold by weight print their quantity and weight; the others their quantity only when they have one.
-const TTabela LinhaItem = {
+const TTabelaTardia LinhaItem([] { return TTabela{
     {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
     {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
      LarguraDescricao},
@@ -71,15 +71,15 @@ const TTabela LinhaItem = {
     {"item.icms", 0, 140, Valor("ICMS", "#0.0")},
     {"item.ipi", 0, 146, Valor("IPI", "#0.0")},
     Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
-};
+}; });
 
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(42, 12, 6),  Riscado(42, 44, 6),  Riscado(42, 80, 6),   Riscado(42, 110, 6),  Riscado(42, 138, 6),
     Riscado(44, 12, 6),  Riscado(44, 44, 6),  Riscado(44, 80, 6),   Riscado(44, 110, 6),  Riscado(44, 138, 6),
     Riscado(47, 2, 16),  Riscado(47, 94, 2),  Riscado(47, 102, 8),  Riscado(47, 128, 8),  Riscado(49, 2, 16),
     Riscado(49, 82, 16), Riscado(49, 120, 3), Riscado(49, 128, 9),  Riscado(51, 5, 3),    Riscado(51, 20, 5),
     Riscado(51, 116, 7), Riscado(51, 142, 7),
-};
+}; });
 
 // The items, then the pieces of 130 characters of the body observation, with its line breaks; a third
 // key keeps the pieces in their order.

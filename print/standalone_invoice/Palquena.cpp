@@ -22,7 +22,7 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG #6418*/");
 
-const TTabela Topo = {
+const TTabelaTardia Topo([] { return TTabela{
     {"topo.serie", 2, 63, Literal("XX")},
     {"topo.natureza", 7, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
     {"topo.cfop", 7, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
@@ -37,15 +37,15 @@ const TTabela Topo = {
     {"cliente.fone", 14, 45, Campo("FONE_CLIENTE")},
     {"cliente.uf", 14, 59, Campo("UF_CLIENTE")},
     {"cliente.inscricao", 14, 63, InscricaoLida()},
-};
+}; });
 
 // The head of a further page: the number beside the mark, the nature with its code, no registration.
-const TTabela TopoContinuacao = [] {
+const TTabelaTardia TopoContinuacao([] { return TTabela([] {
   TTabela t = Alterada(Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigo()}),
                               Sem("cliente.inscricao")});
   t.push_back({"topo.numero", 2, 86, NumeroDocumento()});
   return t;
-}();
+}()); });
 
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
   return {{"fatura.numero", linha, numero, Campo("numero_titulo")},
@@ -53,7 +53,7 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
           {"fatura.valor", linha, valor, Valor("Valor", MascaraDinheiro), 15, TAjuste::CompletaEspacos}};
 }
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1,
      Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
             Valor("CODIGO_PRODUTO", "#####")),
@@ -64,26 +64,26 @@ const TTabela Item = {
     Numero("item.valor_unitario", 0, 65, "VALOR_UNITARIO", "###,##0.0000", 8),
     Numero("item.valor_total", 0, 79, "VALOR_TOTAL", MascaraDinheiro, 10),
     {"item.icms", 0, 94, Valor("ICMS", "#0")},
-};
+}; });
 
 // The invoice number in its digits; past six, its last six.
 TFonte NumeroAoPe() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("0", l.Documento.Numero).right(6); };
 }
 
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(42, 8, 6),   Riscado(42, 24, 6),  Riscado(42, 50, 6), Riscado(42, 70, 6), Riscado(42, 82, 6),
     Riscado(44, 8, 6),   Riscado(44, 24, 6),  Riscado(44, 50, 6), Riscado(44, 70, 6), Riscado(44, 82, 6),
     Riscado(47, 4, 16),  Riscado(47, 58, 3),  Riscado(47, 60, 8), Riscado(47, 75, 3), Riscado(49, 4, 16),
     Riscado(49, 48, 16), Riscado(49, 71, 3),  Riscado(49, 75, 9), Riscado(51, 10, 3), Riscado(51, 20, 5),
     Riscado(51, 72, 7),  Riscado(51, 85, 7),  {"pe.numero", 63, 5, NumeroAoPe()},
-};
+}; });
 
 TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     ObservacoesCorpo(36, 7, 90, 4),
     M("totais.base_icms", 42, 8, "BASE_ICMS"),
     M("totais.icms", 42, 24, "IMPOSTO_ICMS"),
@@ -107,7 +107,7 @@ const TTabela Rodape = {
     {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
     {"volumes.peso_bruto", 51, 72, Valor("PESO_BRUTO", "###.000")},
     {"volumes.peso_liquido", 51, 85, Valor("PESO_LIQUIDO", "###.000")},
-};
+}; });
 
 bool TemLote(db::TQuery& itens) {
   for (itens.First(); !itens.Eof(); itens.Next())

@@ -29,7 +29,7 @@ TCelula TextoSemAcentos(const QString& nome, int linha, int coluna, const QStrin
 namespace {
 
 // On every page of the invoice.
-const TTabela Topo = {
+const TTabelaTardia Topo([] { return TTabela{
     {"topo.natureza", 8, 2, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))},
     {"topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")},
     {"cliente.nome", 11, 2, SemAcentos(Campo("NOME_CLIENTE"))},
@@ -44,19 +44,19 @@ const TTabela Topo = {
     {"cliente.uf", 15, 58, Campo("UF_CLIENTE")},
     {"cliente.inscricao", 15, 63, InscricaoLida()},
     {"cliente.hora", 15, 86, HoraDaEstacao()},
-};
+}; });
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     Numero("item.quantidade", 0, 57, "QUANTIDADE", MascaraQuantidade, 7),
     Numero("item.valor_unitario", 0, 69, "VALOR_UNITARIO", "###,##0.0000", 8),
     Numero("item.valor_total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
-};
+}; });
 
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(43, 2, 10),  Riscado(43, 19, 10), Riscado(43, 72, 19), Riscado(46, 2, 40), Riscado(46, 56, 1),
     Riscado(46, 59, 10), Riscado(46, 76, 12), Riscado(48, 2, 40),  Riscado(48, 50, 21), Riscado(48, 73, 2),
     Riscado(48, 76, 13), Riscado(50, 2, 7),   Riscado(50, 12, 7),  Riscado(50, 70, 10), Riscado(50, 85, 10),
-};
+}; });
 
 const QStringList ValorISS = {"SELECT ts.base_calculo,", "      ts.imposto_debitado",
                               " FROM talvo_fis.tributacao_saida ts",
@@ -74,7 +74,7 @@ TCelula CaixaIss() {
   });
 }
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     TextoSemAcentos("observacoes.corpo", 38, 5, "OBSERVACOES_CORPO", 90, 4),
     CaixaIss(),
     {"totais.nota", 43, 75, Valor("VALOR_TOTAL", MascaraDinheiro)},
@@ -92,7 +92,7 @@ const TTabela Rodape = {
     {"volumes.peso_liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
     // Printed for lot-controlled goods too: this form has no packaging declaration to put in their place.
     TextoSemAcentos("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
-};
+}; });
 
 }  // namespace
 

@@ -22,7 +22,7 @@ const int LinhasServicoPorPagina = 5;
 const int LarguraProduto = 45;
 const int LarguraServico = 80;
 
-const TTabela Cabecalho = {
+const TTabelaTardia Cabecalho([] { return TTabela{
     {7, 102, Literal("XX")},
     {5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
     {12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -38,9 +38,9 @@ const TTabela Cabecalho = {
     {19, 80, Campo("FONE_CLIENTE")},
     {19, 97, Campo("UF_CLIENTE")},
     {19, 104, InscricaoCliente()},
-};
+}; });
 
-const TTabela Produto = {
+const TTabelaTardia Produto([] { return TTabela{
     {0, 7, Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
                   Valor("CODIGO_PRODUTO", "#####")),
      7, TAjuste::CompletaEspacos},
@@ -53,24 +53,24 @@ const TTabela Produto = {
     Numero("produto.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
     {0, 139, Valor("ICMS", "#0")},
     {0, 144, Valor("IPI", "#0.0")},
-};
+}; });
 
-const TTabela PrimeiraLinhaServico = {
+const TTabelaTardia PrimeiraLinhaServico([] { return TTabela{
     Numero("servico.quantidade", 0, 8, "QUANTIDADE", "00#.###", 7),
     Numero("servico.valor_unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
     Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
-};
+}; });
 
 // The boxes of a page that is not the invoice's last are struck out; those of the services only when
 // the invoice has services.
-const TTabela Riscos = {
+const TTabelaTardia Riscos([] { return TTabela{
     Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
     Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
     Riscado(52, 2, 20),  Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),  Riscado(54, 63, 2),
     Riscado(54, 67, 10), Riscado(53, 53, 10), Riscado(54, 44, 20), Riscado(56, 2, 2),   Riscado(56, 15, 10),
     Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
-};
-const TTabela RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)};
+}; });
+const TTabelaTardia RiscosServicos([] { return TTabela{Riscado(42, 70, 6), Riscado(44, 70, 6)}; });
 
 // The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
 const TRegraDuasAreas Areas{LinhasProdutoPorPagina, LinhasServicoPorPagina, 26, 52, {28, 8}, {28, 2}};

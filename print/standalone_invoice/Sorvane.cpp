@@ -23,7 +23,7 @@ using enum TAjuste;
 const int LinhaExtenso = 25;
 const int MaximoFaturas = 5;
 
-const TTabela Topo = {
+const TTabelaTardia Topo([] { return TTabela{
     {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
     {"topo.saida", 6, 98, Literal("XX")},
     {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -40,11 +40,11 @@ const TTabela Topo = {
     {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 21, 96, InscricaoCliente()},
     {"municipio.hora", 21, 140, Campo("HORA_SAIDA")},
-};
+}; });
 
-const TTabela Fatura = FaturaSorvane(0, 101, 123, 145);
+const TTabelaTardia Fatura([] { return TTabela(FaturaSorvane(0, 101, 123, 145)); });
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, CompletaEspacos},
     Numero("item.quantidade", 0, 60, "QUANTIDADE", MascaraQuantidade, 7),
     {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
@@ -55,9 +55,9 @@ const TTabela Item = {
     Numero("item.valor_total", 0, 135, "VALOR_TOTAL", MascaraDinheiro, 10),
     {"item.icms", 0, 149, Valor("ICMS", "#0.0")},
     {"item.ipi", 0, 155, Valor("IPI", "#0.0")},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 56, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
@@ -80,7 +80,7 @@ const TTabela Rodape = {
     {"volumes.especie", 68, 20, Campo("ESPECIE_VOLUMES")},
     {"volumes.peso_bruto", 68, 120, Valor("PESO_BRUTO", "###.00")},
     {"volumes.peso_liquido", 68, 146, Valor("PESO_LIQUIDO", "###.00")},
-};
+}; });
 
 // The total in words on lines 25 to 27; the titles from the line of its last row (25 without words), five
 // at most.

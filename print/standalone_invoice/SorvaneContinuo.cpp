@@ -33,7 +33,7 @@ const TTransporte Transporte{10,
                              TTransportaQuando::Sempre};
 
 // The head routine, on every page.
-const TTabela Cabeca = {
+const TTabelaTardia Cabeca([] { return TTabela{
     {"topo.saida", 3, 103, Literal("XX")},
     {"topo.numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
     {"topo.numero_pe", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
@@ -51,9 +51,9 @@ const TTabela Cabeca = {
     {"municipio.uf", 17, 95, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 17, 103, InscricaoCliente()},
     {"municipio.hora", 17, 150, Campo("HORA_SAIDA")},
-};
+}; });
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 8, CompletaEspacos},
     DescricaoNaLinhaDoItem(14, LarguraDescricao),
     {"item.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
@@ -65,9 +65,9 @@ const TTabela Item = {
     {"item.valor_total", 0, 140, Valor("VALOR_TOTAL", MascaraDinheiro), 10, AlinhaDireita},
     {"item.icms", 0, 153, Valor("ICMS", "#0.0")},
     {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
-};
+}; });
 
-const TTabela Rodape = {
+const TTabelaTardia Rodape([] { return TTabela{
     {"totais.base_icms", 57, 19, Valor("BASE_ICMS", MascaraDinheiro)},
     {"totais.icms", 57, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
     {"totais.base_icms_st", 57, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
@@ -90,7 +90,7 @@ const TTabela Rodape = {
     {"volumes.especie", 67, 23, Campo("ESPECIE_VOLUMES")},
     {"volumes.peso_bruto", 67, 125, Valor("PESO_BRUTO", "###.00"), 10, AlinhaDireita},
     {"volumes.peso_liquido", 67, 149, Valor("PESO_LIQUIDO", "###.00"), 10, AlinhaDireita},
-};
+}; });
 
 // The boxes of a page that goes on, with the asterisks of the same places (a row of 8 unless given).
 TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
@@ -99,11 +99,11 @@ TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
   return riscos;
 }
 
-const TTabela Riscos = Asteriscos({{57, 19, 8},  {57, 50, 8},  {57, 85, 8},  {57, 115, 8}, {57, 145, 8},
+const TTabelaTardia Riscos([] { return TTabela(Asteriscos({{57, 19, 8},  {57, 50, 8},  {57, 85, 8},  {57, 115, 8}, {57, 145, 8},
                                    {59, 19, 8},  {59, 50, 8},  {59, 85, 8},  {59, 115, 8}, {59, 145, 8},
                                    {63, 3, 8},   {63, 99, 1},  {63, 107, 8}, {63, 133, 8}, {65, 3, 8},
                                    {65, 96, 8},  {65, 126, 2}, {65, 133, 8}, {67, 5, 8},   {67, 23, 8},
-                                   {67, 128, 8}, {67, 151, 8}});
+                                   {67, 128, 8}, {67, 151, 8}})); });
 
 // What sets one form apart: where its body starts and how many rows a page holds, its titles, its
 // description and observation columns, whether it prints the words and the freight clause, and the

@@ -16,7 +16,7 @@ namespace talvo::avulsa {
 namespace {
 
 // A row of the second list, its columns counted from the list's.
-const TTabela SegundaLista = {
+const TTabelaTardia SegundaLista([] { return TTabela{
     {"lista.codigo", 0, 0, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
     {"lista.descricao", 0, 8, [](const TLinhaFonte& l) {
        return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
@@ -24,7 +24,7 @@ const TTabela SegundaLista = {
     Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
     Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
     Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
-};
+}; });
 
 // Every product row again, one per line from the block's line.
 void SegundaListaDeItens(const TLinhaFonte& l, int linha, int coluna) {

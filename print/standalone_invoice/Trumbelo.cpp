@@ -21,9 +21,9 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG#7962*/");
 
-const TTabela Cabeca = CabecaTrumbelo(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente());
+const TTabelaTardia Cabeca([] { return TTabela(CabecaTrumbelo(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente())); });
 
-const TTabela LinhaProduto = {
+const TTabelaTardia LinhaProduto([] { return TTabela{
     {"produto.codigo", 0, 1,
      Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
             Valor("CODIGO_PRODUTO", "#####")),
@@ -36,14 +36,14 @@ const TTabela LinhaProduto = {
     Numero("produto.unitario", 0, 122, "VALOR_UNITARIO", MascaraDinheiro, 9),
     Numero("produto.total", 0, 145, "VALOR_TOTAL", MascaraDinheiro, 10),
     {"produto.icms", 0, 160, Valor("ICMS", "#0")},
-};
+}; });
 
 // On every sheet that is left, and on the last.
-const TTabela Canhoto = {
+const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.fantasia", 90, 80, Campo("NOME_FANTAZIA")},
     {"canhoto.placa", 90, 132, Campo("PLACA_VEICULO")},
     {"canhoto.numero", 90, 151, NumeroDocumento()},
-};
+}; });
 
 TTabela Riscos() {
   TTabela r;

@@ -23,7 +23,7 @@ const int LinhasPorPagina = 32;
 const int LinhaAntesDoCorpo = 23;
 
 // On every page.
-const TTabela Cabeca = {
+const TTabelaTardia Cabeca([] { return TTabela{
     {"topo.marca", 3, 107, Literal("XX")},
     {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
     {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
@@ -41,7 +41,7 @@ const TTabela Cabeca = {
     {"municipio.uf", 16, 101, Campo("UF_CLIENTE")},
     {"municipio.inscricao", 16, 107, InscricaoCliente()},
     {"municipio.hora", 16, 142, Campo("HORA_SAIDA")},
-};
+}; });
 
 TTabela Titulo(int linha) {
   return {{"titulo.numero", linha, 107, Campo("numero_titulo")},
@@ -51,7 +51,7 @@ TTabela Titulo(int linha) {
 
 const int LarguraDescricao = 45;
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
     DescricaoNaLinhaDoItem(10, LarguraDescricao),
     {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
@@ -62,9 +62,9 @@ const TTabela Item = {
     {"item.valor_total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
     {"item.icms", 0, 150, Valor("ICMS", "#0.0")},
     {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
-};
+}; });
 
-const TTabela Riscos = [] {
+const TTabelaTardia Riscos([] { return TTabela([] {
   TTabela r;
   for (int linha : {59, 61})
     for (int coluna : {17, 50, 82, 115, 150}) r.push_back(Riscado(linha, coluna, 8));
@@ -74,7 +74,7 @@ const TTabela Riscos = [] {
   r.push_back(Riscado(66, 129, 2));
   for (int coluna : {5, 27, 125, 150}) r.push_back(Riscado(68, coluna, 8));
   return r;
-}();
+}()); });
 
 const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
                              QStringLiteral("A TRANSPORTAR....           "),

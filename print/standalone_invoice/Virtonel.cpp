@@ -120,16 +120,16 @@ TCelula Titulo() {
   });
 }
 
-const TTabela Topo = CabecaVirtonel();
+const TTabelaTardia Topo([] { return TTabela(CabecaVirtonel()); });
 
 // On a further page the postal code prints with its hyphen.
-const TTabela TopoContinuacao = CabecaVirtonelContinuacao(Topo);
+const TTabelaTardia TopoContinuacao([] { return TTabela(CabecaVirtonelContinuacao(Topo)); });
 
 QString Descricao(db::TQuery& itens) {
   return JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("NOME_PRODUTO").AsString()));
 }
 
-const TTabela Item = {
+const TTabelaTardia Item([] { return TTabela{
     {"item.codigo", 0, 24, Campo("CODIGO_PRODUTO"), 7, AlinhaDireita},
     {"item.descricao", 0, 33, [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }},
     {"item.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -138,22 +138,22 @@ const TTabela Item = {
     {"item.valor_unitario", 0, 105, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
     {"item.valor_total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
     {"item.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-};
+}; });
 
-const TTabela ItemNovo = [] {
+const TTabelaTardia ItemNovo([] { return TTabela([] {
   TTabela t = Alterada(Item, {Para("item.cst", 0, 80), Para("item.unidade", 0, 88), Para("item.quantidade", 0, 88),
                               Para("item.valor_unitario", 0, 96), Para("item.valor_total", 0, 111),
                               Troca("item.icms", {"item.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
   t.push_back({"item.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
   t.push_back({"item.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
   return t;
-}();
+}()); });
 
 // What every page carries at its foot.
-const TTabela Pe = PeVirtonel();
+const TTabelaTardia Pe([] { return TTabela(PeVirtonel()); });
 
 // The boxes of a page that goes on.
-const TTabela Riscos = [] {
+const TTabelaTardia Riscos([] { return TTabela([] {
   TTabela t;
   for (int coluna : {24, 52, 72, 94, 115}) t.push_back(Riscado(41, coluna, 6));
   for (int coluna : {24, 52, 94, 115}) t.push_back(Riscado(43, coluna, 6));
@@ -163,13 +163,13 @@ const TTabela Riscos = [] {
     t.push_back(Riscado(linha, coluna, largura));
   t.push_back({50, 64, Literal("DIVERSAS")});
   return t;
-}();
+}()); });
 
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo, int largura) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), largura, AlinhaDireita};
 }
 
-const TTabela Rodape = [] {
+const TTabelaTardia Rodape([] { return TTabela([] {
   TTabela t = {
       ObservacoesCorpo(35, 33, 80, 4),
       Dinheiro("totais.base_icms", 41, 24, "BASE_ICMS", 15),
@@ -198,7 +198,7 @@ const TTabela Rodape = [] {
   };
   t.insert(t.end(), Pe.begin(), Pe.end());
   return t;
-}();
+}()); });
 
 // Fourteen body lines on a page, thirteen after a brought-forward total; the state of the check is moved
 // on by the rows themselves.
