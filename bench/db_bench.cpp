@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QTemporaryDir>
+
 #include "platform/db/dialect/Translator.h"
 #include "tests/platform/db/DbFixture.h"
 #include "tests/platform/db/HeaderQuery.h"
@@ -135,6 +137,36 @@ void OneRowKeptRawSqlite(benchmark::State& state) {
   sqlite3_finalize(s);
 }
 BENCHMARK(OneRowKeptRawSqlite);
+
+// The commit of a print's state in a database folder, where every commit is synced to the disk: the
+// invoice and its sequence (one schema), then with its order and title too (three, through a
+// super-journal), each under the numbering's lock as the prints take it. Reports commits per second;
+// the disk's sync time makes most of it.
+void StateCommit(benchmark::State& state) {
+  QTemporaryDir dir;
+  DbFixture f(dir.path());
+  standin::CreateSchema(f.connection->Native());
+  OneInvoice(f);
+  f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 70);"
+           "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (3);"
+           "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (71, '70-1');");
+  const bool threeSchemas = state.range(0) == 3;
+  for (auto _ : state) {
+    f.database.StartTransaction();
+    f.Exec("Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n");
+    f.Exec("update talvo_mat.nota_saida_sequencia set sequencia_nota = sequencia_nota + 1");
+    f.Exec("update talvo_mat.nota_saida set nota_saida = (select sequencia_nota from talvo_mat.nota_saida_sequencia)"
+           " where sequencial_nota_saida = 7");
+    if (threeSchemas) {
+      f.Exec("update talvo_ven.pedido set data_impressao_nota = sysdate where sequencial_pedido = 3");
+      f.Exec("update talvo_fin.titulo_receber set numero_titulo ="
+             " (select sequencia_nota from talvo_mat.nota_saida_sequencia) || '-1'");
+    }
+    f.database.Commit();
+  }
+  state.counters["commits/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StateCommit)->Arg(1)->Arg(3)->UseRealTime();
 
 }  // namespace
 

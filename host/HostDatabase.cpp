@@ -61,8 +61,8 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder)
     if (QFileInfo::exists(MainFile(folder)))
         throw rtl::Exception(QStringLiteral("%1 already holds a database; it is left as it is").arg(folder));
     QStringList created;
-    for (const QString& schema : db::Connection::Schemas()) {
-        const QString file = QDir(folder).filePath(schema + QStringLiteral(".db"));
+    for (const QString& name : db::Connection::Files()) {
+        const QString file = QDir(folder).filePath(name);
         if (!QFileInfo::exists(file))
             created << file;
     }
@@ -79,7 +79,7 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder)
     } catch (...) {
         // A half-made database would be refused next time; take away what this call made.
         for (const QString& file : created)
-            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            for (const QString& suffix : {QString(), QStringLiteral("-journal")})
                 QFile::remove(file + suffix);
         throw;
     }

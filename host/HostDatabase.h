@@ -1,6 +1,6 @@
 #pragma once
-// The host's own connection to a stand-in database: a folder with one SQLite file per schema, the stored
-// routines registered on every connection the process opens.
+// The host's own connection to a stand-in database: a folder with a main file and one SQLite file per
+// schema, the stored routines registered on every connection the process opens.
 
 #include "platform/db/Database.h"
 

@@ -1,9 +1,13 @@
 #include "HostRun.h"
 
+#include "platform/db/sqlite/Connection.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -44,6 +48,15 @@ TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce)
     EXPECT_EQ(again.status, host::ExitFailed);
     EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
     EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n6\n"));
+    // The main file and one per schema, every one in a rollback journal: bytes 18 and 19 of a file in
+    // WAL mode are 2.
+    for (const QString& name : db::Connection::Files()) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray header = file.read(20);
+        EXPECT_TRUE(header.startsWith("SQLite format 3")) << name.toStdString();
+        EXPECT_EQ(header.mid(18, 2), QByteArray("\1\1", 2)) << name.toStdString();
+    }
 }
 
 TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin)
@@ -126,6 +139,66 @@ TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWa
         QFile kept(file.fileName());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.content);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each file of a folder with a digest of its bytes.
+QStringList Contents(const QString& folder)
+{
+    QStringList contents;
+    for (const QString& name : Files(folder)) {
+        QFile file(QDir(folder).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        contents << name + u' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    }
+    return contents;
+}
+
+// A folder of the earlier layout: one file per schema in WAL mode, no main file, the last transaction
+// still in a write-ahead log. Every command that opens it refuses it with how to make one anew, and
+// leaves every byte as it was.
+TEST(OpenDatabase, AFolderOfTheEarlierLayoutIsRefusedWithHowToMakeItAnewAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("antigo"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::vector<sqlite3*> open;
+    for (const QString& schema : db::Connection::Schemas()) {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(folder).filePath(schema + QStringLiteral(".db")).toUtf8().constData(), &file), SQLITE_OK);
+        open.push_back(file);
+        ASSERT_EQ(sqlite3_exec(file, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                     "CREATE TABLE T (X); INSERT INTO T VALUES (1);", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    // Copied while the logs are open: the copy holds them as a killed process leaves them.
+    const QString copy = dir.filePath(QStringLiteral("copia"));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    for (const QString& name : Files(folder))
+        ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(copy).filePath(name)));
+    for (sqlite3* file : open)
+        sqlite3_close(file);
+    const QStringList before = Contents(copy);
+    ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("TALVO_MAT.db-wal"))) << before.join(u' ').toStdString();
+
+    const QStringList commands[] = {
+        {QStringLiteral("sql"), QStringLiteral("--db"), copy, QStringLiteral("select count(*) from talvo_mat.t")},
+        {QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"), QStringLiteral("--db"), copy,
+         QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--cells"), dir.filePath(QStringLiteral("c.txt"))},
+        {QStringLiteral("demo-db"), copy},
+    };
+    for (const QStringList& command : commands) {
+        const Result r = RunHost(command);
+        EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
+        if (command.first() != QStringLiteral("demo-db")) {
+            EXPECT_TRUE(r.err.contains(QStringLiteral("earlier layout")) && r.err.contains(QStringLiteral("talvoprint demo-db")))
+                << r.err.toStdString();
+        }
+        EXPECT_EQ(Contents(copy), before) << command.join(u' ').toStdString();
     }
 }
 

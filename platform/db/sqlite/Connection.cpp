@@ -19,10 +19,55 @@ constexpr int kTranslationCacheSize = 4096;  // texts that splice values in woul
 
 QString Quote(const QString& s) { return u'\'' + QString(s).replace(u'\'', QLatin1String("''")) + u'\''; }
 
+// What a file's first bytes say; a file missing or never written is no database.
+struct FileHeader {
+  bool database = false;
+  bool wal = false;
+};
+
+FileHeader ReadHeader(const QString& path) {
+  QFile file(path);
+  const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+  if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16))) return {};
+  // Bytes 18 and 19, the versions that write and read the file, are 2 for a file in WAL mode.
+  return {true, header[18] == 2 || header[19] == 2};
+}
+
+// A folder of the earlier layout (each schema's file in WAL mode, no main file) committed every schema
+// on its own. Opening it would turn its files over one by one; it is left as it is.
+void RefuseEarlierLayout(const QString& folder) {
+  for (const QString& name : Connection::Files()) {
+    const QString file = QDir(folder).filePath(name);
+    if (ReadHeader(file).wal)
+      throw EDatabaseError(QStringLiteral("%1 holds a database of an earlier layout (%2 is in WAL mode), which this "
+                                          "version does not open: make the database anew in an empty folder "
+                                          "(talvoprint demo-db FOLDER makes the demo database)")
+                               .arg(folder, file));
+  }
+}
+
+int UserVersion(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  int version = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA main.user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    version = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  return version;
+}
+
 std::function<void(sqlite3*)>& OpenHook() {
   static std::function<void(sqlite3*)> hook;
   return hook;
 }
+
+// Every transaction, the client's and a block's own, takes the write lock of every schema at its start,
+// in the one order that every session takes them in: the schemas are files of their own, each with its
+// own lock, and a session that held one while it waited for another could wait for a session that waits
+// for it. A reader holds a schema's file until its statement or transaction ends and a commit waits for
+// its readers, so a transaction that read a schema before it took the locks could wait for a commit that
+// waits for it. In the application's database two transactions never wait on each other unless they
+// write the same rows.
+constexpr const char* kBeginOwn = "BEGIN IMMEDIATE";
 
 }  // namespace
 
@@ -35,17 +80,28 @@ const QStringList& Connection::Schemas() {
   return kSchemas;
 }
 
+const QStringList& Connection::Files() {
+  // SQLite names the super-journal of a transaction over several schemas after the main file.
+  static const QStringList kFiles = [] {
+    QStringList files{QStringLiteral("MAIN.db")};
+    for (const QString& schema : Schemas()) files << schema + QStringLiteral(".db");
+    return files;
+  }();
+  return kFiles;
+}
+
 std::unique_ptr<Connection> Connection::Open(const QString& folder, const QString& user) {
   const bool memory = folder.isEmpty();
-  if (!memory && !QDir().mkpath(folder))
-    throw EDatabaseError(QStringLiteral("cannot create the database folder %1").arg(folder));
-  auto path = [&](const QString& schema) {
-    return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(schema + QStringLiteral(".db"));
-  };
+  if (!memory) {
+    RefuseEarlierLayout(folder);
+    if (!QDir().mkpath(folder))
+      throw EDatabaseError(QStringLiteral("cannot create the database folder %1").arg(folder));
+  }
+  auto path = [&](const QString& file) { return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(file); };
   sqlite3* raw = nullptr;
   // A connection is used by one thread at a time: SQLite's lock around every call of its API (each
   // column read of every row) guards against nothing here.
-  const int rc = sqlite3_open_v2(":memory:", &raw,
+  const int rc = sqlite3_open_v2(path(Files().first()).toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const QString message = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
@@ -60,11 +116,18 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
   for (int i = 0; i < Schemas().size(); ++i)
-    c->Exec(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Schemas()[i])), Schemas()[i]).toUtf8().constData());
+    c->Exec(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Files()[i + 1])), Schemas()[i]).toUtf8().constData());
   if (!memory) {
-    // Readers never block the writer that holds the sequence lock.
-    for (int i = 0; i < Schemas().size(); ++i)
-      c->Exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(Schemas()[i]).toUtf8().constData());
+    // A transaction that writes several schemas commits through a super-journal named after the main
+    // file, and its removal is the one moment all of them commit: SQLite keeps one only for files in a
+    // rollback journal under a main database that is a file. The journal is kept and its header cleared
+    // at each commit, which the full sync makes durable before the commit returns.
+    for (const QString& db : QStringList{QStringLiteral("main")} + Schemas()) {
+      c->Exec(QStringLiteral("PRAGMA %1.journal_mode = PERSIST").arg(db).toUtf8().constData());
+      c->Exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(db).toUtf8().constData());
+    }
+    // The main file holds no table; a header of its own marks the folder as one of this layout.
+    if (UserVersion(raw) == 0) c->Exec("PRAGMA main.user_version = 1");
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
   // The temporary b-trees of DISTINCT and ORDER BY, several for every printed document, and the private
@@ -77,13 +140,12 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
 
 std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, const QString& user) {
   if (!folder.isEmpty()) {
-    for (const QString& schema : Schemas()) {
-      QFile file(QDir(folder).filePath(schema + QStringLiteral(".db")));
-      // Every SQLite database file begins with this header; an empty file is one never written.
-      if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))
+    RefuseEarlierLayout(folder);
+    for (const QString& file : Files()) {
+      if (!ReadHeader(QDir(folder).filePath(file)).database)
         throw EDatabaseError(QStringLiteral("%1 is not the application's database (%2 is missing or is not a "
                                             "database)")
-                                 .arg(folder, file.fileName()));
+                                 .arg(folder, QDir(folder).filePath(file)));
     }
   }
   return Open(folder, user);
@@ -100,7 +162,14 @@ Connection::~Connection() {
 void Connection::Begin() {
   if (!beginPending_) return;
   beginPending_ = false;
-  ControlOrFail("BEGIN");
+  const Outcome outcome = Control(kBeginOwn);
+  if (outcome.rc == SQLITE_OK) return;
+  beginPending_ = true;  // still started: the client's next statement tries again, its rollback ends it
+  if (outcome.rc == SQLITE_BUSY)
+    throw EDatabaseError(QStringLiteral("the transaction cannot begin: another session held the database's write "
+                                        "locks; gave up after %1 s")
+                             .arg(lockTimeout_ / 1000.0));
+  throw EDatabaseError::ForStatement(outcome.message, QString::fromLatin1(kBeginOwn));
 }
 
 void Connection::SetLockTimeout(int milliseconds) {
@@ -240,12 +309,6 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
   return rows;
 }
 
-// A block's own transaction takes the write lock of every schema at its start, in the one order that
-// every session takes them in: the schemas are files of their own, each with its own lock, and a
-// session that held one while it waited for another could wait for a session that waits for it. In
-// the application's database two such blocks never wait on each other unless they write the same rows.
-static constexpr const char* kBeginOwn = "BEGIN IMMEDIATE";
-
 void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
@@ -290,7 +353,7 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle.
         ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        ControlOrFail(explicit_ ? "BEGIN" : kBeginOwn);
+        ControlOrFail(kBeginOwn);
         ControlOrFail("SAVEPOINT talvo_block");
         break;
       case dialect::Op::Lock:
@@ -318,35 +381,20 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
 }
 
 void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {
-  // The client's transaction that has read and written nothing yet begins (or, begun, starts again)
-  // holding every schema's write lock, taken in the order of the blocks' own transactions; the lock is
-  // then held on every table the numbering writes, as the other sessions' blocks take theirs.
-  if (first && explicit_ && (beginPending_ || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE)) {
-    if (beginPending_)
-      beginPending_ = false;
-    else
-      ControlOrFail("ROLLBACK");
+  // The client's transaction begins here when the lock is its first statement, so that a session that
+  // waits too long is told which lock it waited for.
+  if (first && explicit_ && beginPending_) {
+    beginPending_ = false;
     const Outcome all = Control(kBeginOwn);
     if (all.rc != SQLITE_OK) {
-      if (sqlite3_get_autocommit(db_)) ControlOrFail("BEGIN");
+      beginPending_ = true;
       if (all.rc == SQLITE_BUSY || all.rc == SQLITE_LOCKED) LockedOut(op, source);
       throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + all.message, source);
     }
   }
-  // The lock's write must be the schema's first access in the transaction: a write lock is then
-  // waited for, never refused for a stale read.
+  // Begun, the transaction holds every schema's write lock already: the lock's write takes no other.
   const Outcome outcome = Control(op.text.sql.toUtf8());
-  const int rc = outcome.rc;
-  const QString& message = outcome.message;
-  if (outcome.extended == SQLITE_BUSY_SNAPSHOT) {
-    throw EDatabaseError::ForStatement(
-        QStringLiteral("LOCK TABLE %1.%2: another session wrote to it after this transaction read it; "
-                       "lock the table before reading it")
-            .arg(op.lockSchema, op.lockTable),
-        source);
-  }
-  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) LockedOut(op, source);
-  if (rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + message, source);
+  if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + outcome.message, source);
 }
 
 void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
@@ -521,7 +569,13 @@ void Connection::StartTransaction() {
 void Connection::Commit() {
   explicit_ = false;
   beginPending_ = false;
-  if (!sqlite3_get_autocommit(db_)) ControlOrFail("COMMIT");
+  if (sqlite3_get_autocommit(db_)) return;
+  const Outcome outcome = Control("COMMIT");
+  if (outcome.rc == SQLITE_OK) return;
+  // A commit waits for the other sessions' readers; one that gave up is rolled back whole, never left
+  // open under a transaction the client believes ended.
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  throw EDatabaseError::ForStatement(outcome.message, QStringLiteral("COMMIT"));
 }
 
 void Connection::Rollback() {

@@ -25,12 +25,16 @@ class Connection : private dialect::Catalog {
  public:
   // The schemas attached under their names.
   static const QStringList& Schemas();
+  // The files of a database folder: its main file, which holds no table, then one per schema.
+  static const QStringList& Files();
 
-  // `folder` holds one SQLite file per schema (TALVO.db, TALVO_MAT.db, ...), created when missing;
-  // an empty folder opens everything in memory. `user` is what USER returns.
+  // `folder` holds the Files(), created when missing, each in a rollback journal (a transaction over
+  // several schemas commits in all of them or in none, whenever the process or the machine stops); a
+  // folder of the earlier layout, whose files are in WAL mode, is refused and left as it is. An empty
+  // folder name opens everything in memory. `user` is what USER returns.
   static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
   // The same for a database that must be there: EDatabaseError, before anything in the folder is
-  // created or changed, unless it holds a SQLite file for every schema. An empty folder name still
+  // created or changed, unless it holds every one of the Files(). An empty folder name still
   // opens in memory.
   static std::unique_ptr<Connection> OpenExisting(const QString& folder, const QString& user);
   // Runs on every connection opened after it is set, before its first statement: the program
@@ -57,8 +61,8 @@ class Connection : private dialect::Catalog {
   bool ReturnsRows(const QString& oracleSql);
 
   bool InTransaction() const { return explicit_; }
-  // The transaction begins in SQLite at its first statement, so that one whose first statement takes a
-  // table lock begins holding every schema's write lock at once (see Lock), with nothing to give back.
+  // The transaction begins in SQLite at its first statement, holding every schema's write lock from
+  // then on (see kBeginOwn): other sessions read meanwhile, and write once it ends.
   void StartTransaction();
   // Commit and Rollback of a transaction that a block already ended are no-ops.
   void Commit();

@@ -87,3 +87,27 @@ TEST(LockTable, ABlockOfAnotherSessionWaitsForTheWholeLockingTransaction) {
             "II");
   EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "7");
 }
+
+// A transaction that reads a schema and then writes another, while another session's block writes the
+// first and commits: the block's commit would wait for the reader, which would wait for the block's
+// locks. The transaction holds every schema's write lock from its first statement, so the block waits
+// for it, and both commit.
+TEST(LockTable, ATransactionThatReadsAndThenWritesNeverWaitsForACommitThatWaitsForIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MakeDatabase(dir.path());
+  DbFixture first(dir.path());
+  first.connection->SetLockTimeout(3000);
+  first.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
+               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
+  first.database.StartTransaction();
+  EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "5");
+  Session block(dir.path(), 30000, {"block"});
+  QThread::msleep(300);
+  EXPECT_NO_THROW(first.Exec("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) "
+                             "VALUES (1, '6-1')"));
+  EXPECT_NO_THROW(first.database.Commit());
+  EXPECT_EQ(block.ExitCode(), 0);
+  EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "7");
+  EXPECT_EQ(first.Text("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER"), "1");
+}

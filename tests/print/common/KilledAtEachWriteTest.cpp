@@ -1,0 +1,160 @@
+// A print of the reference host killed just before one of its writes to the database's files, once for
+// every write the print makes, each time on a fresh copy of the same database: wherever it stops, each
+// transaction shows in every schema it wrote or in none, and the same print run again to its end leaves
+// what an uninterrupted print leaves.
+#include "standin/DbFixture.h"
+#include "tests/print/common/DemoHost.h"
+
+#include <QProcessEnvironment>
+
+namespace {
+
+struct Impressao {
+  const char* nome;
+  QString exportacao;
+  QString chaves;
+  QString preparo;  // run on the demo database before the print (SQLite's own dialect)
+};
+
+std::ostream& operator<<(std::ostream& os, const Impressao& i) { return os << i.nome; }
+
+const Impressao Impressoes[] = {
+    {"fendris", "ex_ImpressaoNotaSaidaFendris", "1001,1003", ""},
+    {"quelbra", "ex_impressao_nota_saida_quelbra", "1001,1003", ""},
+    {"caldrixnorte", "ex_impressao_nota_devolucao_caldrixnorte", "801", ""},
+    // Their numbers taken away: the edition draws them at print.
+    {"palquena", "ex_impressao_nota_avulsa_palquena", "2001,2002",
+     "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002)"},
+};
+
+// Runs started at once: each on a copy of its own.
+constexpr int Simultaneas = 2;
+
+// What must hold of company 1's documents whenever the print stops; each fault found, in words.
+QStringList Falhas(const QString& banco) {
+  standin::DbFixture db("TALVO", banco);
+  const auto conta = [&](const char* sql) { return db.Value(sql).toInt(); };
+  const QString numeros =
+      "WITH numeros(numero) AS ("
+      " SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA IS NOT NULL"
+      " UNION ALL SELECT d.NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE d"
+      "   JOIN TALVO_MAT.NOTA_ENTRADA e ON e.SEQUENCIAL_NOTA_ENTRADA = d.SEQUENCIAL_NOTA_ENTRADA"
+      "  WHERE e.CODIGO_EMPRESA = 1 AND d.NUMERO_NOTA_ENTRADA IS NOT NULL) ";
+  QStringList falhas;
+  if (db.Value(numeros + "SELECT COUNT(*) - COUNT(DISTINCT numero) FROM numeros").toInt() != 0)
+    falhas << "a number held by two documents";
+  const int maior = db.Value(numeros + "SELECT MAX(numero) FROM numeros").toInt();
+  const int sequencia = conta("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  if (sequencia != maior)
+    falhas << QString("the sequence stands at %1, the highest number held is %2").arg(sequencia).arg(maior);
+  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA IS NULL") +
+          conta("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE SITUACAO = 'I' AND NUMERO_NOTA_ENTRADA IS NULL") !=
+      0)
+    falhas << "a printed document without a number";
+  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n"
+            "  JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER r ON r.SEQUENCIAL_NOTA_SAIDA = n.SEQUENCIAL_NOTA_SAIDA"
+            "  JOIN TALVO_FIN.TITULO_RECEBER t ON t.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER"
+            " WHERE n.SITUACAO = 'I' AND t.NUMERO_TITULO NOT LIKE n.NOTA_SAIDA || '-%'") != 0)
+    falhas << "a title without the number of its printed invoice";
+  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n JOIN TALVO_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = n.SEQUENCIAL_PEDIDO"
+            " WHERE n.SITUACAO = 'I' AND p.DATA_IMPRESSAO_NOTA IS NULL") != 0)
+    falhas << "a printed invoice whose order has no print date";
+  return falhas;
+}
+
+// The documents' numbers and states and the sequence, to compare two prints' ends.
+QString Estado(const QString& banco) {
+  standin::DbFixture db("TALVO", banco);
+  return db
+      .Value("SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ifnull(NOTA_SAIDA, '-'), ' ')"
+             "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1))"
+             " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ifnull(NUMERO_NOTA_ENTRADA, '-'), ' ')"
+             "          FROM (SELECT * FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY 1))"
+             " || ' / ' || (SELECT group_concat(SEQUENCIA_NOTA, ' ')"
+             "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA))")
+      .toString();
+}
+
+void Copia(const QString& de, const QString& para) {
+  QDir().mkpath(para);
+  for (const QString& arquivo : QDir(de).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(de).filePath(arquivo), QDir(para).filePath(arquivo))) << arquivo.toStdString();
+}
+
+class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
+ protected:
+  KilledAtEachWrite() {
+    const QString erro = CopiaDemo(Modelo());
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    if (!GetParam().preparo.isEmpty()) standin::DbFixture("TALVO", Modelo()).RunScript(GetParam().preparo);
+  }
+
+  QString Modelo() const { return pasta.filePath("modelo.db"); }
+  QString Banco(int rodada) const { return pasta.filePath(QString("rodada%1/demo.db").arg(rodada)); }
+
+  // The print on the database of `rodada`: killed before its write `mata` (0: never), counting its writes
+  // into `contagem` when one is named.
+  QProcess* Inicia(int rodada, int mata, const QString& contagem = {}) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    if (mata > 0 || !contagem.isEmpty()) {
+      ambiente.insert("LD_PRELOAD", TALVO_KILL_AT_WRITE);
+      // Under the address sanitizer the shim comes before its run time, which must be told to let it.
+      ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0:" + ambiente.value("ASAN_OPTIONS"));
+    }
+    if (mata > 0) ambiente.insert("TALVO_KILL_AT_WRITE", QString::number(mata));
+    if (!contagem.isEmpty()) ambiente.insert("TALVO_WRITE_COUNT", contagem);
+    auto* processo = new QProcess;
+    processo->setProcessEnvironment(ambiente);
+    processo->start(TALVO_BINARY_DIR "/host/talvoprint",
+                    {"print", GetParam().exportacao, "--db", Banco(rodada), "--keys", GetParam().chaves, "--cells",
+                     pasta.filePath(QString("rodada%1/cells.txt").arg(rodada)), "--answer", "ok"});
+    return processo;
+  }
+
+  QTemporaryDir pasta;
+};
+
+TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
+  // The whole print first, counting its writes: what every killed print must end as once run again.
+  Copia(Modelo(), Banco(0));
+  const QString contagem = pasta.filePath("contagem");
+  const Saida inteira = Termina(Inicia(0, 0, contagem));
+  ASSERT_EQ(inteira.codigo, 0) << inteira.err.toStdString();
+  QFile arquivo(contagem);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const int escritas = arquivo.readAll().trimmed().toInt();
+  ASSERT_GT(escritas, 0);
+  EXPECT_EQ(Falhas(Banco(0)), QStringList()) << "after the whole print";
+  const QString esperado = Estado(Banco(0));
+
+  for (int primeira = 1; primeira <= escritas; primeira += Simultaneas) {
+    const int ultima = std::min(escritas, primeira + Simultaneas - 1);
+    QVector<QProcess*> mortas;
+    for (int n = primeira; n <= ultima; ++n) {
+      Copia(Modelo(), Banco(n));
+      mortas << Inicia(n, n);
+    }
+    for (int n = primeira; n <= ultima; ++n) {
+      QProcess* morta = mortas[n - primeira];
+      morta->waitForFinished(120000);
+      // A print that ends by itself made fewer writes than the whole one: a kill point would be skipped.
+      EXPECT_EQ(morta->exitStatus(), QProcess::CrashExit) << "not killed at write " << n << " of " << escritas;
+      delete morta;
+      EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "killed before write " << n << " of " << escritas;
+    }
+    QVector<QProcess*> refeitas;
+    for (int n = primeira; n <= ultima; ++n) refeitas << Inicia(n, 0);
+    for (int n = primeira; n <= ultima; ++n) {
+      const Saida refeita = Termina(refeitas[n - primeira]);
+      EXPECT_EQ(refeita.codigo, 0) << "run again after a kill at write " << n << ": " << refeita.err.toStdString();
+      EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "run again after a kill before write " << n;
+      EXPECT_EQ(Estado(Banco(n)), esperado) << "run again after a kill before write " << n;
+      QDir(pasta.filePath(QString("rodada%1").arg(n))).removeRecursively();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prints, KilledAtEachWrite, ::testing::ValuesIn(Impressoes),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+}  // namespace
