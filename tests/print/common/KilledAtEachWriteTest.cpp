@@ -5,7 +5,10 @@
 #include "standin/DbFixture.h"
 #include "tests/print/common/DemoHost.h"
 
+#include <QCryptographicHash>
 #include <QProcessEnvironment>
+#include <QSet>
+#include <iostream>
 
 namespace {
 
@@ -75,6 +78,19 @@ QString Estado(const QString& banco) {
       .toString();
 }
 
+// The bytes of the database's files, once a connection has rolled back what a kill left half-done (the
+// journals then hold nothing SQLite reads).
+QByteArray Conteudo(const QString& banco) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const QString& arquivo : QDir(banco).entryList({"*.db"}, QDir::Files, QDir::Name)) {
+    QFile f(QDir(banco).filePath(arquivo));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    hash.addData(arquivo.toUtf8());
+    hash.addData(f.readAll());
+  }
+  return hash.result();
+}
+
 void Copia(const QString& de, const QString& para) {
   QDir().mkpath(para);
   for (const QString& arquivo : QDir(de).entryList(QDir::Files))
@@ -127,6 +143,9 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
   EXPECT_EQ(Falhas(Banco(0)), QStringList()) << "after the whole print";
   const QString esperado = Estado(Banco(0));
 
+  // Kills that leave the same bytes (most writes go to a journal first) leave the same print to run
+  // again: it runs once for each of them.
+  QSet<QByteArray> vistos;
   for (int primeira = 1; primeira <= escritas; primeira += Simultaneas) {
     const int ultima = std::min(escritas, primeira + Simultaneas - 1);
     QVector<QProcess*> mortas;
@@ -134,6 +153,7 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
       Copia(Modelo(), Banco(n));
       mortas << Inicia(n, n);
     }
+    QVector<int> novas;
     for (int n = primeira; n <= ultima; ++n) {
       QProcess* morta = mortas[n - primeira];
       morta->waitForFinished(120000);
@@ -141,17 +161,24 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
       EXPECT_EQ(morta->exitStatus(), QProcess::CrashExit) << "not killed at write " << n << " of " << escritas;
       delete morta;
       EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "killed before write " << n << " of " << escritas;
+      if (!vistos.contains(Conteudo(Banco(n)))) {
+        vistos.insert(Conteudo(Banco(n)));
+        novas << n;
+      }
     }
     QVector<QProcess*> refeitas;
-    for (int n = primeira; n <= ultima; ++n) refeitas << Inicia(n, 0);
-    for (int n = primeira; n <= ultima; ++n) {
-      const Saida refeita = Termina(refeitas[n - primeira]);
+    for (int n : std::as_const(novas)) refeitas << Inicia(n, 0);
+    for (int i = 0; i < novas.size(); ++i) {
+      const int n = novas[i];
+      const Saida refeita = Termina(refeitas[i]);
       EXPECT_EQ(refeita.codigo, 0) << "run again after a kill at write " << n << ": " << refeita.err.toStdString();
       EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "run again after a kill before write " << n;
       EXPECT_EQ(Estado(Banco(n)), esperado) << "run again after a kill before write " << n;
-      QDir(pasta.filePath(QString("rodada%1").arg(n))).removeRecursively();
     }
+    for (int n = primeira; n <= ultima; ++n) QDir(pasta.filePath(QString("rodada%1").arg(n))).removeRecursively();
   }
+  std::cout << GetParam().nome << ": killed at each of " << escritas << " writes, " << vistos.size()
+            << " states run again\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, KilledAtEachWrite, ::testing::ValuesIn(Impressoes),
