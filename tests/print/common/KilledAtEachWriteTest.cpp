@@ -112,6 +112,8 @@ class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
   // into `contagem` when one is named.
   QProcess* Inicia(int rodada, int mata, const QString& contagem = {}) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    // A killed host leaves its runtime folder behind: it is made in the test's own.
+    ambiente.insert("XDG_RUNTIME_DIR", pasta.path());
     if (mata > 0 || !contagem.isEmpty()) {
       ambiente.insert("LD_PRELOAD", TALVO_KILL_AT_WRITE);
       // Under the address sanitizer the shim comes before its run time, which must be told to let it.
