@@ -198,7 +198,6 @@ Connection::Outcome Connection::Control(const QByteArray& sql) {
     if (outcome.rc == SQLITE_DONE) outcome.rc = SQLITE_OK;
   }
   if (outcome.rc != SQLITE_OK) {
-    outcome.extended = sqlite3_extended_errcode(db_);
     outcome.message = QString::fromUtf8(sqlite3_errmsg(db_));
   }
   if (s) {

@@ -90,7 +90,6 @@ class Connection : private dialect::Catalog {
   // The outcome of a statement of the connection's own, read before its statement is reset.
   struct Outcome {
     int rc = SQLITE_OK;
-    int extended = SQLITE_OK;
     QString message;
   };
   // Runs one statement of the connection's own that recurs (transaction control, table locks) from

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <QThread>
 #include <iostream>
 
 namespace {
@@ -31,7 +32,15 @@ const Impressao Impressoes[] = {
 };
 
 // Runs started at once: each on a copy of its own.
-constexpr int Simultaneas = 2;
+const int Simultaneas = std::max(2, QThread::idealThreadCount());
+
+// A kill ends the process, not the machine: what the process handed to the system stays, so the copies
+// live in memory where the system has room for them, and the syncs of several hundred runs cost nothing.
+QString PastaDasCopias() {
+  const QString memoria = QStringLiteral("/dev/shm");
+  return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria + "/talvo-kill-XXXXXX"
+                                                                        : QDir::tempPath() + "/talvo-kill-XXXXXX";
+}
 
 // What must hold of company 1's documents whenever the print stops; each fault found, in words.
 QStringList Falhas(const QString& banco) {
@@ -129,7 +138,7 @@ class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
     return processo;
   }
 
-  QTemporaryDir pasta;
+  QTemporaryDir pasta{PastaDasCopias()};
 };
 
 TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
@@ -142,7 +151,7 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
   const int escritas = arquivo.readAll().trimmed().toInt();
   ASSERT_GT(escritas, 0);
-  EXPECT_EQ(Falhas(Banco(0)), QStringList()) << "after the whole print";
+  EXPECT_EQ(Falhas(Banco(0)).join("; ").toStdString(), "") << "after the whole print";
   const QString esperado = Estado(Banco(0));
 
   // Kills that leave the same bytes (most writes go to a journal first) leave the same print to run
@@ -162,7 +171,7 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
       // A print that ends by itself made fewer writes than the whole one: a kill point would be skipped.
       EXPECT_EQ(morta->exitStatus(), QProcess::CrashExit) << "not killed at write " << n << " of " << escritas;
       delete morta;
-      EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "killed before write " << n << " of " << escritas;
+      EXPECT_EQ(Falhas(Banco(n)).join("; ").toStdString(), "") << "killed before write " << n << " of " << escritas;
       if (!vistos.contains(Conteudo(Banco(n)))) {
         vistos.insert(Conteudo(Banco(n)));
         novas << n;
@@ -174,7 +183,7 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
       const int n = novas[i];
       const Saida refeita = Termina(refeitas[i]);
       EXPECT_EQ(refeita.codigo, 0) << "run again after a kill at write " << n << ": " << refeita.err.toStdString();
-      EXPECT_EQ(Falhas(Banco(n)), QStringList()) << "run again after a kill before write " << n;
+      EXPECT_EQ(Falhas(Banco(n)).join("; ").toStdString(), "") << "run again after a kill before write " << n;
       EXPECT_EQ(Estado(Banco(n)), esperado) << "run again after a kill before write " << n;
     }
     for (int n = primeira; n <= ultima; ++n) QDir(pasta.filePath(QString("rodada%1").arg(n))).removeRecursively();
