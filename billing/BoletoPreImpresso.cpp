@@ -1,5 +1,7 @@
 #include "billing/BoletoPreImpresso.h"
 
+#include "billing/NumeroBanco.h"
+
 #include "core/SharedDb.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
@@ -14,7 +16,8 @@ namespace {
 // The currency symbol of the Brazilian regional settings, before the amount.
 const QString SimboloMoeda = QStringLiteral("R$ ");
 
-// A slip's number and printed state; the cycle writes the report's slips in one transaction.
+// A slip's number and printed state, once the slips have gone out; the cycle writes the report's slips in
+// one transaction.
 void NumeraTitulo(double numero, double sequencialTitulo) {
   auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
                             "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
@@ -61,31 +64,59 @@ void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::T
   const auto sequencial = [&titulos] {
     return titulos.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
   };
+  // The slips are laid out from the dataset's first number; the number bound before they go out may
+  // be higher (another workstation numbered slips meanwhile): then they are laid out again from it.
+  double primeiro = 0;
+  std::vector<double> chaves;
+  rdprint::TRDprint::TMarca inicio;
+  const auto imprime = [&] {
+    ImprimeTabela(layout.Celulas, {titulos, documento});
+    if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial());
+  };
   ExecutaCiclo(ciclo, rd,
                {
                    .Seleciona =
                        [&] {
                          titulos.Open();
                          // Consecutive from the dataset's first number.
-                         documento.Numero =
-                             titulos.IsEmpty() ? 0
-                                               : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
+                         primeiro = titulos.IsEmpty()
+                                        ? 0
+                                        : titulos.FieldByName(QStringLiteral("numero_primeiro_boleto")).AsFloat();
+                         documento.Numero = primeiro;
                          titulos.First();
                        },
                    .Fim = [&] { return titulos.Eof(); },
                    .Imprime =
                        [&] {
-                         ImprimeTabela(layout.Celulas, {titulos, documento});
-                         if (layout.Observacoes) ImprimeObservacoes(*layout.Observacoes, rd, sequencial());
+                         if (chaves.empty()) inicio = rd.Marca();
+                         chaves.push_back(sequencial());
+                         imprime();
                        },
                    .Grava =
                        [&] {
-                         return [numero = documento.Numero, titulo = sequencial()] { NumeraTitulo(numero, titulo); };
+                         return [&primeiro, i = chaves.size() - 1, titulo = sequencial()] {
+                           NumeraTitulo(primeiro + double(i), titulo);
+                         };
                        },
                    .Proximo =
                        [&] {
                          titulos.Next();
                          documento.Numero += 1;
+                       },
+                   // A preview the user may print from is a print; one that offers no printing binds
+                   // nothing.
+                   .AntesDaSaida =
+                       [&] {
+                         if (rd.OpcoesPreview.Preview && rd.OpcoesPreview.BotaoImprimir != rdprint::Ativo) return;
+                         const double vinculado = VinculaNumerosDoBanco(chaves, primeiro);
+                         if (vinculado == primeiro) return;
+                         primeiro = vinculado;
+                         rd.VoltaA(inicio);
+                         documento.Numero = primeiro;
+                         for (titulos.First(); !titulos.Eof(); titulos.Next(), documento.Numero += 1) {
+                           if (documento.Numero != primeiro) rd.NovaPagina();
+                           imprime();
+                         }
                        },
                });
 }

@@ -13,9 +13,49 @@ namespace talvo {
 
 namespace {
 
+bool NumeroValido(double numero) { return numero >= 1 && numero <= MaiorNumeroFiscal && std::floor(numero) == numero; }
+
 [[noreturn]] void Recusa(const QString& mensagem) {
   ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
   rtl::Abort();
+}
+
+// The outgoing and standalone invoices and the returns, which are numbered from one sequence.
+const QStringList& DetentoresDaSequencia() {
+  static const QStringList sql{
+      QStringLiteral("SELECT 'TALVO_MAT.NOTA_SAIDA' documento, sequencial_nota_saida chave "),
+      QStringLiteral("  FROM talvo_mat.nota_saida "),
+      QStringLiteral(" WHERE codigo_empresa = :empresa AND nota_saida = :nota "),
+      QStringLiteral("UNION ALL "),
+      QStringLiteral("SELECT 'TALVO_VEN.DEVOLUCAO_CLIENTE' documento, dc.id_devolucao_cliente chave "),
+      QStringLiteral("  FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne "),
+      QStringLiteral(" WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada "),
+      QStringLiteral("   AND ne.codigo_empresa = :empresa AND dc.numero_nota_entrada = :nota "),
+  };
+  return sql;
+}
+
+QString Texto(double numero) { return QString::number(numero, 'f', 0); }
+
+// The key of another document of the company that holds the number; empty when none does.
+QString Detentor(const TDocumentoNumerado& documento, double chave, int empresa, double numero) {
+  auto q = ConsultaPropria(documento.Detentores.isEmpty() ? DetentoresDaSequencia() : documento.Detentores);
+  q->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
+  q->ParamByName(QStringLiteral("nota")).SetAsFloat(numero);
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    const bool proprio =
+        q->FieldByName(QStringLiteral("documento")).AsString().compare(documento.Tabela, Qt::CaseInsensitive) == 0 &&
+        q->FieldByName(QStringLiteral("chave")).AsFloat() == chave;
+    if (!proprio) return Texto(q->FieldByName(QStringLiteral("chave")).AsFloat());
+  }
+  return {};
+}
+
+[[noreturn]] void RecusaDetida(double numero, const QString& detentor, int empresa) {
+  Recusa(QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
+             .arg(Texto(numero), detentor)
+             .arg(empresa));
 }
 
 }  // namespace
@@ -27,7 +67,7 @@ const TDocumentoNumerado& NotaSaidaNumerada() {
 }
 
 void ExigeNumeroValido(double numero) {
-  if (!(numero >= 1))
+  if (!NumeroValido(numero))
     Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
 }
 
@@ -70,28 +110,20 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       numero = {seu, true};
       proprio = true;
       semSequencia = false;
-    } else if (seu >= 1 && seu < seguinte) {
+    } else if (NumeroValido(seu) && seu < seguinte && Detentor(documento, chave, empresa, seu).isEmpty()) {
       // Bound by an earlier print that did not come out (a bound number never stands above the
-      // company's sequence): the document keeps it. A number above it is provisional.
+      // company's sequence): the document keeps it. A number above it is provisional, and one that
+      // another document holds was never this one's.
       numero.Numero = seu;
       proprio = true;
     } else {
       numero.Numero = AposSalto(seguinte, salto);
     }
 
-    if (reserva && !proprio && numero.Numero >= 1) {
-      auto outro = ConsultaPropria({QStringLiteral("select %1 chave from %2").arg(documento.Chave, documento.Tabela),
-                                    QStringLiteral(" where %1 = :empresa and %2 = :nota and %3 <> :chave")
-                                        .arg(documento.Empresa, documento.Numero, documento.Chave)});
-      outro->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
-      outro->ParamByName(QStringLiteral("nota")).SetAsFloat(numero.Numero);
-      outro->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
-      outro->Open();
-      if (!outro->IsEmpty()) detentor = outro->FieldByName(QStringLiteral("chave")).AsString();
-    }
+    if (reserva && !proprio && NumeroValido(numero.Numero)) detentor = Detentor(documento, chave, empresa, numero.Numero);
 
     // Without a sequence, with a number held elsewhere or one that must not be written, nothing is bound.
-    if (reserva && !proprio && numero.Numero >= 1 && detentor.isEmpty()) {
+    if (reserva && !proprio && NumeroValido(numero.Numero) && detentor.isEmpty()) {
       auto escreve = ConsultaPropria({QStringLiteral("update %1").arg(documento.Tabela),
                                       QStringLiteral("   set %1 = :nota").arg(documento.Numero),
                                       QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
@@ -115,15 +147,22 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
     throw;
   }
   // The lock is released before the message waits for the user.
-  if (semSequencia)
-    Recusa(QStringLiteral("A empresa %1 não possui sequência de notas fiscais cadastrada!").arg(empresa));
-  if (!detentor.isEmpty())
-    Recusa(QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
-               .arg(numero.Numero, 0, 'f', 0)
-               .arg(detentor)
-               .arg(empresa));
+  if (semSequencia) Recusa(documento.SemSequencia.arg(empresa));
+  if (!detentor.isEmpty()) RecusaDetida(numero.Numero, detentor, empresa);
   if (!numero.Proprio) ExigeNumeroValido(numero.Numero);
   return numero;
+}
+
+void ExigeNumeroInformado(const TDocumentoNumerado& documento, double chave, double numero) {
+  ExigeNumeroValido(numero);
+  auto q = ConsultaPropria({QStringLiteral("select %1 empresa from %2").arg(documento.Empresa, documento.Tabela),
+                            QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+  q->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
+  q->Open();
+  if (q->IsEmpty()) return;
+  const int empresa = q->FieldByName(QStringLiteral("empresa")).AsInteger();
+  const QString detentor = Detentor(documento, chave, empresa, numero);
+  if (!detentor.isEmpty()) RecusaDetida(numero, detentor, empresa);
 }
 
 }  // namespace talvo

@@ -7,6 +7,9 @@
 // company's last number plus one is taken, written on the document and on what carries it with the
 // document, the company's sequence is raised to it, and all of it commits at once. A preview shows the
 // same next number and writes nothing. Any failure rolls the transaction back.
+//
+// Whatever its origin (drawn, kept, given by the host), a number reaches a document only as a whole
+// number of the fiscal range that no other document numbered from the same sequence holds.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +26,12 @@ struct TDocumentoNumerado {
   // The company's next number (`:empresa`, one row, column `proxima_nota`); none: the company's last
   // number plus one.
   QStringList Proxima{};
+  // The documents of the company (`:empresa`) that hold a number (`:nota`), as the table (`documento`)
+  // and key (`chave`) of each; those numbered from the same sequence, counted as `Proxima` counts
+  // them. None: the company's outgoing, standalone and return invoices.
+  QStringList Detentores{};
+  // The refusal when the company has no next number (`%1`: the company).
+  QString SemSequencia = QStringLiteral("A empresa %1 não possui sequência de notas fiscais cadastrada!");
 };
 
 // The outgoing invoice, which the standalone invoices share.
@@ -41,7 +50,9 @@ using TVinculo = std::function<void(double numero)>;
 // number drawn is raised by one when its last six digits are zero (the test is made once).
 enum class TSaltoNumero { Nenhum, SeisZeros };
 
-// The number a document prints under. `reserva`: a number drawn is bound to the document (and through
+// The number a document prints under. A document keeps a number of its own below the company's
+// sequence (bound by an earlier print that did not come out) only while no other document holds it;
+// otherwise the next number is drawn. `reserva`: a number drawn is bound to the document (and through
 // `vinculo`) and the company's last number raised to it, committed; otherwise nothing is written. A
 // company without a sequence row, and a next number that another document of the company already
 // holds, are refused with a message and write nothing. `salto` applies to a number drawn only.
@@ -52,7 +63,14 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
 // The number drawn after `salto`'s rule.
 double AposSalto(double numero, TSaltoNumero salto);
 
-// Refuses a number that must never be written: none, 0 or negative.
+// The fiscal range of a document number.
+constexpr double MaiorNumeroFiscal = 999999999;
+
+// Refuses a number that must never be written: none, not whole, or outside 1 to 999999999.
 void ExigeNumeroValido(double numero);
+
+// Refuses a number given by the host for a document (`chave`) unless it is valid and no other document
+// of the document's company numbered from the same sequence holds it. Writes nothing.
+void ExigeNumeroInformado(const TDocumentoNumerado& documento, double chave, double numero);
 
 }  // namespace talvo

@@ -29,8 +29,16 @@ void Abre(const TCiclo& ciclo, rdprint::TRDprint& rd) {
 }
 
 // Closes the report; a set-up asked once the report is laid out comes first, and its cancel writes nothing.
-void Fecha(const TCiclo& ciclo, rdprint::TRDprint& rd, TEstadoAposSaida& estado) {
+void Fecha(const TCiclo& ciclo, rdprint::TRDprint& rd, TEstadoAposSaida& estado, const TPassosCiclo& passos) {
   if (ciclo.Dialogo == TDialogo::SetupAposLeiaute && !rd.Setup()) rtl::Abort();
+  if (passos.AntesDaSaida) {
+    try {
+      passos.AntesDaSaida();
+    } catch (...) {
+      rd.Descartar();
+      throw;
+    }
+  }
   estado.Fecha();
 }
 
@@ -56,7 +64,7 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
       passos.Imprime();
       if (auto gravacao = passos.Grava()) estado.Grava(std::move(gravacao));
       passos.Proximo();
-      if (!porChamada) Fecha(ciclo, rd, estado);
+      if (!porChamada) Fecha(ciclo, rd, estado, passos);
     }
   } catch (...) {
     // Before its set-up a report is not output, whatever it holds.
@@ -64,7 +72,7 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
     estado.Interrompe();
     throw;
   }
-  if (rd.RelatorioAberto()) Fecha(ciclo, rd, estado);
+  if (rd.RelatorioAberto()) Fecha(ciclo, rd, estado, passos);
   if (passos.Encerra) passos.Encerra();
   return true;
 }

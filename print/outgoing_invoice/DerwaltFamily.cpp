@@ -40,7 +40,12 @@ TFonte DocumentoDaTransportadora(const QStringList& sql) {
 }
 
 void NumeroDaNotaOuCorrente(TNotaDaLista& nota) {
-  if (nota.Form.NotaInformada == 0) nota.Form.ProximaNota = nota.Cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
+  db::TQuery& cabecalho = nota.Cabecalho;
+  if (nota.Form.NotaInformada == 0)
+    nota.Form.ProximaNota = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
+  else
+    ExigeNumeroInformado(NotaSaidaNumerada(), cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(),
+                         nota.Form.ProximaNota);
   nota.Numero = nota.Form.ProximaNota;
 }
 

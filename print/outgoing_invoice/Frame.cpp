@@ -122,15 +122,15 @@ TBloco NumeraComRegra(TRegraNumeracao regra) {
       if (form.NotaInformada == 0) form.ProximaNota = nota.Numero;
       return;
     }
+    const double chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA");
     if (form.NotaInformada != 0) {
-      ExigeNumeroValido(form.ProximaNota);
+      ExigeNumeroInformado(NotaSaidaNumerada(), chave, form.ProximaNota);
       nota.Numero = form.ProximaNota;
       return;
     }
     // The titles take the number in the transaction that binds it to the invoice.
     const TNumeroImpressao numero =
-        NumeroNaImpressao(NotaSaidaNumerada(), Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"),
-                          int(Campo(nota.Cabecalho, "Codigo_Empresa")),
+        NumeroNaImpressao(NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")),
                           regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
                           [&nota](double vinculado) {
                             nota.Numero = vinculado;

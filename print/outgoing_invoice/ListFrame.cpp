@@ -19,11 +19,12 @@ double Chave(db::TQuery& cabecalho) { return cabecalho.FieldByName("SEQUENCIAL_N
 
 void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   host::TF_Nota_Faturada& form = nota.Form;
+  db::TQuery& cabecalho = nota.Cabecalho;
   if (form.NotaInformada != 0) {
+    ExigeNumeroInformado(NotaSaidaNumerada(), Chave(cabecalho), form.ProximaNota);
     nota.Numero = form.ProximaNota;
     return;
   }
-  db::TQuery& cabecalho = nota.Cabecalho;
   const double pedido = cabecalho.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
   bool marcada = false;

@@ -240,9 +240,11 @@ void Observacoes(TNotaImpressa& nota) {
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, {{152, 304, 456}, {1, 1, 1}, false});
 }
 
-// The invoice keeps the number it has.
+// The invoice keeps the number it has; one not yet printed without a number is refused, never marked
+// printed under none.
 void NumeroProprio(TNotaImpressa& nota) {
   nota.Numero = Numero(nota.Cabecalho, "nota_saida");
+  if (!nota.Impressa) ExigeNumeroValido(nota.Numero);
   nota.Form.ProximaNota = nota.Numero;
 }
 

@@ -12,30 +12,53 @@ namespace talvo::devolucao {
 
 namespace {
 
-// The highest number of the company's entry and outgoing invoices of series '6' and kind 'NF', and of
-// the returns printed on such entry invoices, which are numbered from the same run, plus one.
-const TNumeracaoDevolucao Numeracao{{
-    "SELECT MAX(nota_entrada)+1 proxima_nota ",
-    "  FROM ( ",
-    "SELECT MAX(nota_entrada) nota_entrada ",
-    "  FROM talvo_mat.nota_entrada ",
-    " WHERE codigo_empresa = :empresa ",
-    "   AND serie = '6' ",
-    "   AND especie = 'NF' ",
-    "UNION ALL ",
-    "SELECT MAX(nota_saida) nota_entrada ",
-    "  FROM talvo_mat.nota_saida ",
-    " WHERE codigo_empresa = :empresa ",
-    "   AND serie = '6' ",
-    "   AND especie = 'NF' ",
-    "UNION ALL ",
-    "SELECT MAX(dc.numero_nota_entrada) nota_entrada ",
-    "  FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne ",
-    " WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada ",
-    "   AND ne.codigo_empresa = :empresa ",
-    "   AND ne.serie = '6' ",
-    "   AND ne.especie = 'NF' ) ",
-}};
+// The run of series '6': the company's entry and outgoing invoices of series '6' and kind 'NF', and the
+// company's returns, which this edition numbers from that run whatever their entry invoice's series. The
+// number drawn and the check that no other document holds it count the same documents; a company
+// without any series-6 document has no run to draw from.
+const TNumeracaoDevolucao Numeracao{
+    .Proxima = {
+        "SELECT CASE WHEN MAX(serie_6) IS NULL THEN NULL ELSE MAX(nota_entrada) + 1 END proxima_nota ",
+        "  FROM ( ",
+        "SELECT MAX(nota_entrada) nota_entrada, MAX(nota_entrada) serie_6 ",
+        "  FROM talvo_mat.nota_entrada ",
+        " WHERE codigo_empresa = :empresa ",
+        "   AND serie = '6' ",
+        "   AND especie = 'NF' ",
+        "UNION ALL ",
+        "SELECT MAX(nota_saida) nota_entrada, MAX(nota_saida) serie_6 ",
+        "  FROM talvo_mat.nota_saida ",
+        " WHERE codigo_empresa = :empresa ",
+        "   AND serie = '6' ",
+        "   AND especie = 'NF' ",
+        "UNION ALL ",
+        "SELECT MAX(dc.numero_nota_entrada) nota_entrada, NULL serie_6 ",
+        "  FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne ",
+        " WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada ",
+        "   AND ne.codigo_empresa = :empresa ) ",
+    },
+    // An entry invoice whose return prints under its number is that return's document.
+    .Detentores = {
+        "SELECT 'TALVO_MAT.NOTA_ENTRADA' documento, ne.sequencial_nota_entrada chave ",
+        "  FROM talvo_mat.nota_entrada ne ",
+        " WHERE ne.codigo_empresa = :empresa AND ne.nota_entrada = :nota ",
+        "   AND ne.serie = '6' AND ne.especie = 'NF' ",
+        "   AND NOT EXISTS (SELECT 1 FROM talvo_ven.devolucao_cliente d ",
+        "                    WHERE d.sequencial_nota_entrada = ne.sequencial_nota_entrada ",
+        "                      AND d.numero_nota_entrada = :nota) ",
+        "UNION ALL ",
+        "SELECT 'TALVO_MAT.NOTA_SAIDA' documento, sequencial_nota_saida chave ",
+        "  FROM talvo_mat.nota_saida ",
+        " WHERE codigo_empresa = :empresa AND nota_saida = :nota ",
+        "   AND serie = '6' AND especie = 'NF' ",
+        "UNION ALL ",
+        "SELECT 'TALVO_VEN.DEVOLUCAO_CLIENTE' documento, dc.id_devolucao_cliente chave ",
+        "  FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne ",
+        " WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada ",
+        "   AND ne.codigo_empresa = :empresa AND dc.numero_nota_entrada = :nota ",
+    },
+    .SemSequencia = "A empresa %1 não possui nota fiscal da série 6: nenhum número foi emitido.",
+};
 
 TLeiauteBrantel BrantelCP() {
   TLeiauteBrantel l = LeiauteBrantel();

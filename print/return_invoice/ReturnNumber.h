@@ -17,6 +17,8 @@ bool DevolucaoImpressa(db::TQuery& cabecalho);  // the return's own state is 'I'
 
 struct TNumeracaoDevolucao {
   QStringList Proxima{};  // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
+  QStringList Detentores{};  // who holds a number of that run (print/common/Numbering.h); none: the sequence's
+  QString SemSequencia = TDocumentoNumerado{}.SemSequencia;  // the refusal when the run has no next number
   TSaltoNumero Salto = TSaltoNumero::Nenhum;
   // The configuration's CONTROLA_FORMULARIO 0 has the returns numbered at print; false: every return
   // is, whatever the configuration says.

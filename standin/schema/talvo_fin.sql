@@ -172,6 +172,8 @@ CREATE TABLE TALVO_FIN.TITULO_RECEBER (
     SEQUENCIAL_NOTA_SAIDA      NUMBER          -- the invoice the title was raised for
 );
 
+CREATE INDEX TALVO_FIN.TITULO_RECEBER_NUMERO_BANCO ON TITULO_RECEBER (NUMERO_TITULO_BANCO);
+
 -- A slip number written on a title raises its billing type's last slip number in the same transaction,
 -- so the next slips start after it.
 CREATE TRIGGER TALVO_FIN.TITULO_RECEBER_ULTIMO_BOLETO AFTER UPDATE OF NUMERO_TITULO_BANCO ON TITULO_RECEBER

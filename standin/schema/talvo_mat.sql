@@ -50,6 +50,8 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     ID_NOTA_FISCAL               NUMBER           -- its electronic invoice (TALVO_NFE.NOTA_FISCAL)
 );
 CREATE INDEX TALVO_MAT.NOTA_SAIDA_PEDIDO ON NOTA_SAIDA (SEQUENCIAL_PEDIDO);
+-- Who holds a number of a company, asked before any number reaches a document.
+CREATE INDEX TALVO_MAT.NOTA_SAIDA_NUMERO ON NOTA_SAIDA (CODIGO_EMPRESA, NOTA_SAIDA);
 
 -- The tax observations printed for a nature of operation and a tax type.
 CREATE TABLE TALVO_MAT.OBSERVACAO_IMPOSTO (

@@ -3,6 +3,9 @@
 
 #include "tests/print/common/DemoHost.h"
 
+#include <set>
+#include <vector>
+
 namespace {
 
 class EndToEnd : public DemoHost {
@@ -36,6 +39,56 @@ TEST_F(EndToEnd, SlipsOfTwoCallsNeverShareABankNumber) {
   Imprime("ex_imprime_boletos_nota_saida_banco_do_brasil", {"--keys", "10012,10013", "--cells", Arquivo("b.txt")});
   EXPECT_EQ(Textos("a.txt", 8, 2) + Textos("b.txt", 8, 2), (QStringList{"500", "501", "502"}));
   EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"), "502");
+}
+
+// Eight workstations print the slips of titles of their own at the same moment, three times over: every
+// slip takes a bank number of its own, and the billing type's last number is the highest one given.
+TEST_F(EndToEnd, EightWorkstationsNeverGiveTwoSlipsOneBankNumber) {
+  constexpr int estacoes = 8, rodadas = 3, porEstacao = 2, titulos = estacoes * rodadas * porEstacao;
+  QStringList ordinais;
+  for (int n = 1; n <= titulos; ++n) ordinais << QString("SELECT %1 n FROM DUAL").arg(n);
+  // Titles 90001 on, like 10011 and of its billing type.
+  const Saida copia = Executa(
+      {"sql", "--db", Banco(),
+       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_CLIENTE,"
+       " CODIGO_REPRESENTANTE, CODIGO_BANCO, ID_ESPECIE_COBRANCA, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, MORA_DIARIA)"
+       " SELECT 90000 + k.n, t.NUMERO_TITULO, t.CODIGO_CLIENTE, t.CODIGO_REPRESENTANTE, t.CODIGO_BANCO,"
+       " t.ID_ESPECIE_COBRANCA, t.DATA_EMISSAO, t.DATA_VENCIMENTO, t.VALOR, t.MORA_DIARIA"
+       " FROM TALVO_FIN.TITULO_RECEBER t, (" +
+           ordinais.join(" UNION ALL ") + ") k WHERE t.SEQUENCIAL_TITULO_RECEBER = 10011"});
+  ASSERT_EQ(copia.codigo, 0) << copia.err.toStdString();
+
+  std::vector<int> numeros;
+  for (int rodada = 0; rodada < rodadas; ++rodada) {
+    std::vector<QProcess*> processos;
+    for (int estacao = 0; estacao < estacoes; ++estacao) {
+      QStringList chaves;
+      for (int i = 0; i < porEstacao; ++i)
+        chaves << QString::number(90001 + (rodada * estacoes + estacao) * porEstacao + i);
+      processos.push_back(Inicia({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
+                                  chaves.join(','), "--cells", Arquivo(QString("r%1e%2.txt").arg(rodada).arg(estacao))}));
+    }
+    for (int estacao = 0; estacao < estacoes; ++estacao) {
+      const Saida saida = Termina(processos[estacao]);
+      EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+      for (QString numero : Textos(QString("r%1e%2.txt").arg(rodada).arg(estacao), 8, 2))
+        numeros.push_back(numero.remove('.').toInt());
+    }
+  }
+  ASSERT_EQ(numeros.size(), std::size_t(titulos));
+  const std::set<int> distintos(numeros.begin(), numeros.end());
+  EXPECT_EQ(distintos.size(), numeros.size());
+  EXPECT_EQ(*distintos.begin(), 500);
+  EXPECT_EQ(*distintos.rbegin(), 500 + titulos - 1);  // none lost
+  EXPECT_EQ(Sql("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1"),
+            QString::number(*distintos.rbegin()));
+  // The titles hold the numbers their slips show.
+  EXPECT_EQ(Sql("SELECT COUNT(DISTINCT NUMERO_TITULO_BANCO) FROM TALVO_FIN.TITULO_RECEBER"
+                " WHERE SEQUENCIAL_TITULO_RECEBER > 90000 AND SITUACAO = 'I'"),
+            QString::number(titulos));
+  EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 90000"
+                        " AND NUMERO_TITULO_BANCO BETWEEN 500 AND %1").arg(*distintos.rbegin())),
+            QString::number(titulos));
 }
 
 TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {

@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -79,6 +80,47 @@ TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberOnceTheyAreOutput) {
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0) << "a transaction is still open";
   // The billing type's last slip number follows in the same transaction: the next slips start after it.
   EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 502);
+}
+
+// Another workstation numbered slips of the billing type while the printer was asked for: the slips are
+// laid out again from the number that follows, which the titles and the billing type take.
+TEST_F(SlipTest, SlipsNumberedMeanwhileElsewherePushTheRunOnAndAreLaidOutAgain) {
+  AoConfigurar resposta(
+      [&] { fx.db.RunScript("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET NUMERO_ULTIMO_BOLETO = 600"); });
+  Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
+  const rdprint::Document& d = Relatorio();
+  ASSERT_EQ(d.pages.size(), 3u);
+  for (std::size_t pagina = 0; pagina < 3; ++pagina) {
+    EXPECT_EQ(Texto(d, pagina, 8, 2), QString::number(601 + pagina));
+    EXPECT_EQ(std::count_if(d.pages[pagina].begin(), d.pages[pagina].end(),
+                            [](const rdprint::Placement& p) { return p.line == 8 && p.column == 2; }),
+              1);
+  }
+  EXPECT_EQ(Texto(d, 2, 5, 14), "1234-3");
+  EXPECT_EQ(Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)").toString(),
+            "601I 602I 603I");
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 603);
+}
+
+// A bank number that another title of the same bank and billing type holds is never given twice: the
+// run is refused, nothing is output and no title is numbered. A title of another billing type may
+// hold it.
+TEST_F(SlipTest, ABankNumberAnotherTitleHoldsRefusesTheRun) {
+  fx.db.RunScript("INSERT INTO TALVO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO_BANCO, NUMERO_ULTIMO_BOLETO)"
+                  "  VALUES (2, 1, 900);"
+                  "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_BANCO, ID_ESPECIE_COBRANCA,"
+                  "  NUMERO_TITULO_BANCO) VALUES (10091, 1, 2, 500), (10092, 1, 1, 501);");
+  EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::EAbort);
+  ASSERT_FALSE(fx.responder.Shown().empty());
+  EXPECT_EQ(fx.responder.Shown().back().text,
+            QString::fromUtf8("O número 501 do banco já pertence ao título 10092: nenhum boleto foi numerado."));
+  EXPECT_TRUE(fx.sink.documents.empty());
+  EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013)"
+                  " AND (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)").toInt(),
+            0);
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 499);
 }
 
 TEST_F(SlipTest, AFailedWriteLeavesEveryTitleOfTheReportUnnumbered) {

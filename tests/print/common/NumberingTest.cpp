@@ -68,6 +68,80 @@ TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
   EXPECT_FALSE(db.Connection().InTransaction());
 }
 
+// A number of its own below the sequence is the document's only while no other document of the company
+// numbered from the sequence holds it: an outgoing or standalone invoice, or a return.
+TEST_F(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
+  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+               "  VALUES (3001, 30, 2, 'I');"
+               "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+               "  VALUES (4001, 10, 1);"
+               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
+               "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
+  const struct {
+    int guardado;
+    double esperado;
+    const char* porque;
+  } casos[] = {
+      {7, 42, "the printed invoice 105 holds 7"},
+      {20, 42, "the return 801 holds 20"},
+      {30, 30, "only company 2's invoice holds 30"},
+      {25, 25, "nobody holds 25"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.porque);
+    db.RunScript(QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 41;"
+                                "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 101")
+                     .arg(caso.guardado));
+    EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, caso.esperado);
+    const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true);
+    EXPECT_EQ(numero.Numero, caso.esperado);
+    EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toDouble(),
+              caso.esperado);
+    EXPECT_EQ(Sequencia(), caso.esperado == 42 ? 42 : 41);
+    EXPECT_FALSE(db.Connection().InTransaction());
+  }
+  EXPECT_TRUE(responder.Shown().empty());
+}
+
+// A number the host gives is refused, naming the number and what holds it, unless it is a whole number of
+// the fiscal range that no other document of the company holds.
+TEST_F(Numbering, AHostNumberIsAWholeFiscalNumberNoOtherDocumentHolds) {
+  db.RunScript("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+               "  VALUES (4001, 10, 1);"
+               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
+               "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
+  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+               "  VALUES (3001, 2, 'A')");
+  const struct {
+    double chave, numero;
+    const char* recusa;  // none: accepted
+  } casos[] = {
+      {101, 7, "O número 7 já pertence à nota 105 da empresa 1: nenhum número foi emitido."},
+      {101, 20, "O número 20 já pertence à nota 801 da empresa 1: nenhum número foi emitido."},
+      {101, 0, "Número de nota fiscal inválido: 0"},
+      {101, -3, "Número de nota fiscal inválido: -3"},
+      {101, 12.5, "Número de nota fiscal inválido: 12.5"},
+      {101, 1e300, "Número de nota fiscal inválido: 1e+300"},
+      {101, 1000000000, "Número de nota fiscal inválido: 1e+09"},
+      {101, 999999999, nullptr},
+      {105, 7, nullptr},   // its own number
+      {3001, 7, nullptr},  // a number of company 1, given for an invoice of company 2
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.numero);
+    responder.ClearShown();
+    if (caso.recusa) {
+      EXPECT_THROW(ExigeNumeroInformado(NotaSaidaNumerada(), caso.chave, caso.numero), rtl::EAbort);
+      ASSERT_EQ(responder.Shown().size(), 1u);
+      EXPECT_EQ(responder.Shown()[0].text, QString::fromUtf8(caso.recusa));
+    } else {
+      EXPECT_NO_THROW(ExigeNumeroInformado(NotaSaidaNumerada(), caso.chave, caso.numero));
+    }
+  }
+  EXPECT_EQ(Sequencia(), 41);
+  EXPECT_TRUE(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").isNull());
+}
+
 TEST_F(Numbering, PreviewDrawsTheSameNumberAndKeepsNothing) {
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
@@ -98,10 +172,11 @@ TEST_F(Numbering, DrawnNumberZeroIsRefusedAndNotReserved) {
   EXPECT_FALSE(db.Connection().InTransaction());
 }
 
-TEST(NumberValidity, NoneZeroOrNegativeIsRefused) {
+TEST(NumberValidity, OnlyAWholeNumberOfTheFiscalRangeIsValid) {
   ui::ScriptedResponder responder;
-  for (double numero : {0.0, -1.0, std::nan("")}) EXPECT_THROW(ExigeNumeroValido(numero), rtl::EAbort) << numero;
-  EXPECT_NO_THROW(ExigeNumeroValido(1));
+  for (double numero : {0.0, -1.0, std::nan(""), 0.5, 41.5, 1e9, 1e300, HUGE_VAL})
+    EXPECT_THROW(ExigeNumeroValido(numero), rtl::EAbort) << numero;
+  for (double numero : {1.0, 42.0, 999999999.0}) EXPECT_NO_THROW(ExigeNumeroValido(numero)) << numero;
 }
 
 // Two workstations draw at the same time on one database: every number once, the sequence at the highest.

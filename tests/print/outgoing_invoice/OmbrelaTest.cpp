@@ -6,6 +6,7 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
+#include "platform/rtl/Exceptions.h"
 #include "print/outgoing_invoice/Ombrela.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,25 @@ TEST_F(Ombrela, TwoInvoicesAreTwoReportsAndEachIsWrittenBackEvenInPreviewOrAsARe
             "I2 I1");
   EXPECT_FALSE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 202").isNull());
   EXPECT_EQ(Dialogos(f, ui::DialogKind::PrintDialog), 1);
+}
+
+// An invoice is never marked printed without a number: one not yet printed that has none is refused
+// before its form comes out, and nothing is written.
+TEST_F(Ombrela, AnInvoiceWithoutANumberIsRefusedAndStaysUnprinted) {
+  for (const char* numero : {"NULL", "0"}) {
+    SCOPED_TRACE(numero);
+    FrameFixture f{Script};
+    f.db.RunScript(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 701").arg(numero));
+    f.Seleciona({701});
+    EXPECT_THROW(ImprimeNotaSaidaOmbrela(f.form), rtl::EAbort);
+    ASSERT_FALSE(f.responder.Shown().empty());
+    EXPECT_EQ(f.responder.Shown().back().text, QString::fromUtf8("Número de nota fiscal inválido: 0"));
+    EXPECT_TRUE(f.sink.documents.empty());
+    EXPECT_EQ(Valor(f, "SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 701").toString(), "A");
+    EXPECT_TRUE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 201").isNull());
+    EXPECT_EQ(Valor(f, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"
+                       " AND (NOTA_SAIDA IS NULL OR NOTA_SAIDA < 1)").toInt(), 0);
+  }
 }
 
 TEST_F(Ombrela, ACancelledDialogPrintsAndWritesNothing) {

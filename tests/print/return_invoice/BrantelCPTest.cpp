@@ -149,6 +149,22 @@ TEST_F(BrantelCP, TwoReturnsOfOneCallTakeConsecutiveNumbers) {
   EXPECT_EQ(Sequencia(), 122);
 }
 
+// The run counts every return it numbered, whatever the series of the return's entry invoice: a return
+// on an entry invoice of another series takes the next number, and so does each one after it.
+TEST_F(BrantelCP, ReturnsOnEntryInvoicesOfAnotherSeriesTakeTheRunsNextNumbersToo) {
+  Serie6();
+  Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SEQUENCIAL_NOTA_ENTRADA IN (301, 305)");
+  Imprime({1, 5});
+  ASSERT_EQ(f.Paginas(), 2u);
+  EXPECT_EQ(Numeros(0) + Numeros(1), (QStringList{"000121", "000121", "000122", "000122"}));
+  EXPECT_EQ(Estado(1), "I/121");
+  EXPECT_EQ(Estado(5), "I/122");
+  Imprime({4});
+  EXPECT_EQ(Numeros(0), (QStringList{"000123", "000123"}));
+  EXPECT_EQ(Estado(4), "I/123");
+  EXPECT_EQ(Sequencia(), 123);
+}
+
 // No number is drawn where the configuration leaves the forms to the office, nor where no state will
 // be written (the entry invoice printed or cancelled, the return cancelled): the entry invoice's own
 // number prints and nothing is written.
@@ -175,7 +191,7 @@ TEST_F(BrantelCP, ACompanyWithoutTheSeriesIsRefused) {
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '1'");
   Executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '1'");
   EXPECT_THROW(Imprime({1}), rtl::EAbort);
-  EXPECT_TRUE(f.Mostrou(QString::fromUtf8("A empresa 1 não possui sequência de notas fiscais cadastrada!")));
+  EXPECT_TRUE(f.Mostrou(QString::fromUtf8("A empresa 1 não possui nota fiscal da série 6: nenhum número foi emitido.")));
   EXPECT_EQ(Estado(1), "A/");
   EXPECT_EQ(Sequencia(), 100);
 }
