@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
-          qt6-base-dev libqt6sql6-sqlite libsqlite3-dev sqlite3
+          qt6-base-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
           fonts-dejavu-core fonts-liberation poppler-utils lld)
 

@@ -52,11 +52,12 @@ void CampoCodigo::Foca() {
 }
 
 bool CampoCodigo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edicao) {
-    const auto* foco = static_cast<QFocusEvent*>(event);
+  const bool foco = event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn;
+  if (watched == Edicao && foco) {
+    // Read as a focus event only once its type says it is one.
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
     // A message box or a menu taking the window's focus is not the user leaving the edit.
-    const bool outraJanela = (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) &&
-                             (foco->reason() == Qt::ActiveWindowFocusReason || foco->reason() == Qt::PopupFocusReason);
+    const bool outraJanela = razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason;
     if (!outraJanela) {
       if (event->type() == QEvent::FocusIn && AoEntrar) TF_Global_Form5::Evento(AoEntrar);
       if (event->type() == QEvent::FocusOut && AoSair) TF_Global_Form5::Evento(AoSair);

@@ -95,15 +95,19 @@ std::vector<CommandSpec> MakeCommands()
                                 "connection, calls the export with Modal set (clear with --modeless), calls\n"
                                 "LibExit and unloads the library. Modal, the form runs until it is closed,\n"
                                 "unless the server's clock is more than three hours off the local one;\n"
-                                "modeless, the host waits until its window is closed. Without a display\n"
-                                "(QT_QPA_PLATFORM=offscreen) the form closes at once. Message boxes are\n"
-                                "printed on the standard error stream as \"KIND: text\".\n"
+                                "modeless, the host waits until its window is closed. The person at the\n"
+                                "screen answers the form's message boxes and dialogs; the message boxes\n"
+                                "are also printed on the standard error stream as \"KIND: text\". Without\n"
+                                "a display (QT_QPA_PLATFORM=offscreen) the form closes at once and every\n"
+                                "message box gets its default button.\n"
                                 "\n"
                                 "Exit status: 0 done, 1 any error (its message on the standard error stream).")});
     c.push_back(
         {QStringLiteral("slip"),
          QStringLiteral("slip --db PATH --keys TITLE[,TITLE..] [--pdf FILE] [--preview] [--printer NAME]\n"
-                        "                [--image FILE] [--compensation FILE]"),
+                        "                [--image FILE] [--compensation FILE]\n"
+                        "                [--remittance FILE [--layout cnab400|cnab240] [--file-number N]]\n"
+                        "       talvoprint slip --return FILE"),
          QStringLiteral("fill and write bank slips with the slip engine"),
          {},
          {Db(true),
@@ -116,7 +120,15 @@ std::vector<CommandSpec> MakeCommands()
           {QStringLiteral("--image"), QStringLiteral("FILE"), false,
            QStringLiteral("write the slip's first page as a monochrome PNG (one title)")},
           {QStringLiteral("--compensation"), QStringLiteral("FILE"), false,
-           QStringLiteral("write the compensation slip as a PNG (one title)")}},
+           QStringLiteral("write the compensation slip as a PNG (one title)")},
+          {QStringLiteral("--remittance"), QStringLiteral("FILE"), false,
+           QStringLiteral("write the titles' remittance file for their bank")},
+          {QStringLiteral("--layout"), QStringLiteral("cnab400|cnab240"), false,
+           QStringLiteral("the remittance's layout; default cnab400")},
+          {QStringLiteral("--file-number"), QStringLiteral("N"), false,
+           QStringLiteral("the remittance's sequence number at the bank; default 1")},
+          {QStringLiteral("--return"), QStringLiteral("FILE"), false,
+           QStringLiteral("read a return file; print its titles and the report")}},
          QStringLiteral("Tries the library's bank-slip engine without the application: builds the engine's\n"
                         "title from each receivable title (TALVO_FIN.TITULO_RECEBER) of an outgoing invoice,\n"
                         "its payer from the customer and its payee, bank, wallet and account from the\n"
@@ -125,7 +137,16 @@ std::vector<CommandSpec> MakeCommands()
                         "outside registered collection), the nosso número from NUMERO_TITULO_BANCO; then\n"
                         "fills the slip form of the title's bank and writes it. Nothing is written to the\n"
                         "database. A title the engine refuses (a blank nosso número, no account at its\n"
-                        "bank) ends the command before any output, with its message.")});
+                        "bank) ends the command before any output, with its message.\n"
+                        "\n"
+                        "--remittance writes the remittance file of the titles, which must be of one\n"
+                        "bank, as the engine writes it by that bank's rules: banks 341 and 653 in\n"
+                        "CNAB400, bank 104 in CNAB400 or CNAB240. --return reads a return file of\n"
+                        "those banks (the file names its bank and layout; no database is needed) and\n"
+                        "prints its titles, tab-separated after a header line, then the engine's\n"
+                        "report of the file. The remittance is written through a temporary file beside\n"
+                        "it, renamed over the path once whole; a path where something other than a\n"
+                        "regular file stands is refused.")});
     return c;
 }
 

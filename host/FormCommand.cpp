@@ -3,6 +3,8 @@
 #include "host/HostSession.h"
 #include "host/Library.h"
 
+#include "platform/ui/Application.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QWindow>
@@ -16,16 +18,10 @@ using FormEntry = void(void*, bool);
 
 const QString kFormExport = QStringLiteral("Ex_F_ManutencaoEspecieCobrancaPedidos");
 
-bool Headless()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == u"offscreen" || platform == u"minimal";
-}
-
 // A modeless form lives on after the export returns: the host stays until the user has closed it.
 void WaitForTheFormsToClose()
 {
-    if (!qApp || Headless())
+    if (!ui::HasDisplay())
         return;
     auto anyVisible = [] {
         for (const QWindow* w : QGuiApplication::topLevelWindows())
@@ -55,6 +51,7 @@ int RunForm(const Arguments& args, Streams io)
     int status = ExitDone;
     {
         HostResponder responder(io.err, {}, false);
+        responder.LetThePersonAnswer();
         status = CallLibrary(io.err, responder, [&] {
             open(nullptr, modal);
             if (!modal)

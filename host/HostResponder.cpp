@@ -2,6 +2,8 @@
 
 #include "host/CommandLine.h"
 
+#include "platform/ui/Application.h"
+
 namespace host {
 
 namespace {
@@ -38,12 +40,16 @@ HostResponder::HostResponder(QTextStream& err, const QStringList& answers, bool 
 
 ui::DialogAnswer HostResponder::Respond(const ui::DialogRequest& request)
 {
-    ui::DialogAnswer answer = ui::DefaultAnswer(request);
-    switch (request.kind) {
-    case ui::DialogKind::Message:
+    if (request.kind == ui::DialogKind::Message) {
         m_err << KindOf(request.icon) << ": " << request.text << '\n';
         m_err.flush();
         ++m_messages;
+    }
+    if (m_person && ui::HasDisplay())
+        return ui::InteractiveResponder().Respond(request);
+    ui::DialogAnswer answer = ui::DefaultAnswer(request);
+    switch (request.kind) {
+    case ui::DialogKind::Message:
         break;
     case ui::DialogKind::PrintDialog:
     case ui::DialogKind::PrinterSetup: {

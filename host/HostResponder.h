@@ -1,7 +1,7 @@
 #pragma once
 // How the reference host answers the library's dialogs: message boxes are printed as "KIND: text" on
 // the error stream and get their default button; printer dialogs take the scripted answers in order
-// (ok when none is left); everything else gets its default answer.
+// (ok when none is left); everything else gets its default answer, unless a person answers (below).
 
 #include "platform/ui/Responder.h"
 
@@ -16,6 +16,9 @@ class HostResponder : public ui::ScriptedResponder {
 public:
     // Installs itself for its lifetime. `answers` are "ok" or "cancel"; `preview` ticks the preview box.
     HostResponder(QTextStream& err, const QStringList& answers, bool preview);
+    // Under a display, the person at the screen answers every dialog through the dialog itself, so that a
+    // form runs until it is closed; message boxes are printed all the same. Without one nothing changes.
+    void LetThePersonAnswer() { m_person = true; }
     ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
     // The message boxes shown so far.
     int MessagesShown() const { return m_messages; }
@@ -25,6 +28,7 @@ private:
     int m_messages = 0;
     std::deque<bool> m_confirm;
     bool m_preview;
+    bool m_person = false;
 };
 
 // "ok" -> true, "cancel" -> false; UsageError otherwise.

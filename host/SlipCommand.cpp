@@ -2,7 +2,9 @@
 #include "host/HostDatabase.h"
 #include "host/HostResponder.h"
 #include "host/PrintRequest.h"
+#include "host/SlipFiles.h"
 #include "host/SlipTitles.h"
+#include "host/WholeFile.h"
 
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/forms/Escolha.h"
@@ -13,8 +15,37 @@
 
 namespace host {
 
+namespace {
+
+// A return is read alone: it names its bank and carries its titles.
+int ReadReturn(const Arguments& args, Streams io)
+{
+    if (args.options.size() > 1)
+        throw UsageError(QStringLiteral("slip: --return FILE takes no other option"));
+    talvo::slip::RegistraBancos();
+    PrintReturn(args.Value(QStringLiteral("--return")), io.out);
+    return ExitDone;
+}
+
+// The remittance's number at the bank, as its header carries it in six digits.
+int FileNumber(const Arguments& args)
+{
+    if (!args.Has(QStringLiteral("--file-number")))
+        return 1;
+    bool ok = false;
+    const int number = args.Value(QStringLiteral("--file-number")).toInt(&ok);
+    if (!ok || number < 1 || number > 999999)
+        throw UsageError(QStringLiteral("slip: --file-number takes a whole number from 1 to 999999, not \"%1\"")
+                             .arg(args.Value(QStringLiteral("--file-number"))));
+    return number;
+}
+
+}  // namespace
+
 int RunSlip(const Arguments& args, Streams io)
 {
+    if (args.Has(QStringLiteral("--return")))
+        return ReadReturn(args, io);
     if (!args.Has(QStringLiteral("--db")))
         throw UsageError(QStringLiteral("slip: --db PATH missing"));
     if (!args.Has(QStringLiteral("--keys")))
@@ -25,8 +56,16 @@ int RunSlip(const Arguments& args, Streams io)
     const bool preview = args.Has(QStringLiteral("--preview"));
     const QString image = args.Value(QStringLiteral("--image"));
     const QString compensation = args.Value(QStringLiteral("--compensation"));
-    if (pdf.isEmpty() && printer.isEmpty() && !preview && image.isEmpty() && compensation.isEmpty())
-        throw UsageError(QStringLiteral("slip: give --pdf FILE, --preview, --printer NAME, --image FILE or --compensation FILE"));
+    const QString remittance = args.Value(QStringLiteral("--remittance"));
+    if (pdf.isEmpty() && printer.isEmpty() && !preview && image.isEmpty() && compensation.isEmpty() &&
+        remittance.isEmpty())
+        throw UsageError(QStringLiteral("slip: give --pdf FILE, --preview, --printer NAME, --image FILE, --compensation FILE "
+                                        "or --remittance FILE"));
+    if (remittance.isEmpty() && (args.Has(QStringLiteral("--layout")) || args.Has(QStringLiteral("--file-number"))))
+        throw UsageError(QStringLiteral("slip: --layout and --file-number go with --remittance FILE"));
+    const auto layout = ParseLayout(args.Has(QStringLiteral("--layout")) ? args.Value(QStringLiteral("--layout"))
+                                                                          : QStringLiteral("cnab400"));
+    const int fileNumber = FileNumber(args);
     if ((!image.isEmpty() || !compensation.isEmpty()) && keys.size() != 1)
         throw UsageError(QStringLiteral("slip: --image and --compensation take one title"));
 
@@ -46,6 +85,7 @@ int RunSlip(const Arguments& args, Streams io)
             throw rtl::Exception(QStringLiteral("slip: title %1: %2").arg(key).arg(e.Message()));
         }
     }
+    const QByteArray remittanceFile = remittance.isEmpty() ? QByteArray() : Remittance(titles, layout, fileNumber);
     const auto save = [](const QImage& picture, const QString& path) {
         if (!picture.save(path, "PNG"))
             throw rtl::Exception(QStringLiteral("slip: cannot write %1").arg(path));
@@ -67,6 +107,11 @@ int RunSlip(const Arguments& args, Streams io)
             for (QPicture& page : slip->Prepare().pages)
                 pages.push_back(std::move(page));
         slips.front()->SavePages(pages, pdf);
+    }
+    if (!remittance.isEmpty()) {
+        WriteWholeFile(remittance, remittanceFile);
+        io.out << "Remittance " << remittance << ": " << LayoutName(layout) << " of bank "
+               << titles.front()->Cedente->ContaBancaria->Banco.Codigo() << ", " << titles.size() << " titles\n";
     }
     for (const auto& slip : slips) {
         if (preview)

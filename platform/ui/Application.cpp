@@ -19,6 +19,12 @@ void EnsureQApplication() {
   new QApplication(argc, argv);
 }
 
+bool HasDisplay() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 void TApplication::CreateHandle() {
   EnsureQApplication();
   handleAllocated_ = true;

@@ -11,6 +11,10 @@ namespace ui {
 // Makes sure a QApplication exists: the host's when it has one, else our own (offscreen without a display).
 void EnsureQApplication();
 
+// Whether the application's windows reach a person: a GUI application, neither offscreen nor on the
+// minimal platform.
+bool HasDisplay();
+
 class TApplication : public rtl::TComponent {
  public:
   // The window system the library's modal forms and message boxes need; created when first asked for.

@@ -4,7 +4,6 @@
 #include "platform/ui/InteractiveDialogs.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 
 namespace ui {
 
@@ -20,16 +19,11 @@ int DefaultButton(TMsgDlgButtons buttons) {
   return mrOk;
 }
 
-bool Headless() {
-  const QString platform = QGuiApplication::platformName();
-  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
-class InteractiveResponder : public Responder {
+class PersonResponder : public Responder {
  public:
   DialogAnswer Respond(const DialogRequest& request) override {
     EnsureQApplication();
-    if (Headless()) return DefaultAnswer(request);
+    if (!HasDisplay()) return DefaultAnswer(request);
     return RunInteractive(request);
   }
 };
@@ -54,10 +48,14 @@ DialogAnswer DefaultAnswer(const DialogRequest& request) {
   return answer;
 }
 
+Responder& InteractiveResponder() {
+  static PersonResponder person;
+  return person;
+}
+
 Responder& CurrentResponder() {
-  static InteractiveResponder interactive;
   Responder* installed = Installed();
-  return installed ? *installed : interactive;
+  return installed ? *installed : InteractiveResponder();
 }
 
 ScriptedResponder::ScriptedResponder() : previous_(Installed()) { Installed() = this; }

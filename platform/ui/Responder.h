@@ -56,8 +56,11 @@ class Responder {
   virtual DialogAnswer Respond(const DialogRequest& request) = 0;
 };
 
-// The responder in force: the one installed last, else the interactive one (which answers by default
-// when the application runs without a display).
+// The responder a person answers through the dialogs themselves; without a display every dialog gets
+// its default answer.
+Responder& InteractiveResponder();
+
+// The responder in force: the one installed last, else the interactive one.
 Responder& CurrentResponder();
 
 // Installs itself for its lifetime. Answers come from the queue in order; a dialog that finds the queue

@@ -32,6 +32,23 @@ TEST(FormCommand, OpensTheMaintenanceModallyOrModeless)
     }
 }
 
+// Under a display the modal form runs until the person closes it: the host is still there while its
+// window is up, and never answers the form itself. The VNC platform is a display that nobody watches;
+// the test ends the host.
+TEST(FormCommand, UnderADisplayTheModalFormRunsUntilItIsClosed)
+{
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vnc:size=1024x768:port=0"));
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral(TALVO_BINARY_DIR "/host/talvoprint"), {QStringLiteral("form")});
+    ASSERT_TRUE(p.waitForStarted());
+    const bool ended = p.waitForFinished(5000);
+    EXPECT_FALSE(ended) << "exit " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+}
+
 TEST(FormCommand, HelpNamesTheExport)
 {
     const HostResult r = RunHost({QStringLiteral("form"), QStringLiteral("--help")});

@@ -93,7 +93,7 @@ TEST_F(EndToEnd, AnInvoiceOverTheItemLinesTakesNoNumberAndDoesNotComeOut) {
   EXPECT_EQ(Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"),
             "0N");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
-  if (QFile::exists(Celulas("cells.txt"))) EXPECT_TRUE(Textos("cells.txt", 1, 127).isEmpty());
+  if (QFile::exists(Celulas("cells.txt"))) { EXPECT_TRUE(Textos("cells.txt", 1, 127).isEmpty()); }
   // The next invoice gets the next number.
   ASSERT_EQ(Executa(Imprime("1001")).codigo, 0);
   EXPECT_EQ(Textos("cells.txt", 1, 127), QStringList{"001238"});

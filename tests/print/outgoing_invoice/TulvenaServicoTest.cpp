@@ -203,7 +203,7 @@ TEST_F(TulvenaServico, ThePageTurnsOnceAnItemRowLeavesLine45) {
     QStringList ultima = caso.paginas == 1 ? primeira : CabecaPessoaJuridica();
     for (int i = 25; i <= caso.itens; ++i) ultima << LinhaItem(i, i - 3);
     ultima << Impostos(54, "1.500,00", "    005", "     75,00", "  1.500,00");
-    if (caso.paginas == 2) EXPECT_EQ(Pagina(0), Ordenada(primeira));
+    if (caso.paginas == 2) { EXPECT_EQ(Pagina(0), Ordenada(primeira)); }
     EXPECT_EQ(Pagina(caso.paginas - 1), Ordenada(ultima));
   }
 }

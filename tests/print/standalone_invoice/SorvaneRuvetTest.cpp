@@ -139,9 +139,9 @@ TEST_F(SorvaneRuvet, EighteenRowsAboveTheTotals) {
     EXPECT_EQ(Situacao(101), c.recusada ? "A" : "I");
     if (c.recusada) continue;
     EXPECT_EQ(Texto(20 + c.itens, 16), "XXXXXXXXXX");
-    if (c.cif) EXPECT_TRUE(Texto(c.linhaCif, 16).startsWith("VENDA SOB. CLAUSULA CIF.")) << Texto(c.linhaCif, 16).toStdString();
+    if (c.cif) { EXPECT_TRUE(Texto(c.linhaCif, 16).startsWith("VENDA SOB. CLAUSULA CIF.")) << Texto(c.linhaCif, 16).toStdString(); }
     for (const rdprint::Placement& p : sink.documents.at(0).pages.at(0))
-      if (p.line == 39) EXPECT_FALSE(p.text.contains("X") || p.text.startsWith("VENDA")) << p.text.toStdString();
+      if (p.line == 39) { EXPECT_FALSE(p.text.contains("X") || p.text.startsWith("VENDA")) << p.text.toStdString(); }
   }
 }
 

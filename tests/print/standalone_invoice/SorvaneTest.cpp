@@ -141,7 +141,7 @@ TEST_P(Dispatch, TheHighestCompanyOfTheSelectionDecides) {
   std::size_t impressas = 0;
   for (const rdprint::Page& p : sink.documents[0].pages) impressas += !p.empty();
   EXPECT_EQ(impressas, chaves.size()) << "every selected invoice on a page of its own";
-  if (!chaves.empty()) EXPECT_EQ(Texto(c.linhaMarca, c.colunaMarca), "XX");
+  if (!chaves.empty()) { EXPECT_EQ(Texto(c.linhaMarca, c.colunaMarca), "XX"); }
   for (int chave : chaves) EXPECT_EQ(Situacao(chave), "I") << chave;
 }
 

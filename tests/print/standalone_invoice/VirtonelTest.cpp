@@ -266,8 +266,8 @@ TEST_F(Virtonel, PagesAtEachBoundary) {
     ASSERT_EQ(Paginas(), c.paginas) << c.itens;
     const std::vector<int> linhas = Linhas(c.paginas - 1, 33, 19, 34);
     EXPECT_EQ(linhas.empty() ? 0 : linhas.back(), c.ultimaNaUltima) << c.itens;
-    if (c.ultimaNaUltima) EXPECT_EQ(Texto(c.ultimaNaUltima, 33, c.paginas - 1), QString("ITEM %1").arg(c.itens));
-    if (c.paginas > 1) EXPECT_EQ(Texto(34, 32, 0), "A TRANSPORTAR....    140,00") << c.itens;
+    if (c.ultimaNaUltima) { EXPECT_EQ(Texto(c.ultimaNaUltima, 33, c.paginas - 1), QString("ITEM %1").arg(c.itens)); }
+    if (c.paginas > 1) { EXPECT_EQ(Texto(34, 32, 0), "A TRANSPORTAR....    140,00") << c.itens; }
     EXPECT_EQ(Texto(43, 105, c.paginas - 1), QString("110,00").rightJustified(21)) << c.itens;
   }
 }

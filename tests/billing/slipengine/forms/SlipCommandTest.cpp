@@ -2,6 +2,7 @@
 #include "TituloDeTeste.h"
 
 #include "billing/slipengine/CodigoBarras.h"
+#include "tests/billing/slipengine/Cnab.h"
 #include "tests/print/common/DemoHost.h"
 
 #include <QImage>
@@ -99,6 +100,146 @@ TEST_F(Slip, AsDuasImagensDeUmTitulo)
     EXPECT_EQ(QImage(Celulas("p.png")).size(), QSize(794, 1123));
     EXPECT_EQ(QImage(Celulas("f.png")).size(), QSize(794, 1123 - 719));
     EXPECT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10043,10045", "--image", Celulas("x.png")}).codigo, 1);
+}
+
+// The lines of a file as written, without their CR LF.
+QStringList Linhas(const QString& path)
+{
+    QFile arquivo(path);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+TEST_F(Slip, RemessaDosTitulosNoLayoutDoBanco)
+{
+    // Title 10051 moved to bank 653, which the demo has no account at.
+    Sql("INSERT INTO TALVO_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (653, 'Banco Indusval S.A.')");
+    Sql("INSERT INTO TALVO_FIN.CONTA_COBRANCA (CODIGO_EMPRESA, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA,"
+        " DIGITO_CONTA, CARTEIRA, CODIGO_CEDENTE, DIGITO_CEDENTE, CONVENIO, COBRANCA_REGISTRADA, IMPRIME_DIGITO,"
+        " IMPRIME_COMPROVANTE_ENTREGA, IMPRIME_FICHA_REGISTRO)"
+        " VALUES (1, 653, '1234', '5', '12345', '67', '121', '1234567', '1', '1234567', 1, 1, 0, 0)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 653 WHERE SEQUENCIAL_TITULO_RECEBER = 10051");
+    const struct {
+        const char* chave;
+        const char* layout;
+        const char* banco;
+        int largura, linhas;
+    } casos[] = {
+        {"10044", "cnab400", "341", 400, 3},  // header, one detail, trailer
+        {"10051", "cnab400", "653", 400, 3},
+        {"10045", "cnab400", "104", 400, 3},
+        {"10045", "cnab240", "104", 240, 6},  // file and batch headers, segments P and Q, batch and file trailers
+    };
+    for (const auto& c : casos) {
+        const QString arquivo = Celulas(QStringLiteral("remessa-%1-%2.txt").arg(c.chave, c.layout));
+        const Saida saida = Executa({"slip", "--db", Banco(), "--keys", c.chave, "--remittance", arquivo, "--layout",
+                                     c.layout, "--file-number", "7"});
+        ASSERT_EQ(saida.codigo, 0) << c.chave << " " << c.layout << ": " << saida.err.toStdString();
+        const QStringList linhas = Linhas(arquivo);
+        ASSERT_EQ(linhas.size(), c.linhas) << c.chave << " " << c.layout;
+        for (const QString& l : linhas)
+            EXPECT_EQ(l.size(), c.largura) << c.chave << " " << c.layout;
+        // The bank's code: where each layout's file header carries it.
+        EXPECT_EQ(c.largura == 400 ? teste::Em(linhas[0], 77, 79) : teste::Em(linhas[0], 1, 3), c.banco);
+        EXPECT_TRUE(saida.out.contains(QStringLiteral("of bank %1, 1 titles").arg(c.banco))) << saida.out.toStdString();
+    }
+    EXPECT_EQ(teste::Em(Linhas(Celulas("remessa-10045-cnab240.txt"))[0], 158, 163), "000007");
+}
+
+TEST_F(Slip, RemessaRecusadaNaoEscreveNadaEUmArquivoSoESubstituidoInteiro)
+{
+    const QString arquivo = Celulas("remessa.txt");
+    const struct {
+        QStringList argumentos;
+        const char* erro;
+    } recusas[] = {
+        {{"--keys", "10044,10045"}, "Titulo não pertence ao banco 341"},  // two banks in one file
+        {{"--keys", "10044", "--layout", "cnab240"}, "bank 341 writes no remittance in CNAB240"},
+        {{"--keys", "10045", "--layout", "cnab600"}, "--layout takes cnab400 or cnab240"},
+        {{"--keys", "10045", "--file-number", "1000000"}, "--file-number takes a whole number from 1 to 999999"},
+        {{"--keys", "10045", "--file-number", "0"}, "--file-number takes a whole number from 1 to 999999"},
+    };
+    for (const auto& r : recusas) {
+        const Saida saida = Executa(QStringList{"slip", "--db", Banco(), "--remittance", arquivo} + r.argumentos);
+        EXPECT_EQ(saida.codigo, 1) << r.erro;
+        EXPECT_TRUE(saida.err.contains(QString::fromUtf8(r.erro))) << saida.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arquivo)) << r.erro;
+    }
+    EXPECT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10045", "--layout", "cnab240", "--pdf", Celulas("x.pdf")}).codigo,
+              1);  // a layout without a remittance
+
+    // A file already there is replaced; a folder where the file would go is refused and left as it is.
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("remessa anterior\r\n");
+    }
+    ASSERT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10044", "--remittance", arquivo}).codigo, 0);
+    EXPECT_EQ(Linhas(arquivo).size(), 3);
+    const QString pasta = Celulas("pasta");
+    ASSERT_TRUE(QDir().mkpath(pasta + "/dentro"));
+    const Saida naPasta = Executa({"slip", "--db", Banco(), "--keys", "10044", "--remittance", pasta});
+    EXPECT_EQ(naPasta.codigo, 1);
+    EXPECT_TRUE(naPasta.err.contains("is not a regular file")) << naPasta.err.toStdString();
+    EXPECT_TRUE(QFileInfo(pasta + "/dentro").isDir());
+}
+
+TEST_F(Slip, RetornoLidoMostraOsTitulosEORelatorioDoMotor)
+{
+    using teste::Linha;
+    const QString retorno = Celulas("retorno.ret");
+    {
+        QFile arquivo(retorno);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(teste::Arquivo(
+            {Linha(400, {{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO VALE DO TALVO"}, {77, "341"},
+                         {80, "BANCO ITAU S.A."}, {95, "150127"}, {109, "  042"}, {395, "000001"}}),
+             Linha(400, {{1, "1"}, {2, "02"}, {4, "12345678000199"}, {18, "1234"}, {22, "00"}, {24, "12345"}, {29, "6"},
+                         {38, "45001-1"}, {63, "00000144"}, {83, "109"}, {109, "06"}, {111, "150127"},
+                         {153, "0000000063517"}, {174, "01"}, {176, "0000000000250"}, {215, "0000000000000"},
+                         {228, "0000000000000"}, {241, "0000000000000"}, {267, "0000000000000"},
+                         {280, " 000000000000"}, {296, "160127"},
+                         {325, "SUPERMERCADOS BOA MESA"}, {395, "000002"}}),
+             Linha(400, {{1, "9"}, {395, "000003"}})}));
+    }
+    const Saida saida = Executa({"slip", "--return", retorno});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    const QStringList linhas = saida.out.split('\n');
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], "Return " + retorno + ": CNAB400, 1 titles");
+    EXPECT_EQ(linhas[1], "NOSSO_NUMERO\tSEU_NUMERO\tDOCUMENTO\tVENCIMENTO\tVALOR\tOCORRENCIA\tCREDITO");
+    EXPECT_TRUE(linhas[2].startsWith("00000144\t45001-1\t")) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas[2].contains("\t635,17\t")) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas[2].endsWith("\t16/01/2027")) << linhas[2].toStdString();
+    // The engine's report follows: the file, then a block per title.
+    EXPECT_TRUE(saida.out.contains("Layout do arquivo: CNAB400"));
+    EXPECT_TRUE(saida.out.contains("Número do arquivo: 42"));
+    EXPECT_TRUE(saida.out.contains("Tipo ocorrência  : O título foi liquidado"));
+
+    for (const auto& [nome, texto] : {std::pair{"curto.ret", "um\r\ndois\r\n"}, {"texto.ret", "um\r\ndois\r\ntres\r\n"}}) {
+        QFile arquivo(Celulas(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(texto);
+    }
+    const struct {
+        QStringList argumentos;
+        const char* erro;
+    } recusas[] = {
+        {{"slip", "--return", Celulas("nenhum.ret")}, "não foi localizado"},
+        {{"slip", "--return", Celulas("curto.ret")}, "has fewer than three lines"},
+        {{"slip", "--return", Celulas("texto.ret")}, "não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"},
+        {{"slip", "--return", retorno, "--db", Banco()}, "--return FILE takes no other option"},
+    };
+    for (const auto& r : recusas) {
+        const Saida recusa = Executa(r.argumentos);
+        EXPECT_EQ(recusa.codigo, 1) << r.erro;
+        EXPECT_TRUE(recusa.err.contains(QString::fromUtf8(r.erro))) << recusa.err.toStdString();
+        EXPECT_TRUE(recusa.out.isEmpty()) << recusa.out.toStdString();
+    }
 }
 
 TEST_F(Slip, AjudaDizDeOndeVemOTitulo)
