@@ -50,6 +50,8 @@ CREATE TABLE TALVO_MAT.NOTA_SAIDA (
     ID_NOTA_FISCAL               NUMBER           -- its electronic invoice (TALVO_NFE.NOTA_FISCAL)
 );
 CREATE INDEX TALVO_MAT.NOTA_SAIDA_PEDIDO ON NOTA_SAIDA (SEQUENCIAL_PEDIDO);
+-- The numbering looks for another invoice of the company holding a number, at every invoice it prints.
+CREATE INDEX TALVO_MAT.NOTA_SAIDA_NUMERO ON NOTA_SAIDA (CODIGO_EMPRESA, NOTA_SAIDA);
 
 -- The tax observations printed for a nature of operation and a tax type.
 CREATE TABLE TALVO_MAT.OBSERVACAO_IMPOSTO (
