@@ -88,3 +88,7 @@ if [ $proof_of_cache = 1 ]; then
   CCACHE_STATSLOG=$work/second.stats ccache --show-log-stats
 fi
 echo "logs: $work" >&2
+# The goals, on the last revision measured.
+rev=${revs[-1]}
+awk -v b="${result[$rev,build]#* }" -v t="${result[$rev,tests]#* }" -v r="${result[$rev,relink]%% *}" \
+  'BEGIN{exit !((b + t) / 120 < 15 && r < 10)}' || { echo "$rev missed a goal" >&2; exit 1; }

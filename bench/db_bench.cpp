@@ -6,11 +6,16 @@
 
 #include <QTemporaryDir>
 
+#include "bench/Goals.h"
+
 #include "platform/db/dialect/Translator.h"
 #include "tests/platform/db/DbFixture.h"
 #include "tests/platform/db/HeaderQuery.h"
 
 namespace {
+
+// CPU seconds an iteration of the header query, through TQuery and raw.
+double g_throughTQuery = 0, g_raw = 0;
 
 // The header query as a developer would write it for SQLite by hand.
 const char* const kHandTranslated =
@@ -51,11 +56,13 @@ void HeaderQueryThroughTQuery(benchmark::State& state) {
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText(HeaderQuery());
+  const double start = bench::CpuSeconds();
   for (auto _ : state) {
     q.Open();
     for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(0).AsInteger());
     q.Close();
   }
+  g_throughTQuery = (bench::CpuSeconds() - start) / double(state.iterations());
 }
 BENCHMARK(HeaderQueryThroughTQuery);
 
@@ -63,6 +70,7 @@ void HeaderQueryRawSqlite(benchmark::State& state) {
   DbFixture f;
   f.Script(HeaderRows());
   sqlite3* db = f.connection->Native();
+  const double start = bench::CpuSeconds();
   for (auto _ : state) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, kHandTranslated, -1, &s, nullptr);
@@ -72,6 +80,7 @@ void HeaderQueryRawSqlite(benchmark::State& state) {
     }
     sqlite3_finalize(s);
   }
+  g_raw = (bench::CpuSeconds() - start) / double(state.iterations());
 }
 BENCHMARK(HeaderQueryRawSqlite);
 
@@ -170,4 +179,14 @@ BENCHMARK(StateCommit)->Arg(1)->Arg(3)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_throughTQuery > 0 && g_raw > 0) {
+    bench::Shown("header query through TQuery, CPU an iteration", g_throughTQuery * 1e6, "us");
+    bench::Shown("header query in raw SQLite, CPU an iteration", g_raw * 1e6, "us");
+    bench::AtMost("header query: TQuery against raw SQLite", g_throughTQuery / g_raw, 1.2, "x");
+  }
+  return bench::Verdict();
+}

@@ -14,6 +14,7 @@
 // With TALVO_LOAD_COMPARE set to the folder of another build's libtalvoprint.so and libtalvoplatform.so
 // (an earlier commit's, say), each iteration also loads that build in the same way, and the figures of
 // both are printed side by side.
+#include "bench/Goals.h"
 #include "platform/ui/Application.h"
 
 #include <QCoreApplication>
@@ -134,12 +135,6 @@ void LibraryLoad(benchmark::State& state)
 
 BENCHMARK(LibraryLoad)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,14 +149,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double baseline = Median(Measured().baseline) * 1e3, cold = Median(Measured().cold) * 1e3,
-                 ours = Median(Measured().ours) * 1e3;
+    const double baseline = bench::Median(Measured().baseline) * 1e3, cold = bench::Median(Measured().cold) * 1e3,
+                 ours = bench::Median(Measured().ours) * 1e3;
     std::printf("CPU medians: host start with Qt and the platform %.1f ms; loading libtalvoprint.so in a host "
                 "without widgets %.1f ms (%.2fx the baseline), in a host with its form made %.1f ms: "
                 "our part, goal under 20 ms\n",
                 baseline, cold, baseline > 0 ? cold / baseline : 0.0, ours);
     if (!Measured().other.empty())
         std::printf("the build in %s, loaded in the same runs in a host with its form made: %.1f ms\n",
-                    qPrintable(CompareFolder()), Median(Measured().other) * 1e3);
-    return 0;
+                    qPrintable(CompareFolder()), bench::Median(Measured().other) * 1e3);
+    if (!Measured().ours.empty())
+        bench::AtMost("loading libtalvoprint.so in a host with its form made, CPU", ours, 20, "ms");
+    return bench::Verdict();
 }

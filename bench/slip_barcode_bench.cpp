@@ -1,6 +1,7 @@
 // Barcode and digitable line of many titles: titles per second, against a plain computation of the same
 // codes in fixed buffers run on the same titles in the same loop, and the ratio of the two.
 
+#include "bench/Goals.h"
 #include "billing/slipengine/CodigoBarras.h"
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/Titulo.h"
@@ -152,6 +153,8 @@ void CodigoBarrasELinhaDigitavel(benchmark::State& state)
     state.counters["base titulos/s"] = double(n) / referencia;
     state.counters["razao"] = motor / referencia;
     state.counters["x meta"] = double(n) / motor / kMetaTitulosPorSegundo;  // above 1 meets the goal
+    bench::AtLeast("titles a second, bank " + std::to_string(state.range(0)), double(n) / motor,
+                   kMetaTitulosPorSegundo);
 }
 
 // A million titles of two banks: a Modulo 10 layout and a Modulo 11 one. Goal: a million titles per second
@@ -160,4 +163,4 @@ BENCHMARK(CodigoBarrasELinhaDigitavel)->Arg(341)->Arg(1)->Iterations(1000)->Unit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -3,6 +3,7 @@
 // reading the same fields from the bytes, or writing the same records into a char buffer) and reports
 // records per second, the baseline's, their ratio and, for the read, the memory a title takes.
 
+#include "bench/Goals.h"
 #include "billing/slipengine/Cobranca.h"
 #include "billing/slipengine/Formatar.h"
 #include "billing/slipengine/Registro.h"
@@ -254,6 +255,8 @@ void LerRetornoEmProcessoNovo(benchmark::State& state)
     state.counters["base KB/titulo"] = baseKbPorTitulo;
     state.counters["KB/titulo x meta"] = ultima.kbPorTitulo / kMetaKbPorTitulo;
     state.counters["pico MB"] = ultima.picoMb;
+    bench::AtLeast("return read, records a second", porSegundo, kMetaPorSegundo);
+    bench::AtMost("return read, KB a title", ultima.kbPorTitulo, kMetaKbPorTitulo, "KB");
 }
 
 // --- Writing. -------------------------------------------------------------------------------------------
@@ -340,6 +343,7 @@ void GerarRemessa(benchmark::State& state)
     state.counters["base registros/s"] = double(kLinhas + 2) * vezes / referencia;
     state.counters["razao"] = motor / referencia;
     state.counters["x meta"] = double(kLinhas + 2) * vezes / motor / kMetaPorSegundo;
+    bench::AtLeast("remittance written, records a second", double(kLinhas + 2) * vezes / motor, kMetaPorSegundo);
 }
 
 // Goals: a million records per second each way; at most 1 KB a title read.
@@ -362,8 +366,5 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
     QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

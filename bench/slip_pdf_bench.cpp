@@ -1,5 +1,6 @@
 // 100 slips filled and written to one PDF, the logos read once: time per slip (goal: the 100 in under 2 s).
 
+#include "bench/Goals.h"
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/Titulo.h"
 #include "billing/slipengine/forms/Escolha.h"
@@ -45,10 +46,12 @@ void CemBoletosNumPdf(benchmark::State& state)
         ultimo->SavePages(paginas, pasta.filePath("cem.pdf"));
     }
     state.counters["ms/boleto"] = double(relogio.elapsed()) / (double(state.iterations()) * 100);
+    bench::AtMost("100 slips filled and written to one PDF", double(relogio.elapsed()) / 1e3 / double(state.iterations()),
+                  2.0, "s");
 }
 
 BENCHMARK(CemBoletosNumPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -63,3 +63,6 @@ if grep -q '^[0-9.]* [a-z_]*:' <<<"$passed"; then
   awk '{split($2, p, ":"); s[p[1]] += $1} END {for (k in s) printf "%7.1f %s\n", s[k], k}' <<<"$passed" | sort -rn | sed -n 1,8p
 fi
 echo "logs: $logs" >&2
+# The goal, on the last folder measured.
+awk -v c="$(printf '%s' "${runs[$((${#dirs[@]} - 1))]}" | median 2)" -v s="$share" 'BEGIN{exit !(c / 120 < s)}' ||
+  { echo "${!#} missed the goal" >&2; exit 1; }

@@ -171,6 +171,8 @@ CREATE TABLE TALVO_FIN.TITULO_RECEBER (
     SITUACAO                   VARCHAR2(1),
     SEQUENCIAL_NOTA_SAIDA      NUMBER          -- the invoice the title was raised for
 );
+-- A bank slip's number is looked up among the titles.
+CREATE INDEX TALVO_FIN.TITULO_RECEBER_BANCO ON TITULO_RECEBER (NUMERO_TITULO_BANCO);
 
 CREATE INDEX TALVO_FIN.TITULO_RECEBER_NUMERO_BANCO ON TITULO_RECEBER (NUMERO_TITULO_BANCO);
 
@@ -223,6 +225,8 @@ CREATE TABLE TALVO_FIN.CONTA_CORRENTE_ENTIDADE (
     DOCUMENTO                  VARCHAR2(20),
     VALOR                      NUMBER DEFAULT 0
 );
+-- The printed state of an invoice writes its number on its entries.
+CREATE INDEX TALVO_FIN.CONTA_CORRENTE_ENTIDADE_NOTA ON CONTA_CORRENTE_ENTIDADE (SEQUENCIAL_NOTA_SAIDA);
 
 -- Point-of-sale sales, some made on a rural property.
 CREATE TABLE TALVO_FIN.VENDA_PDV (

@@ -239,6 +239,7 @@ CREATE TABLE TALVO_VEN.CONTA_CORRENTE_PRODUTO (
     DOCUMENTO                  VARCHAR2(20),
     QUANTIDADE                 NUMBER DEFAULT 0
 );
+CREATE INDEX TALVO_VEN.CONTA_CORRENTE_PRODUTO_NOTA ON CONTA_CORRENTE_PRODUTO (SEQUENCIAL_NOTA_SAIDA);
 
 -- Freight per company, destination city and freight mode of the invoice ('C' paid by the sender, 'F' by
 -- the addressee); TIPO_FRETE 1: the freight is printed on the invoice whatever the company's setting.
@@ -278,6 +279,7 @@ CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE (
     NUMERO_NOTA_ENTRADA      NUMBER,
     OBSERVACAO               VARCHAR2(2000)   -- the return's own remark
 );
+-- The numbering looks for another return holding a number.
 CREATE INDEX TALVO_VEN.DEVOLUCAO_CLIENTE_NUMERO ON DEVOLUCAO_CLIENTE (NUMERO_NOTA_ENTRADA);
 
 -- The outgoing invoices a return refers to.

@@ -1,13 +1,19 @@
 // Print-time numbering: drawn under the lock, reserved only when printing, never twice the same number.
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
+#include "platform/db/Query.h"
 #include "print/common/Numbering.h"
+#include "print/return_invoice/ReturnNumber.h"
 #include "standin/DbFixture.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,4 +266,54 @@ TEST_F(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
     EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toDouble(),
               caso.esperado);
   }
+}
+
+namespace {
+
+// The plan of every statement prepared on the connection, a line for each step of each.
+std::vector<std::string> Planos(sqlite3* db) {
+  std::vector<std::string> textos, planos;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+    textos.push_back(sqlite3_sql(s));
+  for (const std::string& texto : textos) {
+    sqlite3_stmt* plano = nullptr;
+    if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + texto).c_str(), -1, &plano, nullptr) == SQLITE_OK)
+      while (sqlite3_step(plano) == SQLITE_ROW)
+        planos.push_back(reinterpret_cast<const char*>(sqlite3_column_text(plano, 3)));
+    sqlite3_finalize(plano);
+  }
+  return planos;
+}
+
+}  // namespace
+
+// A plant keeps years of documents: numbering one never reads them all. The check that no other document
+// of the company holds the number looks it up by an index, for the invoices and for the returns.
+TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
+  db.RunScript("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+               "  VALUES (501, 9001, 1);"
+               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+               "  VALUES (51, 501, 'A');");
+  EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
+  db::TQuery devolucao;
+  devolucao.SetDatabaseName("Data_Base");
+  devolucao.SQL().SetText(
+      "select d.id_devolucao_cliente, n.codigo_empresa, n.nota_entrada, d.situacao situacao_devolucao"
+      "  from talvo_ven.devolucao_cliente d, talvo_mat.nota_entrada n"
+      " where d.id_devolucao_cliente = 51 and n.sequencial_nota_entrada = d.sequencial_nota_entrada");
+  devolucao.Open();
+  const devolucao::TNumeracaoDevolucao numeracao{.PelaConfiguracao = false};
+  EXPECT_EQ(devolucao::NumeroNaImpressaoDaDevolucao(devolucao, numeracao, [](db::TQuery&) { return true; }), 43);
+
+  const std::vector<std::string> planos = Planos(db.Connection().Native());
+  const auto usa = [&](const std::string& busca) {
+    return std::any_of(planos.begin(), planos.end(), [&](const std::string& p) {
+      return p.find(busca) != std::string::npos && p.find("USING INDEX") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(usa("(CODIGO_EMPRESA=? AND NOTA_SAIDA=?)"));
+  EXPECT_TRUE(usa("(NUMERO_NOTA_ENTRADA=?)"));
+  // The sequence holds a row per company, and its lock writes none.
+  for (const std::string& p : planos)
+    if (p.find("NOTA_SAIDA_SEQUENCIA") == std::string::npos) EXPECT_NE(p.rfind("SCAN ", 0), 0u) << p;
 }
