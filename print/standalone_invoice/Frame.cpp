@@ -209,21 +209,33 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
       rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, k * largura + 1, largura));
     }
   }
+  int ultima = nota.Linha;  // the last line printed
   ++nota.Linha;
+  const int depoisDosItens = nota.Linha;
+  const int linhasDosItens = nota.LinhasItens;
+  if (area.LinhaVaziaAntesObservacoes) ++nota.Linha;
   ImprimeObservacoesCorpo(nota);
+  const bool observacoes = nota.LinhasItens > linhasDosItens;
+  if (observacoes)
+    ultima = nota.Linha - 1;
+  else
+    nota.Linha = depoisDosItens;
 
   if (area.FreteCIF) {
-    // One line apart from the rows above, unless that would take the area's last line.
-    if (nota.LinhasItens < area.Limite - 1) ++nota.Linha;
+    // One line apart from the rows above, unless that would take the area's last line or the
+    // observations stand apart from the items already.
+    const bool apartadas = observacoes && area.LinhaVaziaAntesObservacoes;
+    if (!apartadas && nota.LinhasItens < area.Limite - 1) ++nota.Linha;
     const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
     if (nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
       ++nota.LinhasItens;
+      ultima = nota.Linha;
       rd.Imp(nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                  rtl::FormatFloat("#,###,##0.00", frete));
     }
   }
-  if (nota.LinhasItens > area.Limite) RecusaItens();
+  if (nota.LinhasItens > area.Limite || (area.UltimaLinha && ultima > area.UltimaLinha)) RecusaItens();
 }
 
 TEdicaoNotaAvulsa PerfilCanonico() {

@@ -45,8 +45,11 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123)};
   e.Area.LinhaAntes = 20;
-  // The totals take line 39 of this shorter form: the item area holds the eighteen rows above them.
+  e.Area.LinhaVaziaAntesObservacoes = true;
+  // The totals take line 39 of this shorter form: the item area holds the eighteen lines above them,
+  // the empty one before the observations included.
   e.Area.Limite = 18;
+  e.Area.UltimaLinha = 38;
   e.Area.Celulas = {
       {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
       Numero("produto.quantidade", 0, 72, "QUANTIDADE", MascaraQuantidade, 7),
