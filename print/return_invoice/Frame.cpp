@@ -140,14 +140,20 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao) {
 
 void CorpoDoModelo(TDevolucaoImpressa& devolucao) {
   ImprimeItens(devolucao);
+  const int ultimoItem = devolucao.Linha;
+  const int linhasDosItens = devolucao.LinhasItens;
   ImprimeObservacoes(devolucao);
+  devolucao.UltimaLinhaItens = devolucao.LinhasItens > linhasDosItens ? devolucao.Linha : ultimoItem;
   devolucao.Edicao.LimiteItens(devolucao);
 }
 
 void SemBloco(TDevolucaoImpressa&) {}
 
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
-  if (devolucao.LinhasItens <= devolucao.Edicao.MaximoLinhasItens) return;
+  const TEdicaoNotaDevolucao& edicao = devolucao.Edicao;
+  if (devolucao.LinhasItens <= edicao.MaximoLinhasItens &&
+      (!edicao.LinhaFinalItens || devolucao.UltimaLinhaItens <= edicao.LinhaFinalItens))
+    return;
   ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
   rtl::Abort();
 }

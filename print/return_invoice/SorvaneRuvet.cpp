@@ -20,6 +20,10 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
                                Para("cliente.endereco", 12), Para("cliente.cep", 13, 103), Para("cliente.cidade", 14),
                                Para("cliente.uf", 15, 81)});
   edicao.BaseItens = 20;
+  // The totals take line 39: the item area holds the eighteen lines above them, the blank one before
+  // the entry invoice's observations and every line of an observation row included.
+  edicao.MaximoLinhasItens = 18;
+  edicao.LinhaFinalItens = 38;
   // The discount's value keeps the tossin column, four to the right of the products' totals.
   edicao.Produto = Alterada(edicao.Produto, {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),
                                              Para("produto.unidade", 0, 87), Para("produto.unitario", 0, 100),
@@ -35,8 +39,6 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
   edicao.Referencias = {51, 5, 9};
   edicao.ImprimeSegundaLista = SemBloco;
   edicao.SegundaLista = {};
-  // The form takes twenty item rows from line 21, the last two on the lines of the totals' first row.
-  edicao.Sobreposicoes = {{"produto", "totais"}};
   return edicao;
 }
 
