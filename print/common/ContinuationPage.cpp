@@ -142,9 +142,10 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd
     : TPaginaCorrida(rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens),
       regra_(regra) {}
 
-void TContinuacao::Verifica(bool restaLinha) {
+void TContinuacao::Verifica(bool restaLinha, bool outraDepois) {
   const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
-  const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
+  const int entrada = regra_.EntradaNaArea == TEntradaNaArea::NaPagina && !outraDepois ? 0 : marca_;
+  const bool deixa = LinhasPagina >= regra_.Capacidade - entrada &&
                      (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) &&
                      (Paginas == 0 || Pagina < Paginas || (regra_.PaginasSoNoFim && restaLinha)) &&
                      (regra_.UmaPaginaAte == 0 || LinhasItens > regra_.UmaPaginaAte);

@@ -13,8 +13,9 @@ TFimPorFolha Percorre(const TLinhasPorFolha& p, rdprint::TRDprint* rd, db::TQuer
   const TRegraContinuacao regra = RegraPorFolha(p);
   TContinuacao area(regra, rd, p.LinhaAntes, 0, [&] { passos.DeixaPagina(area.Pagina, paginas); });
   int ultima = p.LinhaAntes;
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    area.Verifica(true);  // before each row: a full page is left
+  int restantes = itens.RecordCount();
+  for (itens.First(); !itens.Eof(); itens.Next(), --restantes) {
+    area.Verifica(true, restantes > 1);  // before each row: a full page is left
     ultima = area.Linha;
     if (area.Imprime()) passos.ImprimeLinha(ultima);
     ++area.LinhasPagina;
