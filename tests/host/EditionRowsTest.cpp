@@ -35,6 +35,20 @@ TEST(EditionRows, NamesAndOrdinalsAreUniqueOverTheBuiltLibrary)
     }
 }
 
+// Every export of the built library carries its ordinal, those of the host protocol and of the billing
+// form too, and an edition's is the one its edition row gives.
+TEST(ExportOrdinals, EveryExportHasItsOrdinal)
+{
+    const QMap<QString, int> ordinals = host::ExportOrdinals(host::DefaultLibraryPath());
+    for (const QString& name : host::ExportedFunctions(host::DefaultLibraryPath()))
+        EXPECT_TRUE(ordinals.contains(name)) << name.toStdString();
+    EXPECT_EQ(ordinals.value(QStringLiteral("DBSync")), 116);
+    EXPECT_EQ(ordinals.value(QStringLiteral("LibExit")), 117);
+    EXPECT_EQ(ordinals.value(QStringLiteral("Ex_F_ManutencaoEspecieCobrancaPedidos")), 4);
+    for (const host::EditionRow& row : host::EditionRows(host::DefaultLibraryPath()))
+        EXPECT_EQ(ordinals.value(row.name, -1), row.ordinal) << row.name.toStdString();
+}
+
 TEST(EditionRows, ReadFromTheLibraryFile)
 {
     const auto row = host::EditionRowFor(Plugin, QStringLiteral("ex_impressao_nota_avulsa_teste"));
