@@ -50,9 +50,18 @@ void SetMember(TForm& form, const QString& name, const QString& value)
         NoMember(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), name);
 }
 
-// The item rows of the invoice and its company's setting, as the host opens them before the call.
-void OpenQueries(TForm& form, qint64 invoice)
+// The editions whose item rows begin with the product's S.I.F. code, which only the form's variant item
+// query selects.
+bool ReadsVariantItemQuery(const QString& exportName)
 {
+    return exportName == u"ex_impressao_guia_transito_halvik";
+}
+
+// The item rows of the invoice and its company's setting, as the host opens them before the call.
+void OpenQueries(TForm& form, const QString& exportName, qint64 invoice)
+{
+    if (ReadsVariantItemQuery(exportName))
+        form.Q_Relatorio->SQL().SetText(form.Q_RelatorioFaltero->SQL().Text());
     form.Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(double(invoice));
     form.Q_Relatorio->Open();
     db::TQuery company;
@@ -78,7 +87,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
     form.EdtSif->Text.clear();
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
-    OpenQueries(form, request.keys.first());
+    OpenQueries(form, request.exportName, request.keys.first());
 
     // Wide and long enough for every position of the pre-printed forms (up to line 53, column 150).
     rdprint::TRDprint& report = *form.RDprint1;

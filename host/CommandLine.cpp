@@ -39,10 +39,10 @@ std::vector<CommandSpec> MakeCommands()
                  QStringLiteral("list the exports of the built library"),
                  {},
                  {},
-                 QStringLiteral("Prints the functions that libtalvoprint.so exports, one a line; for an edition's\n"
-                                "export also its ordinal, the host form it takes, the document it prints,\n"
-                                "the table and column of the document's key and the key set (--set), all\n"
-                                "separated by tabs.")});
+                 QStringLiteral("Prints the functions that libtalvoprint.so exports, one a line, each with its\n"
+                                "ordinal; for an edition's export also the host form it takes, the document\n"
+                                "it prints, the table and column of the document's key and the key set\n"
+                                "(--set), all separated by tabs.")});
     c.push_back(
         {QStringLiteral("print"),
          QStringLiteral("print EXPORT [--db PATH] --keys K[,K..] [options]"),
@@ -76,7 +76,10 @@ std::vector<CommandSpec> MakeCommands()
                         "key set, builds the host form the export takes and sets its members from\n"
                         "--form, calls the export, writes the report to the outputs asked for, calls\n"
                         "LibExit and unloads the library. Message boxes are printed on the standard\n"
-                        "error stream as \"KIND: text\".\n"
+                        "error stream as \"KIND: text\"; the members of the form that the export wrote\n"
+                        "back (the invoice number, the amounts in words) on the standard output as\n"
+                        "NAME=VALUE, one a line. --preview sets the preview option of the form's print\n"
+                        "components too, and is refused for an export that prints only plain text.\n"
                         "\n"
                         "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
                         "1 any other error (its message on the standard error stream). When the\n"

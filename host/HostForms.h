@@ -1,7 +1,7 @@
 #pragma once
 // The host forms the exports take, by the form their edition rows name: each kind builds its form as the
 // application would have it before the call, sets the members the request names, and calls the export
-// with it.
+// with it; what the export wrote back into the form is reported after the call.
 
 #include "host/EditionRows.h"
 #include "host/HostDatabase.h"
@@ -12,9 +12,12 @@
 
 namespace host {
 
+// The members of the form that the call wrote back, as NAME and value in the form --form takes.
+using WrittenMembers = QList<QPair<QString, QString>>;
+
 struct HostFormKind {
     QString form;  // the class name, for messages
-    std::function<void(void* entry, const PrintRequest& request, HostDatabase& database)> call;
+    std::function<WrittenMembers(void* entry, const PrintRequest& request, HostDatabase& database)> call;
 };
 
 const std::vector<HostFormKind>& HostFormKinds();

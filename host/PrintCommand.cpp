@@ -71,6 +71,16 @@ void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
     io.err.flush();
 }
 
+// The editions that send a plain-text file straight to the printer device: nothing of theirs can be
+// previewed, so a preview asked for is refused before anything is numbered or printed.
+bool PrintsPlainTextOnly(const QString& exportName)
+{
+    static const QStringList names = {
+        QStringLiteral("ex_impressao_nota_avulsa_selvaro"), QStringLiteral("ex_impressao_duplicata_quelbra"),
+        QStringLiteral("ex_impressao_duplicata_oskaviel"), QStringLiteral("ex_impressao_duplicata_hostrel")};
+    return names.contains(exportName);
+}
+
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io)
@@ -81,6 +91,10 @@ int RunPrint(const Arguments& args, Streams io)
 int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
 {
     const PrintRequest request = ReadPrintRequest(args);
+    if (request.preview && PrintsPlainTextOnly(request.exportName))
+        throw UsageError(QStringLiteral("print: %1 sends a plain-text file straight to the printer and has no "
+                                        "preview; leave out --preview")
+                             .arg(request.exportName));
 
     // Everything the call needs is resolved before the database is touched.
     Library library(libraryPath);
@@ -107,7 +121,11 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         std::optional<Outputs> outputs;
         if (request.files.Any())
             outputs.emplace(request.files);
-        status = CallLibrary(io.err, responder, [&] { kind.call(entry, request, database); });
+        WrittenMembers written;
+        status = CallLibrary(io.err, responder, [&] { written = kind.call(entry, request, database); });
+        for (const auto& [name, value] : written)
+            io.out << name << '=' << value << '\n';
+        io.out.flush();
         if (status == ExitFailed)
             io.err << FailureHint(request);
         libExit.Call();

@@ -2,6 +2,7 @@
 // calls them: numbers, states, refusals, and two workstations at once.
 #include "tests/print/common/DemoHost.h"
 
+#include <QRegularExpression>
 #include <set>
 
 namespace {
@@ -26,6 +27,44 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();
   EXPECT_EQ(Textos("cells.txt", 1, 127), (QStringList{"000500", "000501", "000502"}));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"), "3");
+}
+
+// The editions that show the host form's own print dialog and no set-up whose preview box --preview
+// ticks: the form's print components preview, and nothing is numbered or marked printed.
+TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNumbersAndMarksNothing) {
+  for (const char* exportacao : {"ex_impressao_nota_saida_quelbra", "ex_impressao_nota_saida_caldrix",
+                                 "ex_impressao_nota_saida_ombrela", "ex_impressao_nota_saida_oskaviel"}) {
+    const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells",
+                                 Celulas("previa.txt")});
+    EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();
+    EXPECT_EQ(Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001"),
+              "0N")
+        << exportacao;
+    EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237")
+        << exportacao;
+  }
+}
+
+// A print that sends only a plain-text file to the printer has no preview: refused before the call.
+TEST_F(EndToEnd, APreviewOfAPlainTextPrintIsRefusedBeforeTheCall) {
+  const Saida saida = Executa({"print", "ex_impressao_duplicata_quelbra", "--db", Banco(), "--keys", "1003",
+                               "--preview", "--cells", Celulas("previa.txt")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("has no preview")) << saida.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Celulas("previa.txt")));
+}
+
+// What the print writes back into the host form is reported after the call: the running number and
+// the amount in words of the last invoice.
+TEST_F(EndToEnd, TheMembersWrittenBackAreReported) {
+  const Saida saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1001",
+                               "--cells", Celulas("sorvane.txt")});
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(linhas.contains("ProximaNota=1238")) << saida.out.toStdString();
+  const QStringList extenso = linhas.filter(QRegularExpression("^EditExtenso1=."));
+  ASSERT_EQ(extenso.size(), 1) << saida.out.toStdString();
+  EXPECT_TRUE(extenso[0].contains("REAIS", Qt::CaseInsensitive)) << extenso[0].toStdString();
 }
 
 TEST_F(EndToEnd, TwoWorkstationsNeverPrintTheSameNumber) {
