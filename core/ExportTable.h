@@ -17,8 +17,7 @@
 //                     TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)
 //
 // That row is a text in the library's section "talvo_editions" ("name TAB ordinal TAB form TAB kind TAB
-// key table TAB key column TAB key set"), which a host reads from the file without loading it. Every
-// export, an edition's or not, has a text row "name TAB ordinal" in the section "talvo_ordinals" too.
+// key table TAB key column TAB key set"), which a host reads from the file without loading it.
 
 #include "core/DocumentKinds.h"
 
@@ -59,8 +58,7 @@ using ArgOf = typename Arg<decltype(Routine), N>::type;
     static const ::talvo::ExportRow talvo_export_row_##name{#name, ordinal,                            \
                                                             reinterpret_cast<void (*)()>(&name)};      \
     [[gnu::used, gnu::section("talvo_exports"), gnu::aligned(sizeof(void*))]] static const ::talvo::ExportRow* const \
-        talvo_export_entry_##name = &talvo_export_row_##name;                                     \
-    [[gnu::used, gnu::section("talvo_ordinals")]] static const char talvo_ordinal_row_##name[] = #name "\t" #ordinal
+        talvo_export_entry_##name = &talvo_export_row_##name
 
 #define TALVO_EXPORT_1(ordinal, name, routine)                                             \
     extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a) \

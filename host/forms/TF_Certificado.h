@@ -18,9 +18,6 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public THostForm {
   // Item rows of the document, grouped per product; its parameter NOTA_SAIDA is the invoice's internal
   // key (SEQUENCIAL_NOTA_SAIDA).
   db::TQuery* Q_Relatorio;
-  // The same rows with the product's code and the company's S.I.F. number as CODIGO_PRODUTO_SIF: the
-  // host runs its statement in Q_Relatorio for the editions that print that code.
-  db::TQuery* Q_RelatorioFaltero;
   // IMPRIME_DADOS_CERTIFICADO of the invoice's company (parameter CODIGO_EMPRESA).
   db::TQuery* Q_Verifica_Imprime_Dados;
   // 44 lines, 142 columns, 6 lines per inch, 17 characters per inch, through the spooler.

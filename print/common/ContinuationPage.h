@@ -102,8 +102,7 @@ class TPaginaCorrida {
 };
 
 // What the brought-forward line takes of a page's rows: one of every page's from the first page it is
-// printed on; one of only the page it is printed on, and only when that page goes on (its carried-out
-// line needs the row; the document's last row takes it on the last page); or none.
+// printed on, one of only the page it is printed on, or none.
 enum class TEntradaNaArea { DaiEmDiante, NaPagina, Nunca };
 
 // The run-on rule of the carry-over forms: a page is left once its item area is full and the document
@@ -147,9 +146,8 @@ class TContinuacao : public TPaginaCorrida {
   TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd, int linha, int linhasItens,
                std::function<void()> deixaPagina);
 
-  // The check after a row, or before a further row (`restaLinha`: a row is still to come; `outraDepois`:
-  // another follows that one).
-  void Verifica(bool restaLinha, bool outraDepois = true);
+  // The check after a row, or before a further row (`restaLinha`: a row is still to come).
+  void Verifica(bool restaLinha);
 
   int LinhasItens;  // grows with each further row the document turns out to take
   // The pages the document was counted to take beforehand; none further is turned to. 0: no limit.

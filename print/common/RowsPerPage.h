@@ -17,7 +17,7 @@ namespace talvo {
 struct TLinhasPorFolha {
   int LinhaAntes;              // the line before the first row, on every page
   int Linhas;                  // item rows of a page
-  bool EntradaNaArea = false;  // the brought-in line takes a row of the page it is printed on, when that page goes on
+  bool EntradaNaArea = false;  // the brought-in line takes a row of the page it is printed on
   int EstiloTransporte = 0;    // style set of ImpF of the carried lines; 0: the default pitch
 };
 

@@ -140,20 +140,14 @@ void ItemDoModelo(TDevolucaoImpressa& devolucao) {
 
 void CorpoDoModelo(TDevolucaoImpressa& devolucao) {
   ImprimeItens(devolucao);
-  const int ultimoItem = devolucao.Linha;
-  const int linhasDosItens = devolucao.LinhasItens;
   ImprimeObservacoes(devolucao);
-  devolucao.UltimaLinhaItens = devolucao.LinhasItens > linhasDosItens ? devolucao.Linha : ultimoItem;
   devolucao.Edicao.LimiteItens(devolucao);
 }
 
 void SemBloco(TDevolucaoImpressa&) {}
 
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
-  const TEdicaoNotaDevolucao& edicao = devolucao.Edicao;
-  if (devolucao.LinhasItens <= edicao.MaximoLinhasItens &&
-      (!edicao.LinhaFinalItens || devolucao.UltimaLinhaItens <= edicao.LinhaFinalItens))
-    return;
+  if (devolucao.LinhasItens <= devolucao.Edicao.MaximoLinhasItens) return;
   ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
   rtl::Abort();
 }

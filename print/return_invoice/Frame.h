@@ -30,7 +30,6 @@ struct TDevolucaoImpressa : TDocumentoImpresso {
   host::TF_Devolucao_Nota_Saida& Form;
   const TEdicaoNotaDevolucao& Edicao;
   db::TQuery& Itens;
-  int UltimaLinhaItens = 0;  // the last line the item area printed on
 };
 
 using TBloco = std::function<void(TDevolucaoImpressa&)>;
@@ -83,8 +82,6 @@ struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
   int BaseItens = 0;               // the line before the first item row
   int MaximoLinhasItens = 0;       // item-area rows the form holds
-  // Set: the line above the totals; a return whose item area would print below it is refused.
-  int LinhaFinalItens = 0;
   TTabela Produto;                 // a product row, on the running line
   TTabela Desconto;                // a discount row, on the running line
   int ColunaObservacao = 0;        // observation rows and the entry invoice's observations

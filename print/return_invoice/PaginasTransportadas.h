@@ -12,7 +12,7 @@ namespace talvo::devolucao {
 struct TPaginasTransportadas {
   int LinhaAntes;              // the line before the first row, on every page
   int Linhas;                  // item rows of a page
-  bool EntradaNaArea = false;  // the brought-in line takes a row of a page that goes on
+  bool EntradaNaArea = false;  // the brought-in line takes a row of the page
   TTabela Continuacao;         // what a page that goes on carries in place of its totals
   TRotuloFolha Folha;
 };

@@ -60,11 +60,6 @@ struct TAreaItens {
   int Limite = 20;
   int LarguraCorpo = 0;   // the body observation's pieces where not of LarguraObservacao
   int ColunaFreteCIF = 0; // the CIF freight line where not at ColunaObservacao
-  // One empty line between the items and the observations, whose last row the CIF freight line then
-  // follows without another.
-  bool LinhaVaziaAntesObservacoes = false;
-  // Set: the line above the totals; an invoice whose area would print a row below it is refused.
-  int UltimaLinha = 0;
 };
 
 // The item area of the forms whose items run on over further pages: a row per item from `PrimeiraLinha`

@@ -153,6 +153,8 @@ TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
       }
       return false;
     };
+    // The first print renumbers the titles after the invoice; the page of the next is the reference.
+    ASSERT_FALSE(imprime(1, false));
     ASSERT_FALSE(imprime(1, false));
     QStringList esperada = SemHoraDaImpressao(PaginaEstilos(0));
     QStringList linhaDoItem;

@@ -109,6 +109,9 @@ TEST_F(SorvaneTossin, ObservationsAfterOneEmptyLineUnderTheItems) {
     pagina.removeIf([](const QString& c) { return c.startsWith("15/123 "); });
     return pagina;
   };
+  // The first print renumbers the titles after the invoice; the page of the next is the reference.
+  Imprime({101});
+  sink.documents.clear();
   Imprime({101});
   QStringList esperada = semHora(PaginaEstilos(0));
   const QString cif = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 10,00";
