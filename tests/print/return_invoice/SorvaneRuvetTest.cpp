@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(NoveEDez, RuvetReferencias, ::testing::Values(9, 10));
 
 // The item area ends above the totals on line 39: eighteen lines from line 21, the blank line before the
 // entry invoice's observations included. A return whose area would print lower is refused and not
-// written. Each page printed is the page of one item with only the further rows added.
+// written. Each page printed is the page of one item with only the further rows and their count of
+// volumes on line 48.
 TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
   f.DevolucaoComItens(1);
   Imprime(6);
@@ -191,6 +192,8 @@ TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
       continue;
     }
     QStringList esperada = umItem;
+    ASSERT_TRUE(esperada.removeOne(Celula(48, 11, "1")));
+    esperada << Celula(48, 11, QString::number(c.itens));
     for (int linha = 22; linha <= 20 + c.itens; ++linha)
       for (const QString& celula : linhaDoItem) esperada << QString("%1/").arg(linha) + celula;
     if (c.observacao) esperada << Celula(38, 16, "DEVOLVIDO POR AVARIA");
