@@ -31,10 +31,27 @@ int Integer(const QString& name, const QString& text)
     return int(value);
 }
 
-// The fields the host alone sets, the seal time, and the edits and the memo by their component's name.
+// The fields the host alone sets, the working fields the prints read as a form used before left them,
+// the seal time, and the edits and the memo by their component's name.
 void SetMember(TForm& form, const QString& name, const QString& value)
 {
-    if (name == u"DeslocamentoColuna")
+    if (name == u"TotalQuantidade")
+        form.TotalQuantidade = Number(name, value);
+    else if (name == u"TotalPeso")
+        form.TotalPeso = Number(name, value);
+    else if (name == u"ConsignatarioInicial")
+        form.ConsignatarioInicial = value;
+    else if (name == u"ConsignatarioAtual")
+        form.ConsignatarioAtual = value;
+    else if (name == u"DestinoInicial")
+        form.DestinoInicial = value;
+    else if (name == u"DestinoAtual")
+        form.DestinoAtual = value;
+    else if (name == u"ConsignatariosDiversos")
+        form.ConsignatariosDiversos = Flag(name, value);
+    else if (name == u"ConsignatarioVerificado")
+        form.ConsignatarioVerificado = Flag(name, value);
+    else if (name == u"DeslocamentoColuna")
         form.DeslocamentoColuna = Integer(name, value);
     else if (name == u"SeletorLayout")
         form.SeletorLayout = Integer(name, value);
@@ -50,6 +67,19 @@ void SetMember(TForm& form, const QString& name, const QString& value)
         NoMember(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), name);
 }
 
+// The prints' working fields, which they leave in the form.
+WrittenMembers WrittenBack(const TForm& form)
+{
+    return {{QStringLiteral("TotalQuantidade"), QString::number(form.TotalQuantidade)},
+            {QStringLiteral("TotalPeso"), QString::number(form.TotalPeso)},
+            {QStringLiteral("ConsignatarioInicial"), form.ConsignatarioInicial},
+            {QStringLiteral("ConsignatarioAtual"), form.ConsignatarioAtual},
+            {QStringLiteral("DestinoInicial"), form.DestinoInicial},
+            {QStringLiteral("DestinoAtual"), form.DestinoAtual},
+            {QStringLiteral("ConsignatariosDiversos"), FlagText(form.ConsignatariosDiversos)},
+            {QStringLiteral("ConsignatarioVerificado"), FlagText(form.ConsignatarioVerificado)}};
+}
+
 // The editions whose item rows begin with the product's S.I.F. code, which only the form's variant item
 // query selects.
 bool ReadsVariantItemQuery(const QString& exportName)
@@ -61,7 +91,8 @@ bool ReadsVariantItemQuery(const QString& exportName)
 void OpenQueries(TForm& form, const QString& exportName, qint64 invoice)
 {
     if (ReadsVariantItemQuery(exportName))
-        form.Q_Relatorio->SQL().SetText(form.Q_RelatorioFaltero->SQL().Text());
+        form.Q_Relatorio->SQL().SetText(
+            dynamic_cast<db::TQuery&>(*form.FindComponent(QStringLiteral("Q_RelatorioFaltero"))).SQL().Text());
     form.Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(double(invoice));
     form.Q_Relatorio->Open();
     db::TQuery company;
@@ -77,7 +108,7 @@ void OpenQueries(TForm& form, const QString& exportName, qint64 invoice)
 
 }  // namespace
 
-void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&)
+WrittenMembers CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (request.keys.size() != 1)
         throw UsageError(QStringLiteral("print: a certificate or guide is printed for one invoice; --keys takes one key"));
@@ -96,6 +127,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
     report.OpcoesPreview.Preview = request.preview;
     report.Abrir();
     TForm* variable = &form;
+    const WrittenMembers before = WrittenBack(form);
     try {
         reinterpret_cast<void (*)(TForm**)>(entry)(&variable);
     } catch (...) {
@@ -103,6 +135,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
         throw;
     }
     report.Fechar();
+    return Changed(before, WrittenBack(form));
 }
 
 }  // namespace host

@@ -65,7 +65,7 @@ std::vector<CommandSpec> MakeCommands()
           {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
            QStringLiteral("print on that printer through the spooler")},
           {QStringLiteral("--preview"), QString(), false,
-           QStringLiteral("tick the preview box of the printer dialog")},
+           QStringLiteral("preview: the printer dialog's box and the form's print components")},
           {QStringLiteral("--answer"), QStringLiteral("ok|cancel"), true,
            QStringLiteral("the answer to the next printer dialog; default ok")},
           {QStringLiteral("--lang"), QStringLiteral("N"), false,
@@ -77,9 +77,12 @@ std::vector<CommandSpec> MakeCommands()
                         "--form, calls the export, writes the report to the outputs asked for, calls\n"
                         "LibExit and unloads the library. Message boxes are printed on the standard\n"
                         "error stream as \"KIND: text\"; the members of the form that the export wrote\n"
-                        "back (the invoice number, the amounts in words) on the standard output as\n"
-                        "NAME=VALUE, one a line. --preview sets the preview option of the form's print\n"
-                        "components too, and is refused for an export that prints only plain text.\n"
+                        "back (the invoice number, the amounts in words, the certificate form's\n"
+                        "working fields) on the standard output as NAME=VALUE, one a line. --preview\n"
+                        "sets the preview option of the form's print components too; it is refused\n"
+                        "for an export that prints only plain text and for an invoice edition that\n"
+                        "asks its form's own print dialog and marks its invoices printed after a\n"
+                        "preview too (caldrix, ombrela, oskaviel, brantel's company 6).\n"
                         "\n"
                         "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
                         "1 any other error (its message on the standard error stream). When the\n"

@@ -53,6 +53,9 @@ std::vector<EditionRow> EditionRows(const QString& libraryPath)
 QMap<QString, int> ExportOrdinals(const QString& libraryPath)
 {
     QMap<QString, int> ordinals;
+    for (const EditionRow& row : EditionRows(libraryPath))
+        ordinals.insert(row.name, row.ordinal);
+    // The exports that are no edition's.
     for (const QString& text : SectionRows(libraryPath, QStringLiteral("talvo_ordinals"))) {
         const QStringList fields = text.split(u'\t');
         bool ok = false;

@@ -3,6 +3,7 @@
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
 #include "host/ListPosition.h"
+#include "host/PreviewRefusals.h"
 #include "host/ReturnForm.h"
 #include "host/ServiceForm.h"
 #include "host/SlipForm.h"
@@ -29,7 +30,7 @@ void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value
     else if (name == u"CondicoesEspeciais")
         form.CondicoesEspeciais = value;
     else if (name == u"CondicoesInformadas")
-        form.CondicoesInformadas = Number(name, value) != 0;
+        form.CondicoesInformadas = Flag(name, value);
     else if (name == u"ProximaNota")
         form.ProximaNota = Number(name, value);
     else if (name == u"NotaInformada")
@@ -65,17 +66,7 @@ WrittenMembers WrittenBack(const TF_Nota_Faturada& form)
             {QStringLiteral("ExtensoLinha2"), form.ExtensoLinha2},
             {QStringLiteral("ExtensoLinha3"), form.ExtensoLinha3},
             {QStringLiteral("CondicoesEspeciais"), form.CondicoesEspeciais},
-            {QStringLiteral("CondicoesInformadas"), form.CondicoesInformadas ? QStringLiteral("1") : QStringLiteral("0")}};
-}
-
-// Those the call changed.
-WrittenMembers Changed(const WrittenMembers& before, const WrittenMembers& after)
-{
-    WrittenMembers changed;
-    for (qsizetype i = 0; i < after.size(); ++i)
-        if (after[i] != before.value(i))
-            changed << after[i];
-    return changed;
+            {QStringLiteral("CondicoesInformadas"), FlagText(form.CondicoesInformadas)}};
 }
 
 WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&)
@@ -88,6 +79,9 @@ WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, Hos
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
     PositionInvoiceList(form, request.keys.value(0));
+    db::TQuery& listed = *form.Q_Nota_Fiscal;
+    RefusePreviewThatWritesBack(request,
+                                listed.IsEmpty() ? 0 : listed.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     // The form's own preview option, for the editions that ask no set-up dialog whose box would set it.
     if (request.preview)
         for (rdprint::TRDprint* report :
@@ -131,7 +125,7 @@ const std::vector<HostFormKind>& HostFormKinds()
     static const std::vector<HostFormKind> kinds = {
         {QStringLiteral("TF_Nota_Faturada"), CallWithInvoiceForm},
         {QStringLiteral("TF_Nota_Avulsa"), CallWithStandaloneForm},
-        {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), NothingWrittenBack<CallWithCertificateForm>},
+        {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), CallWithCertificateForm},
         {QStringLiteral("TF_Devolucao_Nota_Saida"), NothingWrittenBack<CallWithReturnForm>},
         {QStringLiteral("TF_Nota_Servico"), NothingWrittenBack<CallWithServiceForm>},
         SlipFormKind(),

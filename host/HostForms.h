@@ -4,6 +4,7 @@
 // with it; what the export wrote back into the form is reported after the call.
 
 #include "host/EditionRows.h"
+#include "host/FormMembers.h"
 #include "host/HostDatabase.h"
 #include "host/PrintRequest.h"
 
@@ -11,9 +12,6 @@
 #include <optional>
 
 namespace host {
-
-// The members of the form that the call wrote back, as NAME and value in the form --form takes.
-using WrittenMembers = QList<QPair<QString, QString>>;
 
 struct HostFormKind {
     QString form;  // the class name, for messages

@@ -4,6 +4,7 @@
 #include "host/HostResponder.h"
 #include "host/HostSession.h"
 #include "host/Library.h"
+#include "host/PreviewRefusals.h"
 #include "host/PrintRequest.h"
 
 #include "platform/db/Query.h"
@@ -71,16 +72,6 @@ void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
     io.err.flush();
 }
 
-// The editions that send a plain-text file straight to the printer device: nothing of theirs can be
-// previewed, so a preview asked for is refused before anything is numbered or printed.
-bool PrintsPlainTextOnly(const QString& exportName)
-{
-    static const QStringList names = {
-        QStringLiteral("ex_impressao_nota_avulsa_selvaro"), QStringLiteral("ex_impressao_duplicata_quelbra"),
-        QStringLiteral("ex_impressao_duplicata_oskaviel"), QStringLiteral("ex_impressao_duplicata_hostrel")};
-    return names.contains(exportName);
-}
-
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io)
@@ -91,10 +82,7 @@ int RunPrint(const Arguments& args, Streams io)
 int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
 {
     const PrintRequest request = ReadPrintRequest(args);
-    if (request.preview && PrintsPlainTextOnly(request.exportName))
-        throw UsageError(QStringLiteral("print: %1 sends a plain-text file straight to the printer and has no "
-                                        "preview; leave out --preview")
-                             .arg(request.exportName));
+    RefusePreviewOfPlainText(request);
 
     // Everything the call needs is resolved before the database is touched.
     Library library(libraryPath);
