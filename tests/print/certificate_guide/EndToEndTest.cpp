@@ -157,11 +157,12 @@ TEST_F(EndToEnd, EveryCertificateAndGuideExportPrintsTheDemoInvoice) {
     for (const char* produto : {"Alcatra bovina", "Contrafilé bovino", "Picanha bovina"})
       EXPECT_TRUE(textos.contains(produto)) << exportacao.toStdString() << ": " << produto;
   }
-  Imprime("ex_impressao_guia_transito_halvik", "7001");
-  QStringList codigos;
-  for (const QStringList& r : Registros())
-    if (r.value(2) == "7" && r.value(4).endsWith("/1234")) codigos << r.value(4);
-  EXPECT_EQ(codigos.size(), 4) << codigos.join(", ").toStdString();
+  // Halvik's rows from line 15, each opened by the product's code and the company's S.I.F. number.
+  ASSERT_EQ(Imprime("ex_impressao_guia_transito_halvik", "7001").codigo, 0);
+  QStringList linhas;
+  for (int linha = 15; linha <= 18; ++linha) linhas << Texto(linha, 7) + " " + Texto(linha, 20);
+  EXPECT_EQ(linhas, (QStringList{"10203/1234 Alcatra bovina", "10101/1234 Contrafilé bovino",
+                                 "10207/1234 Costela bovina", "10102/1234 Picanha bovina"}));
 }
 
 TEST_F(EndToEnd, AnInvoiceWithoutProductsIsRefusedAndNothingIsWritten) {

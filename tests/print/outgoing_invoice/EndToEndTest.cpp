@@ -29,20 +29,45 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"), "3");
 }
 
-// The editions that show the host form's own print dialog and no set-up whose preview box --preview
-// ticks: the form's print components preview, and nothing is numbered or marked printed.
-TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNumbersAndMarksNothing) {
-  for (const char* exportacao : {"ex_impressao_nota_saida_quelbra", "ex_impressao_nota_saida_caldrix",
-                                 "ex_impressao_nota_saida_ombrela", "ex_impressao_nota_saida_oskaviel"}) {
-    const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells",
-                                 Celulas("previa.txt")});
-    EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();
-    EXPECT_EQ(Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001"),
-              "0N")
-        << exportacao;
-    EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237")
-        << exportacao;
+// The editions that ask the host form's own print dialog, which has no preview box for --preview to
+// tick. Quelbra previews through the form's print component and writes nothing, as printing it
+// numbers it and marks it printed. The others mark their invoices printed after a preview too: a
+// preview of theirs is refused before the call, brantel's when its list stands on a company-6 invoice.
+TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) {
+  const auto estado = [&] {
+    return Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001") +
+           " " + Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  };
+  const auto imprime = [&](const char* exportacao, bool previa) {
+    QStringList argumentos = {"print", exportacao, "--db", Banco(), "--keys", "1001", "--cells", Celulas("previa.txt")};
+    if (previa) argumentos << "--preview";
+    QFile::remove(Celulas("previa.txt"));
+    return Executa(argumentos);
+  };
+
+  Saida saida = imprime("ex_impressao_nota_saida_quelbra", true);
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_GT(QFileInfo(Celulas("previa.txt")).size(), 0) << "the page was previewed";
+  EXPECT_EQ(estado(), "0N 1237");
+
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+  for (const char* exportacao : {"ex_impressao_nota_saida_caldrix", "ex_impressao_nota_saida_ombrela",
+                                 "ex_impressao_nota_saida_oskaviel", "ex_impressao_nota_saida_brantel"}) {
+    saida = imprime(exportacao, true);
+    EXPECT_EQ(saida.codigo, 1) << exportacao;
+    EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Celulas("previa.txt"))) << exportacao;
+    EXPECT_EQ(estado(), "0N 1237") << exportacao;
   }
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+
+  // Printed, quelbra numbers the invoice and marks it.
+  saida = imprime("ex_impressao_nota_saida_quelbra", false);
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(estado(), "1238I 1238");
+  // Brantel's own company asks brantel's own set-up, whose preview box --preview ticks.
+  saida = imprime("ex_impressao_nota_saida_brantel", true);
+  EXPECT_FALSE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
 }
 
 // A print that sends only a plain-text file to the printer has no preview: refused before the call.

@@ -36,17 +36,24 @@ TEST_F(StandaloneEndToEnd, TheFirstFormLeavesAnEmptyLineBeforeTheObservations) {
   EXPECT_TRUE(Textos("cells.txt", 28, 16).value(0).startsWith("VENDA SOB. CLAUSULA CIF.")) << Textos("cells.txt", 28, 16).value(0).toStdString();
 }
 
-// The rural property chosen on the form prints in place of the customer's address.
+// The rural property chosen on the form prints in place of the customer's address; a member the form
+// does not have is refused.
 TEST_F(StandaloneEndToEnd, TheFormsRuralPropertyCanBeGiven) {
-  Saida saida = Executa({"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys", "2001", "--form",
-                         "IdPropriedadeRural=1", "--cells", Celulas("propriedade.txt")});
-  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
-  QFile propriedade(Celulas("propriedade.txt"));
-  ASSERT_TRUE(propriedade.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(propriedade.readAll()).contains("Dourados"));
+  const auto cidades = [&](const QStringList& extra) {
+    QFile::remove(Celulas("propriedade.txt"));
+    const Saida saida = Executa(QStringList{"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys",
+                                            "2001", "--cells", Celulas("propriedade.txt")} + extra);
+    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    QFile celulas(Celulas("propriedade.txt"));
+    EXPECT_TRUE(celulas.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(celulas.readAll());
+    return QStringList{texto.contains("Dourados") ? "Dourados" : "", texto.contains("São Paulo") ? "São Paulo" : ""};
+  };
+  EXPECT_EQ(cidades({}), (QStringList{"", "São Paulo"}));
+  EXPECT_EQ(cidades({"--form", "IdPropriedadeRural=1"}), (QStringList{"Dourados", ""}));
 
-  saida = Executa({"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys", "2001", "--form",
-                   "IdPropriedade=1", "--cells", Celulas("outro.txt")});
+  const Saida saida = Executa({"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys", "2001",
+                               "--form", "IdPropriedade=1", "--cells", Celulas("outro.txt")});
   EXPECT_EQ(saida.codigo, 1);
   EXPECT_TRUE(saida.err.contains("IdPropriedade")) << saida.err.toStdString();
 }
