@@ -1,4 +1,4 @@
-#include "core/ExportTable.h"
+#include "core/OrdinalRow.h"
 
 #include "core/HostProtocol.h"
 
@@ -15,13 +15,13 @@ extern "C" [[gnu::visibility("default")]] void DBSync(void*, db::Connection* Han
 {
     talvo::DBSync(Handle);
 }
-TALVO_EXPORT_ROW(116, DBSync);
+TALVO_LISTED_EXPORT_ROW(116, DBSync);
 
 extern "C" [[gnu::visibility("default")]] void LibExit()
 {
     talvo::LibExit();
 }
-TALVO_EXPORT_ROW(117, LibExit);
+TALVO_LISTED_EXPORT_ROW(117, LibExit);
 
 namespace talvo {
 

@@ -31,10 +31,27 @@ int Integer(const QString& name, const QString& text)
     return int(value);
 }
 
-// The fields the host alone sets, the seal time, and the edits and the memo by their component's name.
+// The fields the host alone sets, the working fields the prints read as a form used before left them,
+// the seal time, and the edits and the memo by their component's name.
 void SetMember(TForm& form, const QString& name, const QString& value)
 {
-    if (name == u"DeslocamentoColuna")
+    if (name == u"TotalQuantidade")
+        form.TotalQuantidade = Number(name, value);
+    else if (name == u"TotalPeso")
+        form.TotalPeso = Number(name, value);
+    else if (name == u"ConsignatarioInicial")
+        form.ConsignatarioInicial = value;
+    else if (name == u"ConsignatarioAtual")
+        form.ConsignatarioAtual = value;
+    else if (name == u"DestinoInicial")
+        form.DestinoInicial = value;
+    else if (name == u"DestinoAtual")
+        form.DestinoAtual = value;
+    else if (name == u"ConsignatariosDiversos")
+        form.ConsignatariosDiversos = Flag(name, value);
+    else if (name == u"ConsignatarioVerificado")
+        form.ConsignatarioVerificado = Flag(name, value);
+    else if (name == u"DeslocamentoColuna")
         form.DeslocamentoColuna = Integer(name, value);
     else if (name == u"SeletorLayout")
         form.SeletorLayout = Integer(name, value);
@@ -50,9 +67,32 @@ void SetMember(TForm& form, const QString& name, const QString& value)
         NoMember(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), name);
 }
 
-// The item rows of the invoice and its company's setting, as the host opens them before the call.
-void OpenQueries(TForm& form, qint64 invoice)
+// The prints' working fields, which they leave in the form.
+WrittenMembers WrittenBack(const TForm& form)
 {
+    return {{QStringLiteral("TotalQuantidade"), QString::number(form.TotalQuantidade)},
+            {QStringLiteral("TotalPeso"), QString::number(form.TotalPeso)},
+            {QStringLiteral("ConsignatarioInicial"), form.ConsignatarioInicial},
+            {QStringLiteral("ConsignatarioAtual"), form.ConsignatarioAtual},
+            {QStringLiteral("DestinoInicial"), form.DestinoInicial},
+            {QStringLiteral("DestinoAtual"), form.DestinoAtual},
+            {QStringLiteral("ConsignatariosDiversos"), FlagText(form.ConsignatariosDiversos)},
+            {QStringLiteral("ConsignatarioVerificado"), FlagText(form.ConsignatarioVerificado)}};
+}
+
+// The editions whose item rows begin with the product's S.I.F. code, which only the form's variant item
+// query selects.
+bool ReadsVariantItemQuery(const QString& exportName)
+{
+    return exportName == u"ex_impressao_guia_transito_halvik";
+}
+
+// The item rows of the invoice and its company's setting, as the host opens them before the call.
+void OpenQueries(TForm& form, const QString& exportName, qint64 invoice)
+{
+    if (ReadsVariantItemQuery(exportName))
+        form.Q_Relatorio->SQL().SetText(
+            dynamic_cast<db::TQuery&>(*form.FindComponent(QStringLiteral("Q_RelatorioFaltero"))).SQL().Text());
     form.Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(double(invoice));
     form.Q_Relatorio->Open();
     db::TQuery company;
@@ -68,7 +108,7 @@ void OpenQueries(TForm& form, qint64 invoice)
 
 }  // namespace
 
-void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&)
+WrittenMembers CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     if (request.keys.size() != 1)
         throw UsageError(QStringLiteral("print: a certificate or guide is printed for one invoice; --keys takes one key"));
@@ -78,7 +118,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
     form.EdtSif->Text.clear();
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
-    OpenQueries(form, request.keys.first());
+    OpenQueries(form, request.exportName, request.keys.first());
 
     // Wide and long enough for every position of the pre-printed forms (up to line 53, column 150).
     rdprint::TRDprint& report = *form.RDprint1;
@@ -87,6 +127,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
     report.OpcoesPreview.Preview = request.preview;
     report.Abrir();
     TForm* variable = &form;
+    const WrittenMembers before = WrittenBack(form);
     try {
         reinterpret_cast<void (*)(TForm**)>(entry)(&variable);
     } catch (...) {
@@ -94,6 +135,7 @@ void CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatab
         throw;
     }
     report.Fechar();
+    return Changed(before, WrittenBack(form));
 }
 
 }  // namespace host

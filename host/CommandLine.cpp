@@ -40,10 +40,10 @@ std::vector<CommandSpec> MakeCommands()
                  QStringLiteral("list the exports of the built library"),
                  {},
                  {},
-                 QStringLiteral("Prints the functions that libtalvoprint.so exports, one a line; for an edition's\n"
-                                "export also its ordinal, the host form it takes, the document it prints,\n"
-                                "the table and column of the document's key and the key set (--set), all\n"
-                                "separated by tabs.")});
+                 QStringLiteral("Prints the functions that libtalvoprint.so exports, one a line, each with its\n"
+                                "ordinal; for an edition's export also the host form it takes, the document\n"
+                                "it prints, the table and column of the document's key and the key set\n"
+                                "(--set), all separated by tabs.")});
     c.push_back(
         {QStringLiteral("print"),
          QStringLiteral("print EXPORT [--db PATH] --keys K[,K..] [options]"),
@@ -66,7 +66,7 @@ std::vector<CommandSpec> MakeCommands()
           {QStringLiteral("--printer"), QStringLiteral("NAME"), false,
            QStringLiteral("print on that printer through the spooler")},
           {QStringLiteral("--preview"), QString(), false,
-           QStringLiteral("tick the preview box of the printer dialog")},
+           QStringLiteral("preview: the printer dialog's box and the form's print components")},
           {QStringLiteral("--answer"), QStringLiteral("ok|cancel"), true,
            QStringLiteral("the answer to the next printer dialog; default ok")},
           {QStringLiteral("--lang"), QStringLiteral("N"), false,
@@ -77,7 +77,13 @@ std::vector<CommandSpec> MakeCommands()
                         "key set, builds the host form the export takes and sets its members from\n"
                         "--form, calls the export, writes the report to the outputs asked for, calls\n"
                         "LibExit and unloads the library. Message boxes are printed on the standard\n"
-                        "error stream as \"KIND: text\".\n"
+                        "error stream as \"KIND: text\"; the members of the form that the export wrote\n"
+                        "back (the invoice number, the amounts in words, the certificate form's\n"
+                        "working fields) on the standard output as NAME=VALUE, one a line. --preview\n"
+                        "sets the preview option of the form's print components too; it is refused\n"
+                        "for an export that prints only plain text and for an invoice edition that\n"
+                        "asks its form's own print dialog and marks its invoices printed after a\n"
+                        "preview too (caldrix, ombrela, oskaviel, brantel's company 6).\n"
                         "\n"
                         "Exit status: 0 done, 3 refused (the document was refused after a message),\n"
                         "1 any other error (its message on the standard error stream). When the\n"

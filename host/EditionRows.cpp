@@ -30,16 +30,41 @@ EditionRow ParseRow(const QString& text, const QString& libraryPath)
     return row;
 }
 
+// The rows of a section are NUL-terminated texts; the compiler may pad between them with NULs.
+QStringList SectionRows(const QString& libraryPath, const QString& section)
+{
+    QStringList rows;
+    for (const QByteArray& text : SectionContents(libraryPath, section).split('\0'))
+        if (!text.isEmpty())
+            rows << QString::fromUtf8(text);
+    return rows;
+}
+
 }  // namespace
 
 std::vector<EditionRow> EditionRows(const QString& libraryPath)
 {
     std::vector<EditionRow> rows;
-    // The rows are NUL-terminated texts; the compiler may pad between them with NULs.
-    for (const QByteArray& text : SectionContents(libraryPath, QStringLiteral("talvo_editions")).split('\0'))
-        if (!text.isEmpty())
-            rows.push_back(ParseRow(QString::fromUtf8(text), libraryPath));
+    for (const QString& text : SectionRows(libraryPath, QStringLiteral("talvo_editions")))
+        rows.push_back(ParseRow(text, libraryPath));
     return rows;
+}
+
+QMap<QString, int> ExportOrdinals(const QString& libraryPath)
+{
+    QMap<QString, int> ordinals;
+    for (const EditionRow& row : EditionRows(libraryPath))
+        ordinals.insert(row.name, row.ordinal);
+    // The exports that are no edition's.
+    for (const QString& text : SectionRows(libraryPath, QStringLiteral("talvo_ordinals"))) {
+        const QStringList fields = text.split(u'\t');
+        bool ok = false;
+        const int ordinal = fields.size() == 2 ? fields[1].toInt(&ok) : 0;
+        if (!ok || !Identifier(fields[0]))
+            throw rtl::Exception(QStringLiteral("%1 holds a malformed export row: \"%2\"").arg(libraryPath, text));
+        ordinals.insert(fields[0], ordinal);
+    }
+    return ordinals;
 }
 
 std::optional<EditionRow> EditionRowFor(const QString& libraryPath, const QString& exportName)

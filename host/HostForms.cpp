@@ -3,6 +3,7 @@
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
 #include "host/ListPosition.h"
+#include "host/PreviewRefusals.h"
 #include "host/ReturnForm.h"
 #include "host/ServiceForm.h"
 #include "host/SlipForm.h"
@@ -24,6 +25,12 @@ void SetMember(TF_Nota_Faturada& form, const QString& name, const QString& value
         form.SqlImprimeNota = value;
     else if (name == u"NotasSelecionadas")
         form.NotasSelecionadas = value;
+    else if (name == u"SqlDuplicata")
+        form.SqlDuplicata = value;
+    else if (name == u"CondicoesEspeciais")
+        form.CondicoesEspeciais = value;
+    else if (name == u"CondicoesInformadas")
+        form.CondicoesInformadas = Flag(name, value);
     else if (name == u"ProximaNota")
         form.ProximaNota = Number(name, value);
     else if (name == u"NotaInformada")
@@ -47,7 +54,22 @@ void PositionInvoiceList(TF_Nota_Faturada& form, qint64 firstKey)
     }
 }
 
-void CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&)
+// What the prints write back into the form: the running number, the amounts in words, the special
+// conditions of the trade bills.
+WrittenMembers WrittenBack(const TF_Nota_Faturada& form)
+{
+    return {{QStringLiteral("ProximaNota"), QString::number(form.ProximaNota, 'f', 0)},
+            {QStringLiteral("EditExtenso1"), form.EditExtenso1->Text},
+            {QStringLiteral("EditExtenso2"), form.EditExtenso2->Text},
+            {QStringLiteral("ExtensoDuplicata"), form.ExtensoDuplicata},
+            {QStringLiteral("ExtensoLinha1"), form.ExtensoLinha1},
+            {QStringLiteral("ExtensoLinha2"), form.ExtensoLinha2},
+            {QStringLiteral("ExtensoLinha3"), form.ExtensoLinha3},
+            {QStringLiteral("CondicoesEspeciais"), form.CondicoesEspeciais},
+            {QStringLiteral("CondicoesInformadas"), FlagText(form.CondicoesInformadas)}};
+}
+
+WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
     TF_Nota_Faturada form;
     QStringList keys;
@@ -57,19 +79,43 @@ void CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&
     for (const auto& [name, value] : request.formMembers)
         SetMember(form, name, value);
     PositionInvoiceList(form, request.keys.value(0));
+    db::TQuery& listed = *form.Q_Nota_Fiscal;
+    RefusePreviewThatWritesBack(request,
+                                listed.IsEmpty() ? 0 : listed.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    // The form's own preview option, for the editions that ask no set-up dialog whose box would set it.
+    if (request.preview)
+        for (rdprint::TRDprint* report :
+             {form.RDprint, form.RDprint1, form.RDprint2, form.RDprint3, form.RDprint4, form.RDPrintDup})
+            report->OpcoesPreview.Preview = true;
     // The export takes the host's variable that holds the form.
     TF_Nota_Faturada* variable = &form;
+    const WrittenMembers before = WrittenBack(form);
     reinterpret_cast<void (*)(TF_Nota_Faturada**)>(entry)(&variable);
+    return Changed(before, WrittenBack(form));
 }
 
 // A standalone-invoice export takes the host's standalone-invoice form, which owns its queries, and
 // that form's print component, both by value.
-void CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
+WrittenMembers CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&)
 {
-    if (!request.formMembers.isEmpty())
-        NoMember(QStringLiteral("TF_Nota_Avulsa"), request.formMembers.first().first);
     TF_Nota_Avulsa form;
+    for (const auto& [name, value] : request.formMembers) {
+        if (name != u"IdPropriedadeRural")
+            NoMember(QStringLiteral("TF_Nota_Avulsa"), name);
+        form.IdPropriedadeRural = Number(name, value);
+    }
+    if (request.preview)
+        form.RDprint->OpcoesPreview.Preview = true;
     reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
+    return {};
+}
+
+// A form the prints write nothing back into.
+template <void (*Call)(void*, const PrintRequest&, HostDatabase&)>
+WrittenMembers NothingWrittenBack(void* entry, const PrintRequest& request, HostDatabase& database)
+{
+    Call(entry, request, database);
+    return {};
 }
 
 }  // namespace
@@ -80,8 +126,8 @@ const std::vector<HostFormKind>& HostFormKinds()
         {QStringLiteral("TF_Nota_Faturada"), CallWithInvoiceForm},
         {QStringLiteral("TF_Nota_Avulsa"), CallWithStandaloneForm},
         {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), CallWithCertificateForm},
-        {QStringLiteral("TF_Devolucao_Nota_Saida"), CallWithReturnForm},
-        {QStringLiteral("TF_Nota_Servico"), CallWithServiceForm},
+        {QStringLiteral("TF_Devolucao_Nota_Saida"), NothingWrittenBack<CallWithReturnForm>},
+        {QStringLiteral("TF_Nota_Servico"), NothingWrittenBack<CallWithServiceForm>},
         SlipFormKind(),
     };
     return kinds;

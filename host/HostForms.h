@@ -1,9 +1,10 @@
 #pragma once
 // The host forms the exports take, by the form their edition rows name: each kind builds its form as the
 // application would have it before the call, sets the members the request names, and calls the export
-// with it.
+// with it; what the export wrote back into the form is reported after the call.
 
 #include "host/EditionRows.h"
+#include "host/FormMembers.h"
 #include "host/HostDatabase.h"
 #include "host/PrintRequest.h"
 
@@ -14,7 +15,7 @@ namespace host {
 
 struct HostFormKind {
     QString form;  // the class name, for messages
-    std::function<void(void* entry, const PrintRequest& request, HostDatabase& database)> call;
+    std::function<WrittenMembers(void* entry, const PrintRequest& request, HostDatabase& database)> call;
 };
 
 const std::vector<HostFormKind>& HostFormKinds();

@@ -4,6 +4,7 @@
 #include "host/HostResponder.h"
 #include "host/HostSession.h"
 #include "host/Library.h"
+#include "host/PreviewRefusals.h"
 #include "host/PrintRequest.h"
 
 #include "platform/db/Query.h"
@@ -81,6 +82,7 @@ int RunPrint(const Arguments& args, Streams io)
 int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
 {
     const PrintRequest request = ReadPrintRequest(args);
+    RefusePreviewOfPlainText(request);
 
     // Everything the call needs is resolved before the database is touched.
     Library library(libraryPath);
@@ -107,7 +109,11 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         std::optional<Outputs> outputs;
         if (request.files.Any())
             outputs.emplace(request.files);
-        status = CallLibrary(io.err, responder, [&] { kind.call(entry, request, database); });
+        WrittenMembers written;
+        status = CallLibrary(io.err, responder, [&] { written = kind.call(entry, request, database); });
+        for (const auto& [name, value] : written)
+            io.out << name << '=' << value << '\n';
+        io.out.flush();
         if (status == ExitFailed)
             io.err << FailureHint(request);
         libExit.Call();

@@ -53,8 +53,13 @@ PrintRequest ReadPrintRequest(const Arguments& args)
     r.answers = args.Values(QStringLiteral("--answer"));
     for (const QString& a : r.answers)
         ParseAnswer(a);
-    if (args.Has(QStringLiteral("--lang")))
-        r.language = Integer(QStringLiteral("--lang"), args.Value(QStringLiteral("--lang")));
+    if (args.Has(QStringLiteral("--lang"))) {
+        const QString text = args.Value(QStringLiteral("--lang"));
+        r.language = Integer(QStringLiteral("--lang"), text);
+        if (*r.language < 1 || *r.language > 3)
+            throw UsageError(QStringLiteral("print: --lang takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"%1\"")
+                                 .arg(text));
+    }
     return r;
 }
 

@@ -27,6 +27,8 @@ void CallWithReturnForm(void* entry, const PrintRequest& request, HostDatabase&)
         SetMember(form, name, value);
     // The return list stands on the first return to print, or on its first row when that one is not listed.
     PositionList(*form.Q_Devolucao, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), request.keys.value(0));
+    if (request.preview)
+        form.RDprint1->OpcoesPreview.Preview = true;
     reinterpret_cast<void (*)(TF_Devolucao_Nota_Saida*, rdprint::TRDprint*)>(entry)(&form, form.RDprint1);
 }
 

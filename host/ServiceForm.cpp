@@ -16,6 +16,8 @@ void CallWithServiceForm(void* entry, const PrintRequest& request, HostDatabase&
         NoMember(QStringLiteral("TF_Nota_Servico"), request.formMembers.first().first);
     TF_Nota_Servico form;
     form.Q_Cabecalho_Servico->Open();
+    if (request.preview)
+        form.RDprint->OpcoesPreview.Preview = true;
     reinterpret_cast<void (*)(rtl::TComponent*, rdprint::TRDprint*)>(entry)(&form, form.RDprint);
 }
 

@@ -18,6 +18,18 @@ namespace {
                              .arg(campo.fim));
 }
 
+// A count of the file's records or titles that its field cannot hold: the file would be wrong, and
+// refused by its own reader.
+[[noreturn]] void ContagemNaoCabe(qint64 n, const Campo& campo, const char* registro)
+{
+    throw rtl::Exception(QStringLiteral("A remessa tem registros demais para o seu leiaute: a contagem %1 não cabe "
+                                        "nas posições %2 a %3 (%4) do %5; divida os títulos em mais remessas")
+                             .arg(n)
+                             .arg(campo.inicio)
+                             .arg(campo.fim)
+                             .arg(QString::fromUtf8(campo.picture), QString::fromUtf8(registro)));
+}
+
 constexpr qint64 kPotencias[] = {
     1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL, 1000000000LL,
     10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL,
@@ -137,7 +149,8 @@ qsizetype LarguraDosCampos(const Registro& registro)
 
 }  // namespace
 
-Escritor::Escritor(const Registro& registro) : m_modelo(LarguraDosCampos(registro), Qt::Uninitialized)
+Escritor::Escritor(const Registro& registro)
+    : m_nome(registro.nome), m_modelo(LarguraDosCampos(registro), Qt::Uninitialized)
 {
     char16_t* modelo = reinterpret_cast<char16_t*>(m_modelo.data());
     qsizetype posicao = 0;
@@ -184,6 +197,8 @@ void Escritor::Atualizar(Variavel& v, const Contexto& c)
             texto(l.membro(c));
         } else if (l.inteiro) {
             const qint64 n = l.inteiro(c);
+            if (n >= 0 && w < 19 && n >= kPotencias[w])
+                ContagemNaoCabe(n, campo, m_nome);
             numero(n, [&] {
                 if (n >= 0 && !campo.esquerda && campo.preenchimento == u'0')
                     EmDigitos(p, n, w);

@@ -170,6 +170,7 @@ private:
     };
     void Atualizar(Variavel& v, const Contexto& c);
 
+    const char* m_nome;  // the record's, for a refusal
     QString m_modelo;
     std::vector<Variavel> m_variaveis;
 };
@@ -234,7 +235,8 @@ inline Ligacao Dia(QDate (*obter)(const Contexto&), void (*guardar)(Contexto&, Q
     l.poeData = guardar;
     return l;
 }
-// A whole number written as the rightmost digits of its field (a negative one as its text).
+// A whole number written as the digits of its field (a negative one as its text); a count of more digits
+// than the field holds is refused, naming the field and the record.
 inline Ligacao Contagem(qint64 (*obter)(const Contexto&))
 {
     Ligacao l;

@@ -55,6 +55,15 @@ const QStringList Relatorio = {
     "                  ITEM.CODIGO_PRODUTO, NOTA.NOTA_SAIDA, EMP.SIF, NOTA.DATA_EMISSAO) R",
     " ORDER BY R.DESCRICAO"};
 
+// The variant item query, which only the host uses: the item rows with the product's code and the S.I.F.
+// number of its company as CODIGO_PRODUTO_SIF; the host runs its statement in Q_Relatorio for the
+// editions that print that code.
+QStringList RelatorioFaltero() {
+  QStringList sql = Relatorio;
+  sql.insert(1, "       R.PRODUTO || '/' || R.SIF CODIGO_PRODUTO_SIF,");
+  return sql;
+}
+
 const QStringList VerificaImprimeDados = {
     "SELECT IMPRIME_DADOS_CERTIFICADO, CODIGO_EMPRESA",
     "  FROM TALVO_VEN.PARAMETROS",
@@ -66,6 +75,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     : THostForm(owner) {
   SetName(QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao"));
   Q_Relatorio = Query("Q_Relatorio", Relatorio);
+  Query("Q_RelatorioFaltero", RelatorioFaltero());
   Q_Verifica_Imprime_Dados = Query("Q_Verifica_Imprime_Dados", VerificaImprimeDados);
   RDprint1 = Member<rdprint::TRDprint>("RDprint1");
   RDprint1->TamanhoQteLinhas = 44;

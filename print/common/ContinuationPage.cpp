@@ -144,7 +144,10 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd
 
 void TContinuacao::Verifica(bool restaLinha) {
   const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
-  const bool deixa = LinhasPagina >= regra_.Capacidade - marca_ &&
+  // A brought-forward line that takes a row of only its own page takes it only while a row remains:
+  // that row's page goes on and needs the line of its carried-out total.
+  const int entrada = regra_.EntradaNaArea == TEntradaNaArea::NaPagina && !restaLinha ? 0 : marca_;
+  const bool deixa = LinhasPagina >= regra_.Capacidade - entrada &&
                      (pelaQuantidade || restaLinha || regra_.DeixaPaginaCheia) &&
                      (Paginas == 0 || Pagina < Paginas || (regra_.PaginasSoNoFim && restaLinha)) &&
                      (regra_.UmaPaginaAte == 0 || LinhasItens > regra_.UmaPaginaAte);

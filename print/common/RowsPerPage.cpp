@@ -11,10 +11,14 @@ namespace {
 TFimPorFolha Percorre(const TLinhasPorFolha& p, rdprint::TRDprint* rd, db::TQuery& itens, const TPassosPorFolha& passos,
                       int paginas) {
   const TRegraContinuacao regra = RegraPorFolha(p);
-  TContinuacao area(regra, rd, p.LinhaAntes, 0, [&] { passos.DeixaPagina(area.Pagina, paginas); });
+  // A document of more rows than a page holds leaves each full page. The check comes before each row,
+  // told whether another row follows it, so that a page with a brought-in line and the document's last
+  // row holds that row on the line its carried-out total would have taken.
+  int restantes = itens.RecordCount();
+  TContinuacao area(regra, rd, p.LinhaAntes, restantes, [&] { passos.DeixaPagina(area.Pagina, paginas); });
   int ultima = p.LinhaAntes;
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    area.Verifica(true);  // before each row: a full page is left
+  for (itens.First(); !itens.Eof(); itens.Next(), --restantes) {
+    area.Verifica(restantes > 1);
     ultima = area.Linha;
     if (area.Imprime()) passos.ImprimeLinha(ultima);
     ++area.LinhasPagina;

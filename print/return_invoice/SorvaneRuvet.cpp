@@ -1,7 +1,10 @@
 // Edition sorvane ruvet, also the layout of company 5 of the sorvane editions: the tossin form's page
 // (96 lines of 150 columns at 8 lines per inch and 20 characters per inch) with its rows moved up, the
 // ICMS substitution boxes always 0, up to nine referenced invoices and no second item list.
+#include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Dialogs.h"
 #include "print/common/EditionRegistry.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/Sorvane.h"
@@ -9,6 +12,21 @@
 namespace talvo::devolucao {
 
 namespace {
+
+// The totals take line 39: the item area holds the eighteen lines above them, the blank one before the
+// entry invoice's observations and every line of an observation row included.
+constexpr int UltimaLinhaItens = 38;
+
+// A return whose item area printed below its last line is refused, as one of too many rows.
+void RecusaAbaixoDaArea(TDevolucaoImpressa& devolucao) {
+  RecusaAcimaDoLimite(devolucao);
+  // Each item row counts once; the entry invoice's observations printed when they count too.
+  const bool observacoes = devolucao.LinhasItens > devolucao.Itens.RecordCount();
+  const int ultima = observacoes ? devolucao.Linha : devolucao.Linha - 1;  // before them, one blank line
+  if (ultima <= UltimaLinhaItens) return;
+  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
+  rtl::Abort();
+}
 
 TEdicaoNotaDevolucao SorvaneRuvet() {
   TEdicaoNotaDevolucao edicao = SorvaneTossin();
@@ -20,6 +38,8 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
                                Para("cliente.endereco", 12), Para("cliente.cep", 13, 103), Para("cliente.cidade", 14),
                                Para("cliente.uf", 15, 81)});
   edicao.BaseItens = 20;
+  edicao.MaximoLinhasItens = UltimaLinhaItens - edicao.BaseItens;
+  edicao.LimiteItens = RecusaAbaixoDaArea;
   // The discount's value keeps the tossin column, four to the right of the products' totals.
   edicao.Produto = Alterada(edicao.Produto, {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),
                                              Para("produto.unidade", 0, 87), Para("produto.unitario", 0, 100),
@@ -35,8 +55,6 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
   edicao.Referencias = {51, 5, 9};
   edicao.ImprimeSegundaLista = SemBloco;
   edicao.SegundaLista = {};
-  // The form takes twenty item rows from line 21, the last two on the lines of the totals' first row.
-  edicao.Sobreposicoes = {{"produto", "totais"}};
   return edicao;
 }
 

@@ -13,6 +13,7 @@
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/standalone_invoice/FirstFormArea.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -189,7 +190,11 @@ void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
                       {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
 }
 
-void ImprimeAreaItens(TNotaAvulsa& nota) {
+namespace {
+
+// The item rows from the line after the area's `LinhaAntes`, each description in its rows, every row
+// counted; the running line is left on the last of them.
+void ImprimeLinhasDosItens(TNotaAvulsa& nota) {
   const TAreaItens& area = nota.Edicao.Area;
   rdprint::TRDprint& rd = nota.RD;
   db::TQuery& itens = nota.Itens;
@@ -209,21 +214,52 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
       rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, k * largura + 1, largura));
     }
   }
+}
+
+// The CIF freight line on the running line, counted, when the sender pays a freight; true when printed.
+bool ImprimeFreteCIF(TNotaAvulsa& nota) {
+  const TAreaItens& area = nota.Edicao.Area;
+  const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
+  if (!area.FreteCIF || nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() != "1" || frete <= 0) return false;
+  ++nota.LinhasItens;
+  nota.RD.Imp(nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
+              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                  rtl::FormatFloat("#,###,##0.00", frete));
+  return true;
+}
+
+// One line apart from the rows above, unless that would take the area's last line.
+void AfastaFreteCIF(TNotaAvulsa& nota) {
+  if (nota.LinhasItens < nota.Edicao.Area.Limite - 1) ++nota.Linha;
+}
+
+}  // namespace
+
+void ImprimeAreaItens(TNotaAvulsa& nota) {
+  ImprimeLinhasDosItens(nota);
   ++nota.Linha;
   ImprimeObservacoesCorpo(nota);
+  if (nota.Edicao.Area.FreteCIF) AfastaFreteCIF(nota);
+  ImprimeFreteCIF(nota);
+  if (nota.LinhasItens > nota.Edicao.Area.Limite) RecusaItens();
+}
 
-  if (area.FreteCIF) {
-    // One line apart from the rows above, unless that would take the area's last line.
-    if (nota.LinhasItens < area.Limite - 1) ++nota.Linha;
-    const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
-    if (nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
-      ++nota.LinhasItens;
-      rd.Imp(nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
-             "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                 rtl::FormatFloat("#,###,##0.00", frete));
+TBloco AreaDoPrimeiroFormulario(int ultimaLinha) {
+  return [ultimaLinha](TNotaAvulsa& nota) {
+    ImprimeLinhasDosItens(nota);
+    int ultima = nota.Linha;
+    const int linhasDosItens = nota.LinhasItens;
+    nota.Linha += 2;
+    ImprimeObservacoesCorpo(nota);
+    if (nota.LinhasItens > linhasDosItens) {
+      ultima = nota.Linha - 1;  // the freight line right under them
+    } else {
+      nota.Linha = ultima + 1;
+      AfastaFreteCIF(nota);
     }
-  }
-  if (nota.LinhasItens > area.Limite) RecusaItens();
+    if (ImprimeFreteCIF(nota)) ultima = nota.Linha;
+    if (nota.LinhasItens > nota.Edicao.Area.Limite || ultima > ultimaLinha) RecusaItens();
+  };
 }
 
 TEdicaoNotaAvulsa PerfilCanonico() {

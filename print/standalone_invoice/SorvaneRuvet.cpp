@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FirstFormArea.h"
 #include "print/standalone_invoice/SorvaneForm.h"
 
 namespace talvo::avulsa {
@@ -45,8 +46,10 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123)};
   e.Area.LinhaAntes = 20;
-  // The totals take line 39 of this shorter form: the item area holds the eighteen rows above them.
+  // The totals take line 39 of this shorter form: the item area holds the eighteen lines above them,
+  // the empty one before the observations included.
   e.Area.Limite = 18;
+  e.Corpo = AreaDoPrimeiroFormulario(38);
   e.Area.Celulas = {
       {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
       Numero("produto.quantidade", 0, 72, "QUANTIDADE", MascaraQuantidade, 7),

@@ -10,6 +10,7 @@
 #include "print/common/CarrierBlock.h"
 #include "print/standalone_invoice/SorvaneForm.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FirstFormArea.h"
 
 namespace talvo::avulsa {
 
@@ -73,6 +74,7 @@ TEdicaoNotaAvulsa SorvaneTossin() {
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123), FaturaSorvane(19, 79, 104, 123)};
   e.Area.LinhaAntes = 21;
+  e.Corpo = AreaDoPrimeiroFormulario(42);  // the totals take line 43
   e.Area.Celulas = {
       {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
       Numero("produto.quantidade", 0, 68, "QUANTIDADE", "00#.###", 7),

@@ -121,6 +121,8 @@ TEST(PrintRequest, FaultsAreNamed)
         {{"print", "ex_x"}, "print: --keys K[,K..] missing"},
         {{"print", "ex_x", "--keys", "1", "--set", "a"}, "print: --set takes an integer"},
         {{"print", "ex_x", "--keys", "1", "--lang", ""}, "print: --lang takes an integer"},
+        {{"print", "ex_x", "--keys", "1", "--lang", "0"}, "print: --lang takes 1 (Portuguese), 2 (Spanish) or 3"},
+        {{"print", "ex_x", "--keys", "1", "--lang", "4"}, "print: --lang takes 1 (Portuguese), 2 (Spanish) or 3"},
         {{"print", "ex_x", "--keys", "1", "--form", "=1"}, "print: --form takes NAME=VALUE"},
         {{"print", "ex_x", "--keys", "1", "--form", "Nota"}, "print: --form takes NAME=VALUE"},
         {{"print", "ex_x", "--keys", "1", "--answer", "maybe"}, "print: --answer takes ok or cancel"},

@@ -1,4 +1,5 @@
 // The edition rows of the built library: what the host picks each export's form and document by.
+#include "host/Commands.h"
 #include "host/EditionRows.h"
 #include "host/HostForms.h"
 #include "host/Library.h"
@@ -33,6 +34,36 @@ TEST(EditionRows, NamesAndOrdinalsAreUniqueOverTheBuiltLibrary)
             name.startsWith(u"ex_impressao") || name.startsWith(u"ex_Impressao") || name.startsWith(u"ex_imprime");
         EXPECT_TRUE(!print || names.contains(name)) << name.toStdString();
     }
+}
+
+// `talvoprint exports` lists every export of the built library with its ordinal, those of the host
+// protocol and of the billing form too; an edition's line goes on with its row.
+TEST(ExportOrdinals, TheExportsCommandListsEveryOrdinal)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    ASSERT_EQ(host::Run({QStringLiteral("exports")}, {o, e}), host::ExitDone) << err.toStdString();
+    QMap<QString, QStringList> lines;
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        lines.insert(fields[0], fields.mid(1));
+    }
+    QStringList exported = host::ExportedFunctions(host::DefaultLibraryPath());
+    exported.sort();
+    EXPECT_EQ(lines.keys(), exported);
+    for (const QString& name : exported) {
+        ASSERT_TRUE(lines.contains(name)) << name.toStdString();
+        bool ordinal = false;
+        lines[name].value(0).toInt(&ordinal);
+        EXPECT_TRUE(ordinal) << name.toStdString() << ": " << lines[name].join(u' ').toStdString();
+    }
+    EXPECT_EQ(lines.value(QStringLiteral("DBSync")), QStringList{QStringLiteral("116")});
+    EXPECT_EQ(lines.value(QStringLiteral("LibExit")), QStringList{QStringLiteral("117")});
+    EXPECT_EQ(lines.value(QStringLiteral("Ex_F_ManutencaoEspecieCobrancaPedidos")), QStringList{QStringLiteral("4")});
+    const auto quelbra = host::EditionRowFor(host::DefaultLibraryPath(), QStringLiteral("ex_impressao_nota_saida_quelbra"));
+    ASSERT_TRUE(quelbra);
+    EXPECT_EQ(lines.value(quelbra->name).mid(0, 2),
+              (QStringList{QString::number(quelbra->ordinal), QStringLiteral("TF_Nota_Faturada")}));
 }
 
 TEST(EditionRows, ReadFromTheLibraryFile)

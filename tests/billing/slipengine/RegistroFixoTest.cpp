@@ -1,5 +1,6 @@
 #include "billing/slipengine/RegistroFixo.h"
 
+#include "Cnab.h"
 #include "Mensagem.h"
 #include "billing/slipengine/Cobranca.h"
 #include "billing/slipengine/banks/Caixa.h"
@@ -94,6 +95,52 @@ TEST(Registro, ValorQueNaoCabeERecusado)
     EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor 100000 não cabe nas posições 1 a 5 do arquivo");
     t.ValorDocumento = rtl::Currency::FromCents(-1);
     EXPECT_EQ(Mensagem([&] { r.Escrever({cobranca, t}); }), "O valor -1 não cabe nas posições 1 a 5 do arquivo");
+}
+
+// Every count of records or titles of the three layouts: the largest its digits hold is written, one more
+// is refused, naming the field and the record, before the line is written.
+TEST(Registro, ContagemQueNaoCabeERecusada)
+{
+    TcbCobranca cobranca;
+    teste::TituloDoBanco titulo("104");
+    struct Caso {
+        const Registro* registro;
+        int inicio, fim;
+        int indice, registros;
+        const char* escrito;  // nullptr: refused
+    } casos[] = {
+        {&cnab400::Trailer, 395, 400, 0, 999998, "999999"},
+        {&cnab400::Trailer, 395, 400, 0, 999999, nullptr},
+        {&cnab400::itau::HeaderRemessa, 395, 400, 0, 999998, "999999"},
+        {&cnab400::itau::HeaderRemessa, 395, 400, 0, 999999, nullptr},
+        {&cnab400::itau::DetalheRemessa, 395, 400, 0, 999998, "999999"},
+        {&cnab400::itau::DetalheRemessa, 395, 400, 0, 999999, nullptr},
+        {&caixa::cnab400::Header, 395, 400, 0, 999998, "999999"},
+        {&caixa::cnab400::Header, 395, 400, 0, 999999, nullptr},
+        {&caixa::cnab400::DetalheRemessa, 395, 400, 0, 999998, "999999"},
+        {&caixa::cnab400::DetalheRemessa, 395, 400, 0, 999999, nullptr},
+        {&caixa::cnab240::SegmentoP, 9, 13, 49999, 0, "99999"},
+        {&caixa::cnab240::SegmentoP, 9, 13, 50000, 0, nullptr},
+        {&caixa::cnab240::SegmentoQ, 9, 13, 49998, 0, "99998"},
+        {&caixa::cnab240::SegmentoQ, 9, 13, 49999, 0, nullptr},
+        {&caixa::cnab240::TrailerLote, 18, 23, 0, 999999, "999999"},
+        {&caixa::cnab240::TrailerLote, 18, 23, 0, 1000000, nullptr},
+        {&caixa::cnab240::TrailerArquivo, 24, 29, 0, 999998, "999999"},
+        {&caixa::cnab240::TrailerArquivo, 24, 29, 0, 999999, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.registro->nome << " " << c.indice << " " << c.registros);
+        const Contexto contexto{cobranca, titulo, c.indice, c.registros};
+        if (c.escrito) {
+            EXPECT_EQ(teste::Em(c.registro->Escrever(contexto), c.inicio, c.fim), QString::fromLatin1(c.escrito));
+            continue;
+        }
+        const QString mensagem = Mensagem([&] { c.registro->Escrever(contexto); });
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("A remessa tem registros demais para o seu leiaute")))
+            << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("posições %1 a %2").arg(c.inicio).arg(c.fim))) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(QString::fromUtf8(c.registro->nome))) << mensagem.toStdString();
+    }
 }
 
 TEST(Registro, DataForaDosQuatroDigitosERecusada)

@@ -137,6 +137,34 @@ TEST_F(EndToEnd, TheAsteriskFilledEditionsFillTheBodyAreaOfTheDemoInvoice) {
   }
 }
 
+// Every certificate and guide export of the library, as the host lists them, prints the demo invoice's
+// products; the guide of edition halvik through the form's variant item query, which opens each row with
+// the product's S.I.F. code.
+TEST_F(EndToEnd, EveryCertificateAndGuideExportPrintsTheDemoInvoice) {
+  const Saida lista = Executa({"exports"});
+  ASSERT_EQ(lista.codigo, 0) << lista.err.toStdString();
+  QStringList exportacoes;
+  for (const QString& linha : lista.out.split('\n', Qt::SkipEmptyParts)) {
+    const QStringList campos = linha.split('\t');
+    if (campos.size() > 2 && campos[2] == "TF_Rel_Nota_Avulsa_Certificado_Inspecao") exportacoes << campos[0];
+  }
+  ASSERT_TRUE(exportacoes.contains("ex_impressao_guia_transito_halvik"));
+  for (const QString& exportacao : exportacoes) {
+    const Saida saida = Imprime(exportacao, "7001", {"--form", "Memo1=Carga lacrada."});
+    ASSERT_EQ(saida.codigo, 0) << exportacao.toStdString() << " " << saida.err.toStdString();
+    QStringList textos;
+    for (const QStringList& r : Registros()) textos << r.value(4);
+    for (const char* produto : {"Alcatra bovina", "Contrafilé bovino", "Picanha bovina"})
+      EXPECT_TRUE(textos.contains(produto)) << exportacao.toStdString() << ": " << produto;
+  }
+  // Halvik's rows from line 15, each opened by the product's code and the company's S.I.F. number.
+  ASSERT_EQ(Imprime("ex_impressao_guia_transito_halvik", "7001").codigo, 0);
+  QStringList linhas;
+  for (int linha = 15; linha <= 18; ++linha) linhas << Texto(linha, 7) + " " + Texto(linha, 20);
+  EXPECT_EQ(linhas, (QStringList{"10203/1234 Alcatra bovina", "10101/1234 Contrafilé bovino",
+                                 "10207/1234 Costela bovina", "10102/1234 Picanha bovina"}));
+}
+
 TEST_F(EndToEnd, AnInvoiceWithoutProductsIsRefusedAndNothingIsWritten) {
   // 1001 is an outgoing invoice, not yet printed: the form finds no item row
   const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "1001");

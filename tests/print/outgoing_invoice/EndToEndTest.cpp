@@ -2,6 +2,7 @@
 // calls them: numbers, states, refusals, and two workstations at once.
 #include "tests/print/common/DemoHost.h"
 
+#include <QRegularExpression>
 #include <set>
 
 namespace {
@@ -26,6 +27,69 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();
   EXPECT_EQ(Textos("cells.txt", 1, 127), (QStringList{"000500", "000501", "000502"}));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"), "3");
+}
+
+// The editions that ask the host form's own print dialog, which has no preview box for --preview to
+// tick. Quelbra previews through the form's print component and writes nothing, as printing it
+// numbers it and marks it printed. The others mark their invoices printed after a preview too: a
+// preview of theirs is refused before the call, brantel's when its list stands on a company-6 invoice.
+TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) {
+  const auto estado = [&] {
+    return Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001") +
+           " " + Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  };
+  const auto imprime = [&](const char* exportacao, bool previa) {
+    QStringList argumentos = {"print", exportacao, "--db", Banco(), "--keys", "1001", "--cells", Celulas("previa.txt")};
+    if (previa) argumentos << "--preview";
+    QFile::remove(Celulas("previa.txt"));
+    return Executa(argumentos);
+  };
+
+  Saida saida = imprime("ex_impressao_nota_saida_quelbra", true);
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_GT(QFileInfo(Celulas("previa.txt")).size(), 0) << "the page was previewed";
+  EXPECT_EQ(estado(), "0N 1237");
+
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+  for (const char* exportacao : {"ex_impressao_nota_saida_caldrix", "ex_impressao_nota_saida_ombrela",
+                                 "ex_impressao_nota_saida_oskaviel", "ex_impressao_nota_saida_brantel"}) {
+    saida = imprime(exportacao, true);
+    EXPECT_EQ(saida.codigo, 1) << exportacao;
+    EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Celulas("previa.txt"))) << exportacao;
+    EXPECT_EQ(estado(), "0N 1237") << exportacao;
+  }
+  Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
+
+  // Printed, quelbra numbers the invoice and marks it.
+  saida = imprime("ex_impressao_nota_saida_quelbra", false);
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  EXPECT_EQ(estado(), "1238I 1238");
+  // Brantel's own company asks brantel's own set-up, whose preview box --preview ticks.
+  saida = imprime("ex_impressao_nota_saida_brantel", true);
+  EXPECT_FALSE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+}
+
+// A print that sends only a plain-text file to the printer has no preview: refused before the call.
+TEST_F(EndToEnd, APreviewOfAPlainTextPrintIsRefusedBeforeTheCall) {
+  const Saida saida = Executa({"print", "ex_impressao_duplicata_quelbra", "--db", Banco(), "--keys", "1003",
+                               "--preview", "--cells", Celulas("previa.txt")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("has no preview")) << saida.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Celulas("previa.txt")));
+}
+
+// What the print writes back into the host form is reported after the call: the running number and
+// the amount in words of the last invoice.
+TEST_F(EndToEnd, TheMembersWrittenBackAreReported) {
+  const Saida saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1001",
+                               "--cells", Celulas("sorvane.txt")});
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(linhas.contains("ProximaNota=1238")) << saida.out.toStdString();
+  const QStringList extenso = linhas.filter(QRegularExpression("^EditExtenso1=."));
+  ASSERT_EQ(extenso.size(), 1) << saida.out.toStdString();
+  EXPECT_TRUE(extenso[0].contains("REAIS", Qt::CaseInsensitive)) << extenso[0].toStdString();
 }
 
 TEST_F(EndToEnd, TwoWorkstationsNeverPrintTheSameNumber) {

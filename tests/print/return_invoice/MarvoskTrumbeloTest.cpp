@@ -131,18 +131,31 @@ TEST_F(MarvoskPaginas, TheTwelfthRowCarriesTheTotalToASecondPage) {
                Marvosk::Linhas(26, 26) + Marvosk::Rodape(12) + QStringList{Celula(65, 13, "Folha 02 / 02")}});
 }
 
-// A page that brings a total in holds ten rows after it, so that its carried-out line stays on line 36,
-// above the authorisation notice.
-TEST_F(MarvoskPaginas, APageThatBringsATotalInHoldsTenRows) {
+// A page that brings a total in holds eleven rows when it is the last (rows 12 to 22 on lines 26 to 36),
+// and ten when it goes on, so that its carried-out line stays on line 36, above the authorisation notice.
+QStringList PrimeiraFolha(const QString& folhas) {
+  return Marvosk::Cabecalho() + Marvosk::Linhas(25, 35) +
+         QStringList{Celula(36, 8, "A TRANSPORTAR" + QString(43, '.')), Celula(36, 66, "    22,00")} +
+         Marvosk::Continuacao("Folha 01 / " + folhas + " - Continua...");
+}
+
+TEST_F(MarvoskPaginas, TwentyTwoRowsTakeTwoPages) {
   Itens(22);
   Imprime();
-  ASSERT_EQ(f.Paginas(), 3u);
-  Confere({f.Pagina(0),
+  Confere({PrimeiraFolha("02"),
+           Marvosk::Cabecalho() + QStringList{Celula(25, 8, DeTransporte()), Celula(25, 65, "     22,00")} +
+               Marvosk::Linhas(26, 36) + Marvosk::Rodape(22) + QStringList{Celula(65, 13, "Folha 02 / 02")}});
+}
+
+TEST_F(MarvoskPaginas, TwentyThreeRowsTakeThreePages) {
+  Itens(23);
+  Imprime();
+  Confere({PrimeiraFolha("03"),
            Marvosk::Cabecalho() + QStringList{Celula(25, 8, DeTransporte()), Celula(25, 65, "     22,00")} +
                Marvosk::Linhas(26, 35) + QStringList{Celula(36, 8, ATransportar()), Celula(36, 66, "    42,00")} +
                Marvosk::Continuacao("Folha 02 / 03 - Continua..."),
            Marvosk::Cabecalho() + QStringList{Celula(25, 8, DeTransporte()), Celula(25, 65, "     42,00")} +
-               Marvosk::Linhas(26, 26) + Marvosk::Rodape(22) + QStringList{Celula(65, 13, "Folha 03 / 03")}});
+               Marvosk::Linhas(26, 27) + Marvosk::Rodape(23) + QStringList{Celula(65, 13, "Folha 03 / 03")}});
 }
 
 TEST_F(MarvoskPaginas, ACancelledDialogPrintsAndWritesNothing) {

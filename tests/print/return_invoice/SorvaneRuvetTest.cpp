@@ -147,21 +147,58 @@ TEST_P(RuvetReferencias, UpToNineReferencedInvoices) {
 
 INSTANTIATE_TEST_SUITE_P(NoveEDez, RuvetReferencias, ::testing::Values(9, 10));
 
-// Twenty rows fill lines 21 to 40; a twenty-first is refused after the page is laid out, and the return
-// is not written.
-TEST_F(SorvaneRuvet, TwentyItemRowsPrintAndTheTwentyFirstIsRefused) {
-  f.DevolucaoComItens(20);
+// The item area ends above the totals on line 39: eighteen lines from line 21, the blank line before the
+// entry invoice's observations included. A return whose area would print lower is refused and not
+// written. Each page printed is the page of one item with only the further rows and their count of
+// volumes on line 48.
+TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
+  f.DevolucaoComItens(1);
   Imprime(6);
-  EXPECT_EQ(f.Texto(40, 6), "   1001");
-  EXPECT_TRUE(f.Texto(41, 6).isEmpty());
-  EXPECT_EQ(f.Valor("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 6").toString(), "I");
+  const QStringList umItem = SemHora(f.Pagina());
+  QStringList linhaDoItem;  // line 21's cells without their line
+  for (const QString& c : umItem)
+    if (c.startsWith("21/")) linhaDoItem << c.mid(3);
+  ASSERT_FALSE(linhaDoItem.isEmpty());
 
-  Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 6;"
-          "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (699, 61, 101, 1)");
-  EXPECT_THROW(Imprime(6), rtl::EAbort);
-  EXPECT_TRUE(f.Mostrou("A nota possui mais itens que o permitido!"));
-  EXPECT_EQ(f.Valor("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 6").toString(), "A");
+  const struct {
+    int itens;
+    bool observacao;
+    bool recusada;
+  } casos[] = {{18, false, false}, {19, false, true}, {16, true, false}, {17, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.itens << (c.observacao ? " with an observation" : ""));
+    f.sink.documents.clear();
+    f.responder.ClearShown();
+    Executa(QString("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM;"
+                    "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 6;"
+                    "UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = %1 WHERE SEQUENCIAL_NOTA_ENTRADA = 306")
+                .arg(c.observacao ? "'DEVOLVIDO POR AVARIA'" : "NULL"));
+    for (int i = 0; i < c.itens; ++i)
+      Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+                      "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (%1, 61, 101, 1)")
+                  .arg(600 + i));
+    bool recusada = false;
+    try {
+      Imprime(6);
+    } catch (const rtl::EAbort&) {
+      recusada = true;
+    }
+    EXPECT_EQ(recusada, c.recusada);
+    EXPECT_EQ(f.Valor("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 6").toString(),
+              c.recusada ? "A" : "I");
+    if (c.recusada) {
+      EXPECT_TRUE(f.Mostrou("A nota possui mais itens que o permitido!"));
+      EXPECT_TRUE(f.sink.documents.empty());
+      continue;
+    }
+    QStringList esperada = umItem;
+    ASSERT_TRUE(esperada.removeOne(Celula(48, 11, "1")));
+    esperada << Celula(48, 11, QString::number(c.itens));
+    for (int linha = 22; linha <= 20 + c.itens; ++linha)
+      for (const QString& celula : linhaDoItem) esperada << QString("%1/").arg(linha) + celula;
+    if (c.observacao) esperada << Celula(38, 16, "DEVOLVIDO POR AVARIA");
+    EXPECT_EQ(SemHora(f.Pagina()), Ordenada(esperada));
+  }
 }
 
 }  // namespace

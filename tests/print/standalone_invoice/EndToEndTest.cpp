@@ -24,6 +24,40 @@ TEST_F(StandaloneEndToEnd, SorvaneTossinPrintsTheDemoInvoicesAndWritesThemBack) 
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
 }
 
+// Demo invoice 2001 on the first form: items on lines 22 to 24, one empty line, the body and the ICMS
+// observations on 26 and 27, the CIF freight line on 28.
+TEST_F(StandaloneEndToEnd, TheFirstFormLeavesAnEmptyLineBeforeTheObservations) {
+  const Saida saida = Imprime("ex_impressao_nota_avulsa_sorvane_tossin", "2001");
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  for (int linha : {22, 23, 24}) EXPECT_EQ(Textos("cells.txt", linha, 6).size(), 1) << linha;
+  EXPECT_TRUE(Textos("cells.txt", 25, 16).isEmpty());
+  EXPECT_EQ(Textos("cells.txt", 26, 16).size(), 1);
+  EXPECT_EQ(Textos("cells.txt", 27, 16).size(), 1);
+  EXPECT_TRUE(Textos("cells.txt", 28, 16).value(0).startsWith("VENDA SOB. CLAUSULA CIF.")) << Textos("cells.txt", 28, 16).value(0).toStdString();
+}
+
+// The rural property chosen on the form prints in place of the customer's address; a member the form
+// does not have is refused.
+TEST_F(StandaloneEndToEnd, TheFormsRuralPropertyCanBeGiven) {
+  const auto cidades = [&](const QStringList& extra) {
+    QFile::remove(Celulas("propriedade.txt"));
+    const Saida saida = Executa(QStringList{"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys",
+                                            "2001", "--cells", Celulas("propriedade.txt")} + extra);
+    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    QFile celulas(Celulas("propriedade.txt"));
+    EXPECT_TRUE(celulas.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(celulas.readAll());
+    return QStringList{texto.contains("Dourados") ? "Dourados" : "", texto.contains("São Paulo") ? "São Paulo" : ""};
+  };
+  EXPECT_EQ(cidades({}), (QStringList{"", "São Paulo"}));
+  EXPECT_EQ(cidades({"--form", "IdPropriedadeRural=1"}), (QStringList{"Dourados", ""}));
+
+  const Saida saida = Executa({"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys", "2001",
+                               "--form", "IdPropriedade=1", "--cells", Celulas("outro.txt")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("IdPropriedade")) << saida.err.toStdString();
+}
+
 TEST_F(StandaloneEndToEnd, AnInvoiceOverTheItemLimitIsRefused) {
   const Saida saida = Imprime("ex_impressao_nota_avulsa_sorvane_tossin", "2003");
   EXPECT_EQ(saida.codigo, 3) << saida.err.toStdString();

@@ -6,6 +6,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/standalone_invoice/Editions.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
 class SorvaneRuvet : public StandaloneFixture {
@@ -111,37 +114,75 @@ TEST_F(SorvaneRuvet, ProducerLineFromLineFiftyOne) {
   }
 }
 
-// The item area ends above the totals on line 39: eighteen rows, the CIF freight line counted, and that
-// line never on line 39.
-TEST_F(SorvaneRuvet, EighteenRowsAboveTheTotals) {
+// The page's cells but the time of the print, and a cell moved to another line.
+QStringList SemHoraDaImpressao(QStringList pagina) {
+  pagina.removeIf([](const QString& c) { return c.startsWith("15/123 "); });
+  return pagina;
+}
+QString MovidaParaALinha(int linha, const QString& celula) { return QString("%1").arg(linha, 2, 10, QChar('0')) + celula.mid(2); }
+
+// The item area ends above the totals on line 39: eighteen lines from line 21, the CIF freight line and
+// the empty line before the observations included. Each page printed is that of one item with the
+// further rows, the observation and the freight line placed, and nothing else.
+TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
+  const QString cif = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 10,00";
   const struct {
     int itens;
+    bool observacao;
     bool cif;
     bool recusada;
+    int linhaObservacao;
     int linhaCif;
-  } casos[] = {{18, false, false, 0}, {19, false, true, 0}, {16, true, false, 38}, {17, true, false, 38},
-               {18, true, true, 0}};
+  } casos[] = {{18, false, false, false, 0, 0}, {19, false, false, true, 0, 0}, {16, false, true, false, 0, 38},
+               {17, false, true, false, 0, 38}, {18, false, true, true, 0, 0},  {16, true, false, false, 38, 0},
+               {17, true, false, true, 0, 0},   {15, true, true, false, 37, 38}, {16, true, true, true, 0, 0}};
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.itens);
-    sink.documents.clear();
-    responder.ClearShown();
-    Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
-    Itens(101, c.itens);
-    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', TIPO_FRETE = '%1'").arg(c.cif ? "C" : "F"));
-    Seleciona({101});
-    bool recusada = false;
-    try {
-      talvo::ImprimeNotaAvulsaSorvaneRuvet(&form, form.RDprint);
-    } catch (const rtl::EAbort&) {
-      recusada = true;
+    SCOPED_TRACE(testing::Message() << c.itens << (c.observacao ? " observation" : "") << (c.cif ? " CIF" : ""));
+    const auto imprime = [&](int itens, bool observacao) {
+      sink.documents.clear();
+      responder.ClearShown();
+      Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
+      Itens(101, itens);
+      Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', TIPO_FRETE = '%1', OBSERVACOES_CORPO = %2")
+              .arg(c.cif ? "C" : "F", observacao ? "'ENTREGA IMEDIATA'" : "NULL"));
+      Seleciona({101});
+      try {
+        talvo::ImprimeNotaAvulsaSorvaneRuvet(&form, form.RDprint);
+      } catch (const rtl::EAbort&) {
+        return true;
+      }
+      return false;
+    };
+    // The first print renumbers the titles after the invoice; the page of the next is the reference.
+    ASSERT_FALSE(imprime(1, false));
+    ASSERT_FALSE(imprime(1, false));
+    QStringList esperada = SemHoraDaImpressao(PaginaEstilos(0));
+    QStringList linhaDoItem;
+    for (const QString& celula : esperada)
+      if (celula.startsWith("21/")) linhaDoItem << celula;
+    if (c.cif) {
+      const auto freteEm23 = std::find_if(esperada.begin(), esperada.end(), [&](const QString& celula) {
+        return celula.startsWith("23/016 ") && celula.endsWith(cif);
+      });
+      ASSERT_NE(freteEm23, esperada.end());
+      const QString frete = *freteEm23;
+      esperada.erase(freteEm23);
+      esperada << MovidaParaALinha(c.linhaCif, frete);
     }
-    EXPECT_EQ(recusada, c.recusada);
+
+    EXPECT_EQ(imprime(c.itens, c.observacao), c.recusada);
     EXPECT_EQ(Situacao(101), c.recusada ? "A" : "I");
-    if (c.recusada) continue;
-    EXPECT_EQ(Texto(20 + c.itens, 16), "XXXXXXXXXX");
-    if (c.cif) { EXPECT_TRUE(Texto(c.linhaCif, 16).startsWith("VENDA SOB. CLAUSULA CIF.")) << Texto(c.linhaCif, 16).toStdString(); }
-    for (const rdprint::Placement& p : sink.documents.at(0).pages.at(0))
-      if (p.line == 39) { EXPECT_FALSE(p.text.contains("X") || p.text.startsWith("VENDA")) << p.text.toStdString(); }
+    if (c.recusada) {
+      EXPECT_TRUE(sink.documents.empty());
+      continue;
+    }
+    for (int linha = 22; linha <= 20 + c.itens; ++linha)
+      for (const QString& celula : linhaDoItem) esperada << MovidaParaALinha(linha, celula);
+    const QString descricao = linhaDoItem.filter(QRegularExpression("^21/016 ")).value(0);
+    if (c.observacao)
+      esperada << MovidaParaALinha(c.linhaObservacao, descricao.left(descricao.lastIndexOf(' ') + 1) + "ENTREGA IMEDIATA");
+    esperada.sort();
+    EXPECT_EQ(SemHoraDaImpressao(PaginaEstilos(0)), esperada) << Diferencas(SemHoraDaImpressao(PaginaEstilos(0)), esperada);
   }
 }
 

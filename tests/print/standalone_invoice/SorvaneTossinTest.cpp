@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/standalone_invoice/Editions.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -91,6 +92,42 @@ TEST_F(SorvaneTossin, FreightLineOnlyWhenTheSenderPaysAFreight) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET FRETE = 0, SITUACAO = 'A'");
   Imprime({101});
   EXPECT_EQ(Texto(24, 16), "");
+}
+
+// The body and ICMS observations print after one empty line under the items, and the CIF freight line
+// right under them: the page of the invoice without observations with its freight line moved and the
+// two observations added, and nothing else.
+TEST_F(SorvaneTossin, ObservationsAfterOneEmptyLineUnderTheItems) {
+  Run("INSERT INTO TALVO_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1);"
+      "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 2);"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "CODIGO_SITUACAO_TRIBUTARIA) VALUES (1, 2, 1, '000');"
+      "UPDATE TALVO_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1;"
+      "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000';"
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C'");
+  const auto semHora = [](QStringList pagina) {
+    pagina.removeIf([](const QString& c) { return c.startsWith("15/123 "); });
+    return pagina;
+  };
+  // The first print renumbers the titles after the invoice; the page of the next is the reference.
+  Imprime({101});
+  sink.documents.clear();
+  Imprime({101});
+  QStringList esperada = semHora(PaginaEstilos(0));
+  const QString cif = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 10,00";
+  const QStringList frete = esperada.filter(QRegularExpression("^24/016 .* " + QRegularExpression::escape(cif) + "$"));
+  ASSERT_EQ(frete.size(), 1) << "one item on line 22, the empty line, the freight line on 24";
+  const QString estilo = frete[0].section(' ', 1, 1);
+  esperada.removeOne(frete[0]);
+  esperada << "24/016 " + estilo + " ENTREGA IMEDIATA" << "25/016 " + estilo + " ICMS DIFERIDO"
+           << "26/016 " + estilo + " " + cif;
+  esperada.sort();
+
+  sink.documents.clear();
+  Run("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO';"
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA IMEDIATA'");
+  Imprime({101});
+  EXPECT_EQ(semHora(PaginaEstilos(0)), esperada) << Diferencas(semHora(PaginaEstilos(0)), esperada);
 }
 
 TEST_F(SorvaneTossin, WriteBackRenumbersTheTitlesAndSetsTheCompanysSequence) {
