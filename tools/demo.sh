@@ -29,5 +29,11 @@ print duplicata_quelbra ex_impressao_duplicata_quelbra --keys 1001
 "$host" slip --db "$out/demo.db" --keys 10044 --pdf "$out/boleto_341.pdf"
 written+=("$out/boleto_341.pdf")
 
+# The maintenance form worked without a person: order 3005 is refused a new billing type by the online
+# accounting, which lists its inconsistencies; the list as text, its report as PDF.
+"$host" form --db "$out/demo.db" --order 3005 --billing-type 2 \
+  --report "$out/inconsistencias_contabeis.pdf" > "$out/inconsistencias_contabeis.txt"
+written+=("$out/inconsistencias_contabeis.pdf")
+
 echo "Printed from the demo database $out/demo.db:"
-printf '  %s\n' "${written[@]}" "$out/nota_saida_fendris.txt"
+printf '  %s\n' "${written[@]}" "$out/nota_saida_fendris.txt" "$out/inconsistencias_contabeis.txt"
