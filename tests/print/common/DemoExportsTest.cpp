@@ -21,99 +21,194 @@ struct Demo {
 void PrintTo(const Demo& d, std::ostream* os) { *os << d.exportacao << ' ' << d.argumentos; }
 
 const Demo Tabela[] = {
-    // Outgoing invoices and trade bills: an order's invoice; the plants' invoices an edition hands over.
+    // Outgoing invoices and trade bills: an order's invoice; the plants' invoices an edition hands over;
+    // the invoice of 40 lines, over pages or refused by the form's item limit.
     {"ex_impressao_nota_saida_quelbra", "--keys 1001"},
     {"ex_impressao_nota_saida_vostrin", "--keys 1001"},
+    {"ex_impressao_nota_saida_vostrin", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_palquena", "--keys 1001"},
+    {"ex_impressao_nota_saida_palquena", "--keys 1007", 2},
     {"ex_impressao_nota_saida_derwalt", "--keys 1001"},
+    {"ex_impressao_nota_saida_derwalt", "--keys 1007", 2},
     {"ex_impressao_nota_saida_oskaviel", "--keys 1001"},
     {"ex_impressao_nota_saida_trumbelo", "--keys 1001"},
+    {"ex_impressao_nota_saida_trumbelo", "--keys 1007", 2},
     {"ex_ImpressaoNotaSaidaFendris", "--keys 1001"},
+    {"ex_ImpressaoNotaSaidaFendris", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_marvosk", "--keys 1001"},
+    {"ex_impressao_nota_saida_marvosk", "--keys 1007", 2},
     {"ex_impressao_nota_saida_zendolo", "--keys 1001"},
+    {"ex_impressao_nota_saida_zendolo", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_brantelcp", "--keys 1001"},
+    {"ex_impressao_nota_saida_brantelcp", "--keys 1007", 2},
     {"ex_impressao_nota_saida_brantel", "--keys 1001"},
     {"ex_impressao_nota_saida_brantel", "--keys 1010"},
+    {"ex_impressao_nota_saida_brantel", "--keys 1007", 2},
     {"ex_impressao_nota_saida_sorvane_kelmo", "--keys 1001"},
+    {"ex_impressao_nota_saida_sorvane_kelmo", "--keys 1007", 2},
     {"ex_impressao_nota_saida_sorvane_ruvet", "--keys 1001"},
+    {"ex_impressao_nota_saida_sorvane_ruvet", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_pardel", "--keys 1001"},
+    {"ex_impressao_nota_saida_pardel", "--keys 1007", 2},
     {"ex_impressao_nota_saida_sorvane_tossin", "--keys 1001"},
+    {"ex_impressao_nota_saida_sorvane_tossin", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_sorvane_continuo", "--keys 1001"},
     {"ex_impressao_nota_saida_sorvane_continuo", "--keys 1008"},
     {"ex_impressao_nota_saida_sorvane_continuo", "--keys 1009"},
+    {"ex_impressao_nota_saida_sorvane_continuo", "--keys 1007", 2},
     {"ex_impressao_nota_saida_sorvane", "--keys 1001"},
     {"ex_impressao_nota_saida_sorvane", "--keys 1008"},
     {"ex_impressao_nota_saida_sorvane", "--keys 1009"},
+    {"ex_impressao_nota_saida_sorvane", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_saida_ombrela", "--keys 1001"},
+    {"ex_impressao_nota_saida_ombrela", "--keys 1007", 2},
     {"ex_ImpressaoNotaSaidaVirtonelNovo", "--keys 1001"},
+    {"ex_ImpressaoNotaSaidaVirtonelNovo", "--keys 1007", 2},
     {"ex_impressao_nota_saida_virtonel", "--keys 1001"},
+    {"ex_impressao_nota_saida_virtonel", "--keys 1007", 2},
     {"ex_impressao_nota_saida_caldrixnorte", "--keys 1001"},
     {"ex_impressao_nota_saida_caldrix", "--keys 1001"},
     {"ex_ImpressaoNotaSaidaMorvalis", "--keys 1001"},
+    {"ex_ImpressaoNotaSaidaMorvalis", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_duplicata_quelbra", "--keys 1001"},
     {"ex_impressao_duplicata_palquena", "--keys 1001"},
-    {"ex_impressao_duplicata_oskaviel", "--keys 1001"},
+    {"ex_impressao_duplicata_oskaviel", "--keys 1002"},
     {"ex_impressao_duplicata_virtonel", "--set 2 --keys 10011"},
     {"ex_impressao_duplicata_hostrel", "--keys 1001"},
-    // Returns: a customer's return; the plants' returns an edition hands over; abroad and SUFRAMA.
+    // Returns: a customer's return; the plants' returns an edition hands over; one longer than a page;
+    // from abroad and from the SUFRAMA customer.
     {"ex_impressao_nota_devolucao_quelbra", "--keys 801"},
+    {"ex_impressao_nota_devolucao_quelbra", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_quelbra", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_palquena", "--keys 801"},
-    {"ex_impressao_nota_devolucao_palquena", "--keys 801,805,806"},
+        {"ex_impressao_nota_devolucao_palquena", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_palquena", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_derwalte", "--keys 801"},
+    {"ex_impressao_nota_devolucao_derwalte", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_derwalte", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_trumbelo", "--keys 801"},
+    {"ex_impressao_nota_devolucao_trumbelo", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_trumbelo", "--keys 805,806"},
     {"ex_ImpressaoNotaDevolucaoFendris", "--keys 801"},
+    {"ex_ImpressaoNotaDevolucaoFendris", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_ImpressaoNotaDevolucaoFendris", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_marvosk", "--keys 801"},
+    {"ex_impressao_nota_devolucao_marvosk", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_marvosk", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_zendolo", "--keys 801"},
+    {"ex_impressao_nota_devolucao_zendolo", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_impressao_nota_devolucao_zendolo", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_brantelcp", "--keys 801"},
+    {"ex_impressao_nota_devolucao_brantelcp", "--keys 807"},
+    {"ex_impressao_nota_devolucao_brantelcp", "--keys 804", 2},
+    // Numbered from the series-6 documents: returns on other series one at a time.
+    {"ex_impressao_nota_devolucao_brantelcp", "--keys 805"},
+    {"ex_impressao_nota_devolucao_brantelcp", "--keys 806"},
     {"ex_impressao_nota_devolucao_brantel", "--keys 801"},
     {"ex_impressao_nota_devolucao_brantel", "--keys 810"},
+    {"ex_impressao_nota_devolucao_brantel", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_brantel", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane_kelmo", "--keys 801"},
+    {"ex_impressao_nota_devolucao_sorvane_kelmo", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_sorvane_kelmo", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane_ruvat", "--keys 801"},
+    {"ex_impressao_nota_devolucao_sorvane_ruvat", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_impressao_nota_devolucao_sorvane_ruvat", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane_pardel", "--keys 801"},
+    {"ex_impressao_nota_devolucao_sorvane_pardel", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_sorvane_pardel", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane_tossin", "--keys 801"},
+    {"ex_impressao_nota_devolucao_sorvane_tossin", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_impressao_nota_devolucao_sorvane_tossin", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane_continuo", "--keys 801"},
+    {"ex_impressao_nota_devolucao_sorvane_continuo", "--keys 808"},
+    {"ex_impressao_nota_devolucao_sorvane_continuo", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_impressao_nota_devolucao_sorvane_continuo", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_sorvane", "--keys 801"},
     {"ex_impressao_nota_devolucao_sorvane", "--keys 808"},
     {"ex_impressao_nota_devolucao_sorvane", "--keys 809"},
+    {"ex_impressao_nota_devolucao_sorvane", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_impressao_nota_devolucao_sorvane", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_ombrela", "--keys 801"},
+    {"ex_impressao_nota_devolucao_ombrela", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_ombrela", "--keys 805,806"},
     {"ex_ImpressaoNotaDevolucaoVirtonelNovo", "--keys 801"},
+    {"ex_ImpressaoNotaDevolucaoVirtonelNovo", "--keys 804", 2},
+    {"ex_ImpressaoNotaDevolucaoVirtonelNovo", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_virtonel", "--keys 801"},
+    {"ex_impressao_nota_devolucao_virtonel", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_virtonel", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_caldrixnorte", "--keys 801"},
+    {"ex_impressao_nota_devolucao_caldrixnorte", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_caldrixnorte", "--keys 805,806"},
     {"ex_ImpressaoNotaDevolucaoMorvalis", "--keys 801"},
-    // Standalone invoices: a hand-keyed one; those of the companies an edition hands over (3, 6, 7).
+    {"ex_ImpressaoNotaDevolucaoMorvalis", "--keys 804", 1, "A nota possui mais itens que o permitido!"},
+    {"ex_ImpressaoNotaDevolucaoMorvalis", "--keys 805,806"},
+    // Standalone invoices: a hand-keyed one; those of the companies an edition hands over (3 to 7); the
+    // invoice of 21 lines, over pages or refused.
     {"ex_impressao_nota_avulsa_quelbra", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_quelbra", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_vostrin", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_vostrin", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_palquena", "--keys 2001"},
     {"ex_impressao_nota_avulsa_palquena", "--keys 2004"},
     {"ex_impressao_nota_avulsa_palquena", "--keys 2006"},
     {"ex_impressao_nota_avulsa_palquena", "--keys 2003"},
+    {"ex_impressao_nota_avulsa_palquena", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_brevoca", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_brevoca", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_derwalt", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_derwalt", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_trumbelo", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_trumbelo", "--keys 2003", 2},
     {"ex_ImpressaoNotaAvulsaFendris", "--keys 2001"},
+    {"ex_ImpressaoNotaAvulsaFendris", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_marvosk", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_marvosk", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_zendolo", "--keys 2001"},
     {"ex_impressao_nota_avulsa_zendolo", "--keys 2004"},
+    {"ex_impressao_nota_avulsa_zendolo", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_brantelcp", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_brantelcp", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_brantel", "--keys 2001"},
     {"ex_impressao_nota_avulsa_brantel", "--keys 2005"},
+    {"ex_impressao_nota_avulsa_brantel", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_sorvane_kelmo", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane_kelmo", "--keys 2007"},
+    {"ex_impressao_nota_avulsa_sorvane_kelmo", "--keys 2008"},
     {"ex_impressao_nota_avulsa_sorvane_ruvet", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane_ruvet", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_sorvane_pardel", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane_pardel", "--keys 2007"},
+    {"ex_impressao_nota_avulsa_sorvane_pardel", "--keys 2008"},
     {"ex_impressao_nota_avulsa_sorvane_tossin", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane_tossin", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_sorvane_continuo", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane_continuo", "--keys 2007"},
+    {"ex_impressao_nota_avulsa_sorvane_continuo", "--keys 2008"},
     {"ex_impressao_nota_avulsa_sorvane", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_sorvane", "--keys 2007"},
+    {"ex_impressao_nota_avulsa_sorvane", "--keys 2008"},
+    {"ex_impressao_nota_avulsa_sorvane", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     {"ex_impressao_nota_avulsa_ombrela", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_ombrela", "--keys 2003", 2},
     {"ex_ImpressaoNotaAvulsaVirtonelNovo", "--keys 2001"},
+    {"ex_ImpressaoNotaAvulsaVirtonelNovo", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_virtonel", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_virtonel", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_hostrel", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_hostrel", "--keys 2003", 2},
     {"ex_ImpressaoNotaAvulsaTulvenaProsk", "--keys 2001"},
     {"ex_impressao_nota_avulsa_caldrixnorte", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_caldrixnorte", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_caldrix", "--keys 2001"},
+    {"ex_impressao_nota_avulsa_caldrix", "--keys 2003", 2},
     {"ex_impressao_nota_avulsa_selvaro", "--keys 2001"},
     {"ex_impressao_nota_avulsa_quindar", "--keys 2001"},
     {"ex_impressao_nota_avulsa_quindar", "--keys 2004"},
+    {"ex_impressao_nota_avulsa_quindar", "--keys 2003", 2},
     {"ex_ImpressaoNotaAvulsaMorvalis", "--keys 2001"},
+    {"ex_ImpressaoNotaAvulsaMorvalis", "--keys 2003", 1, "A nota possui mais itens que o permitido!"},
     // Service invoices.
     {"ex_impressao_nota_saida_avulsa_servico_Tulvena", "--keys 2101,2102"},
     // Certificates and guides of an invoice of edible goods.
@@ -181,7 +276,7 @@ TEST(DemoExports, TheTableCoversEveryPrintExportAndNoOther) {
 
 // Reports and pages of a cell dump: reports are separated by an empty line, a cell is
 // "page TAB line TAB column TAB style TAB text".
-std::set<std::pair<int, int>> Paginas(const QString& dump, int* celulas) {
+std::set<std::pair<int, int>> PaginasComTexto(const QString& dump, int* celulas) {
   std::set<std::pair<int, int>> paginas;
   int relatorio = 0;
   *celulas = 0;
@@ -196,11 +291,6 @@ std::set<std::pair<int, int>> Paginas(const QString& dump, int* celulas) {
     paginas.insert({relatorio, campos[0].toInt()});
   }
   return paginas;
-}
-
-QString Le(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
 }
 
 class DemoExport : public ::testing::TestWithParam<Demo> {
@@ -224,10 +314,13 @@ TEST_P(DemoExport, PrintsItsDemoDocumentsOrShowsTheRefusalItMeans) {
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   EXPECT_FALSE(saida.err.contains("warning:")) << saida.err.toStdString();
   int placed = 0;
-  const auto paginas = Paginas(Le(celulas), &placed);
+  const auto paginas = PaginasComTexto(QString::fromUtf8(LeArquivo(celulas)), &placed);
   // The plain-text route prints no cells, only its lines.
   if (placed == 0) {
-    EXPECT_FALSE(Le(texto).trimmed().isEmpty()) << "nothing printed\n" << saida.err.toStdString();
+    // A printer reset alone is no document.
+    static const QRegularExpression letraOuAlgarismo(QStringLiteral("[[:alnum:]]"));
+    EXPECT_TRUE(QString::fromUtf8(LeArquivo(texto)).contains(letraOuAlgarismo))
+        << "nothing printed\n" << saida.err.toStdString();
     EXPECT_EQ(d.paginas, 1) << "the plain-text route has no pages to count";
     return;
   }
