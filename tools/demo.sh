@@ -24,7 +24,7 @@ print nota_devolucao_sorvane_tossin ex_impressao_nota_devolucao_sorvane_tossin -
 print nota_avulsa_fendris ex_ImpressaoNotaAvulsaFendris --keys 2001
 print certificado_sanitario_sorvane ex_impressao_certificado_sanitario_sorvane --keys 7001
 print guia_transito_sorvane ex_impressao_guia_transito_sorvane --keys 7001
-print duplicata_quelbra ex_impressao_duplicata_quelbra --keys 1001
+print duplicata_palquena ex_impressao_duplicata_palquena --keys 1001
 # The bank slip of a title moved to bank 341, filled by the slip engine.
 "$host" slip --db "$out/demo.db" --keys 10044 --pdf "$out/boleto_341.pdf"
 written+=("$out/boleto_341.pdf")

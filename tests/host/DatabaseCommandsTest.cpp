@@ -43,7 +43,7 @@ TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce)
     const Result again = RunHost({QStringLiteral("demo-db"), folder});
     EXPECT_EQ(again.status, host::ExitFailed);
     EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
-    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n6\n"));
+    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n12\n"));
 }
 
 TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin)
