@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and the two jobs of the README.
 #   ./build.sh          install what is missing, configure and build
-#   ./build.sh demo     ... then run the main job on the embedded demo database
+#   ./build.sh demo     install what is missing, build the host and the library, then run the main job:
+#                       one document of every family printed from the embedded demo database
 #   ./build.sh test     ... then run the tests
 #   ./build.sh sanitize [FOLDER...]
 #                       build with address and undefined-behaviour checks in build-sanitize/ and run the
@@ -43,6 +44,8 @@ if [ "${1:-}" = sanitize ]; then
     TARGETS+=(--target talvoprint_host)
   fi
 fi
+# The demo needs the host and what it loads and links (the library, the platform), not the tests.
+[ "${1:-}" = demo ] && TARGETS=(--target talvoprint_host)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 # ccache hashes paths under the source root relative to it and leaves the build folder out, so that a

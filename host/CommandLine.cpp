@@ -90,12 +90,20 @@ std::vector<CommandSpec> MakeCommands()
                         "library ends the call with the silent abort and no message, as an edition\n"
                         "does after handing its documents to another, the status is 0 and the\n"
                         "standard error stream says that nothing more was printed after that point.")});
-    c.push_back({QStringLiteral("form"), QStringLiteral("form [--db PATH] [--modeless]"),
+    c.push_back({QStringLiteral("form"),
+                 QStringLiteral("form [--db PATH] [--modeless]\n"
+                                "       talvoprint form [--db PATH] --order KEY --billing-type ID [--report FILE]"),
                  QStringLiteral("open the billing-type maintenance of sales orders"),
                  {},
                  {Db(false),
                   {QStringLiteral("--modeless"), QString(), false,
-                   QStringLiteral("open it modeless (Modal clear) instead of modally")}},
+                   QStringLiteral("open it modeless (Modal clear) instead of modally")},
+                  {QStringLiteral("--order"), QStringLiteral("KEY"), false,
+                   QStringLiteral("change this order's billing type on the form, as a person does")},
+                  {QStringLiteral("--billing-type"), QStringLiteral("ID"), false,
+                   QStringLiteral("the new billing type of --order")},
+                  {QStringLiteral("--report"), QStringLiteral("FILE"), false,
+                   QStringLiteral("print the inconsistencies' report the change shows to FILE (PDF)")}},
                  QStringLiteral("Calls the export Ex_F_ManutencaoEspecieCobrancaPedidos the way the application\n"
                                 "does: writes the session rows, loads libtalvoprint.so, calls DBSync with its\n"
                                 "connection, calls the export with Modal set (clear with --modeless), calls\n"
@@ -106,6 +114,14 @@ std::vector<CommandSpec> MakeCommands()
                                 "are also printed on the standard error stream as \"KIND: text\". Without\n"
                                 "a display (QT_QPA_PLATFORM=offscreen) the form closes at once and every\n"
                                 "message box gets its default button.\n"
+                                "\n"
+                                "--order works the modal form without a person, with or without a display:\n"
+                                "it lists the order's company on the order's emission day, marks the order,\n"
+                                "and gives the change form the new billing type; each form is closed once\n"
+                                "its part is done. When the change shows the list of accounting\n"
+                                "inconsistencies, its rows are printed on the standard output, tab-separated\n"
+                                "after a line of the list's titles, and with --report its printed report is\n"
+                                "written to FILE as PDF (no list, no report: an error).\n"
                                 "\n"
                                 "Exit status: 0 done, 1 any error (its message on the standard error stream).")});
     c.push_back(

@@ -1,5 +1,7 @@
 #include "host/Library.h"
 
+#include "host/ClosestNames.h"
+
 #include "platform/rtl/Exceptions.h"
 
 #include <dlfcn.h>
@@ -27,8 +29,13 @@ void* Library::Resolve(const QString& name) const
 {
     // dlsym also finds what the library's dependencies define; only the library's own exports count.
     void* address = m_exports.contains(name) ? dlsym(m_handle, name.toLatin1().constData()) : nullptr;
-    if (!address)
-        throw rtl::Exception(QStringLiteral("the library %1 has no export named \"%2\"").arg(m_path, name));
+    if (!address) {
+        QString message = QStringLiteral("the library %1 has no export named \"%2\"").arg(m_path, name);
+        const QStringList closest = ClosestNames(name, m_exports);
+        if (!closest.isEmpty())
+            message += QStringLiteral("; the closest: %1").arg(closest.join(QStringLiteral(", ")));
+        throw rtl::Exception(message + QStringLiteral(" ('talvoprint exports' lists them all)"));
+    }
     return address;
 }
 

@@ -1,10 +1,14 @@
--- Demo data: six orders billed by six outgoing invoices of company 1 and 2.
+-- Demo data: the orders billed by the outgoing invoices of company 1, 2 and the plants.
 --   1001  Boa Mesa (SP), five products, a description and an observation line; not yet printed
 --   1002  João Carlos Pereira (MS), a natural person; printed before as number 1234
 --   1003  Global Meat (abroad), export
 --   1004  Amazônia Alimentos (AM), a SUFRAMA customer with five installments
 --   1005  São Jorge Carnes (PR), 25 item lines: more than the outgoing forms hold
 --   1006  Boa Mesa again, billed by company 2; printed before as number 585
+--   1007  São Jorge Carnes (PR), 40 item lines, printed before as number 1151: the goods of a long return
+--   1008, 1009, 1010  Boa Mesa, billed by the plants 4, 5 and 6; printed before as 101, 201 and 301
+--   1011  Global Meat (abroad), an export printed before as number 1152
+--   1012  Amazônia Alimentos (AM), the SUFRAMA customer, printed before as number 1153
 -- Totals, weights, taxes and titles are computed from the items, so they always agree.
 
 INSERT INTO TALVO_MAT.NOTA_SAIDA
@@ -31,6 +35,25 @@ VALUES
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1006, 585, 2, 3006, 501, 1, 2, 702, '6101', 'I', 'NF', '1',
      julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 180, 0, 'C', 'HTR4E56',
+     'CAIXAS', 'VALE DO TALVO', NULL, NULL),
+    (1007, 1151, 1, 3007, 505, 1, 2, 702, '6101', 'I', 'NF', '1',
+     julianday('2026-12-02') - 2415018.5, julianday('2026-12-03') - 2415018.5, 640, 0, 'C', 'HTR4E56',
+     'CAIXAS', 'VALE DO TALVO', 'Carga completa para o centro de distribuição do cliente.', NULL),
+    (1008, 101, 4, 3008, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
+     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 210, 0, 'C', 'QAB1D23',
+     'CAIXAS', 'VALE DO TALVO', NULL, NULL),
+    (1009, 201, 5, 3009, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
+     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 230, 0, 'C', 'QAB1D23',
+     'CAIXAS', 'VALE DO TALVO', NULL, NULL),
+    (1010, 301, 6, 3010, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
+     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 0, 0, 'F', 'QAB1D23',
+     'TAMBORES', NULL, NULL, NULL),
+    (1011, 1152, 1, 3011, 503, 2, 2, 702, '7101', 'I', 'NF', '1',
+     julianday('2026-12-01') - 2415018.5, julianday('2026-12-03') - 2415018.5, 0, 950, 'F', 'HTR4E56',
+     'CAIXAS', 'VALE DO TALVO', 'Container MSCU 479032-1, lacre 0098790. Porto de embarque: Santos.',
+     'Registro de exportação 26/1230456-001'),
+    (1012, 1153, 1, 3012, 504, 1, 1, 701, '6109', 'I', 'NF', '1',
+     julianday('2026-12-04') - 2415018.5, julianday('2026-12-05') - 2415018.5, 720, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL);
 
 -- Product rows: item, invoice, product, tax situation, boxes, net weight, price per kg, ICMS rate.
@@ -49,7 +72,16 @@ WITH v(item, nota, produto, cst, caixas, peso, preco, aliquota) AS (VALUES
     (100402, 1004, 104, '040', 80, 1920.00, 19.90, 0),
     (100403, 1004, 106, '040', 4, 720.00, 4.15, 0),
     (100601, 1006, 102, '000', 18, 325.80, 54.50, 7),
-    (100602, 1006, 108, '000', 22, 446.20, 27.30, 7))
+    (100602, 1006, 108, '000', 22, 446.20, 27.30, 7),
+    (100801, 1008, 101, '000', 30, 605.10, 38.90, 7),
+    (100802, 1008, 103, '000', 20, 498.00, 29.80, 7),
+    (100901, 1009, 102, '000', 16, 290.40, 54.50, 7),
+    (100902, 1009, 107, '000', 24, 601.20, 17.60, 7),
+    (101001, 1010, 106, '000', 6, 1080.00, 4.15, 7),
+    (101101, 1011, 103, '041', 500, 12500.00, 29.80, 0),
+    (101102, 1011, 105, '041', 300, 6000.00, 11.40, 0),
+    (101201, 1012, 101, '040', 40, 806.80, 38.90, 0),
+    (101202, 1012, 107, '040', 30, 751.50, 17.60, 0))
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO
     (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
      CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS)
@@ -57,14 +89,16 @@ SELECT v.item, v.nota, v.produto, p.DESCRICAO_FATURAMENTO, p.CODIGO_UNIDADE_MEDI
        v.preco, ROUND(v.peso * v.preco, 2), v.aliquota
   FROM v JOIN TALVO_VEN.PRODUTO p ON p.SEQUENCIAL_PRODUTO = v.produto;
 
--- 25 product rows, cycling through the products.
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25)
+-- 25 product rows of 1005 and 40 of 1007, cycling through the products.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40),
+     v(nota, linhas) AS (VALUES (1005, 25), (1007, 40))
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO
     (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
      CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS)
-SELECT 100500 + n.i, 1005, p.SEQUENCIAL_PRODUTO, p.DESCRICAO_FATURAMENTO, p.CODIGO_UNIDADE_MEDIDA, '000',
+SELECT v.nota * 100 + n.i, v.nota, p.SEQUENCIAL_PRODUTO, p.DESCRICAO_FATURAMENTO, p.CODIGO_UNIDADE_MEDIDA, '000',
        2 + n.i % 5, (2 + n.i % 5) * p.PESO_LIQUIDO, ip.PRECO, ROUND((2 + n.i % 5) * p.PESO_LIQUIDO * ip.PRECO, 2), 7
-  FROM n
+  FROM v
+  JOIN n ON n.i <= v.linhas
   JOIN TALVO_VEN.PRODUTO p ON p.SEQUENCIAL_PRODUTO = 101 + (n.i - 1) % 8
   JOIN TALVO_VEN.ITEM_PRECO ip ON ip.SEQUENCIAL_TABELA_PRECO = 1 AND ip.SEQUENCIAL_PRODUTO = p.SEQUENCIAL_PRODUTO;
 

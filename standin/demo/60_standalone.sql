@@ -4,6 +4,9 @@
 --   2003  São Jorge Carnes (PR), number 1237, 21 items: more than the standalone forms hold
 --   2004  Boa Mesa (SP), company 3, number 311: twelve goods rows, more than one page of the company-3
 --         form holds, and two services with income tax withheld
+--   2005  Boa Mesa (SP), company 6, number 300: tallow of the chemical unit
+--   2006  São Jorge Carnes (PR), company 7, number 400: chilled and frozen cuts of the distribution centre
+--   2007, 2008  Boa Mesa (SP), the plants 4 and 5, numbers 100 and 200: chilled and frozen cuts
 -- Their numbers came from their company's sequence, which stands at the highest of them.
 -- Totals and taxes are computed from the items.
 
@@ -23,14 +26,30 @@ VALUES
      julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'HTR4E56', 21, 'CAIXAS', 520, 500, NULL, NULL),
     (2004, 311, 3, 501, 1, 1, '5101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 180, 0, 'F', 'QAB1D23', 120, 'CAIXAS', 2450, 2400,
-     'Pedido do cliente 88412.', NULL);
+     'Pedido do cliente 88412.', NULL),
+    (2005, 300, 6, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+     julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'QAB1D23', 8, 'TAMBORES', 1500, 1440, NULL, NULL),
+    (2006, 400, 7, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+     julianday('2026-12-16') - 2415018.5, 150, 0, 'C', 'HTR4E56', 35, 'CAIXAS', 780, 750,
+     'Entrega no centro de distribuição do cliente.', NULL),
+    (2007, 100, 4, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+     julianday('2026-12-15') - 2415018.5, 120, 0, 'C', 'QAB1D23', 30, 'CAIXAS', 640, 600, NULL, NULL),
+    (2008, 200, 5, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+     julianday('2026-12-15') - 2415018.5, 120, 0, 'C', 'QAB1D23', 25, 'CAIXAS', 520, 500, NULL, NULL);
 
 -- Items: invoice, product, tax situation, boxes, weight, price, ICMS rate.
 WITH v(item, nota, produto, cst, caixas, peso, preco, aliquota) AS (VALUES
     (200101, 2001, 101, '000', 20, 400.00, 38.90, 7),
     (200102, 2001, 102, '000', 15, 300.00, 54.50, 7),
     (200103, 2001, 108, '000', 10, 300.00, 27.30, 7),
-    (200201, 2002, 103, '041', 600, 15000.00, 29.80, 0))
+    (200201, 2002, 103, '041', 600, 15000.00, 29.80, 0),
+    (200501, 2005, 106, '000', 8, 1440.00, 4.15, 7),
+    (200601, 2006, 101, '000', 15, 300.00, 38.90, 7),
+    (200602, 2006, 104, '000', 20, 450.00, 19.90, 7),
+    (200701, 2007, 101, '000', 15, 300.00, 38.90, 7),
+    (200702, 2007, 103, '000', 15, 300.00, 29.80, 7),
+    (200801, 2008, 102, '000', 10, 200.00, 54.50, 7),
+    (200802, 2008, 107, '000', 15, 300.00, 17.60, 7))
 INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO
     (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
      CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS)
@@ -71,7 +90,7 @@ INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA
      ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES)
 SELECT SEQUENCIAL_NOTA_SAIDA, 1, 1, CODIGO_NATUREZA_OPERACAO, TOTAL_PRODUTOS, 7, ROUND(TOTAL_PRODUTOS * 0.07, 2),
        'Tributada integralmente'
-  FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2003, 2004)
+  FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2003, 2004, 2005, 2006, 2007, 2008)
 UNION ALL
 SELECT 2004, 11, 1, '5124', 1500, 5, 75, 'ISS'
 UNION ALL
@@ -97,3 +116,9 @@ SELECT 20041, 'AV-1', 501, 1, DATA_EMISSAO, DATA_EMISSAO + 30, DATA_EMISSAO + 30
   FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 2004;
 INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)
 VALUES (20041, 2004);
+
+-- A standalone invoice's titles name it themselves, as the hand-keyed invoices raise them.
+UPDATE TALVO_FIN.TITULO_RECEBER
+   SET SEQUENCIAL_NOTA_SAIDA = (SELECT r.SEQUENCIAL_NOTA_SAIDA FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER r
+                                 WHERE r.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER)
+ WHERE SEQUENCIAL_TITULO_RECEBER IN (20011, 20012, 20041);

@@ -4,7 +4,7 @@
 --         and a body observation of two lines
 --   2102  João Carlos Pereira (MS), a natural person, number 587: 23 services, the last of which runs
 --         past the first page's last item line
--- Totals and the ISS summary are computed from the items.
+-- Both are billed under the sales category. Totals and the ISS summary are computed from the items.
 
 INSERT OR IGNORE INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES
     ('5933', 'Prestação de serviço - ISSQN');
@@ -14,14 +14,14 @@ INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (91010, 'N')
 INSERT INTO TALVO_MAT.NOTA_SAIDA
     (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,
      CODIGO_NATUREZA_OPERACAO, ORIGEM, SITUACAO, ESPECIE, SERIE, DATA_EMISSAO, DATA_SAIDA, OBSERVACOES_CORPO,
-     ID_NOTA_FISCAL)
+     ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO)
 VALUES
     (2101, 586, 2, 501, 1, '5933', 'M', 'N', 'NFS', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-15') - 2415018.5,
      'Serviços prestados na unidade de Campo Grande conforme contrato 114/2026.' || char(13) || char(10) ||
-     'Pagamento em 28 dias.', 91010),
+     'Pagamento em 28 dias.', 91010, 1),
     (2102, 587, 2, 502, 1, '5933', 'M', 'N', 'NFS', '1', julianday('2026-12-16') - 2415018.5,
-     julianday('2026-12-16') - 2415018.5, NULL, 91020);
+     julianday('2026-12-16') - 2415018.5, NULL, 91020, 1);
 
 INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO
     (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,

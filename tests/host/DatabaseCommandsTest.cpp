@@ -47,7 +47,7 @@ TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce)
     const Result again = RunHost({QStringLiteral("demo-db"), folder});
     EXPECT_EQ(again.status, host::ExitFailed);
     EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
-    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n6\n"));
+    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n12\n"));
     // The main file and one per schema, every one in a rollback journal: bytes 18 and 19 of a file in
     // WAL mode are 2.
     for (const QString& name : db::Connection::Files()) {

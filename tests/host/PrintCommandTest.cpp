@@ -60,6 +60,15 @@ TEST(Print, AnUnknownExportFailsBeforeAnythingIsWritten)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none"))));
 }
 
+TEST(Print, AMistypedExportGetsTheClosestNames)
+{
+    const Result r = RunHost({QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_zendolo_"),
+                              QStringLiteral("--keys"), QStringLiteral("1")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("; the closest: ex_impressao_nota_saida_zendolo (")))
+        << r.err.toStdString();
+}
+
 TEST(Print, SessionRowsKeysAndEveryReportOfTheCall)
 {
     QTemporaryDir dir;

@@ -62,6 +62,12 @@ inline QString ModeloDemo(QString* pasta) {
   return feito ? QString() : erro;
 }
 
+// The whole of a file; empty when there is none.
+inline QByteArray LeArquivo(const QString& caminho) {
+  QFile arquivo(caminho);
+  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
 // Puts a copy of the demo database in `banco`; an error text when there is none.
 inline QString CopiaDemo(const QString& banco) {
   QString modelo;

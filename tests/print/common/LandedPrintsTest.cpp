@@ -36,11 +36,6 @@ std::vector<Caso> Casos() {
   return casos;
 }
 
-QByteArray Le(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
 // "exit N", then per report, page and line the characters and their styles as printed.
 QStringList Paginas(const QByteArray& dump) {
   static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
@@ -139,12 +134,12 @@ TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   const QString raw = Pasta + "/golden/" + caso.nome + ".raw";
   // What the plain-text route sends is kept by the host's raw output, which no other print of these uses.
   QStringList argumentos{"print", caso.exportacao, "--db", banco, "--cells", pasta.filePath("cells")};
-  if (!Le(raw).isEmpty()) argumentos << "--escp" << pasta.filePath("raw");
+  if (!LeArquivo(raw).isEmpty()) argumentos << "--escp" << pasta.filePath("raw");
   const Saida saida = Executa(argumentos + caso.argumentos);
-  const QByteArray impresso = "exit " + QByteArray::number(saida.codigo) + "\n" + Le(pasta.filePath("cells"));
-  const QStringList esperadas = Paginas(Le(golden)), impressas = Paginas(impresso);
+  const QByteArray impresso = "exit " + QByteArray::number(saida.codigo) + "\n" + LeArquivo(pasta.filePath("cells"));
+  const QStringList esperadas = Paginas(LeArquivo(golden)), impressas = Paginas(impresso);
   EXPECT_TRUE(esperadas == impressas) << Diferencas(esperadas, impressas) << saida.err.toStdString();
-  EXPECT_EQ(Le(pasta.filePath("raw")), Le(raw)) << "plain-text route of " << caso.nome.toStdString();
+  EXPECT_EQ(LeArquivo(pasta.filePath("raw")), LeArquivo(raw)) << "plain-text route of " << caso.nome.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExportAndDemoDocument, LandedPrints, ::testing::ValuesIn(Casos()),

@@ -21,7 +21,7 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   Saida previa = Executa(Imprime("1001,1003,1004", numero + QStringList{"--preview"}, "previa.txt"));
   ASSERT_EQ(previa.codigo, 0) << previa.err.toStdString();
   EXPECT_EQ(Textos("previa.txt", 1, 127), (QStringList{"000500", "000500", "000500"}));
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND ORIGEM IS NULL"), "2");
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND ORIGEM IS NULL"), "8");
 
   Saida impressa = Executa(Imprime("1001,1003,1004", numero));
   ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();

@@ -22,22 +22,22 @@ class ReturnEndToEnd : public DemoHost {
                   .codigo,
               0);
   }
-  // Return 804 of company 1, a second one of invoice 1234 on an entry invoice of the series not yet
-  // numbered; then returns 801 and 804 printed by two workstations at once, and the numbers each page
+  // Return 894 of company 1, a second one of invoice 1234 on an entry invoice of the series not yet
+  // numbered; then returns 801 and 894 printed by two workstations at once, and the numbers each page
   // shows at the line and column, sorted.
   QStringList DuasEstacoes(const QString& exportacao, const QString& serie, int linha, int coluna) {
     for (const QString& sql : {QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-                                       "CODIGO_CLIENTE, SITUACAO, ESPECIE, SERIE) VALUES (4004, 1, 502, 'N', 'NF', '%1')")
+                                       "CODIGO_CLIENTE, SITUACAO, ESPECIE, SERIE) VALUES (4904, 1, 502, 'N', 'NF', '%1')")
                                    .arg(serie),
                                QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
-                                       "SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (804, 4004, 'A')"),
-                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8041, 804, 1002)")})
+                                       "SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (894, 4904, 'A')"),
+                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8941, 894, 1002)")})
       if (Executa({"sql", "--db", Banco(), sql}).codigo != 0) return {"failed: " + sql};
     const auto imprime = [&](const QString& chave, const QString& celulas) {
       return Inicia({"print", exportacao, "--db", Banco(), "--keys", chave, "--cells", DemoHost::Celulas(celulas)});
     };
     QProcess* primeira = imprime("801", "a.txt");
-    QProcess* segunda = imprime("804", "b.txt");
+    QProcess* segunda = imprime("894", "b.txt");
     const Saida a = Termina(primeira);
     const Saida b = Termina(segunda);
     if (a.codigo != 0 || b.codigo != 0) return {a.err, b.err};
@@ -139,7 +139,7 @@ TEST_F(ReturnEndToEnd, BrantelCPWorkstationsDrawDistinctNumbers) {
     ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql;
   EXPECT_EQ(DuasEstacoes("ex_impressao_nota_devolucao_brantelcp", "6", 4, 144), (QStringList{"001234", "001235"}));
   EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
-                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 2)"),
+                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY 2)"),
             "I1234 I1235");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
 }
@@ -175,7 +175,7 @@ TEST_F(ReturnEndToEnd, VirtonelWorkstationsDrawDistinctNumbers) {
   pes.sort();
   EXPECT_EQ(pes, (QStringList{"1238", "1239"}));
   EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
-                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 2)"),
+                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY 2)"),
             "I1238 I1239");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
 }
