@@ -5,6 +5,7 @@
 #include "platform/ui/Printer.h"
 
 #include <QPageSize>
+#include <QPdfWriter>
 
 namespace rdprint {
 
