@@ -15,20 +15,20 @@
 namespace rtl {
 namespace {
 
-QByteArray Read(const QString& path)
+QByteArray ReadOutput(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void Put(const QString& path, const QByteArray& bytes)
+void PutFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString Failure(const std::function<void()>& write)
+QString FailureOf(const std::function<void()>& write)
 {
     try {
         write();
@@ -38,7 +38,7 @@ QString Failure(const std::function<void()>& write)
     return QStringLiteral("<no failure>");
 }
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString ReasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // What stands at the path, and where the output must then be found, whole.
 TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace)
@@ -50,9 +50,9 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace)
         std::function<QString()> prepare;  // returns the path handed to the output
     } cases[] = {
         {"nothing", [&] { return target; }},
-        {"a regular file", [&] { Put(target, "old and longer content"); return target; }},
+        {"a regular file", [&] { PutFile(target, "old and longer content"); return target; }},
         {"a link to a file", [&] {
-             Put(target, "old");
+             PutFile(target, "old");
              QFile::link(target, dir.filePath(QStringLiteral("link")));
              return dir.filePath(QStringLiteral("link"));
          }},
@@ -61,7 +61,7 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace)
              return dir.filePath(QStringLiteral("link"));
          }},
         {"a link to a link", [&] {
-             Put(target, "old");
+             PutFile(target, "old");
              QFile::link(target, dir.filePath(QStringLiteral("link1")));
              QFile::link(dir.filePath(QStringLiteral("link1")), dir.filePath(QStringLiteral("link")));
              return dir.filePath(QStringLiteral("link"));
@@ -74,7 +74,7 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace)
         const QString path = c.prepare();
         const bool link = QFileInfo(path).isSymLink();
         WriteOutputFile(path, "new");
-        EXPECT_EQ(Read(target), "new");
+        EXPECT_EQ(ReadOutput(target), "new");
         EXPECT_EQ(QFileInfo(path).isSymLink(), link);
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System))
             EXPECT_FALSE(name.contains(QStringLiteral("incompleto"))) << name.toStdString();
@@ -85,7 +85,7 @@ TEST(OutputFile, AReplacedFileKeepsItsPermissions)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
-    Put(path, "old");
+    PutFile(path, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     WriteOutputFile(path, "new");
     struct stat status {};
@@ -99,7 +99,7 @@ TEST(OutputFile, APipeIsWrittenAsItStands)
     const QString path = dir.filePath(QStringLiteral("fila"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QByteArray received;
-    std::thread reader([&] { received = Read(path); });
+    std::thread reader([&] { received = ReadOutput(path); });
     {
         TOutputFile output(path);
         EXPECT_TRUE(output.IsStream());
@@ -137,16 +137,16 @@ TEST(OutputFile, PiecesFollowEachOtherAndAFileItContinuesKeepsWhatItHeld)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("porta.prn"));
-    Put(path, "antes|");
+    PutFile(path, "antes|");
     {
         TOutputFile output(path);
         output.Append("um|");
         output.Append("dois|");
-        EXPECT_EQ(Read(path), "um|dois|");
+        EXPECT_EQ(ReadOutput(path), "um|dois|");
     }
     TOutputFile continued(path, true);
     continued.Append("tres|");
-    EXPECT_EQ(Read(path), "um|dois|tres|");
+    EXPECT_EQ(ReadOutput(path), "um|dois|tres|");
 }
 
 // A failure names the file and the system's reason, and leaves what the path held, whole.
@@ -157,30 +157,30 @@ TEST(OutputFile, AFailedWriteLeavesNoPartOfItBehind)
     const QString path = disk.Path(QStringLiteral("saida.txt"));
     const QByteArray large(16 * 1024, 'x');
 
-    EXPECT_EQ(Failure([&] { WriteOutputFile(path, large); }),
-              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, Reason(ENOSPC)));
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }),
+              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
     EXPECT_EQ(disk.Names(), QStringList());
 
-    Put(path, "old");
-    EXPECT_EQ(Failure([&] { WriteOutputFile(path, large); }),
-              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, Reason(ENOSPC)));
-    EXPECT_EQ(Read(path), "old");
+    PutFile(path, "old");
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }),
+              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
+    EXPECT_EQ(ReadOutput(path), "old");
     EXPECT_EQ(disk.Names(), QStringList{QStringLiteral("saida.txt")});
 
     // A piece that does not fit is cut off again: the file holds the pieces before it.
     TOutputFile output(path);
     output.Append("um|");
-    EXPECT_EQ(Failure([&] { output.Append(large); }),
-              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, Reason(ENOSPC)));
-    EXPECT_EQ(Read(path), "um|");
+    EXPECT_EQ(FailureOf([&] { output.Append(large); }),
+              QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
+    EXPECT_EQ(ReadOutput(path), "um|");
     output.Append("dois|");
-    EXPECT_EQ(Read(path), "um|dois|");
+    EXPECT_EQ(ReadOutput(path), "um|dois|");
 }
 
 TEST(OutputFile, APathThatLeadsNowhereWritableFails)
 {
     QTemporaryDir dir;
-    Put(dir.filePath(QStringLiteral("arquivo")), "x");
+    PutFile(dir.filePath(QStringLiteral("arquivo")), "x");
     QFile::link(dir.filePath(QStringLiteral("laco")), dir.filePath(QStringLiteral("laco")));
     const struct {
         QString path;
@@ -192,10 +192,10 @@ TEST(OutputFile, APathThatLeadsNowhereWritableFails)
         {dir.filePath(QStringLiteral("laco")), ELOOP},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Failure([&] { WriteOutputFile(c.path, "x"); }),
-                  QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(c.path, Reason(c.error)));
+        EXPECT_EQ(FailureOf([&] { WriteOutputFile(c.path, "x"); }),
+                  QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(c.path, ReasonOf(c.error)));
     }
-    EXPECT_EQ(Read(dir.filePath(QStringLiteral("arquivo"))), "x");
+    EXPECT_EQ(ReadOutput(dir.filePath(QStringLiteral("arquivo"))), "x");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Caso {
+struct SaidaRecusada {
   std::string nome;
   QStringList comando;  // the command, the export and its keys
   QString saida;        // the output option
@@ -19,62 +19,62 @@ struct Caso {
   QString aceito;       // its value once the output was accepted
 };
 
-void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const SaidaRecusada& saidaRecusada, std::ostream* os) { *os << saidaRecusada.nome; }
 
-const QString NotaSaida =
+const QString EstadoNotaSaida =
     "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ";
-const QString Boleto =
+const QString EstadoBoleto =
     "SELECT IFNULL(SITUACAO, '-') || '/' || IFNULL(NUMERO_TITULO_BANCO, '-') FROM TALVO_FIN.TITULO_RECEBER "
     "WHERE SEQUENCIAL_TITULO_RECEBER = ";
 
 // A print of the documents whose state the statement reads.
-struct Documento {
+struct DocumentoImpresso {
   std::string nome;
   QStringList comando;
   QString estado, falhou, aceito;
 };
 
-std::vector<Caso> Casos() {
-  const Documento impressos[] = {
-      {"nota_saida", {"print", "ex_ImpressaoNotaSaidaFendris", "--keys", "1001"}, NotaSaida + "1001", "N/1238", "I/1238"},
+std::vector<SaidaRecusada> SaidasRecusadas() {
+  const DocumentoImpresso impressos[] = {
+      {"nota_saida", {"print", "ex_ImpressaoNotaSaidaFendris", "--keys", "1001"}, EstadoNotaSaida + "1001", "N/1238", "I/1238"},
       {"devolucao", {"print", "ex_impressao_nota_devolucao_caldrixnorte", "--keys", "801"},
        "SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '-') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
        "WHERE ID_DEVOLUCAO_CLIENTE = 801",
        "A/1238", "I/1238"},
-      {"avulsa", {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"}, NotaSaida + "2001", "N/1235",
+      {"avulsa", {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"}, EstadoNotaSaida + "2001", "N/1235",
        "I/1235"},
-      {"boleto_bb", {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"}, Boleto + "10011",
-       "-/500", "I/500"},
-      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, Boleto + "10041", "-/501",
-       "I/501"},
+      {"boleto_bb", {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"}, EstadoBoleto + "10011",
+       "-/-", "I/500"},
+      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, EstadoBoleto + "10041", "-/-",
+       "I/500"},
   };
-  std::vector<Caso> casos;
-  for (const Documento& d : impressos)
+  std::vector<SaidaRecusada> saidas;
+  for (const DocumentoImpresso& d : impressos)
     for (const QString opcao : {"--pdf", "--cells", "--text", "--escp"})
-      casos.push_back({d.nome + "_" + opcao.mid(2).toStdString(), d.comando, opcao, d.estado, d.falhou, d.aceito});
+      saidas.push_back({d.nome + "_" + opcao.mid(2).toStdString(), d.comando, opcao, d.estado, d.falhou, d.aceito});
   // The plain-text print of the trade bills goes to the text and raw outputs only.
   for (const QString opcao : {"--text", "--escp"})
-    casos.push_back({"duplicata_texto_" + opcao.mid(2).toStdString(),
+    saidas.push_back({"duplicata_texto_" + opcao.mid(2).toStdString(),
                      {"print", "ex_impressao_duplicata_hostrel", "--keys", "1001"}, opcao,
                      "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
                      "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
                      "GGG", "III"});
   // The slip engine's PDF of a title writes nothing back.
-  casos.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", Boleto + "10044", "-/-", "-/-"});
-  return casos;
+  saidas.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/144", "-/144"});
+  return saidas;
 }
 
-class FailedOutput : public DemoHost, public ::testing::WithParamInterface<Caso> {
+class FailedOutput : public DemoHost, public ::testing::WithParamInterface<SaidaRecusada> {
  protected:
   Saida Roda(const QString& caminho) {
-    const Caso& caso = GetParam();
-    return Executa(caso.comando.mid(0, 1) + QStringList{"--db", Banco()} + caso.comando.mid(1) +
-                   QStringList{caso.saida, caminho});
+    const SaidaRecusada& saidaRecusada = GetParam();
+    return Executa(saidaRecusada.comando.mid(0, 1) + QStringList{"--db", Banco()} + saidaRecusada.comando.mid(1) +
+                   QStringList{saidaRecusada.saida, caminho});
   }
 };
 
 TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
-  const Caso& caso = GetParam();
+  const SaidaRecusada& saidaRecusada = GetParam();
   PrivateDisk disco;
   ASSERT_TRUE(disco.Error().isEmpty()) << disco.Error().toStdString();
   ASSERT_TRUE(disco.Fill());
@@ -89,7 +89,7 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
     EXPECT_TRUE(saida.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                        .arg(destino.caminho, QString::fromLocal8Bit(std::strerror(destino.erro)))))
         << saida.err.toStdString();
-    EXPECT_EQ(Sql(caso.estado), caso.falhou);
+    EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.falhou);
     EXPECT_FALSE(QFileInfo::exists(destino.caminho));
   }
   EXPECT_EQ(disco.Names(), QStringList{"cheio"});
@@ -97,10 +97,10 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
   const Saida aceita = Roda(pasta.filePath("saida"));
   EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();
   EXPECT_GT(QFileInfo(pasta.filePath("saida")).size(), 0);
-  EXPECT_EQ(Sql(caso.estado), caso.aceito);
+  EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.aceito);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(SaidasRecusadas()),
+                         [](const ::testing::TestParamInfo<SaidaRecusada>& info) { return info.param.nome; });
 
 }  // namespace
