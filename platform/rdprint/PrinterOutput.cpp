@@ -9,14 +9,16 @@ namespace rdprint {
 
 void PrinterSink::Write(const Document& document) {
   printer_.setFullPage(true);
-  // Without a printer chosen the spooler has no name to print on: none is installed, or none is the default.
+  // Without a printer chosen there is no name to print on: none is installed, or none is the default.
+  // (A printer that prints to a file needs none.)
   const QString name = printer_.printerName();
-  if (name.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
-    throw ENoPrinter(QStringLiteral("Não foi possível imprimir: nenhuma impressora está instalada."));
-  if (name.isEmpty())
+  if (name.isEmpty() && printer_.outputFileName().isEmpty()) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+      throw ENoPrinter(QStringLiteral("Não foi possível imprimir: nenhuma impressora está instalada."));
     throw rtl::Exception(QStringLiteral("Não foi possível imprimir: nenhuma impressora foi escolhida."));
+  }
   PaintPages(printer_, document, printer_.resolution(),
-             QStringLiteral("Não foi possível imprimir na impressora %1.").arg(name));
+             QStringLiteral("Não foi possível imprimir na impressora %1.").arg(name.isEmpty() ? printer_.outputFileName() : name));
 }
 
 }  // namespace rdprint
