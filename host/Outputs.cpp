@@ -36,7 +36,11 @@ void Outputs::Recorder::Write(const rdprint::Document& document)
 void Outputs::Recorder::Take(rdprint::Document&& document)
 {
     if (!m_printer.isEmpty()) {
+        // The printer keeps its name only when the system has a printer of that name.
         ui::Printer().setPrinterName(m_printer);
+        if (ui::Printer().printerName() != m_printer)
+            throw rtl::Exception(QStringLiteral("Não foi possível imprimir na impressora %1: ela não está instalada.")
+                                     .arg(m_printer));
         rdprint::PrinterSink(ui::Printer()).Write(document);
     }
     if (m_pdf && !m_pdf->output.IsStream()) {
