@@ -8,14 +8,24 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Printer.h"
 
-#include <QFile>
 #include <QPrinter>
 
 namespace host {
 
-Outputs::Outputs(OutputFiles files)
-    : m_files(std::move(files)), m_recorded(m_files.printer), m_redirect(m_recorded)
+Outputs::Outputs(OutputFiles files) : m_recorder(files), m_redirect(m_recorder) {}
+
+void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator)
 {
+    output.Append(written ? separator + piece : piece);
+    written = true;
+}
+
+Outputs::Recorder::Recorder(const OutputFiles& files) : m_printer(files.printer)
+{
+    for (auto [file, path] : {std::pair{&m_cells, files.cells}, std::pair{&m_text, files.text},
+                              std::pair{&m_pdf, files.pdf}, std::pair{&m_escp, files.escp}})
+        if (!path.isEmpty())
+            file->emplace(path);
 }
 
 void Outputs::Recorder::Write(const rdprint::Document& document)
@@ -26,15 +36,39 @@ void Outputs::Recorder::Write(const rdprint::Document& document)
 void Outputs::Recorder::Take(rdprint::Document&& document)
 {
     if (!m_printer.isEmpty()) {
+        // The printer keeps its name only when the system has a printer of that name.
         ui::Printer().setPrinterName(m_printer);
+        if (ui::Printer().printerName() != m_printer)
+            throw rtl::Exception(QStringLiteral("Não foi possível imprimir na impressora %1: ela não está instalada.")
+                                     .arg(m_printer));
         rdprint::PrinterSink(ui::Printer()).Write(document);
     }
+    if (m_pdf && !m_pdf->output.IsStream()) {
+        // A PDF file holds one document: written anew with every report of the call.
+        std::vector<rdprint::Document> all = documents;
+        all.push_back(document);
+        m_pdf->output.Replace(rdprint::PdfBytes(Joined(all)));
+    } else if (m_pdf) {
+        m_pdf->output.Append(rdprint::PdfBytes(document));
+    }
+    if (m_cells)
+        m_cells->Add(rdprint::CellDumpUtf8(document), "\n");
+    if (m_text)
+        m_text->Add(PagesAsText({document}).toUtf8(), "\f");
+    if (m_escp)
+        m_escp->Add(rdprint::EscpBytes(document), {});
     documents.push_back(std::move(document));
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job)
 {
-    textJobs.push_back(job);
+    if (!m_text && !m_escp)
+        throw rtl::Exception(QStringLiteral("the print went to the printer as plain text, which only --text and "
+                                            "--escp can write"));
+    if (m_text)
+        m_text->Add(TextJobsAsText({job}).toUtf8(), "\f");
+    if (m_escp)
+        m_escp->Add(job.bytes, {});
     return true;
 }
 
@@ -77,51 +111,6 @@ QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs)
     for (const rdprint::TextJob& job : jobs)
         texts << job.lines.join(u'\n') + u'\n';
     return texts.join(u'\f');
-}
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | mode) || file.write(bytes) != bytes.size())
-        throw rtl::Exception(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-}
-
-}  // namespace
-
-void Outputs::Write()
-{
-    const std::vector<rdprint::Document>& reports = m_recorded.documents;
-    const std::vector<rdprint::TextJob>& jobs = m_recorded.textJobs;
-    if (!jobs.empty() && m_files.text.isEmpty() && m_files.escp.isEmpty())
-        throw rtl::Exception(QStringLiteral("the print went to the printer as plain text, which only --text and "
-                                            "--escp can write"));
-    // The cell and raw sinks append; a file holds this call's reports only.
-    for (const QString& appended : {m_files.cells, m_files.escp})
-        if (!appended.isEmpty())
-            QFile::remove(appended);
-    if (!m_files.cells.isEmpty()) {
-        rdprint::CellDumpSink cells(m_files.cells);
-        for (const rdprint::Document& d : reports)
-            cells.Write(d);
-    }
-    if (!m_files.text.isEmpty()) {
-        QString text = PagesAsText(reports);
-        if (!jobs.empty())
-            text += (text.isEmpty() ? QString() : QStringLiteral("\f")) + TextJobsAsText(jobs);
-        WriteFile(m_files.text, text.toUtf8(), QIODevice::Truncate);
-    }
-    if (!reports.empty()) {
-        const rdprint::Document all = Joined(reports);
-        if (!m_files.pdf.isEmpty())
-            rdprint::PdfSink(m_files.pdf).Write(all);
-        if (!m_files.escp.isEmpty())
-            rdprint::EscpSink(m_files.escp).Write(all);
-    }
-    if (!m_files.escp.isEmpty())
-        for (const rdprint::TextJob& job : jobs)
-            WriteFile(m_files.escp, job.bytes, QIODevice::Append);
 }
 
 }  // namespace host

@@ -1,14 +1,17 @@
 #pragma once
-// The outputs a print asked for. While it lives, every report the library closes is kept, and sent to
-// the printer asked for as it closes, so that a report the printer refuses fails where the library
-// closes it; so is every job its plain-text route sends. Write then puts all of them, in order, into
-// each file asked for: the plain-text jobs into the text file (after the reports' pages) and, as the
-// bytes the printer would get, into the raw file.
+// The outputs a print asked for. While it lives, every report the library closes goes, as it closes, to
+// the printer asked for and then to each file asked for, and so does every job its plain-text route
+// sends (to the text file and, as the bytes the printer would get, to the raw file). A report or job
+// that a file refuses fails where the library closes or sends it, so that its documents stay unprinted;
+// each file holds the reports and jobs accepted before, in the order they came, and is written by the
+// rules of platform/rtl/OutputFile.h.
 
 #include "platform/rdprint/Output.h"
+#include "platform/rtl/OutputFile.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace host {
 
@@ -24,26 +27,33 @@ struct OutputFiles {
 class Outputs {
 public:
     explicit Outputs(OutputFiles files);
-    int Reports() const { return int(m_recorded.documents.size()); }
-    // rtl::Exception when a file cannot be written or the reports cannot share one file.
-    void Write();
+    // The reports accepted so far.
+    int Reports() const { return int(m_recorder.documents.size()); }
 
 private:
+    // A file asked for, and whether it holds anything yet.
+    struct File {
+        explicit File(const QString& path) : output(path) {}
+        // The piece after what the file holds, with the separator between them.
+        void Add(const QByteArray& piece, const QByteArray& separator);
+        rtl::TOutputFile output;
+        bool written = false;
+    };
+
     class Recorder : public rdprint::Sink {
     public:
-        explicit Recorder(QString printer) : m_printer(std::move(printer)) {}
+        explicit Recorder(const OutputFiles& files);
         void Write(const rdprint::Document& document) override;
         void Take(rdprint::Document&& document) override;
         bool WriteText(const rdprint::TextJob& job) override;
-        std::vector<rdprint::Document> documents;
-        std::vector<rdprint::TextJob> textJobs;
+        std::vector<rdprint::Document> documents;  // the PDF file is written anew from all of them
 
     private:
         QString m_printer;
+        std::optional<File> m_cells, m_text, m_pdf, m_escp;
     };
 
-    OutputFiles m_files;
-    Recorder m_recorded;
+    Recorder m_recorder;
     rdprint::OutputRedirect m_redirect;
 };
 

@@ -8,9 +8,9 @@
 #include "host/PrintRequest.h"
 
 #include "platform/db/Query.h"
+#include "platform/rdprint/PrinterOutput.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <QPrinterInfo>
 
 namespace host {
 
@@ -40,23 +40,19 @@ void WriteKeys(HostDatabase& database, int keySet, const QList<qint64>& keys)
              });
 }
 
-// A report that goes to the default printer of a machine that has none cannot print.
-QString FailureHint(const PrintRequest& request)
-{
-    if (request.files.Any() || !QPrinterInfo::availablePrinterNames().isEmpty())
-        return {};
-    return QStringLiteral("talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
-                          "--escp, or name a printer with --printer\n");
-}
+const char* const NoPrinterHint = "talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
+                                  "--escp, or name a printer with --printer\n";
 
-// A key that no document of the export's kind has prints nothing: say so before the call.
-void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io)
+// A key that no document of the export's kind has prints nothing: say so before the call. True when
+// some key has a document.
+bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io)
 {
     if (request.keySet != row.keySet)
         io.err << QStringLiteral("talvoprint: warning: %1 reads its keys under key set %2 (--set %2)\n")
                       .arg(request.exportName)
                       .arg(row.keySet);
     // Table and column are identifiers checked when the row was read; the key is bound.
+    QStringList unknown;
     for (qint64 key : request.keys) {
         db::TQuery q;
         q.SetDatabaseName(database.Name());
@@ -64,12 +60,18 @@ void WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
         q.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(double(key));
         q.Open();
         if (q.FieldByName(QStringLiteral("N")).AsInteger() == 0)
-            io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
-                          .arg(row.kind)
-                          .arg(key)
-                          .arg(row.table, row.column);
+            unknown << QString::number(key);
     }
+    const bool any = unknown.size() < request.keys.size();
+    if (!any)
+        io.err << QStringLiteral("talvoprint: no %1 has the keys %2 (%3.%4)\n")
+                      .arg(row.kind, unknown.join(QStringLiteral(", ")), row.table, row.column);
+    else
+        for (const QString& key : unknown)
+            io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
+                          .arg(row.kind, key, row.table, row.column);
     io.err.flush();
+    return any;
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
     WriteSessionRows(database, session.Folder(), request.language);
     dbSync(nullptr, &session.Connection(), nullptr);
     WriteKeys(database, request.keySet, request.keys);
-    WarnOfUnknownKeys(database, *row, request, io);
+    const bool anyDocument = WarnOfUnknownKeys(database, *row, request, io);
     // Without a deployment's own file, the editions print the demo's sample customer texts.
     if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
         qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");
@@ -110,16 +112,25 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
         if (request.files.Any())
             outputs.emplace(request.files);
         WrittenMembers written;
-        status = CallLibrary(io.err, responder, [&] { written = kind.call(entry, request, database); });
+        bool noPrinter = false;
+        status = CallLibrary(io.err, responder, [&] {
+            try {
+                written = kind.call(entry, request, database);
+            } catch (const rdprint::ENoPrinter&) {
+                noPrinter = true;
+                throw;
+            }
+        });
         for (const auto& [name, value] : written)
             io.out << name << '=' << value << '\n';
         io.out.flush();
-        if (status == ExitFailed)
-            io.err << FailureHint(request);
+        if (noPrinter)
+            io.err << NoPrinterHint;
         libExit.Call();
-        if (outputs)
-            outputs->Write();
     }
+    // Nothing asked for exists: a script must not take the missing output for a print.
+    if (status == ExitDone && !anyDocument)
+        return ExitFailed;
     return status;
 }
 

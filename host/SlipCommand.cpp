@@ -10,7 +10,9 @@
 #include "billing/slipengine/forms/Escolha.h"
 #include "billing/slipengine/forms/Saidas.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/OutputFile.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace host {
@@ -87,8 +89,12 @@ int RunSlip(const Arguments& args, Streams io)
     }
     const QByteArray remittanceFile = remittance.isEmpty() ? QByteArray() : Remittance(titles, layout, fileNumber);
     const auto save = [](const QImage& picture, const QString& path) {
-        if (!picture.save(path, "PNG"))
-            throw rtl::Exception(QStringLiteral("slip: cannot write %1").arg(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
+            throw rtl::Exception(QStringLiteral("slip: cannot make the picture for %1").arg(path));
+        rtl::WriteOutputFile(path, png);
     };
     if (!image.isEmpty())
         save(talvo::slip::forms::ImagemBoleto(*titles.front()), image);
@@ -97,10 +103,10 @@ int RunSlip(const Arguments& args, Streams io)
     if (!pdf.isEmpty() && keys.size() == 1) {
         // One title: the engine's own PDF, copied from its temporary folder.
         QStringList instructions;
-        const QString written = talvo::slip::forms::GerarPDF(*titles.front(), QString(), QStringLiteral("A"), instructions);
-        QFile::remove(pdf);
-        if (!QFile::copy(written, pdf))
-            throw rtl::Exception(QStringLiteral("slip: cannot write %1").arg(pdf));
+        QFile written(talvo::slip::forms::GerarPDF(*titles.front(), QString(), QStringLiteral("A"), instructions));
+        if (!written.open(QIODevice::ReadOnly))
+            throw rtl::Exception(QStringLiteral("slip: cannot read %1: %2").arg(written.fileName(), written.errorString()));
+        rtl::WriteOutputFile(pdf, written.readAll());
     } else if (!pdf.isEmpty()) {
         std::vector<QPicture> pages;
         for (const auto& slip : slips)

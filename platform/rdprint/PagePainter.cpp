@@ -1,6 +1,7 @@
 #include "platform/rdprint/PagePainter.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/Printer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -42,7 +43,7 @@ void PaintPage(QPainter& painter, const Document& document, std::size_t index, d
 
 void PaintPages(QPagedPaintDevice& device, const Document& document, double dpi, const QString& failure) {
   QPainter painter;
-  if (!painter.begin(&device)) throw rtl::Exception(failure);
+  if (!ui::BeginPainting(painter, device)) throw rtl::Exception(failure);
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     if (i > 0) device.newPage();
     PaintPage(painter, document, i, dpi);

@@ -2,10 +2,14 @@
 // The report as a PDF file, one PDF page per report page, the page the size of the form.
 #include "platform/rdprint/Sink.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace rdprint {
 
+QByteArray PdfBytes(const Document& document);
+
+// Writes the file by the rules of platform/rtl/OutputFile.h.
 class PdfSink : public Sink {
  public:
   explicit PdfSink(QString path) : path_(std::move(path)) {}

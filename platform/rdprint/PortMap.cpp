@@ -1,9 +1,9 @@
 #include "platform/rdprint/PortMap.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/OutputFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,13 +37,9 @@ PortTarget Target(const QString& port, const QString& text) {
              .arg(text, port, Setting));
 }
 
+// Each report after the last, as a device would print each report sent to it.
 void Append(const PortTarget& target, const QByteArray& bytes, int copies) {
-  QFile port(target.name);
-  if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
-    Refuse(QStringLiteral("Não foi possível abrir a porta %1: %2").arg(target.name, port.errorString()));
-  for (int copy = 0; copy < copies; ++copy)
-    if (port.write(bytes) != bytes.size())
-      Refuse(QStringLiteral("Não foi possível gravar na porta %1: %2").arg(target.name, port.errorString()));
+  rtl::TOutputFile(target.name, true).Append(bytes.repeated(copies));
 }
 
 void Queue(const PortTarget& target, const QByteArray& bytes, int copies) {
@@ -53,11 +49,10 @@ void Queue(const PortTarget& target, const QByteArray& bytes, int copies) {
     Refuse(QStringLiteral("%1 não informa um comando.").arg(QString::fromLatin1(RawQueueCommandSetting)));
   const QString program = arguments.takeFirst();
   QTemporaryDir folder;
+  if (!folder.isValid())
+    Refuse(QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1").arg(folder.errorString()));
   const QString path = folder.filePath(QStringLiteral("porta.prn"));
-  QFile file(path);
-  if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes.repeated(copies)) != bytes.size() * copies)
-    Refuse(QStringLiteral("Não foi possível gravar o arquivo de impressão %1: %2").arg(path, file.errorString()));
-  file.close();
+  rtl::WriteOutputFile(path, bytes.repeated(copies));
   arguments << QStringLiteral("-d") << target.name << path;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);

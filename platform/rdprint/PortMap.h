@@ -28,7 +28,7 @@ PortTarget ResolvePort(const QString& port, const QString& map);
 PortTarget ResolvePort(const QString& port);  // under the setting
 
 // Sends the bytes, `copies` times, to the port's target. A device or file is appended to, as a
-// device would print each report sent to it.
+// device would print each report sent to it, by the rules of platform/rtl/OutputFile.h.
 void SendToPort(const QString& port, const QByteArray& bytes, int copies = 1);
 
 }  // namespace rdprint

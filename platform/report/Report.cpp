@@ -2,8 +2,10 @@
 
 #include "platform/report/Band.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/OutputFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PagePreview.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/Responder.h"
 
 #include <QPainter>
@@ -126,7 +128,7 @@ QImage TReport::PageImage(const QPicture& page, double dpi) const {
 void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                         const QString& failure) const {
   QPainter painter;
-  if (!painter.begin(&device)) throw rtl::Exception(failure);
+  if (!ui::BeginPainting(painter, device)) throw rtl::Exception(failure);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) device.newPage();
     PlayPage(painter, pages[i], dpi);
@@ -137,12 +139,11 @@ void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& 
 void TReport::SavePdf(const QString& path) { SavePages(Prepare().pages, path); }
 
 void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) const {
-  QPdfWriter writer(path);
   constexpr int kDpi = 300;
-  writer.setResolution(kDpi);
-  writer.setPageSize(PageSize);
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));  // the margins are drawn into the pages
-  PlayPages(writer, pages, kDpi, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+  // The margins are drawn into the pages.
+  rtl::WriteOutputFile(path, ui::PdfInMemory(PageSize, kDpi, [&](QPdfWriter& writer) {
+                         PlayPages(writer, pages, kDpi, QStringLiteral("Não foi possível gerar o PDF."));
+                       }));
 }
 
 namespace {

@@ -57,7 +57,8 @@ class TReport : public rtl::TComponent {
   QImage PageImage(const QPicture& page, double dpi) const;
 
   void SavePdf(const QString& path);
-  // Pages already prepared (of this report or of others of its page size), one PDF page each.
+  // Pages already prepared (of this report or of others of its page size), one PDF page each; the
+  // file is written by the rules of platform/rtl/OutputFile.h.
   void SavePages(const std::vector<QPicture>& pages, const QString& path) const;
   void Print();
   // The preview window, through the dialog responder; its print button prints the report.

@@ -3,8 +3,8 @@
 #include "core/DeploymentSettings.h"
 #include "platform/rdprint/Output.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/OutputFile.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -57,11 +57,7 @@ void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& imp
     throw rtl::Exception(QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1")
                              .arg(pasta.errorString()));
   const QString caminho = pasta.filePath(QStringLiteral("Dup.txt"));
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.flush())
-    throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo de impressão %1: %2")
-                             .arg(caminho, arquivo.errorString()));
-  arquivo.close();
+  rtl::WriteOutputFile(caminho, bytes);
 
   if (!impressora.Fila.isEmpty()) argumentos << QStringLiteral("-d") << impressora.Fila;
   argumentos << caminho;

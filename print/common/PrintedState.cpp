@@ -20,9 +20,10 @@ void TEstadoAposSaida::Fecha() {
     aceita = rd_.Fechar();
   } catch (const rtl::EAbort&) {
     throw;
-  } catch (const rtl::Exception& e) {
-    if (pendentes.empty()) throw;
-    throw rtl::Exception(e.Message() + QStringLiteral(" Nenhum documento foi marcado como impresso."));
+  } catch (rtl::Exception& e) {
+    // The same exception goes on, so that the host still knows what failed.
+    if (!pendentes.empty()) e.SetMessage(e.Message() + QStringLiteral(" Nenhum documento foi marcado como impresso."));
+    throw;
   }
   if (!aceita && !tambemNaPrevia_) return;
   const auto grava = [&pendentes] {

@@ -53,8 +53,9 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
   const bool porChamada = ciclo.UmRelatorioPorChamada;
   if (porChamada && (ciclo.AbreSemDocumentos || !passos.Fim())) Abre(ciclo, rd);
   TEstadoAposSaida estado(rd, ciclo.GravaAposPrevia, ciclo.GravaNumaTransacao);
+  bool primeiro = true;
   try {
-    for (bool primeiro = true; !passos.Fim(); primeiro = false) {
+    for (; !passos.Fim(); primeiro = false) {
       if (!porChamada) {
         if (passos.AntesDeAbrir) passos.AntesDeAbrir();
         Abre(ciclo, rd);
@@ -72,6 +73,8 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
     estado.Interrompe();
     throw;
   }
+  // A report opened for an empty selection holds no document: it is not fed out as a blank form.
+  if (primeiro && porChamada && rd.RelatorioAberto()) rd.Descartar();
   if (rd.RelatorioAberto()) Fecha(ciclo, rd, estado, passos);
   if (passos.Encerra) passos.Encerra();
   return true;

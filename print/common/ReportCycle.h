@@ -43,7 +43,7 @@ struct TCiclo {
   TDialogo Dialogo = TDialogo::Setup;
   bool PreviewForcado = false;
   bool UmRelatorioPorChamada = true;  // false: one report per document
-  bool AbreSemDocumentos = false;     // a call's report is opened (and its set-up asked) even for an empty selection
+  bool AbreSemDocumentos = false;     // a call's report is opened (and its set-up asked) even for an empty selection; it outputs nothing
   bool PreviewSemImprimir = false;    // a preview offers no printing (nothing of it is written back)
   bool GravaAposPrevia = false;       // the edition's preview is a print: its documents are written back after it
   bool GravaNumaTransacao = false;    // the documents of a report are written back in one transaction

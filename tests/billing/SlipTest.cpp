@@ -152,12 +152,9 @@ TEST_F(SlipTest, AFailedOutputNumbersNothing) {
   EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
 }
 
-TEST_F(SlipTest, EmptyDatasetOpensAndClosesTheReportAndWritesNothing) {
+TEST_F(SlipTest, EmptyDatasetOutputsAndWritesNothing) {
   Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil, {});
-  const rdprint::Document& d = Relatorio();
-  EXPECT_EQ(d.lines, 24);
-  ASSERT_EQ(d.pages.size(), 1u);
-  EXPECT_TRUE(d.pages[0].empty());
+  EXPECT_TRUE(fx.sink.documents.empty());  // no blank form fed out
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO IS NOT NULL").toInt(), 0);
 }
 

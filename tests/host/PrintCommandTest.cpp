@@ -128,6 +128,16 @@ TEST(Print, WithoutOutputsOnAMachineWithoutPrintersItSaysSoAndNamesTheOutputs)
         << r.err.toStdString();
 }
 
+TEST(Print, APrinterThatIsNotThereIsNamedAndGetsNoHintOfOtherOutputs)
+{
+    const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--printer"),
+                                      QStringLiteral("impressora_que_falta")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Não foi possível imprimir na impressora impressora_que_falta")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("no printer is installed"))) << r.err.toStdString();
+}
+
 // The talvoprint program itself, with the environment it gets.
 struct ProgramRun {
     int status;

@@ -5,9 +5,17 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
+#include "platform/rdprint/Escp.h"
+#include "tests/platform/rtl/PrivateDisk.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 
 namespace {
 
@@ -70,13 +78,87 @@ TEST(Outputs, EveryReportOfTheCallReachesEachFile)
         host::Outputs outputs(files);
         PrintTwoReports();
         EXPECT_EQ(outputs.Reports(), 2);
-        outputs.Write();
     }
     EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
     const QString cells = ReadFile(files.cells);
     EXPECT_TRUE(cells.contains(QStringLiteral("um"))) << cells.toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("dois"))) << cells.toStdString();
     EXPECT_TRUE(ReadFile(files.pdf).startsWith(QStringLiteral("%PDF")));
+}
+
+// The raw bytes of the two reports, as each closed.
+QByteArray TwoReportsRaw()
+{
+    rdprint::RecordingSink kept;
+    {
+        rdprint::OutputRedirect redirect(kept);
+        PrintTwoReports();
+    }
+    return rdprint::EscpBytes(kept.documents[0]) + rdprint::EscpBytes(kept.documents[1]);
+}
+
+// Nothing at an output path is removed: what the path leads to is written, by the rule of its kind.
+TEST(Outputs, WriteThroughLinksPipesAndDevicesAndRelativePaths)
+{
+    PrivateDisk disk("1m");
+    ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
+    const QString target = disk.Path(QStringLiteral("alvo.prn"));
+    const QString link = disk.Path(QStringLiteral("link.prn"));
+    const QString fifo = disk.Path(QStringLiteral("fila"));
+    const QString device = disk.Path(QStringLiteral("lp0"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    const QByteArray raw = TwoReportsRaw();
+
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(disk.Path(QString())));
+    QByteArray fromFifo;
+    std::thread reader([&] { fromFifo = [&] {
+                                 QFile f(fifo);
+                                 return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                             }(); });
+    for (const QString& escp : {link, fifo, device, QStringLiteral("e.bin")}) {
+        host::OutputFiles files;
+        files.escp = escp;
+        host::Outputs outputs(files);
+        PrintTwoReports();
+    }
+    reader.join();
+    QDir::setCurrent(before);
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(target).toLatin1(), raw);
+    EXPECT_EQ(fromFifo, raw);
+    EXPECT_EQ(ReadFile(disk.Path(QStringLiteral("e.bin"))).toLatin1(), raw);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(status.st_rdev, makedev(1, 3));
+}
+
+// A report that a file refuses fails as it closes: it is not accepted, and no report stays open.
+TEST(Outputs, AReportAFileRefusesFailsWhereItCloses)
+{
+    QTemporaryDir dir;
+    host::OutputFiles files;
+    files.cells = dir.filePath(QStringLiteral("cells.tsv"));
+    files.text = dir.filePath(QStringLiteral("falta/pages.txt"));
+    host::Outputs outputs(files);
+    rdprint::TRDprint rd;
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("um"));
+    try {
+        rd.Fechar();
+        ADD_FAILURE() << "the report closed";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: ").arg(files.text)))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(outputs.Reports(), 0);
+    EXPECT_FALSE(rd.RelatorioAberto());
 }
 
 TEST(Outputs, ReportsOfDifferentPageSizesDoNotShareAFile)

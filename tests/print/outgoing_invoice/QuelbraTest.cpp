@@ -155,12 +155,12 @@ TEST_F(Quelbra, ThreeInvoicesAreOneReportOfThreePagesAfterOneDialog) {
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(), 102);
 }
 
-TEST_F(Quelbra, AnEmptySelectionAsksForThePrinterAndClosesAnEmptyReport) {
+TEST_F(Quelbra, AnEmptySelectionAsksForThePrinterAndOutputsNothing) {
   f.Seleciona({});
   ImprimeNotaSaidaQuelbra(f.form);
   EXPECT_EQ(Mostrados(ui::DialogKind::PrintDialog), 1);
-  ASSERT_EQ(f.sink.documents.size(), 1u);
-  for (const auto& pagina : f.sink.documents[0].pages) EXPECT_TRUE(pagina.empty());
+  EXPECT_TRUE(f.sink.documents.empty());
+  EXPECT_FALSE(f.form->RDprint->RelatorioAberto());
 }
 
 TEST_F(Quelbra, ACancelledDialogPrintsAndWritesNothingAndAPreviewWritesNoState) {

@@ -58,13 +58,12 @@ TEST_F(Frame, TheCompanysLastNumberIsOnlyEverRaised) {
   }
 }
 
-TEST_F(Frame, EmptySelectionClosesAnEmptyReportAndWritesNothing) {
+TEST_F(Frame, EmptySelectionAsksForThePrinterAndOutputsAndWritesNothing) {
   f.Seleciona({});
   f.Imprime();
   ASSERT_EQ(f.responder.Shown().size(), 1u);
   EXPECT_EQ(f.responder.Shown()[0].kind, ui::DialogKind::PrinterSetup);
-  ASSERT_EQ(f.sink.documents.size(), 1u);
-  for (const rdprint::Page& page : f.sink.documents[0].pages) EXPECT_TRUE(page.empty());
+  EXPECT_TRUE(f.sink.documents.empty());
   EXPECT_EQ(Sequencia(), 100);
 }
 

@@ -416,10 +416,10 @@ TEST_F(CaldrixNorte, ACancelledDialogOpensNothingAndWritesNothing) {
   }
 }
 
-TEST_F(CaldrixNorte, NothingSelectedOpensAndClosesAnEmptyReport) {
+TEST_F(CaldrixNorte, NothingSelectedOutputsNothing) {
   Imprime(Caldrix, {});
-  ASSERT_EQ(sink.documents.size(), 1u);
-  EXPECT_EQ(Pagina(0, 0), QStringList());
+  EXPECT_TRUE(sink.documents.empty());
+  EXPECT_FALSE(form.RDprint->RelatorioAberto());
 }
 
 }  // namespace

@@ -136,12 +136,16 @@ TEST_P(Dispatch, TheHighestCompanyOfTheSelectionDecides) {
   EXPECT_EQ(abortada, c.abortada);
   EXPECT_FALSE(form.RDprint->UsaGerenciadorImpr);
   EXPECT_FALSE(form.RDprint->RelatorioAberto());
+  if (chaves.empty()) {
+    EXPECT_TRUE(sink.documents.empty()) << "an empty selection feeds out no blank form";
+    return;
+  }
   ASSERT_EQ(sink.documents.size(), 1u);
   EXPECT_EQ(sink.documents[0].lines, c.linhas);
   std::size_t impressas = 0;
   for (const rdprint::Page& p : sink.documents[0].pages) impressas += !p.empty();
   EXPECT_EQ(impressas, chaves.size()) << "every selected invoice on a page of its own";
-  if (!chaves.empty()) { EXPECT_EQ(Texto(c.linhaMarca, c.colunaMarca), "XX"); }
+  EXPECT_EQ(Texto(c.linhaMarca, c.colunaMarca), "XX");
   for (int chave : chaves) EXPECT_EQ(Situacao(chave), "I") << chave;
 }
 
@@ -152,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Despacho{"companies_3_and_5_whole_to_5", {{101, 3}, {102, 5}}, 96, 2, 85, true},
                       Despacho{"companies_4_and_6_whole_to_the_own_form", {{101, 4}, {102, 6}}, 86, 6, 98, false},
                       Despacho{"company_1_own_form", {{101, 1}}, 86, 6, 98, false},
-                      Despacho{"nothing_selected_own_form_opened_empty", {}, 86, 6, 98, false}),
+                      Despacho{"nothing_selected_outputs_nothing", {}, 86, 6, 98, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // Body rows: items and their further description rows, the body observation's rows, the freight clause.

@@ -173,8 +173,7 @@ TEST_F(TulvenaProsk, AnInvoiceOfACompanyWithoutItsRowIsNotPrinted) {
   Itens(1);
   Run("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   Imprime();
-  ASSERT_EQ(sink.documents.size(), 1u);
-  EXPECT_TRUE(sink.documents[0].pages.empty() || sink.documents[0].pages[0].empty());
+  EXPECT_TRUE(sink.documents.empty());
   EXPECT_EQ(Situacao(101), "A");
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// An output written to a path that a user or a deployment names (a PDF, a page dump, a printer's raw
+// bytes), so that it never harms what stands at the path and counts as written only once all of it is:
+// - a device or a pipe is written as it stands, opened once and each piece sent as it comes;
+// - a regular file, or a path where nothing stands yet, gets the output's first piece (or a whole
+//   output written anew) in a temporary file beside it ("NAME.incompleto.xxxxxx"), synced to the disk
+//   and then renamed over it: the file holds what it held before or the new piece, never a part of it,
+//   and keeps its permissions. The pieces that follow are added to that file and synced; one that
+//   fails is cut off again, so the file holds whole pieces only;
+// - a symbolic link leads to what it points at, written by the same rules; the link itself stays.
+// Nothing at the path is ever removed. Every write, the sync, the close and the rename are checked: a
+// short write, a full disk or an I/O error raise Exception("Não foi possível gravar o arquivo PATH:
+// REASON"), the system's reason, and leave no partial file behind.
+#include <QByteArray>
+#include <QString>
+
+namespace rtl {
+
+class TOutputFile {
+public:
+    // `continuesFile`: the output goes on from what a regular file at the path already holds, as a
+    // printer port kept in a file prints each report after the last.
+    explicit TOutputFile(QString path, bool continuesFile = false);
+    ~TOutputFile();
+    TOutputFile(const TOutputFile&) = delete;
+    TOutputFile& operator=(const TOutputFile&) = delete;
+
+    // True when the path leads to a device or a pipe: it takes pieces and cannot be written anew.
+    bool IsStream() const;
+    // The output is now everything sent so far and `piece`.
+    void Append(const QByteArray& piece);
+    // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
+    void Replace(const QByteArray& whole);
+
+private:
+    // Sends the piece when the output is a device or a pipe; false when it is a regular file.
+    bool SentToStream(const QByteArray& piece);
+
+    QString m_path;
+    bool m_continuesFile;
+    int m_file = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
+    bool m_stream = false;  // m_file is a device or a pipe
+    qint64 m_length = 0;    // what a regular file holds of whole pieces
+};
+
+// The whole of `bytes` as the output at `path`.
+void WriteOutputFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace rtl

@@ -1,0 +1,106 @@
+// Every output kind of the reference host, for each family of documents, to a path it cannot write: to a
+// folder that does not exist and to a full disk (a tiny tmpfs of the test's own, in a private mount
+// namespace). The print fails with the file and the system's reason, marks nothing printed, keeps the
+// numbers it gave and leaves no file behind; the same print to a writable path then marks the documents
+// with the same numbers.
+#include "tests/platform/rtl/PrivateDisk.h"
+#include "tests/print/common/DemoHost.h"
+
+#include <cstring>
+
+namespace {
+
+struct SaidaRecusada {
+  std::string nome;
+  QStringList comando;  // the command, the export and its keys
+  QString saida;        // the output option
+  QString estado;       // a statement of one value: the documents' state and numbers
+  QString falhou;       // its value after the failed output
+  QString aceito;       // its value once the output was accepted
+};
+
+void PrintTo(const SaidaRecusada& saidaRecusada, std::ostream* os) { *os << saidaRecusada.nome; }
+
+const QString EstadoNotaSaida =
+    "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ";
+const QString EstadoBoleto =
+    "SELECT IFNULL(SITUACAO, '-') || '/' || IFNULL(NUMERO_TITULO_BANCO, '-') FROM TALVO_FIN.TITULO_RECEBER "
+    "WHERE SEQUENCIAL_TITULO_RECEBER = ";
+
+// A print of the documents whose state the statement reads.
+struct DocumentoImpresso {
+  std::string nome;
+  QStringList comando;
+  QString estado, falhou, aceito;
+};
+
+std::vector<SaidaRecusada> SaidasRecusadas() {
+  const DocumentoImpresso impressos[] = {
+      {"nota_saida", {"print", "ex_ImpressaoNotaSaidaFendris", "--keys", "1001"}, EstadoNotaSaida + "1001", "N/1238", "I/1238"},
+      {"devolucao", {"print", "ex_impressao_nota_devolucao_caldrixnorte", "--keys", "801"},
+       "SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '-') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+       "WHERE ID_DEVOLUCAO_CLIENTE = 801",
+       "A/1238", "I/1238"},
+      {"avulsa", {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"}, EstadoNotaSaida + "2001", "N/1235",
+       "I/1235"},
+      {"boleto_bb", {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"}, EstadoBoleto + "10011",
+       "-/-", "I/500"},
+      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, EstadoBoleto + "10041", "-/-",
+       "I/500"},
+  };
+  std::vector<SaidaRecusada> saidas;
+  for (const DocumentoImpresso& d : impressos)
+    for (const QString opcao : {"--pdf", "--cells", "--text", "--escp"})
+      saidas.push_back({d.nome + "_" + opcao.mid(2).toStdString(), d.comando, opcao, d.estado, d.falhou, d.aceito});
+  // The plain-text print of the trade bills goes to the text and raw outputs only.
+  for (const QString opcao : {"--text", "--escp"})
+    saidas.push_back({"duplicata_texto_" + opcao.mid(2).toStdString(),
+                     {"print", "ex_impressao_duplicata_hostrel", "--keys", "1001"}, opcao,
+                     "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
+                     "GGG", "III"});
+  // The slip engine's PDF of a title writes nothing back.
+  saidas.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/144", "-/144"});
+  return saidas;
+}
+
+class FailedOutput : public DemoHost, public ::testing::WithParamInterface<SaidaRecusada> {
+ protected:
+  Saida Roda(const QString& caminho) {
+    const SaidaRecusada& saidaRecusada = GetParam();
+    return Executa(saidaRecusada.comando.mid(0, 1) + QStringList{"--db", Banco()} + saidaRecusada.comando.mid(1) +
+                   QStringList{saidaRecusada.saida, caminho});
+  }
+};
+
+TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
+  const SaidaRecusada& saidaRecusada = GetParam();
+  PrivateDisk disco;
+  ASSERT_TRUE(disco.Error().isEmpty()) << disco.Error().toStdString();
+  ASSERT_TRUE(disco.Fill());
+  const struct {
+    QString caminho;
+    int erro;
+  } destinos[] = {{pasta.filePath("falta/saida"), ENOENT}, {disco.Path("saida"), ENOSPC}};
+  for (const auto& destino : destinos) {
+    SCOPED_TRACE(destino.caminho.toStdString());
+    const Saida saida = Roda(destino.caminho);
+    EXPECT_EQ(saida.codigo, 1) << saida.err.toStdString();
+    EXPECT_TRUE(saida.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                       .arg(destino.caminho, QString::fromLocal8Bit(std::strerror(destino.erro)))))
+        << saida.err.toStdString();
+    EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.falhou);
+    EXPECT_FALSE(QFileInfo::exists(destino.caminho));
+  }
+  EXPECT_EQ(disco.Names(), QStringList{"cheio"});
+
+  const Saida aceita = Roda(pasta.filePath("saida"));
+  EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();
+  EXPECT_GT(QFileInfo(pasta.filePath("saida")).size(), 0);
+  EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.aceito);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(SaidasRecusadas()),
+                         [](const ::testing::TestParamInfo<SaidaRecusada>& info) { return info.param.nome; });
+
+}  // namespace
