@@ -114,8 +114,9 @@ set(TALVO_UNITY_BATCH_SIZE 8 CACHE STRING "Test units compiled together in one b
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoTestGroups.cmake)
 function(talvo_test_program name)
   # Test code is mostly assertions and fixtures, which compile much faster unoptimised and run a small
-  # part of the tests' time; the library's own objects keep their optimisation.
-  target_compile_options(${name} PRIVATE -Wall -Wextra $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+  # part of the tests' time; the library's own objects keep their optimisation. A warning is an error:
+  # the tests build clean, and a check whose else binds to the wrong if never passes unnoticed.
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Werror $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   talvo_pch(${name} test <gtest/gtest.h>)

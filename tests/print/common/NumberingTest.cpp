@@ -315,5 +315,7 @@ TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
   EXPECT_TRUE(usa("(NUMERO_NOTA_ENTRADA=?)"));
   // The sequence holds a row per company, and its lock writes none.
   for (const std::string& p : planos)
-    if (p.find("NOTA_SAIDA_SEQUENCIA") == std::string::npos) EXPECT_NE(p.rfind("SCAN ", 0), 0u) << p;
+    if (p.find("NOTA_SAIDA_SEQUENCIA") == std::string::npos) {
+      EXPECT_NE(p.rfind("SCAN ", 0), 0u) << p;
+    }
 }

@@ -91,14 +91,14 @@ class Marvosk : public StandaloneFixture {
   }
   void Imprime(bool previa = true) {
     Seleciona({101});
-    if (!previa) responder.Queue({ui::mrOk, {}, false});
+    if (!previa) responder.Queue(ui::DialogAnswer{});  // OK, the preview box left clear
     talvo::ImprimeNotaAvulsaMarvosk(&form, form.RDprint);
   }
   void ImprimeTrumbelo(bool previa = true) {
     Seleciona({101});
     if (!previa) {
       responder.QueueResult(ui::mrOk);
-      responder.Queue({ui::mrOk, {}, false});
+      responder.Queue(ui::DialogAnswer{});  // OK, the preview box left clear
     }
     talvo::ImprimeNotaAvulsaTrumbelo(&form, form.RDprint);
   }
