@@ -60,7 +60,9 @@ const Demo Tabela[] = {
     {"ex_impressao_nota_saida_sorvane", "--keys 1008"},
     {"ex_impressao_nota_saida_sorvane", "--keys 1009"},
     {"ex_impressao_nota_saida_sorvane", "--keys 1007", 1, "A nota possui mais itens que o permitido!"},
-    {"ex_impressao_nota_saida_ombrela", "--keys 1001"},
+    // Ombrela prints under the number an invoice has: one without a number is refused, a numbered one prints.
+    {"ex_impressao_nota_saida_ombrela", "--keys 1001", 1, "Número de nota fiscal inválido: 0"},
+    {"ex_impressao_nota_saida_ombrela", "--keys 1002"},
     {"ex_impressao_nota_saida_ombrela", "--keys 1007", 2},
     {"ex_ImpressaoNotaSaidaVirtonelNovo", "--keys 1001"},
     {"ex_ImpressaoNotaSaidaVirtonelNovo", "--keys 1007", 2},

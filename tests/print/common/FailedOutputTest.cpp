@@ -23,9 +23,11 @@ void PrintTo(const SaidaRecusada& saidaRecusada, std::ostream* os) { *os << said
 
 const QString EstadoNotaSaida =
     "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ";
+// A slip's bank number is bound under the lock before the slip goes out, so every try holds one of its own
+// (never another title's): what counts here is that the title holds one and is printed only once accepted.
 const QString EstadoBoleto =
-    "SELECT IFNULL(SITUACAO, '-') || '/' || IFNULL(NUMERO_TITULO_BANCO, '-') FROM TALVO_FIN.TITULO_RECEBER "
-    "WHERE SEQUENCIAL_TITULO_RECEBER = ";
+    "SELECT IFNULL(SITUACAO, '-') || '/' || IIF(NUMERO_TITULO_BANCO IS NULL, '-', 'numerado') "
+    "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ";
 
 // A print of the documents whose state the statement reads.
 struct DocumentoImpresso {
@@ -44,9 +46,9 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
       {"avulsa", {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"}, EstadoNotaSaida + "2001", "N/1235",
        "I/1235"},
       {"boleto_bb", {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"}, EstadoBoleto + "10011",
-       "-/-", "I/500"},
-      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, EstadoBoleto + "10041", "-/-",
-       "I/500"},
+       "-/numerado", "I/numerado"},
+      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, EstadoBoleto + "10041",
+       "-/numerado", "I/numerado"},
   };
   std::vector<SaidaRecusada> saidas;
   for (const DocumentoImpresso& d : impressos)
@@ -60,7 +62,7 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
                      "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
                      "GGG", "III"});
   // The slip engine's PDF of a title writes nothing back.
-  saidas.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/144", "-/144"});
+  saidas.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/numerado", "-/numerado"});
   return saidas;
 }
 

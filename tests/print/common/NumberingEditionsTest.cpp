@@ -86,7 +86,10 @@ const std::vector<Caso>& Casos() {
        {"UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '6', ESPECIE = 'NF', NOTA_SAIDA = 118 WHERE SEQUENCIAL_NOTA_SAIDA = 1002",
         "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 803",
         "UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'N' WHERE SEQUENCIAL_NOTA_ENTRADA = 4003"}},
-      {"ex_impressao_nota_devolucao_brantelcp", "801", {}, {}, 3,
+      // Without any series-6 document (the demo holds the entry invoice 4007 of that series).
+      {"ex_impressao_nota_devolucao_brantelcp", "801",
+       {"UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SERIE = '6'",
+        "UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '1' WHERE SERIE = '6'"}, {}, 3,
        "A empresa 1 não possui nota fiscal da série 6: nenhum número foi emitido."},
   };
   return casos;
