@@ -195,8 +195,8 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
 
 TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
   const auto itens = PorLinha(e.BaseItens, e.MaximoLinhasItens);
-  TLeiaute leiaute{e.Geometria.Linhas,
-                   e.Geometria.Colunas,
+  TLeiaute leiaute{e.Geometria->Linhas,
+                   e.Geometria->Colunas,
                    {{"cabecalho", e.Cabecalho},
                     {"itens", e.Produto, itens},
                     {"descontos", e.Desconto, itens, true},
@@ -210,15 +210,9 @@ TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
 
 void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                           rdprint::TRDprint& rd) {
-  TCiclo ciclo;
-  ciclo.Geometria = edicao.Geometria;
-  ciclo.Dialogo = edicao.Dialogo;
-  ciclo.PreviewForcado = edicao.PreviewForcado;
-  ciclo.AbreSemDocumentos = true;
-  ciclo.GravaAposPrevia = true;  // the preview is how a return's print starts
   std::unique_ptr<db::TQuery> cabecalho, itens;
   std::unique_ptr<TDevolucaoImpressa> devolucao;
-  ExecutaCiclo(ciclo, rd,
+  ExecutaCiclo(edicao, rd,
                {
                    .DialogoDoFormulario = [&] { return form.PrintDialog1->Execute(); },
                    .Seleciona = [&] { cabecalho = AbreCabecalho(edicao, form); },

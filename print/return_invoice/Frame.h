@@ -73,10 +73,13 @@ void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
 // The return's state, written once the report's output is accepted.
 TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);
 
-struct TEdicaoNotaDevolucao : TDeclaracoesLeiaute {
-  TGeometria Geometria;  // one report per call, opened even for an empty selection
-  TDialogo Dialogo = TDialogo::Setup;
-  bool PreviewForcado = false;     // the report is shown in the preview, the user prints from there
+// The cycle's defaults for this family: one report per call, opened even for an empty selection; the
+// preview is how a return's print starts, so its returns are written back after it.
+struct TEdicaoNotaDevolucao : TCiclo, TDeclaracoesLeiaute {
+  TEdicaoNotaDevolucao() {
+    AbreSemDocumentos = true;
+    GravaAposPrevia = true;
+  }
   TVarianteCabecalho Consulta;
   QString Programa;                // the program comment every statement of the edition carries
   TTabela Cabecalho;               // from the header row, the entry-invoice number included
