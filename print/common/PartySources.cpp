@@ -55,6 +55,20 @@ TFonte DocumentoDaTransportadora(const QString& campoDocumento, const QString& c
   };
 }
 
+TFonte DocumentoCortadoDaTransportadora() {
+  return [](const TLinhaFonte& l) {
+    const QString documento = l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString();
+    const QString tipo = l.Registro.FieldByName("TIPO_PESSOA_TRANSP").AsString();
+    if (tipo == u"J") return CortaCNPJ(documento);
+    if (tipo == u"F") return CortaCPF(documento);
+    return documento;
+  };
+}
+
+TFonte CnpjDaTransportadora() {
+  return [](const TLinhaFonte& l) { return CNPJFormatado(l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString()); };
+}
+
 TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao) {
   return [campoTipo, inscricao](const TLinhaFonte& l) {
     return l.Documento.Cabecalho.FieldByName(campoTipo).AsString() == u"E" ? InscricaoEstrangeiro : inscricao(l);

@@ -26,6 +26,10 @@ TFonte InscricaoDoCliente(const QString& campoTipo, TFonte inscricao);
 // CNPJ, a natural person's ("F") CPF; any other kind, "." and a document without digits as stored.
 TFonte DocumentoDaTransportadora(const QString& campoDocumento = QStringLiteral("CGC_TRANSPORTADORA"),
                                  const QString& campoTipo = QStringLiteral("TIPO_PESSOA_TRANSP"));
+// The same by the carrier's kind, cut from the document's digits (CortaCNPJ, CortaCPF).
+TFonte DocumentoCortadoDaTransportadora();
+// The carrier's document masked as a CNPJ whatever its kind; "." and a document without digits as stored.
+TFonte CnpjDaTransportadora();
 
 // The header's state registration as the database lays it out for print (talvo.formata_rg_inscricao),
 // from its registration column (`campo`), TIPO_PESSOA and UF_CLIENTE.

@@ -119,7 +119,7 @@ const TTabelaTardia Totais([] { return TTabela(Junta({
         {"totais.ipi", 44, 91, Dinheiro("VALOR_TOTAL_IPI"), 12, AlinhaDireita},
         {"totais.nota", 44, 114, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
     },
-    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}, DocumentoDaTransportadora(EntidadeDaTransportadora())),
+    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}, DocumentoDaEntidadeTransportadora(EntidadeDaTransportadora())),
     {
         {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
         {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},

@@ -19,7 +19,7 @@ TFonte DocumentoPorPessoa() {
   };
 }
 
-TFonte DocumentoDaTransportadora(const QStringList& sql) {
+TFonte DocumentoDaEntidadeTransportadora(const QStringList& sql) {
   return [sql](const TLinhaFonte& l) {
     const db::TField& transportadora = l.Registro.FieldByName("SEQUENCIAL_TRANSPORTADORA");
     QString texto;

@@ -8,7 +8,7 @@ namespace talvo::saida {
 // The customer's document cut as a CNPJ for a legal entity ('J'), as a CPF otherwise.
 TFonte DocumentoPorPessoa();
 // The carrier's entity document by its kind, else its own CNPJ; `sql` is the entity query.
-TFonte DocumentoDaTransportadora(const QStringList& sql);
+TFonte DocumentoDaEntidadeTransportadora(const QStringList& sql);
 QStringList EntidadeDaTransportadora();
 
 // The invoice's own number, or the running number the host handed over.

@@ -3,7 +3,6 @@
 #include "core/SharedDb.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
@@ -198,9 +197,7 @@ void ObservacoesFatiadas(TNotaImpressa& nota) {
 }
 
 void RecusaAcimaDoLimite(TNotaImpressa& nota) {
-  if (nota.LinhasItens <= nota.Edicao.MaximoLinhasItens) return;
-  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
-  rtl::Abort();
+  talvo::RecusaAcimaDoLimite(nota.LinhasItens, nota.Edicao.MaximoLinhasItens);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "host/forms/TF_Nota_Faturada.h"
 #include "print/common/CellTable.h"
 #include "print/common/CompanyDispatch.h"
+#include "print/common/ItemLimit.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/Numbering.h"
@@ -66,6 +67,7 @@ void ItensDoModelo(TNotaImpressa& nota);
 TBloco ItensPeloMetodo(const QString& metodo);
 // ... when it bills by any of `metodos`.
 TBloco ItensPelosMetodos(const QStringList& metodos);
+// The shared refusal when the invoice's item lines are more than the form's MaximoLinhasItens.
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
 // The fiscal observations through the edition's slicer, from the line after the items.
 void ObservacoesFatiadas(TNotaImpressa& nota);

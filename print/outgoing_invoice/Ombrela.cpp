@@ -248,16 +248,6 @@ void NumeroProprio(TNotaImpressa& nota) {
   nota.Form.ProximaNota = nota.Numero;
 }
 
-TFonte DocumentoDaTransportadora() {
-  return [](const TLinhaFonte& l) {
-    const QString documento = l.Registro.FieldByName("cgc_transportadora").AsString();
-    const QString tipo = l.Registro.FieldByName("tipo_pessoa_transp").AsString();
-    if (tipo == u"J") return CortaCNPJ(documento);
-    if (tipo == u"F") return CortaCPF(documento);
-    return documento;
-  };
-}
-
 bool MaisDeUmaFolha(const TLinhaFonte&) { return folhas.Folhas > 1; }
 
 TTabela RodapeFinal() {
@@ -277,7 +267,7 @@ TTabela RodapeFinal() {
       {"transportadora.nome", 47, 1, Campo("razao_social_transportadora")},
       {"transportadora.frete", 47, 94, Campo("tipo_frete")},
       {"transportadora.placa", 47, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-      {"transportadora.documento", 47, 128, DocumentoDaTransportadora()},
+      {"transportadora.documento", 47, 128, DocumentoCortadoDaTransportadora()},
       {"endereco_transportadora.rua", 49, 1, Campo("endereco_transportadora")},
       {"endereco_transportadora.cidade", 49, 82, Campo("cidade_transportadora")},
       {"endereco_transportadora.uf", 49, 120, Campo("uf_transportadora")},

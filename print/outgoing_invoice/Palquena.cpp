@@ -200,7 +200,7 @@ const TTabelaTardia Totais([] { return TTabela{
     {"transportadora.nome", 47, 4, Campo("TRANSPORTATORA_E_MOTORISTA"), 0, Nenhum, Comp17},
     {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
     {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 47, 75, DocumentoDaTransportadora(ComComentario(EntidadeDaTransportadora()))},
+    {"transportadora.documento", 47, 75, DocumentoDaEntidadeTransportadora(ComComentario(EntidadeDaTransportadora()))},
     {"endereco_transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
     {"endereco_transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
     {"endereco_transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},

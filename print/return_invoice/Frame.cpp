@@ -3,7 +3,6 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
 #include "print/common/Numbering.h"
@@ -147,9 +146,7 @@ void CorpoDoModelo(TDevolucaoImpressa& devolucao) {
 void SemBloco(TDevolucaoImpressa&) {}
 
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao) {
-  if (devolucao.LinhasItens <= devolucao.Edicao.MaximoLinhasItens) return;
-  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
-  rtl::Abort();
+  talvo::RecusaAcimaDoLimite(devolucao.LinhasItens, devolucao.Edicao.MaximoLinhasItens);
 }
 
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {

@@ -13,6 +13,7 @@
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 #include "platform/db/Query.h"
 #include "print/common/CellTable.h"
+#include "print/common/ItemLimit.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/ReportCycle.h"
 #include "print/return_invoice/Queries.h"
@@ -69,6 +70,7 @@ void SemBloco(TDevolucaoImpressa& devolucao);
 // Leaves the line counter on the line after the last one printed (the block's first when none is).
 void ReferenciasDoModelo(TDevolucaoImpressa& devolucao);
 void SegundaListaDoModelo(TDevolucaoImpressa& devolucao);
+// The shared refusal when the return's item lines are more than the form's MaximoLinhasItens.
 void RecusaAcimaDoLimite(TDevolucaoImpressa& devolucao);
 // The return's state, written once the report's output is accepted.
 TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao);

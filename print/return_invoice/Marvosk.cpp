@@ -12,6 +12,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/PartySources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
 
@@ -29,7 +30,7 @@ const TTabelaTardia Cabecalho([] { return TTabela{
     {6, 61, Literal("XX")},
     {6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
     {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
-    {11, 28, NaturezaComPonto, 0, Nenhum, rdprint::Comp20},
+    {11, 28, CfopComPonto(), 0, Nenhum, rdprint::Comp20},
     {14, 2, Campo("RAZAO_SOCIAL_CLIENTE", 94), 0, Nenhum, Comp17},
     {14, 53, DocumentoOuEstrangeiro},
     {14, 73, Campo("DATA_EMISSAO")},
@@ -91,7 +92,7 @@ const TTabelaTardia Rodape([] { return TTabela{
     {52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {52, 50, Campo("TIPO_FRETE")},
     {52, 53, Campo("PLACA_VEICULO"), 0, Nenhum, Comp12},
-    {52, 65, DocumentoTransportadora},
+    {52, 65, CnpjDaTransportadora()},
     {54, 2, Campo("ENDERECO_TRANSPORTADORA")},
     {54, 44, Campo("CIDADE_TRANSPORTADORA")},
     {54, 63, Campo("UF_TRANSPORTADORA")},

@@ -3,9 +3,7 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/Strings.h"
 #include "print/common/LayoutHelpers.h"
-#include "print/common/PartyDocument.h"
 
 namespace talvo::devolucao {
 
@@ -40,16 +38,6 @@ QString DocumentoOuEstrangeiro(const TLinhaFonte& l) {
 
 QString InscricaoOuIsento(const TLinhaFonte& l) {
   return ClienteEstrangeiro(l) ? QStringLiteral("ISENTO") : l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
-}
-
-QString NaturezaComPonto(const TLinhaFonte& l) {
-  const QString codigo = rtl::Trim(l.Registro.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
-  return rtl::Copy(codigo, 1, 1) + "." + rtl::Copy(codigo, 2, 15);
-}
-
-QString DocumentoTransportadora(const TLinhaFonte& l) {
-  const QString documento = l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString();
-  return documento == "." ? documento : CNPJFormatado(documento);
 }
 
 TFonte ValorQuandoHa(const QString& campo, const QString& mascara) {

@@ -24,10 +24,6 @@ void ImprimeItensTransportados(TDevolucaoImpressa& devolucao, const TPaginasTran
 QString DocumentoOuEstrangeiro(const TLinhaFonte& l);
 // The state registration, or "ISENTO" for a foreign customer.
 QString InscricaoOuIsento(const TLinhaFonte& l);
-// The header's nature of operation as 1.202: its first character, a point and the rest.
-QString NaturezaComPonto(const TLinhaFonte& l);
-// The carrier's document masked as a CNPJ; "." and a document without digits as stored.
-QString DocumentoTransportadora(const TLinhaFonte& l);
 // The row's value, when it has one.
 TFonte ValorQuandoHa(const QString& campo, const QString& mascara);
 // A foreign customer's ("E") gross weight.

@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
+#include "print/common/PartySources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
 
@@ -20,7 +21,7 @@ const TTabelaTardia Cabecalho([] { return TTabela{
     {4, 125, Literal("XX")},
     {4, 155, NumeroDocumento()},
     {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {11, 62, NaturezaComPonto},
+    {11, 62, CfopComPonto()},
     {15, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
     {15, 110, DocumentoOuEstrangeiro},
     {15, 151, Campo("DATA_EMISSAO")},
@@ -70,7 +71,7 @@ const TTabelaTardia Rodape([] { return TTabela{
     {67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {67, 89, Campo("TIPO_FRETE")},
     {67, 105, Campo("PLACA_VEICULO")},
-    {67, 135, DocumentoTransportadora},
+    {67, 135, CnpjDaTransportadora()},
     {69, 2, Campo("ENDERECO_TRANSPORTADORA")},
     {69, 75, Campo("CIDADE_TRANSPORTADORA")},
     {69, 124, Campo("UF_TRANSPORTADORA")},

@@ -8,7 +8,6 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/Masks.h"
-#include "print/common/PartyDocument.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -154,10 +153,6 @@ TRegraDuasAreas RegraCombinada(int linhaProdutos, int linhaServicos) {
 
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), 10, TAjuste::CompletaEspacos};
-}
-
-TFonte CnpjTransportadora() {
-  return [](const TLinhaFonte& l) { return CNPJFormatado(l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString()); };
 }
 
 QStringList TotalDoTipo(const QString& coluna, const QString& tipo) {

@@ -35,8 +35,6 @@ TEdicaoNotaAvulsa EdicaoCombinada(const TFormaCombinada& forma, const TGeometria
 TRegraDuasAreas RegraCombinada(int linhaProdutos, int linhaServicos);
 // An amount of the header in "###,###,##0.00", padded to 10.
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo);
-// The carrier's CNPJ masked from its digits; a text without digits as stored.
-TFonte CnpjTransportadora();
 
 // The goods' first description row takes 27 characters, its further rows 32, at most six of them.
 inline constexpr int LarguraPrimeiraCombinada = 27;

@@ -173,11 +173,6 @@ std::unique_ptr<db::TQuery> AbrePorNota(const QStringList& sql, const QString& p
   return q;
 }
 
-void RecusaItens() {
-  ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, ui::mbOK);
-  rtl::Abort();
-}
-
 void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
   const TAreaItens& area = nota.Edicao.Area;
   const int obs = area.LarguraObservacao;
@@ -241,7 +236,7 @@ void ImprimeAreaItens(TNotaAvulsa& nota) {
   ImprimeObservacoesCorpo(nota);
   if (nota.Edicao.Area.FreteCIF) AfastaFreteCIF(nota);
   ImprimeFreteCIF(nota);
-  if (nota.LinhasItens > nota.Edicao.Area.Limite) RecusaItens();
+  RecusaAcimaDoLimite(nota.LinhasItens, nota.Edicao.Area.Limite);
 }
 
 TBloco AreaDoPrimeiroFormulario(int ultimaLinha) {

@@ -10,6 +10,7 @@
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
 #include "print/common/CellTable.h"
 #include "print/common/CompanyDispatch.h"
+#include "print/common/ItemLimit.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
@@ -157,8 +158,6 @@ void ImprimeAreaItens(TNotaAvulsa& nota);
 // The item area by the carry-over rule of the edition's `Transporte`; leaves the line counter after the
 // last row.
 void ImprimeItensTransportados(TNotaAvulsa& nota);
-// The refusal of an invoice whose item area holds more rows than its form.
-[[noreturn]] void RecusaItens();
 
 // The edition's tables where the frame places them, for the layout check.
 TLeiaute Leiaute(const TEdicaoNotaAvulsa& edicao);

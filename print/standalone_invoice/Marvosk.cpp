@@ -11,6 +11,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/PartySources.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
@@ -217,7 +218,7 @@ TEdicaoNotaAvulsa Marvosk() {
       {"transportadora.nome", 52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.frete", 52, 50, Campo("TIPO_FRETE")},
       {"transportadora.placa", 52, 53, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, C12},
-      {"transportadora.cnpj", 52, 65, CnpjTransportadora()},
+      {"transportadora.cnpj", 52, 65, CnpjDaTransportadora()},
       {"transportadora.endereco", 54, 2, Campo("ENDERECO_TRANSPORTADORA")},
       {"transportadora.cidade", 54, 44, Campo("CIDADE_TRANSPORTADORA")},
       {"transportadora.uf", 54, 62, Campo("UF_TRANSPORTADORA")},

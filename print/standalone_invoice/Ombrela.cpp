@@ -10,12 +10,12 @@
 #include "print/common/CarrierBlock.h"
 #include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
-#include <QRegularExpression>
 
 namespace talvo::avulsa {
 
@@ -205,18 +205,6 @@ TCelula ResumoEObservacoes() {
   });
 }
 
-// The carrier's document masked by the carrier's kind; without a digit as stored.
-TFonte DocumentoTransportadora() {
-  return [](const TLinhaFonte& l) {
-    QString documento = l.Registro.FieldByName("CGC_TRANSPORTADORA").AsString();
-    const QString tipo = l.Registro.FieldByName("TIPO_PESSOA_TRANSP").AsString();
-    if (!documento.contains(QRegularExpression("[0-9]"))) return documento;
-    if (tipo == "J") return FormataCNPJ(documento);
-    if (tipo == "F") return FormataCPF(documento);
-    return documento;
-  };
-}
-
 TEdicaoNotaAvulsa Ombrela() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
   e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp};
@@ -247,7 +235,7 @@ TEdicaoNotaAvulsa Ombrela() {
           {"valores.ipi", 44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
           {"valores.nota", 44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
       },
-      Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoTransportadora(), C12),
+      Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoDaTransportadora(), C12),
       {
           {"volumes.quantidade", 51, 5, Campo("QUANTIDADE_VOLUMES")},
           {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},

@@ -173,7 +173,7 @@ void Corpo(TNotaAvulsa& nota) {
   // Only the observations count against the limit here: the items run on over pages.
   nota.LinhasItens = 0;
   ImprimeObservacoesCorpo(nota);
-  if (nota.LinhasItens > nota.Edicao.Area.Limite) RecusaItens();
+  RecusaAcimaDoLimite(nota.LinhasItens, nota.Edicao.Area.Limite);
   if (q.TemServicos) ImprimeTotaisServico(nota);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/PartySources.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
@@ -135,7 +136,7 @@ TEdicaoNotaAvulsa Trumbelo() {
       {"transportadora.nome", 67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.frete", 67, 89, Campo("TIPO_FRETE")},
       {"transportadora.placa", 67, 105, Campo("PLACA_VEICULO")},
-      {"transportadora.cnpj", 67, 135, CnpjTransportadora()},
+      {"transportadora.cnpj", 67, 135, CnpjDaTransportadora()},
       {"transportadora.endereco", 69, 2, Campo("ENDERECO_TRANSPORTADORA")},
       {"transportadora.cidade", 69, 75, Campo("CIDADE_TRANSPORTADORA")},
       {"transportadora.uf", 69, 124, Campo("UF_TRANSPORTADORA")},
