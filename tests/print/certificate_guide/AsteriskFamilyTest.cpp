@@ -4,7 +4,7 @@
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
-#include "print/certificate_guide/AsteriskEditions.h"
+#include "print/certificate_guide/asterisk/AsteriskEditions.h"
 
 #include <gtest/gtest.h>
 

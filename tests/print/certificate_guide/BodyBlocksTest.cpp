@@ -8,8 +8,8 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
-#include "print/certificate_guide/BodyBlockEditions.h"
-#include "print/certificate_guide/BodyBlocks.h"
+#include "print/certificate_guide/body_block/BodyBlockEditions.h"
+#include "print/certificate_guide/body_block/BodyBlocks.h"
 
 #include <gtest/gtest.h>
 

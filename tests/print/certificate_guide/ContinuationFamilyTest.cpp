@@ -8,7 +8,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
-#include "print/certificate_guide/ContinuationEditions.h"
+#include "print/certificate_guide/continuation/ContinuationEditions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
-#include "print/certificate_guide/Editions.h"
+#include "print/certificate_guide/two_layout/Editions.h"
 
 #include <QFile>
 #include <QTemporaryDir>

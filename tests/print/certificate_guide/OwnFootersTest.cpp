@@ -3,8 +3,8 @@
 #include "AsteriskFixture.h"
 
 #include "core/TextRoutines.h"
-#include "print/certificate_guide/AsteriskEditions.h"
-#include "print/certificate_guide/BodyBlockEditions.h"
+#include "print/certificate_guide/asterisk/AsteriskEditions.h"
+#include "print/certificate_guide/body_block/BodyBlockEditions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "print/certificate_guide/Sorvane.h"
+#include "print/certificate_guide/two_layout/Sorvane.h"
 
 #include <QDate>
 #include <QRegularExpression>
