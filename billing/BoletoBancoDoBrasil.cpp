@@ -30,7 +30,7 @@ TLayoutBoleto BancoDoBrasil() {
       {17, 6, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
       {17, 80, Campo("CODIGO_CLIENTE_REPRESENTANTE"), 0, TerminaNaColuna},
   };
-  return {PapelBoleto(24), celulas, {}};
+  return {.Geometria = PapelBoleto(24), .Celulas = celulas};
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TLayoutBoleto Bradesco() {
       {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")})},
       {17, 77, Concatena({Campo("CODIGO_CLIENTE"), Literal("/"), Campo("CODIGO_REPRESENTANTE")}), 0, TerminaNaColuna},
   };
-  return {PapelBoleto(24), celulas, {}};
+  return {.Geometria = PapelBoleto(24), .Celulas = celulas};
 }
 
 }  // namespace

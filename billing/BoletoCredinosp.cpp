@@ -26,7 +26,9 @@ TLayoutBoleto Credinosp() {
       {23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {PapelBoleto(32, rdprint::Oito), celulas, TObservacoesNota{15, 16, 1, Comp20}};
+  return {.Geometria = PapelBoleto(32, rdprint::Oito),
+          .Celulas = celulas,
+          .Observacoes = TObservacoesNota{.Linha1 = 15, .Linha2 = 16, .Coluna = 1, .Estilo = Comp20}};
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ QString ObservacoesNota(double sequencialTitulo) {
 }
 
 TGeometria PapelBoleto(int linhas, std::optional<rdprint::TTamanhoQteLPP> lpp) {
-  return {linhas, 82, lpp, rdprint::S12cpp};
+  return {.Linhas = linhas, .Colunas = 82, .LPP = lpp, .Fonte = rdprint::S12cpp};
 }
 
 void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd) {

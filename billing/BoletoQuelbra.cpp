@@ -31,7 +31,7 @@ TLayoutBoleto Quelbra() {
       {17, 9, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
       {18, 9, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
   };
-  return {{}, celulas, {}};
+  return {.Celulas = celulas};
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TLayoutBoleto Real() {
       {17, 5, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
        Comp20},
   };
-  return {PapelBoleto(24), celulas, TObservacoesNota{12, 13, 1, Comp20}};
+  return {.Geometria = PapelBoleto(24),
+          .Celulas = celulas,
+          .Observacoes = TObservacoesNota{.Linha1 = 12, .Linha2 = 13, .Coluna = 1, .Estilo = Comp20}};
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ TCarteira CarteiraDoTitulo(double titulo) {
   q->ParamByName("titulo").SetAsFloat(titulo);
   q->Open();
   if (q->IsEmpty()) return {};
-  return {q->FieldByName("id_especie_cobranca").AsFloat(), q->FieldByName("codigo_banco").AsFloat(),
-          q->FieldByName("numero_ultimo_boleto").AsFloat()};
+  return {.Especie = q->FieldByName("id_especie_cobranca").AsFloat(),
+          .Banco = q->FieldByName("codigo_banco").AsFloat(),
+          .Ultimo = q->FieldByName("numero_ultimo_boleto").AsFloat()};
 }
 
 // Another title of the same bank and billing type that holds the number; empty when none does.

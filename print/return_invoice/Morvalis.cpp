@@ -67,7 +67,9 @@ const TTabelaTardia Rodape([] { return TTabela(Junta({
         {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
         {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
     },
-    Transportadora({46, 2, 73, 79, 105, 2, 70, 97, 105}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+    Transportadora({.Linha = 46, .Nome = 2, .Frete = 73, .Placa = 79, .Documento = 105,
+                    .Rua = 2, .Cidade = 70, .Uf = 97, .Inscricao = 105},
+                   Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
     {
         // Volumes.
         {50, 11, Campo("QUANTIDADE_VOLUMES")},

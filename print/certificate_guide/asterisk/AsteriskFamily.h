@@ -38,10 +38,10 @@ struct TLugar {
   int Linha = 0, Coluna = 0;
 };
 struct TLugaresRodape {
-  TLugar Notas, Serie, Peso, Quantidade, Temperatura;
-  TLugar Embarque, Remetente, Marca, Consignatario, Sif, Embarcador, Transporte, Destino;
-  TLugar HoraLacre, NumeroLacre, Vias;
-  TLugar Cidade, Dia, Mes, Ano;  // the place-and-date line, in 10 characters per inch
+  TLugar Notas{}, Serie{}, Peso{}, Quantidade{}, Temperatura{};
+  TLugar Embarque{}, Remetente{}, Marca{}, Consignatario{}, Sif{}, Embarcador{}, Transporte{}, Destino{};
+  TLugar HoraLacre{}, NumeroLacre{}, Vias{};
+  TLugar Cidade{}, Dia{}, Mes{}, Ano{};  // the place-and-date line, in 10 characters per inch
 };
 // What the cells that differ between editions read.
 struct TFontesRodape {
@@ -60,13 +60,13 @@ TTabela RodapeAsteriscos(const TLugaresRodape& lugares, const TFontesRodape& fon
 enum class TEscolhaForma { Unica, PorComestivel, PorSeletor };
 
 struct TEdicaoAsteriscos {
-  std::optional<QString> ConsultaProdutos;  // the products check's first line; none: no check
+  std::optional<QString> ConsultaProdutos = {};  // the products check's first line; none: no check
   TEscolhaForma Escolha;
   TFormaAsteriscos Primeira;
-  std::optional<TFormaAsteriscos> Segunda;
-  bool ContinuaEntreFaixas;                // certificates: a break among the strips is marked
-  std::optional<int> ContinuaAposItens;    // guides: the mark's column when a full page breaks before the strips
-  int PrimeirosDoConsignatario = 0;        // the first consignee cut to so many characters (0: whole)
+  std::optional<TFormaAsteriscos> Segunda = {};
+  bool ContinuaEntreFaixas;                   // certificates: a break among the strips is marked
+  std::optional<int> ContinuaAposItens = {};  // guides: the mark's column when a full page breaks before the strips
+  int PrimeirosDoConsignatario = 0;           // the first consignee cut to so many characters (0: whole)
   std::vector<std::pair<QString, QString>> Sobreposicoes = {};
   QStringList AlemDaMargem = {};
 };

@@ -16,28 +16,51 @@ constexpr int Consignatario = 34;
 
 TEdicaoAsteriscos CertificadoDunvelAlimentos() {
   const TLugaresRodape rodape = {
-      {24, 25}, {24, 55}, {24, 75}, {24, 95}, {24, 120},
-      {26, 25}, {26, 87}, {27, 23}, {27, 89}, {28, 32}, {28, 88}, {29, 25}, {29, 84},
-      {30, 32}, {30, 87}, {31, 64},
-      {},       {34, 87}, {34, 95}, {34, 132},
+      .Notas = {24, 25}, .Serie = {24, 55}, .Peso = {24, 75}, .Quantidade = {24, 95}, .Temperatura = {24, 120},
+      .Embarque = {26, 25}, .Remetente = {26, 87}, .Marca = {27, 23}, .Consignatario = {27, 89},
+      .Sif = {28, 32}, .Embarcador = {28, 88}, .Transporte = {29, 25}, .Destino = {29, 84},
+      .HoraLacre = {30, 32}, .NumeroLacre = {30, 87}, .Vias = {31, 64},
+      .Dia = {34, 87}, .Mes = {34, 95}, .Ano = {34, 132},
   };
   const TFormaAsteriscos forma{
-      12, 11, 0, LinhaDeItem(7, 75, 95, 120), 130, 7,
-      RodapeAsteriscos(rodape, {NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"), 9}), 2};
-  return {QStringLiteral("SELECT /*PRG#8990*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
-          TEscolhaForma::Unica, forma, std::nullopt, true, std::nullopt, Consignatario};
+      .PrimeiraLinha = 12,
+      .Capacidade = 11,
+      .Deslocamento = 0,
+      .Item = LinhaDeItem(7, 75, 95, 120),
+      .LarguraFaixa = 130,
+      .ColunaFaixa = 7,
+      .Rodape = RodapeAsteriscos(
+          rodape, {.Quantidade = NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"), .LarguraQuantidade = 9}),
+      .AvancoRodape = 2};
+  return {.ConsultaProdutos = QStringLiteral("SELECT /*PRG#8990*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+          .Escolha = TEscolhaForma::Unica,
+          .Primeira = forma,
+          .ContinuaEntreFaixas = true,
+          .PrimeirosDoConsignatario = Consignatario};
 }
 
 TEdicaoAsteriscos GuiaDunvelAlimentos() {
   const TLugaresRodape rodape = {
-      {24, 33}, {24, 64}, {24, 75}, {24, 95}, {24, 119},
-      {25, 36}, {25, 100}, {26, 34}, {26, 104}, {27, 44}, {27, 102}, {28, 36}, {28, 97},
-      {29, 45}, {29, 101}, {30, 87},
-      {33, 38}, {33, 84}, {33, 95}, {33, 132},
+      .Notas = {24, 33}, .Serie = {24, 64}, .Peso = {24, 75}, .Quantidade = {24, 95}, .Temperatura = {24, 119},
+      .Embarque = {25, 36}, .Remetente = {25, 100}, .Marca = {26, 34}, .Consignatario = {26, 104},
+      .Sif = {27, 44}, .Embarcador = {27, 102}, .Transporte = {28, 36}, .Destino = {28, 97},
+      .HoraLacre = {29, 45}, .NumeroLacre = {29, 101}, .Vias = {30, 87},
+      .Cidade = {33, 38}, .Dia = {33, 84}, .Mes = {33, 95}, .Ano = {33, 132},
   };
-  const TFormaAsteriscos forma{12, 12, 0, LinhaDeItem(13, 75, 95, 119), 125, 13,
-                               RodapeAsteriscos(rodape, {TotalQuantidadePagina(), 10}), 0};
-  return {std::nullopt, TEscolhaForma::Unica, forma, std::nullopt, false, ColunaContinua, Consignatario};
+  const TFormaAsteriscos forma{
+      .PrimeiraLinha = 12,
+      .Capacidade = 12,
+      .Deslocamento = 0,
+      .Item = LinhaDeItem(13, 75, 95, 119),
+      .LarguraFaixa = 125,
+      .ColunaFaixa = 13,
+      .Rodape = RodapeAsteriscos(rodape, {.Quantidade = TotalQuantidadePagina(), .LarguraQuantidade = 10}),
+      .AvancoRodape = 0};
+  return {.Escolha = TEscolhaForma::Unica,
+          .Primeira = forma,
+          .ContinuaEntreFaixas = false,
+          .ContinuaAposItens = ColunaContinua,
+          .PrimeirosDoConsignatario = Consignatario};
 }
 
 }  // namespace talvo::certificado

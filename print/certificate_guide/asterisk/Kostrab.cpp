@@ -10,42 +10,70 @@ namespace talvo::certificado {
 
 namespace {
 
-TFontesRodape FontesDaGuia() { return {TotalQuantidadePagina(), 10}; }
+TFontesRodape FontesDaGuia() { return {.Quantidade = TotalQuantidadePagina(), .LarguraQuantidade = 10}; }
 
 }  // namespace
 
 TEdicaoAsteriscos CertificadoKostrab() {
   const TLugaresRodape rodape = {
-      {24, 20}, {24, 54}, {24, 78}, {24, 95}, {24, 111},
-      {26, 25}, {26, 93}, {27, 24}, {27, 94}, {28, 28}, {28, 93}, {29, 25}, {29, 92},
-      {30, 29}, {30, 93}, {31, 61},
-      {},       {33, 95}, {33, 105}, {33, 134},
+      .Notas = {24, 20}, .Serie = {24, 54}, .Peso = {24, 78}, .Quantidade = {24, 95}, .Temperatura = {24, 111},
+      .Embarque = {26, 25}, .Remetente = {26, 93}, .Marca = {27, 24}, .Consignatario = {27, 94},
+      .Sif = {28, 28}, .Embarcador = {28, 93}, .Transporte = {29, 25}, .Destino = {29, 92},
+      .HoraLacre = {30, 29}, .NumeroLacre = {30, 93}, .Vias = {31, 61},
+      .Dia = {33, 95}, .Mes = {33, 105}, .Ano = {33, 134},
   };
   const TFormaAsteriscos forma{
-      14, 10, 0, LinhaDeItem(5, 78, 95, 111), 132, 5,
-      RodapeAsteriscos(rodape, {NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"), 9}), 1};
-  return {QStringLiteral("SELECT /*PRG#8938*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "), TEscolhaForma::Unica,
-          forma, std::nullopt, true, std::nullopt};
+      .PrimeiraLinha = 14,
+      .Capacidade = 10,
+      .Deslocamento = 0,
+      .Item = LinhaDeItem(5, 78, 95, 111),
+      .LarguraFaixa = 132,
+      .ColunaFaixa = 5,
+      .Rodape = RodapeAsteriscos(
+          rodape, {.Quantidade = NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"), .LarguraQuantidade = 9}),
+      .AvancoRodape = 1};
+  return {.ConsultaProdutos = QStringLiteral("SELECT /*PRG#8938*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+          .Escolha = TEscolhaForma::Unica,
+          .Primeira = forma,
+          .ContinuaEntreFaixas = true};
 }
 
 TEdicaoAsteriscos GuiaKostrab() {
   const TLugaresRodape rodapeA = {
-      {29, 32}, {29, 63}, {29, 70}, {29, 90}, {29, 114},
-      {31, 27}, {31, 98}, {33, 26}, {33, 103}, {35, 35}, {35, 102}, {37, 28}, {37, 97},
-      {39, 36}, {39, 100}, {41, 75},
-      {49, 50}, {49, 92}, {49, 103}, {49, 134},
+      .Notas = {29, 32}, .Serie = {29, 63}, .Peso = {29, 70}, .Quantidade = {29, 90}, .Temperatura = {29, 114},
+      .Embarque = {31, 27}, .Remetente = {31, 98}, .Marca = {33, 26}, .Consignatario = {33, 103},
+      .Sif = {35, 35}, .Embarcador = {35, 102}, .Transporte = {37, 28}, .Destino = {37, 97},
+      .HoraLacre = {39, 36}, .NumeroLacre = {39, 100}, .Vias = {41, 75},
+      .Cidade = {49, 50}, .Dia = {49, 92}, .Mes = {49, 103}, .Ano = {49, 134},
   };
   const TLugaresRodape rodapeB = {
-      {25, 25}, {25, 57}, {25, 70}, {25, 90}, {25, 110},
-      {27, 32}, {27, 92}, {28, 30}, {28, 97}, {29, 37}, {29, 95}, {31, 30}, {31, 90},
-      {32, 39}, {32, 92}, {34, 78},
-      {36, 50}, {36, 95}, {36, 108}, {36, 134},
+      .Notas = {25, 25}, .Serie = {25, 57}, .Peso = {25, 70}, .Quantidade = {25, 90}, .Temperatura = {25, 110},
+      .Embarque = {27, 32}, .Remetente = {27, 92}, .Marca = {28, 30}, .Consignatario = {28, 97},
+      .Sif = {29, 37}, .Embarcador = {29, 95}, .Transporte = {31, 30}, .Destino = {31, 90},
+      .HoraLacre = {32, 39}, .NumeroLacre = {32, 92}, .Vias = {34, 78},
+      .Cidade = {36, 50}, .Dia = {36, 95}, .Mes = {36, 108}, .Ano = {36, 134},
   };
-  const TFormaAsteriscos formaA{16, 12, 0, LinhaDeItem(8, 70, 90, 114), 128, 8,
-                                RodapeAsteriscos(rodapeA, FontesDaGuia()), 2};
-  const TFormaAsteriscos formaB{15, 9, 0, LinhaDeItem(8, 70, 90, 110), 128, 8,
-                                RodapeAsteriscos(rodapeB, FontesDaGuia()), 3};
-  return {std::nullopt, TEscolhaForma::PorSeletor, formaA, formaB, false, ColunaContinua};
+  const TFormaAsteriscos formaA{.PrimeiraLinha = 16,
+                                .Capacidade = 12,
+                                .Deslocamento = 0,
+                                .Item = LinhaDeItem(8, 70, 90, 114),
+                                .LarguraFaixa = 128,
+                                .ColunaFaixa = 8,
+                                .Rodape = RodapeAsteriscos(rodapeA, FontesDaGuia()),
+                                .AvancoRodape = 2};
+  const TFormaAsteriscos formaB{.PrimeiraLinha = 15,
+                                .Capacidade = 9,
+                                .Deslocamento = 0,
+                                .Item = LinhaDeItem(8, 70, 90, 110),
+                                .LarguraFaixa = 128,
+                                .ColunaFaixa = 8,
+                                .Rodape = RodapeAsteriscos(rodapeB, FontesDaGuia()),
+                                .AvancoRodape = 3};
+  return {.Escolha = TEscolhaForma::PorSeletor,
+          .Primeira = formaA,
+          .Segunda = formaB,
+          .ContinuaEntreFaixas = false,
+          .ContinuaAposItens = ColunaContinua};
 }
 
 }  // namespace talvo::certificado

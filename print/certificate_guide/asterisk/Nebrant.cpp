@@ -21,47 +21,70 @@ TFonte MarcaNebrant() { return MarcaOu(Literal(QStringLiteral("SIF 6935"))); }
 
 TEdicaoAsteriscos CertificadoNebrant() {
   const TLugaresRodape comestivel = {
-      {25, 23}, {25, 56}, {25, 73}, {25, 93}, {25, 110},
-      {27, 34}, {27, 90}, {28, 34}, {28, 90}, {29, 34}, {29, 90}, {30, 34}, {30, 90},
-      {31, 34}, {31, 90}, {33, 72},
-      {35, 63}, {35, 95}, {35, 108}, {35, 131},
+      .Notas = {25, 23}, .Serie = {25, 56}, .Peso = {25, 73}, .Quantidade = {25, 93}, .Temperatura = {25, 110},
+      .Embarque = {27, 34}, .Remetente = {27, 90}, .Marca = {28, 34}, .Consignatario = {28, 90},
+      .Sif = {29, 34}, .Embarcador = {29, 90}, .Transporte = {30, 34}, .Destino = {30, 90},
+      .HoraLacre = {31, 34}, .NumeroLacre = {31, 90}, .Vias = {33, 72},
+      .Cidade = {35, 63}, .Dia = {35, 95}, .Mes = {35, 108}, .Ano = {35, 131},
   };
   const TLugaresRodape naoComestivel = {
-      {25, 23}, {25, 56}, {25, 77}, {25, 97}, {25, 114},
-      {},       {27, 90}, {},       {28, 90}, {},       {29, 90}, {},       {30, 90},
-      {31, 34}, {31, 90}, {},
-      {},       {35, 76}, {35, 104}, {35, 122},
+      .Notas = {25, 23}, .Serie = {25, 56}, .Peso = {25, 77}, .Quantidade = {25, 97}, .Temperatura = {25, 114},
+      .Remetente = {27, 90}, .Consignatario = {28, 90},
+      .Embarcador = {29, 90}, .Destino = {30, 90},
+      .HoraLacre = {31, 34}, .NumeroLacre = {31, 90},
+      .Dia = {35, 76}, .Mes = {35, 104}, .Ano = {35, 122},
   };
-  const TFontesRodape totaisDoHost{NumeroDoFormulario(&TFormulario::TotalAdicional1, ",0.000"), 9, MarcaNebrant(),
-                                   NumeroDoFormulario(&TFormulario::TotalAdicional2, ",0.000"),
-                                   AlinhadoADireita(Juntos({Campo("CIDADE"), Literal(",")}), 30)};
+  const TFontesRodape totaisDoHost{.Quantidade = NumeroDoFormulario(&TFormulario::TotalAdicional1, ",0.000"),
+                                   .LarguraQuantidade = 9,
+                                   .Marca = MarcaNebrant(),
+                                   .Peso = NumeroDoFormulario(&TFormulario::TotalAdicional2, ",0.000"),
+                                   .Cidade = AlinhadoADireita(Juntos({Campo("CIDADE"), Literal(",")}), 30)};
   // The inedible footer moves the line counter one line down: both forms' strips break on line 25.
-  return {QString::fromLatin1(ConsultaComestivel),
-          TEscolhaForma::PorComestivel,
-          {15, 10, Deslocamento, LinhaDeItem(5, 73, 93, 110), 132, 5, RodapeAsteriscos(comestivel, totaisDoHost), 0},
-          TFormaAsteriscos{12, 12, Deslocamento, LinhaDeItem(5, 77, 97, 114), 132, 5,
-                           RodapeAsteriscos(naoComestivel, totaisDoHost), 1},
-          true,
-          std::nullopt};
+  return {.ConsultaProdutos = QString::fromLatin1(ConsultaComestivel),
+          .Escolha = TEscolhaForma::PorComestivel,
+          .Primeira = {.PrimeiraLinha = 15,
+                       .Capacidade = 10,
+                       .Deslocamento = Deslocamento,
+                       .Item = LinhaDeItem(5, 73, 93, 110),
+                       .LarguraFaixa = 132,
+                       .ColunaFaixa = 5,
+                       .Rodape = RodapeAsteriscos(comestivel, totaisDoHost),
+                       .AvancoRodape = 0},
+          .Segunda = TFormaAsteriscos{.PrimeiraLinha = 12,
+                                      .Capacidade = 12,
+                                      .Deslocamento = Deslocamento,
+                                      .Item = LinhaDeItem(5, 77, 97, 114),
+                                      .LarguraFaixa = 132,
+                                      .ColunaFaixa = 5,
+                                      .Rodape = RodapeAsteriscos(naoComestivel, totaisDoHost),
+                                      .AvancoRodape = 1},
+          .ContinuaEntreFaixas = true};
 }
 
 TEdicaoAsteriscos GuiaNebrant() {
   const TLugaresRodape rodape = {
-      {26, 20}, {26, 53}, {26, 77}, {26, 97}, {26, 114},
-      {28, 34}, {28, 90}, {29, 34}, {29, 90}, {30, 34}, {30, 90}, {31, 34}, {31, 90},
-      {32, 34}, {32, 90}, {34, 70},
-      {},       {36, 95}, {36, 108}, {36, 131},
+      .Notas = {26, 20}, .Serie = {26, 53}, .Peso = {26, 77}, .Quantidade = {26, 97}, .Temperatura = {26, 114},
+      .Embarque = {28, 34}, .Remetente = {28, 90}, .Marca = {29, 34}, .Consignatario = {29, 90},
+      .Sif = {30, 34}, .Embarcador = {30, 90}, .Transporte = {31, 34}, .Destino = {31, 90},
+      .HoraLacre = {32, 34}, .NumeroLacre = {32, 90}, .Vias = {34, 70},
+      .Dia = {36, 95}, .Mes = {36, 108}, .Ano = {36, 131},
   };
-  return {QString::fromLatin1(ConsultaComestivel),
-          TEscolhaForma::Unica,
-          {15, 10, Deslocamento, LinhaDeItem(5, 77, 97, 114), 133, 5,
-           RodapeAsteriscos(rodape, {TotalQuantidadePagina(), 10, MarcaNebrant()}), 1},
-          std::nullopt,
-          false,
-          140,
-          0,
-          {},
-          {"continua"}};  // the full last page's mark runs past the form's last column
+  return {.ConsultaProdutos = QString::fromLatin1(ConsultaComestivel),
+          .Escolha = TEscolhaForma::Unica,
+          .Primeira = {.PrimeiraLinha = 15,
+                       .Capacidade = 10,
+                       .Deslocamento = Deslocamento,
+                       .Item = LinhaDeItem(5, 77, 97, 114),
+                       .LarguraFaixa = 133,
+                       .ColunaFaixa = 5,
+                       .Rodape = RodapeAsteriscos(rodape, {.Quantidade = TotalQuantidadePagina(),
+                                                           .LarguraQuantidade = 10,
+                                                           .Marca = MarcaNebrant()}),
+                       .AvancoRodape = 1},
+          .ContinuaEntreFaixas = false,
+          .ContinuaAposItens = 140,
+          // The full last page's mark runs past the form's last column.
+          .AlemDaMargem = {"continua"}};
 }
 
 }  // namespace talvo::certificado

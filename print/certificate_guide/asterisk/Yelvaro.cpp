@@ -10,10 +10,11 @@ namespace talvo::certificado {
 namespace {
 
 const TLugaresRodape RodapeDoCertificado = {
-    {31, 22}, {31, 53}, {31, 76}, {31, 97}, {31, 110},  // totals
-    {34, 34}, {34, 90}, {35, 34}, {35, 90}, {36, 34}, {36, 90}, {38, 34}, {38, 90},
-    {39, 34}, {39, 90}, {40, 61},                        // seal, copies
-    {},       {44, 76}, {44, 100}, {44, 120},            // date
+    .Notas = {31, 22}, .Serie = {31, 53}, .Peso = {31, 76}, .Quantidade = {31, 97}, .Temperatura = {31, 110},  // totals
+    .Embarque = {34, 34}, .Remetente = {34, 90}, .Marca = {35, 34}, .Consignatario = {35, 90},
+    .Sif = {36, 34}, .Embarcador = {36, 90}, .Transporte = {38, 34}, .Destino = {38, 90},
+    .HoraLacre = {39, 34}, .NumeroLacre = {39, 90}, .Vias = {40, 61},  // seal, copies
+    .Dia = {44, 76}, .Mes = {44, 100}, .Ano = {44, 120},  // date
 };
 
 TFonte MarcaYelvaro() { return MarcaOu(DaEdicao(QStringLiteral("yelvaro"), QStringLiteral("Marca"))); }
@@ -22,12 +23,21 @@ TFonte MarcaYelvaro() { return MarcaOu(DaEdicao(QStringLiteral("yelvaro"), QStri
 
 TEdicaoAsteriscos CertificadoYelvaro() {
   const TFormaAsteriscos forma{
-      14, 16, 0, LinhaDeItem(5, 76, 97, 110), 132, 5,
-      RodapeAsteriscos(RodapeDoCertificado,
-                       {NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"), 9, MarcaYelvaro()}),
-      3};
-  return {QStringLiteral("SELECT /*PRG#8938*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "), TEscolhaForma::Unica,
-          forma, std::nullopt, true, std::nullopt};
+      .PrimeiraLinha = 14,
+      .Capacidade = 16,
+      .Deslocamento = 0,
+      .Item = LinhaDeItem(5, 76, 97, 110),
+      .LarguraFaixa = 132,
+      .ColunaFaixa = 5,
+      .Rodape = RodapeAsteriscos(RodapeDoCertificado,
+                                 {.Quantidade = NumeroDoFormulario(&TFormulario::TotalQuantidade, ",0.000"),
+                                  .LarguraQuantidade = 9,
+                                  .Marca = MarcaYelvaro()}),
+      .AvancoRodape = 3};
+  return {.ConsultaProdutos = QStringLiteral("SELECT /*PRG#8938*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+          .Escolha = TEscolhaForma::Unica,
+          .Primeira = forma,
+          .ContinuaEntreFaixas = true};
 }
 
 TEdicaoAsteriscos GuiaYelvaro() {
@@ -38,7 +48,8 @@ TEdicaoAsteriscos GuiaYelvaro() {
   lugares.Dia = {44, 84};
   lugares.Mes = {44, 105};
   lugares.Ano = {44, 130};
-  e.Primeira.Rodape = RodapeAsteriscos(lugares, {TotalQuantidadePagina(), 10, MarcaYelvaro()});
+  e.Primeira.Rodape = RodapeAsteriscos(
+      lugares, {.Quantidade = TotalQuantidadePagina(), .LarguraQuantidade = 10, .Marca = MarcaYelvaro()});
   e.ContinuaEntreFaixas = false;
   e.ContinuaAposItens = ColunaContinua;
   return e;

@@ -42,7 +42,7 @@ struct TFaixas {
 
 struct TEdicaoSobreCorpo {
   TGeometriaCorpo Geometria;                         // with any billing method, or the others'
-  std::optional<TGeometriaCorpo> ComMetodoC;         // set: the geometry of "METODO_C"
+  std::optional<TGeometriaCorpo> ComMetodoC = {};    // set: the geometry of "METODO_C"
   int Capacidade;                                    // C
   TTabela Item;                                      // at line 0, columns before the offset
   TCorpo Corpo;

@@ -9,7 +9,7 @@ namespace talvo::certificado {
 
 TEdicaoSobreCorpo GuiaFaltero() {
   TEdicaoSobreCorpo e = CertificadoQuelbra();
-  e.ComMetodoC = TGeometriaCorpo{11, -5};
+  e.ComMetodoC = TGeometriaCorpo{.PrimeiraLinha = 11, .Deslocamento = -5};
   e.Capacidade = 12;
   e.Corpo = ImprimirCorpoGuiaTransitoA;
   // Without "METODO_C" the twelfth item row is the block's totals line.

@@ -64,12 +64,15 @@ void ImprimeRodapeFalteroWemblo(TFormulario& Self) {
 }  // namespace
 
 TEdicaoSobreCorpo GuiaFalteroWemblo() {
-  TEdicaoSobreCorpo e{{11, Deslocamento},
-                      std::nullopt,
-                      12,
-                      LinhaDeItem(7, 73, 97, 113),
-                      ImprimeRodapeFalteroWemblo,
-                      TLinhasDeObservacao{{125, 125, {125, 125, 125}}, 70, 8, 126}};
+  TEdicaoSobreCorpo e{
+      .Geometria = {.PrimeiraLinha = 11, .Deslocamento = Deslocamento},
+      .Capacidade = 12,
+      .Item = LinhaDeItem(7, 73, 97, 113),
+      .Corpo = ImprimeRodapeFalteroWemblo,
+      .Linhas = TLinhasDeObservacao{.Continua = {.Itens = 125, .Fecho = 125, .Observacoes = {125, 125, 125}},
+                                    .Asteriscos = 70,
+                                    .ColunaAsteriscos = 8,
+                                    .Largura = 126}};
   // With the plant's own data its name and city print over the establishment's S.I.F.
   e.Sobreposicoes = {{"origem", "empresa"}};
   return e;

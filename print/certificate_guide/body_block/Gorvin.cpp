@@ -9,19 +9,17 @@
 namespace talvo::certificado {
 
 TEdicaoSobreCorpo CertificadoGorvin() {
-  return {{15, -5},
-          std::nullopt,
-          22,
-          LinhaDeItem(12, 98, 118, 135),
-          ImprimirCorpoCertificadoB,
-          std::nullopt,
-          TFaixas{false, ImprimirCorpoGuiaTransitoB}};
+  return {.Geometria = {.PrimeiraLinha = 15, .Deslocamento = -5},
+          .Capacidade = 22,
+          .Item = LinhaDeItem(12, 98, 118, 135),
+          .Corpo = ImprimirCorpoCertificadoB,
+          .Faixas = TFaixas{.QuebraAntes = false, .CorpoDasFaixas = ImprimirCorpoGuiaTransitoB}};
 }
 
 TEdicaoSobreCorpo GuiaGorvin() {
   TEdicaoSobreCorpo e = CertificadoGorvin();
   e.Corpo = ImprimirCorpoGuiaTransitoB;
-  e.Faixas = TFaixas{true, ImprimirCorpoGuiaTransitoB};
+  e.Faixas = TFaixas{.QuebraAntes = true, .CorpoDasFaixas = ImprimirCorpoGuiaTransitoB};
   return e;
 }
 

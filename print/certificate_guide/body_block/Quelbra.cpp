@@ -8,12 +8,15 @@
 namespace talvo::certificado {
 
 TEdicaoSobreCorpo CertificadoQuelbra() {
-  return {{12, 0},
-          TGeometriaCorpo{13, -10},
-          10,
-          LinhaDeItem(15, 76, 97, 113),
-          ImprimirCorpoCertificadoA,
-          TLinhasDeObservacao{{125, 125, {125, 125, 125}}, 70, 15, 126}};
+  return {.Geometria = {.PrimeiraLinha = 12, .Deslocamento = 0},
+          .ComMetodoC = TGeometriaCorpo{.PrimeiraLinha = 13, .Deslocamento = -10},
+          .Capacidade = 10,
+          .Item = LinhaDeItem(15, 76, 97, 113),
+          .Corpo = ImprimirCorpoCertificadoA,
+          .Linhas = TLinhasDeObservacao{.Continua = {.Itens = 125, .Fecho = 125, .Observacoes = {125, 125, 125}},
+                                        .Asteriscos = 70,
+                                        .ColunaAsteriscos = 15,
+                                        .Largura = 126}};
 }
 
 }  // namespace talvo::certificado

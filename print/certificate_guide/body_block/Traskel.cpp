@@ -8,12 +8,14 @@
 namespace talvo::certificado {
 
 TEdicaoSobreCorpo GuiaTraskel() {
-  return {{14, -3},
-          std::nullopt,
-          10,
-          LinhaDeItem(8, 73, 89, 113),
-          ImprimirCorpoGuiaTransitoC,
-          TLinhasDeObservacao{{125, 63, {100, 90, 90}}, 74, 8, 119}};
+  return {.Geometria = {.PrimeiraLinha = 14, .Deslocamento = -3},
+          .Capacidade = 10,
+          .Item = LinhaDeItem(8, 73, 89, 113),
+          .Corpo = ImprimirCorpoGuiaTransitoC,
+          .Linhas = TLinhasDeObservacao{.Continua = {.Itens = 125, .Fecho = 63, .Observacoes = {100, 90, 90}},
+                                        .Asteriscos = 74,
+                                        .ColunaAsteriscos = 8,
+                                        .Largura = 119}};
 }
 
 }  // namespace talvo::certificado

@@ -19,8 +19,8 @@ TEdicaoContinuada CertificadoBrantel() {
   // The weight's field of 15 ends two columns into the quantity's, whose first columns are the blanks
   // of its right alignment.
   e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
-  e.Fecho = {73, 6, D};
-  e.Observacao = {126, 6, E};
+  e.Fecho = {.Largura = 73, .Coluna = 6, .Estilo = D};
+  e.Observacao = {.Largura = 126, .Coluna = 6, .Estilo = E};
   e.Rodape = Alterada(
       e.Rodape,
       {

@@ -39,15 +39,15 @@ TTabela Rodape() {
 }  // namespace
 
 TEdicaoContinuada CertificadoCaldrix() {
-  return {11,
-          12,
-          LinhaDeItem(9, 76, 97, 110),
-          Rodape(),
-          TContinua{TLinhaContinua::UltimoItem, 124, E},
-          {73, 9, D},
-          TObservacoes::TresLinhas,
-          {126, 9, E},
-          QStringLiteral("caldrix")};
+  return {.PrimeiraLinha = 11,
+          .Capacidade = 12,
+          .Item = LinhaDeItem(9, 76, 97, 110),
+          .Rodape = Rodape(),
+          .Continua = TContinua{.Linha = TLinhaContinua::UltimoItem, .Coluna = 124, .Estilo = E},
+          .Fecho = {.Largura = 73, .Coluna = 9, .Estilo = D},
+          .Observacoes = TObservacoes::TresLinhas,
+          .Observacao = {.Largura = 126, .Coluna = 9, .Estilo = E},
+          .EmbarcadorDaEdicao = QStringLiteral("caldrix")};
 }
 
 }  // namespace talvo::certificado

@@ -52,7 +52,7 @@ struct TEdicaoContinuada {
   int Capacidade;     // C
   TTabela Item;       // at line 0: the item row's line
   TTabela Rodape;
-  std::optional<TContinua> Continua;
+  std::optional<TContinua> Continua = {};
   TLinhaDeTexto Fecho;
   TObservacoes Observacoes;
   TLinhaDeTexto Observacao;

@@ -51,15 +51,14 @@ TTabela Rodape() {
 }  // namespace
 
 TEdicaoContinuada GuiaCaldrix() {
-  TEdicaoContinuada e{12,
-                      15,
-                      LinhaDeItem(5, 76, 96, 115, 15, 9),
-                      Rodape(),
-                      std::nullopt,
-                      {126, 5, E},
-                      TObservacoes::Quadro,
-                      {126, 5, E},
-                      "caldrix"};
+  TEdicaoContinuada e{.PrimeiraLinha = 12,
+                      .Capacidade = 15,
+                      .Item = LinhaDeItem(5, 76, 96, 115, 15, 9),
+                      .Rodape = Rodape(),
+                      .Fecho = {.Largura = 126, .Coluna = 5, .Estilo = E},
+                      .Observacoes = TObservacoes::Quadro,
+                      .Observacao = {.Largura = 126, .Coluna = 5, .Estilo = E},
+                      .EmbarcadorDaEdicao = "caldrix"};
   e.OrdenaPorProduto = true;
   return e;
 }

@@ -10,8 +10,8 @@ TEdicaoContinuada CertificadoHostrel() {
   constexpr int E = Estilo17cpp;
   TEdicaoContinuada e = CertificadoCaldrix();
   e.EmbarcadorDaEdicao = QStringLiteral("hostrel");
-  e.Continua = TContinua{TLinhaContinua::AposArea, 124, E};
-  e.Fecho = {126, 9, E};
+  e.Continua = TContinua{.Linha = TLinhaContinua::AposArea, .Coluna = 124, .Estilo = E};
+  e.Fecho = {.Largura = 126, .Coluna = 9, .Estilo = E};
   e.Observacoes = TObservacoes::Quadro;
   e.PaginaPorNota = true;
   e.Visualiza = true;

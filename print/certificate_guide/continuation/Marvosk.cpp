@@ -50,15 +50,15 @@ TTabela Rodape() {
 }  // namespace
 
 TEdicaoContinuada CertificadoMarvosk() {
-  TEdicaoContinuada e{12,
-                      10,
-                      Item(),
-                      Rodape(),
-                      TContinua{TLinhaContinua::AposUltimoItem, 4, P},
-                      {90, 3, P},
-                      TObservacoes::TresLinhas,
-                      {86, 4, P}};
-  e.Pagina = TPaginaContinuada{44, 94, rdprint::S10cpp};
+  TEdicaoContinuada e{.PrimeiraLinha = 12,
+                      .Capacidade = 10,
+                      .Item = Item(),
+                      .Rodape = Rodape(),
+                      .Continua = TContinua{.Linha = TLinhaContinua::AposUltimoItem, .Coluna = 4, .Estilo = P},
+                      .Fecho = {.Largura = 90, .Coluna = 3, .Estilo = P},
+                      .Observacoes = TObservacoes::TresLinhas,
+                      .Observacao = {.Largura = 86, .Coluna = 4, .Estilo = P}};
+  e.Pagina = TPaginaContinuada{.Linhas = 44, .Colunas = 94, .Fonte = rdprint::S10cpp};
   // The place prints at 17 characters per inch: its 21 characters end before the day's column.
   e.Sobreposicoes = {{"data.local", "data.dia"}};
   return e;

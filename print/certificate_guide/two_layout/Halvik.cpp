@@ -61,7 +61,14 @@ TTabela RodapeHalvik(TCopia c) {
 }
 
 TFormaCertificado FormaHalvik(int colunaRisco, TRodapes rodape, TFecho fecho) {
-  return {15, 12, 0, ItemHalvik(), 8, colunaRisco, std::move(rodape), fecho};
+  return {.PrimeiraLinha = 15,
+          .Capacidade = 12,
+          .Deslocamento = 0,
+          .Item = ItemHalvik(),
+          .ColunaObservacao = 8,
+          .ColunaRisco = colunaRisco,
+          .Rodape = std::move(rodape),
+          .Fecho = fecho};
 }
 
 constexpr int Estilo10cpp = rdprint::Normal;
@@ -70,15 +77,19 @@ constexpr int Estilo10cpp = rdprint::Normal;
 
 TEdicaoDuasFormas GuiaHalvik() {
   // A page break and, once the observations outrun the last page, a continuation print the same copy.
-  const TTabela quebra = RodapeHalvik({60, 89, Estilo17cpp});
-  TEdicaoDuasFormas e{ConsultaComestivel,
-                      FormaHalvik(7, {quebra, quebra, RodapeHalvik({53, 89, Estilo10cpp})},
-                                  TFecho::ObservacoesAposItens),
-                      FormaHalvik(8,
-                                  {RodapeHalvik({53, 89, Estilo10cpp}), RodapeHalvik({53, 104, Estilo10cpp}),
-                                   RodapeHalvik({53, 104, Estilo17cpp})},
-                                  TFecho::Familia),
-                      120};
+  const TTabela quebra = RodapeHalvik({.ColunaTres = 60, .ColunaVias = 89, .EstiloData = Estilo17cpp});
+  const TTabela final10cpp = RodapeHalvik({.ColunaTres = 53, .ColunaVias = 89, .EstiloData = Estilo10cpp});
+  TEdicaoDuasFormas e{
+      .PrimeiraLinhaConsulta = ConsultaComestivel,
+      .Comestivel = FormaHalvik(7, {.Quebra = quebra, .Continuacao = quebra, .Final = final10cpp},
+                                TFecho::ObservacoesAposItens),
+      .NaoComestivel =
+          FormaHalvik(8,
+                      {.Quebra = final10cpp,
+                       .Continuacao = RodapeHalvik({.ColunaTres = 53, .ColunaVias = 104, .EstiloData = Estilo10cpp}),
+                       .Final = RodapeHalvik({.ColunaTres = 53, .ColunaVias = 104, .EstiloData = Estilo17cpp})},
+                      TFecho::Familia),
+      .LarguraObservacao = 120};
   // The series and the "3" standing for the series "1" never print together.
   e.Sobreposicoes = {{"totais.serie", "totais.tres"}};
   return e;

@@ -47,7 +47,13 @@ TTabela RodapeCertificadoComestivel(TFonte serie) {
 }
 
 TFormaCertificado Forma(int primeiraLinha, int capacidade, TTabela item, TTabela rodape) {
-  return {primeiraLinha, capacidade, 0, std::move(item), 8, 8, MesmoRodape(rodape)};
+  return {.PrimeiraLinha = primeiraLinha,
+          .Capacidade = capacidade,
+          .Deslocamento = 0,
+          .Item = std::move(item),
+          .ColunaObservacao = 8,
+          .ColunaRisco = 8,
+          .Rodape = MesmoRodape(rodape)};
 }
 
 // The guide's edible form: its footer one line lower, its right-hand column one further right.
@@ -73,7 +79,8 @@ TTabela RodapeGuiaComestivel() {
 TEdicaoDuasFormas CertificadoSorvane() {
   const TTabela item = ItemCertificadoComestivel();
   const TTabela rodape = RodapeCertificadoComestivel(TextoDe(&TFormulario::edSerie));
-  TEdicaoDuasFormas edicao{ConsultaComestivel, Forma(16, 18, item, rodape), {}, 120};
+  TEdicaoDuasFormas edicao{
+      .PrimeiraLinhaConsulta = ConsultaComestivel, .Comestivel = Forma(16, 18, item, rodape), .LarguraObservacao = 120};
   edicao.NaoComestivel =
       Forma(19, 14,
             Alterada(item, {Para("item.peso", 0, 78), Para("item.quantidade", 0, 100), Para("item.natureza", 0, 119)}),
@@ -96,7 +103,8 @@ TEdicaoDuasFormas CertificadoSorvane() {
 TEdicaoDuasFormas GuiaSorvane() {
   const TTabela item = ItemCertificadoComestivel();
   const TTabela rodape = RodapeGuiaComestivel();
-  TEdicaoDuasFormas edicao{ConsultaComestivel, Forma(17, 18, item, rodape), {}, 120};
+  TEdicaoDuasFormas edicao{
+      .PrimeiraLinhaConsulta = ConsultaComestivel, .Comestivel = Forma(17, 18, item, rodape), .LarguraObservacao = 120};
   edicao.NaoComestivel = Forma(17, 17, item,
                                Alterada(rodape, {
                                                     Desloca("totais", -1),

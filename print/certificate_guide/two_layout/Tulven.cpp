@@ -13,7 +13,7 @@ TEdicaoDuasFormas GuiaTulven() {
   constexpr int E = Estilo17cpp;
   TEdicaoDuasFormas e = CertificadoSorvane();
   e.LarguraObservacao = 131;
-  e.Pagina = TPaginaCertificado{48, rdprint::Oito};
+  e.Pagina = TPaginaCertificado{.Linhas = 48, .Lpp = rdprint::Oito};
   TFormaCertificado& f = e.Comestivel;
   f.PrimeiraLinha = 17;
   f.Capacidade = 14;

@@ -54,7 +54,7 @@ struct TPaginaCertificado {
 struct TEdicaoDuasFormas {
   QString PrimeiraLinhaConsulta;  // the edible check's first line
   TFormaCertificado Comestivel;
-  TFormaCertificado NaoComestivel;
+  TFormaCertificado NaoComestivel = {};
   int LarguraObservacao = 120;  // characters of an observation row, and of a strike-out row
   std::optional<TPaginaCertificado> Pagina = {};
   std::vector<std::pair<QString, QString>> Sobreposicoes = {};  // cells that never print together
