@@ -1,7 +1,7 @@
 // Bank slip on the pre-printed paper of Banco do Brasil.
 #include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo {
 
@@ -42,5 +42,5 @@ void ImprimeBoletosNotaSaidaBancoDoBrasil(db::TQuery*& Titulos, rdprint::TRDprin
 
 }  // namespace talvo
 
-TALVO_EDITION_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil,
-                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);
+TALVO_EDICAO_2(14, ex_imprime_boletos_nota_saida_banco_do_brasil, talvo::ImprimeBoletosNotaSaidaBancoDoBrasil,
+               TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::BancoDoBrasil()));

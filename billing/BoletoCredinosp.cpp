@@ -1,7 +1,7 @@
 // Bank slip on the pre-printed paper of Credinosp: eight lines per inch, the invoice numbers of the title.
 #include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo {
 
@@ -40,5 +40,5 @@ void ImprimeBoletosNotaSaidaCredinosp(db::TQuery*& Titulos, rdprint::TRDprint*& 
 
 }  // namespace talvo
 
-TALVO_EDITION_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp,
-                TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO);
+TALVO_EDICAO_2(12, ex_imprime_boletos_nota_saida_credinosp, talvo::ImprimeBoletosNotaSaidaCredinosp,
+               TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Credinosp()));

@@ -121,6 +121,22 @@ void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::T
                });
 }
 
+TLeiaute Leiaute(const TLayoutBoleto& layout) {
+  const rdprint::TRDprint doHost;
+  TLeiaute leiaute{.Linhas = layout.Geometria ? layout.Geometria->Linhas : doHost.TamanhoQteLinhas,
+                   .Colunas = layout.Geometria ? layout.Geometria->Colunas : doHost.TamanhoQteColunas,
+                   .Tabelas = {{.Bloco = "boleto", .Tabela = layout.Celulas}},
+                   .Declaracoes = {}};
+  if (const auto& o = layout.Observacoes) {
+    const auto lugar = [&o](const char* nome, int linha) {
+      return TCelula(nome, linha, o->Coluna, {}, 0, TAjuste::Nenhum, o->Estilo);
+    };
+    leiaute.Tabelas.push_back({.Bloco = "observacoes",
+                               .Tabela = {lugar("observacoes.linha1", o->Linha1), lugar("observacoes.linha2", o->Linha2)}});
+  }
+  return leiaute;
+}
+
 TFonte ComoNumero(const QString& campo) { return Valor(campo, QStringLiteral("#,##0.00")); }
 
 QString EmMoeda(double valor) { return SimboloMoeda + rtl::FormatFloat(QStringLiteral("#,##0.00"), valor); }

@@ -4,6 +4,7 @@
 // dataset's first number) and the printed state, committed together once the slips have been accepted
 // for printing; a cancelled printer dialog or a failed output writes nothing.
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/ReportCycle.h"
 
@@ -31,12 +32,15 @@ struct TObservacoesNota {
 };
 
 struct TLayoutBoleto {
-  std::optional<TGeometria> Geometria;  // none: the component as the host left it
+  std::optional<TGeometria> Geometria = {};  // none: the component as the host left it
   TTabela Celulas;  // the slip number is the document's number
-  std::optional<TObservacoesNota> Observacoes;
+  std::optional<TObservacoesNota> Observacoes = {};
 };
 
 void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::TRDprint& rd);
+// The slip's cells where they print, for the layout check; a slip without a page of its own on the page
+// the host's component starts with.
+TLeiaute Leiaute(const TLayoutBoleto& layout);
 
 // Sources of the slip texts.
 TFonte ComoNumero(const QString& campo);   // "1.234,50"

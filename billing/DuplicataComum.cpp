@@ -138,6 +138,23 @@ TFonte DocumentoDoCliente() {
   };
 }
 
+TTextosDoFormulario TextosDoFormulario(const host::TF_Nota_Faturada& f) {
+  return {.ExtensoLinha1 = f.ExtensoLinha1,
+          .ExtensoLinha2 = f.ExtensoLinha2,
+          .ExtensoLinha3 = f.ExtensoLinha3,
+          .CondicoesEspeciais = f.CondicoesEspeciais};
+}
+
+const TTextosDoFormulario& TextosVazios() {
+  static const QString vazio;
+  static const TTextosDoFormulario textos{vazio, vazio, vazio, vazio};
+  return textos;
+}
+
+TLeiaute LeiauteDuplicata(std::vector<TColocacao> tabelas, TDeclaracoesLeiaute declaracoes) {
+  return {.Linhas = 36, .Colunas = 80, .Tabelas = std::move(tabelas), .Declaracoes = std::move(declaracoes)};
+}
+
 TFonte LinhaExtenso(const QString& fatia) {
   return [&fatia](const TLinhaFonte&) { return TextoComponente(fatia); };
 }

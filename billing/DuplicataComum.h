@@ -2,6 +2,7 @@
 // What the trade-bill editions share: the amount in words cut into the form's rows, the merchant-load
 // fallback, the printed mark of a title and the texts of a bill's dates and party.
 #include "print/common/CellTable.h"
+#include "print/common/LayoutCheck.h"
 #include "print/common/ReportCycle.h"
 
 #include <QString>
@@ -58,5 +59,20 @@ TFonte Emissao(const QString& mascara);  // data_emissao through a date mask
 TFonte Vencimento();           // "C/Apresen." when due on the emission date, else the due date
 TFonte DocumentoDoCliente();   // CGC by Tipo_Pessoa
 TFonte LinhaExtenso(const QString& fatia);  // a row of the amount in words, as printed
+
+// What the print-component bills read of the host form as each bill is laid out: the rows of the amount
+// in words (ExtensoComponente) and the special conditions asked once.
+struct TTextosDoFormulario {
+  const QString& ExtensoLinha1;
+  const QString& ExtensoLinha2;
+  const QString& ExtensoLinha3;
+  const QString& CondicoesEspeciais;
+};
+TTextosDoFormulario TextosDoFormulario(const host::TF_Nota_Faturada& f);
+// Texts that stay empty, for a bill's tables built for the layout check alone.
+const TTextosDoFormulario& TextosVazios();
+// A bill's tables on the host form's bill component as it is designed (RDPrintDup: 36 lines of 80
+// columns), for the layout check.
+TLeiaute LeiauteDuplicata(std::vector<TColocacao> tabelas, TDeclaracoesLeiaute declaracoes = {});
 
 }  // namespace talvo::duplicata

@@ -2,7 +2,6 @@
 // title's currency index.
 #include "billing/DuplicataComum.h"
 #include "billing/Duplicatas.h"
-#include "core/ExportTable.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
@@ -10,6 +9,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/CellTable.h"
+#include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
 
 namespace talvo {
@@ -42,7 +42,7 @@ double ValorIndice(double sequencialTitulo) {
 
 bool SemDesconto(const TLinhaFonte& l) { return l.Registro.FieldByName("data_desconto").IsNull(); }
 
-TTabela Palquena(const host::TF_Nota_Faturada& f, const double& valorDuplicata) {
+TTabela Palquena(const TTextosDoFormulario& f, const double& valorDuplicata) {
   return {
       {7, 39, EmissaoPorExtenso()},
       {12, 3, Literal("R$")},
@@ -55,8 +55,8 @@ TTabela Palquena(const host::TF_Nota_Faturada& f, const double& valorDuplicata) 
       {12, 53, Vencimento(), 0, Nenhum, Comp12},
       {14, 28, Campo("desconto")},
       {14, 43, Literal("_"), 0, Nenhum, Comp12},
-      {14, 50, Data("data_desconto")},
-      {14, 50, Quando(SemDesconto, Literal("_")), 0, Nenhum, Comp12},
+      {"desconto.data", 14, 50, Data("data_desconto")},
+      {"desconto.sem_data", 14, 50, Quando(SemDesconto, Literal("_")), 0, Nenhum, Comp12},
       {18, 27, Campo("razao_social")},
       {19, 27, Campo("endereco_cobranca")},
       {20, 27, Campo("praca_pagamento")},
@@ -76,6 +76,13 @@ TTabela Palquena(const host::TF_Nota_Faturada& f, const double& valorDuplicata) 
   };
 }
 
+TLeiaute LeiautePalquena() {
+  static const double valorDuplicata = 0;
+  // The discount's date, or the dash when it has none.
+  return LeiauteDuplicata({{.Bloco = "duplicata", .Tabela = Palquena(TextosVazios(), valorDuplicata)}},
+                          {.Sobreposicoes = {{"desconto.data", "desconto.sem_data"}}, .AlemDaMargem = {}});
+}
+
 }  // namespace
 
 // One report per bill, each with its printer set-up; a cancelled set-up ends the call. Nothing is written.
@@ -89,7 +96,7 @@ void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   db::TQuery& titulos = marchant ? *marchant : preparada;
 
   double valorDuplicata = 0;
-  const TTabela tabela = Palquena(f, valorDuplicata);
+  const TTabela tabela = Palquena(TextosDoFormulario(f), valorDuplicata);
   TDocumentoImpresso documento{rd, titulos};
   ImprimePorTitulo(TDialogo::Setup, rd, titulos, [&] {
     valorDuplicata = titulos.FieldByName(QStringLiteral("valor_duplicata")).AsFloat() *
@@ -102,5 +109,5 @@ void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EDICAO_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena,
+               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA, talvo::LeiautePalquena());

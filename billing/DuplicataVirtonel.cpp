@@ -2,7 +2,6 @@
 // rural property a title was sold on, its observation rows and the special conditions asked once.
 #include "billing/DuplicataComum.h"
 #include "billing/Duplicatas.h"
-#include "core/ExportTable.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
@@ -11,6 +10,7 @@
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
 #include "print/common/CellTable.h"
+#include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
 
 namespace talvo {
@@ -112,7 +112,7 @@ TFonte DaPropriedade(db::TQuery& propriedade, const QString& coluna, const QStri
   };
 }
 
-TTabela Virtonel(const host::TF_Nota_Faturada& f, db::TQuery& propriedade, const QString& notaAcordo) {
+TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QString& notaAcordo) {
   const auto abatimento = [](const TLinhaFonte& l) { return Numero(l, "abatimento") > 0; };
   const auto desconto = [](const TLinhaFonte& l) { return Numero(l, "abatimento") <= 0 && Numero(l, "desconto") > 0; };
   const QString& condicoes = f.CondicoesEspeciais;
@@ -171,6 +171,17 @@ void ImprimeObservacoes(db::TQuery& observacoes, TDocumentoImpresso& documento) 
     ImprimeTabela(Observacoes, {observacoes, documento}, linha++);
 }
 
+// The observation rows as many as the page holds below line 13.
+TLeiaute LeiauteVirtonel() {
+  static db::TQuery propriedade;
+  static const QString notaAcordo;
+  TLeiaute leiaute =
+      LeiauteDuplicata({{.Bloco = "duplicata", .Tabela = Virtonel(TextosVazios(), propriedade, notaAcordo)}});
+  leiaute.Tabelas.push_back(
+      {.Bloco = "observacoes", .Tabela = Observacoes, .Bases = PorLinha(-1, leiaute.Linhas - 12)});
+  return leiaute;
+}
+
 }  // namespace
 
 void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
@@ -186,7 +197,7 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
   const auto propriedade = ConsultaPropria(Propriedade);
 
   QString notaAcordo;
-  const TTabela tabela = Virtonel(f, *propriedade, notaAcordo);
+  const TTabela tabela = Virtonel(TextosDoFormulario(f), *propriedade, notaAcordo);
   TDocumentoImpresso documento{rd, titulos};
   // The set-up once the bill is laid out; the bill is marked once its output has been accepted.
   ImprimePorTitulo(TDialogo::SetupAposLeiaute, rd, titulos, [&] {
@@ -207,5 +218,5 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_TITULO_CHAVE_2);
+TALVO_EDICAO_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel,
+               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_TITULO_CHAVE_2, talvo::LeiauteVirtonel());

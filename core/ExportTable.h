@@ -10,8 +10,9 @@
 // routine of two arguments. The rows are constant data gathered by the linker, so no initialisation
 // order is involved. The host binds by name only; the ordinals are kept for hosts that list them.
 //
-// An edition declares its export with TALVO_EDITION_1 / TALVO_EDITION_2, which add the host form it
-// takes and the document it prints (core/DocumentKinds.h):
+// A form declares its export with TALVO_EDITION_1 / TALVO_EDITION_2, which add the host form it takes
+// and the document it prints (core/DocumentKinds.h); a form laid out from cell tables declares it through
+// TALVO_EDICAO_1 / TALVO_EDICAO_2 (print/common/EditionRegistry.h), which add its layout:
 //
 //     TALVO_EDITION_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
 //                     TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)

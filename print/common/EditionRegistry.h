@@ -1,5 +1,6 @@
 #pragma once
-// The print editions of the library, each declared once with the one macro that makes its export:
+// The forms of the library laid out from cell tables (the invoice, return, standalone, certificate and guide
+// editions, the bank slips and the trade bills), each declared once with the one macro that makes its export:
 //
 //     TALVO_EDICAO_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
 //                    TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA, saida::Leiaute(saida::Fendris()))

@@ -18,7 +18,9 @@ TEST(EditionLayouts, EveryPrintFamilyRegistersItsEditions) {
   for (const char* nome : {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
                            "ex_impressao_nota_avulsa_zendolo", "ex_ImpressaoNotaAvulsaFendris", "ex_impressao_nota_avulsa_vostrin",
                            "ex_impressao_nota_avulsa_sorvane_tossin", "ex_impressao_nota_avulsa_quindar",
-                           "ex_impressao_nota_devolucao_sorvane_tossin"})
+                           "ex_impressao_nota_devolucao_sorvane_tossin", "ex_impressao_guia_transito_traskel",
+                           "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_quelbra",
+                           "ex_impressao_duplicata_palquena", "ex_impressao_duplicata_virtonel"})
     EXPECT_TRUE(nomes.count(nome)) << nome;
 }
 
