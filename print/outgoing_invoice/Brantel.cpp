@@ -13,6 +13,9 @@
 #include "print/common/PartySources.h"
 #include "print/outgoing_invoice/Brantel.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
+#include "print/plants/Brantel.h"
+#include "print/plants/ContinuedForm.h"
+#include "print/outgoing_invoice/PlantHead.h"
 
 #include <array>
 
@@ -24,23 +27,17 @@ using enum TAjuste;
 
 QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsString(); }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"saida", 4, 106, Literal("XX")},
-    {"numero", 4, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 9, 49, CfopComPonto()},
-    {"cliente.nome", 12, 2, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 12, 104, PedacosOuEstrangeiro("CGC_CLIENTE", "tipo_pessoa")},
-    {"cliente.emissao", 12, 148, Data("DATA_EMISSAO")},
-    {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 14, 148, Data("DATA_SAIDA")},
-    {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 16, 106, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-}; });
+TFontesCabeca FontesDaNota() {
+  TFontesCabeca f = FontesCabecaDaNota();
+  f.EstiloNumero = rdprint::Expandido;
+  f.EstiloNatureza = rdprint::Comp17;
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Junta({{{"marca", 4, 106, Literal("XX")}},
+                brantel::Cabeca(FontesDaNota())});
+});
 
 // Q_Parametros as it stands before the invoice reopens it: the host's, or the previous invoice's.
 const TTabelaTardia Selo([] { return TTabela{
@@ -74,41 +71,25 @@ const TTabelaTardia Descricao([] { return TTabela{
      10, CompletaEspacos},
 }; });
 
-const QString TextoAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
-
 bool MarcaImpressa(const TLinhaFonte& l) {
   const QString especie = Texto(l, "especie");
   const double categoria = l.Registro.FieldByName("categoria_pedido_nota").AsFloat();
   return especie != u"NS" && especie != u"NA" && categoria != 99 && categoria != 150;
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"observacoes", 38, 40, Campo("observacoes")},
-    {"totais.base_icms", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_st", 39, 80, Literal("0,00")},
-    {"totais.icms_st", 39, 110, Literal("0,00")},
-    {"totais.produtos", 39, 138, Valor("total_produtos", MascaraDinheiro)},
-    {"totais.frete", 41, 12, FreteDaNota(MascaraDinheiro)},
-    {"totais.seguro", 41, 44, Literal("0,00")},
-    {"totais.despesas", 41, 80, Valor("despesas_acessorias", MascaraDinheiro)},
-    {"totais.ipi", 41, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 41, 138, Valor("valor_total", MascaraDinheiro)},
-    {"transportadora.nome", 44, 2, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 44, 99, Campo("tipo_frete")},
-    {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 44, 128, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 46, 2, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 46, 82, Campo("cidade_transportadora")},
-    {"endereco_transportadora.uf", 46, 120, Campo("uf_transportadora")},
-    {"endereco_transportadora.inscricao", 46, 128, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 48, 12, ValorSemZero("quantidade_volumes", "0")},
-    {"volumes.especie", 48, 20, Campo("especie_volumes")},
-    {"volumes.marca", 48, 50, Quando(MarcaImpressa, Campo("marca"))},
-    {"volumes.bruto", 48, 116, Valor("peso_bruto", "###.00")},
-    {"volumes.liquido", 48, 142, Valor("peso_liquido", "###.00")},
-    {"pedido", 49, 30, Prefixado("Pedido No. - ", Campo("Numero_Pedido"), 200)},
-}; });
+// The form's boxes, the carrier's kind of freight a column to the right.
+TTabela Caixas() {
+  return brantel::Caixas({.Frete = FreteDaNota(MascaraDinheiro),
+                          .Volumes = ValorSemZero("quantidade_volumes", "0"),
+                          .MascaraPeso = QStringLiteral("###.00")});
+}
+
+const TTabelaTardia Rodape([] {
+  return Junta({{{"observacoes", 38, 40, Campo("observacoes")}},
+                Alterada(Caixas(), {Desloca("transportadora.frete", 0, 1)}),
+                {{"volumes.marca", 48, 50, Quando(MarcaImpressa, Campo("marca"))},
+                 {"pedido", 49, 30, Prefixado("Pedido No. - ", Campo("Numero_Pedido"), 200)}}});
+});
 
 TFonte LocalDeEntrega() {
   return [](const TLinhaFonte& l) {
@@ -124,21 +105,14 @@ const TTabelaTardia Canhoto([] { return TTabela{
     {"canhoto.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
 }; });
 
-// A continued page: the authorisation text, the total and carrier boxes struck out, `d` lines below
-// brantel's places.
-TTabela Anulados(int d) {
-  return Juntas({{"anulados.autorizacao", 36 + d, 12, Literal(TextoAutorizacao)}},
-                Asteriscos({{39 + d, 12, 6},   {39 + d, 44, 6},  {39 + d, 80, 6},   {39 + d, 110, 6}, {39 + d, 138, 6},
-                            {41 + d, 12, 6},   {41 + d, 44, 6},  {41 + d, 80, 6},   {41 + d, 110, 6}, {41 + d, 138, 6},
-                            {44 + d, 2, 16},   {44 + d, 98, 2},  {44 + d, 102, 8},  {44 + d, 128, 8}, {46 + d, 2, 16},
-                            {46 + d, 82, 16},  {46 + d, 120, 3}, {46 + d, 128, 9},  {48 + d, 12, 3},  {48 + d, 20, 5},
-                            {48 + d, 116, 7},  {48 + d, 142, 7}}));
+// A continued page: the authorisation text `d` lines below its place on brantel's form, and the boxes
+// struck out.
+TTabela Anulados(int d, const std::vector<TAlteracao>& caixas) {
+  return Junta({{AvisoDeAutorizacao("anulados.autorizacao", 36 + d, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
 }
 
 TTransporte Transporte() {
-  TTransporte t{28, 10};
-  t.TextoEntrada = QStringLiteral("DE TRANSPORTE .....  ");
-  return t;
+  return {.ColunaSaida = 28, .ColunaEntrada = 10, .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  ")};
 }
 
 // The registration and address of the issuing company on the invoices of species NS and category 99.
@@ -162,27 +136,38 @@ TEdicaoBrantel Brantel() {
   PreparaEdicaoBrantel(e);
   e.Programa = "6197";
   e.Despacho.Plantas = {{6, ImprimeNotaSaidaBrantelQuimica}};
-  e.Geometria = TGeometria{66, 166, rdprint::Seis, rdprint::S20cpp, false};
+  e.Geometria =
+      TGeometria{.Linhas = 66, .Colunas = 166, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = false};
   e.Dialogo = TDialogo::Nenhum;
   e.AntesDeAbrir = AntesDaNota(e.Programa, true);
   e.Cabecalho = Cabecalho;
   e.Selo = Selo;
   e.BaseItens = 19;
-  e.Continuacao = TRegraContinuacao{14, 19, Transporte()};
-  e.Continuacao.SoComLinhaSeguinte = true;
+  e.Continuacao = {.Capacidade = 14, .LinhaReinicio = 19, .Transporte = Transporte(), .SoComLinhaSeguinte = true};
   e.Produto = Produto;
-  e.Textos = {Descricao, {2, false}, 0};
-  e.Observacao = {{143, 286, 429}, {2, 2, 2}, false};
+  e.Textos = {.Descricao = Descricao, .Corpo = {.Coluna = 2, .Conta = false}, .ColunaDesconto = 0};
+  e.Observacao = {.Limites = {143, 286, 429}, .Colunas = {2, 2, 2}, .Conta = false};
   e.LinhaObservacoes = 34;
   e.Observacoes = ObservacoesQuandoHaReducao;
   e.LarguraCorpoPedido = 85;
   e.LinhaCorpoPedido = 36;
-  e.Autorizacao = {{"autorizacao", 36, 88, Literal(TextoAutorizacao)}};
-  e.Anulados = Juntas(Anulados(0), Canhoto);
-  e.RotuloContinua = {56, 2};
+  e.Autorizacao = {AvisoDeAutorizacao("autorizacao", 36, 88)};
+  e.Anulados = Junta({Anulados(0, {}), Canhoto});
+  e.RotuloContinua = {.Linha = 56, .Coluna = 2};
   e.Rodape = Rodape;
   e.Canhoto = Canhoto;
-  e.Inferior = {50, 2, {2, 11, 24, 49, 66}, 52, 56, 55, 56, 49, 50, 3, 53, 58};
+  e.Inferior = {.LinhaResumo = 50,
+                .ColunaResumo = 2,
+                .ColunasResumo = {2, 11, 24, 49, 66},
+                .InicioPauta = 52,
+                .UltimaPautaUmaFolha = 56,
+                .UltimaPauta = 55,
+                .FimComEstado = 56,
+                .LinhaContrato = 49,
+                .LinhaExportacao = 50,
+                .FatiasObservacao = 3,
+                .LinhaCotacao = 53,
+                .FimSemEstado = 58};
   e.ColunaRotulo = 2;
   e.AvancoNcm = 1;
   e.ColunasNcm = {2, 18, 34, 50};
@@ -196,35 +181,44 @@ TEdicaoBrantel BrantelCP() {
   e.Geometria->Gerenciador = true;
   e.Dialogo = TDialogo::Setup;
   e.AntesDeAbrir = AntesDaNota(e.Programa, true);
-  e.Cabecalho = Alterada(Cabecalho, {Para("saida", 8, 102), Desloca("natureza", 5), Desloca("cliente", 5),
-                                     Para("endereco.bairro", 19, 79), Desloca("endereco", 5),
-                                     Desloca("municipio", 5)});
+  e.Cabecalho = Alterada(Cabecalho, brantel::CabecaCP());
   e.Selo = Alterada(Selo, {Desloca("selo", 5)});
   e.BaseItens = 24;
-  e.Continuacao = TRegraContinuacao{13, 24, Transporte()};
-  e.Continuacao.SoComLinhaSeguinte = true;
+  e.Continuacao = {.Capacidade = 13, .LinhaReinicio = 24, .Transporte = Transporte(), .SoComLinhaSeguinte = true};
   e.Produto = Alterada(Produto, {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83),
                                  Para("produto.cst", 0, 88), Para("produto.unidade", 0, 94),
                                  Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
                                  Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156)});
   e.Textos.Corpo.Coluna = 3;
-  e.Observacao = {{143, 286, 429}, {3, 3, 3}, false};
+  e.Observacao = {.Limites = {143, 286, 429}, .Colunas = {3, 3, 3}, .Conta = false};
   e.LinhaObservacoes = 37;
   e.Observacoes = ObservacoesSempre;
   e.LinhaCorpoPedido = 39;
-  e.Autorizacao = {{"autorizacao", 39, 88, Literal(TextoAutorizacao)}};
+  e.Autorizacao = {AvisoDeAutorizacao("autorizacao", 39, 88)};
   const std::vector<TAlteracao> canhoto = {Para("canhoto.cliente", 63, 63), Para("canhoto.valor", 63, 115),
                                            Para("canhoto.local", 64, 30), Para("canhoto.numero", 63, 144)};
   TTabela clienteCurto = Alterada(Canhoto, {Troca("canhoto.cliente", {"canhoto.cliente", 63, 63,
                                                                       Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 50)})});
-  e.Anulados = Juntas(Anulados(3), Alterada(clienteCurto, canhoto));
-  e.RotuloContinua = {52, 2};
-  e.Rodape = Alterada(Rodape, {Desloca("totais", 3), Desloca("transportadora", 3),
-                               Desloca("endereco_transportadora", 3), Desloca("volumes", 3), Desloca("pedido", 3)});
+  e.Anulados = Junta({Anulados(3, brantel::CaixasCP()), Alterada(clienteCurto, canhoto)});
+  e.RotuloContinua = {.Linha = 52, .Coluna = 2};
+  std::vector<TAlteracao> caixas = brantel::CaixasCP();
+  caixas.push_back(Desloca("pedido", 3));
+  e.Rodape = Alterada(Rodape, caixas);
   e.Canhoto = Alterada(clienteCurto, {Troca("canhoto.valor", {"canhoto.valor", 63, 115,
                                                               Prefixado("Total: ", Valor("valor_total", MascaraDinheiro), 200)}),
                                       Para("canhoto.local", 64, 30), Para("canhoto.numero", 63, 144)});
-  e.Inferior = {53, 2, {2, 11, 24, 49, 66}, 55, 60, 59, 60, 52, 53, 7, 55, 60};
+  e.Inferior = {.LinhaResumo = 53,
+                .ColunaResumo = 2,
+                .ColunasResumo = {2, 11, 24, 49, 66},
+                .InicioPauta = 55,
+                .UltimaPautaUmaFolha = 60,
+                .UltimaPauta = 59,
+                .FimComEstado = 60,
+                .LinhaContrato = 52,
+                .LinhaExportacao = 53,
+                .FatiasObservacao = 7,
+                .LinhaCotacao = 55,
+                .FimSemEstado = 60};
   e.AposResumo = NovoEndereco;
   e.LinhaRotulo = 52;
   e.AvancoNcm = 0;

@@ -286,11 +286,6 @@ void Recusa(const QString& mensagem) {
 
 }  // namespace
 
-TTabela Juntas(TTabela a, const TTabela& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 int TipoFaturamento(const QString& especie, const QString& categoria) {
   if (especie == u"NS" && categoria == u"99") return 4;
   if (especie == u"NA" && categoria == u"150") return 5;

@@ -61,9 +61,6 @@ struct TEdicaoBrantel : TEdicaoNotaSaida {
   std::array<int, 4> ColunasNcm{2, 18, 34, 50};
 };
 
-// The cells of both tables.
-TTabela Juntas(TTabela a, const TTabela& b);
-
 // The billing type whose printer port takes an invoice, by its species and its order category.
 int TipoFaturamento(const QString& especie, const QString& categoria);
 // The invoice's printer port; an unregistered billing type is refused (message and silent abort).

@@ -7,6 +7,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/outgoing_invoice/Brantel.h"
+#include "print/plants/Brantel.h"
 
 namespace talvo::saida {
 
@@ -92,10 +93,7 @@ TEdicaoBrantel BrantelQuimica() {
   e.Geometria->Gerenciador = true;
   e.Dialogo = TDialogo::DoFormulario;
   e.AntesDeAbrir = AntesDaNota(e.Programa, false);
-  e.Cabecalho = Alterada(e.Cabecalho, {Para("saida", 4, 108), Para("natureza.descricao", 9, 5),
-                                       Para("natureza.cfop", 9, 50), Para("cliente.nome", 12, 5),
-                                       Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
-                                       Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)});
+  e.Cabecalho = Alterada(e.Cabecalho, brantel::CabecaQuimica());
   e.Selo.clear();
   e.Continuacao.Capacidade = 15;
   e.PulaLacre = true;
@@ -108,27 +106,31 @@ TEdicaoBrantel BrantelQuimica() {
   e.Produto.push_back({"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")});
   e.Produto.push_back({"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)});
   e.Textos.Corpo.Coluna = 3;
-  e.Observacao = {{150, 295, 445}, {3, 3, 6}, false};
+  e.Observacao = {.Limites = {150, 295, 445}, .Colunas = {3, 3, 6}, .Conta = false};
   e.LinhaObservacoes = 36;
   e.Observacoes = ObservacoesDoRegime;
   e.LarguraCorpoPedido = 140;
   e.LinhaCorpoPedido = 37;
   e.Autorizacao.clear();
-  e.Rodape = Alterada(e.Rodape, {Para("transportadora.nome", 44, 4), Para("transportadora.frete", 44, 100),
-                                 Para("transportadora.placa", 44, 104), Para("endereco_transportadora.rua", 46, 4),
-                                 Para("endereco_transportadora.cidade", 46, 84),
-                                 Para("endereco_transportadora.uf", 46, 122), Para("volumes.especie", 48, 22),
-                                 Para("volumes.marca", 48, 52), Para("volumes.bruto", 48, 118),
-                                 Para("volumes.liquido", 48, 144), Para("pedido", 50, 30)});
+  std::vector<TAlteracao> caixas = brantel::CaixasQuimica();
+  caixas.insert(caixas.end(), {Para("volumes.marca", 48, 52), Para("pedido", 50, 30)});
+  e.Rodape = Alterada(e.Rodape, caixas);
   e.Canhoto = Alterada(e.Canhoto, {Para("canhoto.cliente", 61, 31), Para("canhoto.valor", 61, 96),
                                    Para("canhoto.local", 62, 31), Para("canhoto.numero", 62, 142)});
-  e.Anulados = Juntas(Asteriscos({{39, 12, 6},  {39, 44, 6},  {39, 80, 6},  {39, 110, 6}, {39, 138, 6}, {41, 12, 6},
-                                  {41, 44, 6},  {41, 80, 6},  {41, 110, 6}, {41, 138, 6}, {44, 4, 16},  {44, 100, 2},
-                                  {44, 104, 8}, {44, 128, 8}, {46, 4, 16},  {46, 84, 16}, {46, 122, 3}, {46, 128, 9},
-                                  {48, 12, 3},  {48, 22, 5},  {48, 118, 7}, {48, 144, 7}}),
-                      e.Canhoto);
-  e.RotuloContinua = {56, 3};
-  e.Inferior = {51, 3, {2, 11, 24, 49, 66}, 52, 56, 55, 56, 50, 51, 2, 53, 56};
+  e.Anulados = Junta({brantel::Riscados(e.Rodape), e.Canhoto});
+  e.RotuloContinua = {.Linha = 56, .Coluna = 3};
+  e.Inferior = {.LinhaResumo = 51,
+                .ColunaResumo = 3,
+                .ColunasResumo = {2, 11, 24, 49, 66},
+                .InicioPauta = 52,
+                .UltimaPautaUmaFolha = 56,
+                .UltimaPauta = 55,
+                .FimComEstado = 56,
+                .LinhaContrato = 50,
+                .LinhaExportacao = 51,
+                .FatiasObservacao = 2,
+                .LinhaCotacao = 53,
+                .FimSemEstado = 56};
   e.AposPauta = Vencimentos;
   e.LinhaRotulo = 56;
   e.ColunaRotulo = 45;

@@ -5,11 +5,10 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/DateTime.h"
-#include "print/common/CarrierBlock.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
+#include "print/plants/Derwalt.h"
 
 namespace talvo::saida {
 
@@ -61,12 +60,10 @@ TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
 const TTabelaTardia Cabecalho([] { return TTabela(Junta({
     {
-        {"saida", 2, 90, Literal("XX")},
+        {"marca", 2, 90, Literal("XX")},
         {"numero.topo", 3, 124, SeisUltimosDigitos()},
-        {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
-        {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
     },
-    ClienteDerwalt(DocumentoPorPessoa()),
+    derwalt::Cabeca({.Documento = DocumentoPorPessoa()}),
 })); });
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
@@ -96,38 +93,13 @@ const TTabelaTardia Observacao([] { return TTabela{
 
 const TTabelaTardia Numero([] { return TTabela{{"numero.pe", 63, 124, SeisUltimosDigitos()}}; });
 
-TTabela Anulado() {
-  TTabela t;
-  for (int linha : {42, 44})
-    for (int coluna : {14, 40, 63, 93, 123}) t.push_back(Riscado(linha, coluna, 6));
-  for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-           {47, 6, 16}, {47, 82, 3}, {47, 87, 8}, {47, 102, 3}, {47, 114, 8}, {49, 6, 16}, {49, 65, 16},
-           {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  return t;
-}
-
-const TTabelaTardia Totais([] { return TTabela(Junta({
-    {
-        {"totais.base_icms", 42, 10, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
-        {"totais.icms", 42, 35, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
-        {"totais.base_st", 42, 72, Literal("0,00")},
-        {"totais.icms_st", 42, 99, Literal("0,00")},
-        {"totais.produtos", 42, 114, Dinheiro("TOTAL_PRODUTOS"), 21, AlinhaDireita},
-        {"totais.frete", 44, 10, Dinheiro("FRETE"), 15, AlinhaDireita},
-        {"totais.seguro", 44, 72, Literal("0,00")},
-        {"totais.ipi", 44, 91, Dinheiro("VALOR_TOTAL_IPI"), 12, AlinhaDireita},
-        {"totais.nota", 44, 114, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
-    },
-    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}, DocumentoDaEntidadeTransportadora(EntidadeDaTransportadora())),
-    {
-        {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
-        {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
-        {"volumes.bruto", 51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-        {"volumes.liquido", 51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-        {"observacao_nota", 54, 10, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }},
-    },
-})); });
+const TTabelaTardia Totais([] {
+  return Junta({
+      derwalt::Caixas({.CampoIpi = "VALOR_TOTAL_IPI", .Documento = DocumentoDaEntidadeTransportadora(EntidadeDaTransportadora())}),
+      {{"observacao_nota", 54, 10,
+        [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }}},
+  });
+});
 
 // Eighteen lines a page from line 21.
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
@@ -147,7 +119,7 @@ void ImprimeNota(TNotaDaLista& nota) {
   titulos.Close();
 
   TPaginaCorrida paginas(&nota.RD, Transporte, 21, [&] {
-    ImprimeTabela(Anulado(), cabecalho);
+    ImprimeTabela(derwalt::Riscados(), cabecalho);
     ImprimeTabela(Numero, cabecalho);
     nota.RD.NovaPagina();
     ImprimeTabela(Cabecalho, cabecalho);
@@ -166,7 +138,7 @@ void ImprimeNota(TNotaDaLista& nota) {
 
 TEdicaoLista Derwalt() {
   TEdicaoLista e;
-  e.Geometria = TGeometria{66, 136, std::nullopt, rdprint::S17cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 136, .LPP = std::nullopt, .Fonte = rdprint::S17cpp};
   e.Dialogo = TDialogo::Setup;
   e.GravaAposPrevia = true;
   e.Cabecalho = CabecalhoSql;
@@ -194,7 +166,7 @@ TLeiaute Leiaute() {
            {"itens", Produto, PorLinha(20, 18)},
            {"observacoes", Observacao, PorLinha(20, 17), true},
            {"totais", Totais},
-           {"anulado", Anulado(), {{0, 0}}, true},
+           {"anulado", derwalt::Riscados(), {{0, 0}}, true},
            {"numero", Numero}},
           e};
 }

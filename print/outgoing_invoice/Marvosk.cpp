@@ -14,6 +14,9 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/plants/ContinuedForm.h"
+#include "print/plants/Marvosk.h"
+#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -23,27 +26,18 @@ using enum TAjuste;
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
 
-const QString TextoAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
-
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"saida", 6, 52, Literal("XX")},
-    {"numero", 6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, C17},
-    {"natureza.cfop", 11, 28, CfopComPonto(), 0, Nenhum, rdprint::Comp20},
-    {"cliente.nome", 14, 2, Campo("NOME_CLIENTE", 94), 0, Nenhum, C17},
-    {"cliente.documento", 14, 53, PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 14, 73, Data("DATA_EMISSAO")},
-    {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE", 77), 0, Nenhum, C17},
-    {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE", 23), 0, Nenhum, C17},
-    {"endereco.cep", 16, 62, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 16, 73, Data("DATA_SAIDA")},
-    {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, C17},
-    {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 18, 53, InscricaoDoCliente("TIPO_PESSOA", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-}; });
+TFontesCabeca FontesDaNota() {
+  TFontesCabeca f = FontesCabecaDaNota();
+  f.Cliente = Campo("NOME_CLIENTE", 94);
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Junta({{{"marca", 6, 52, Literal("XX")}},
+                marvosk::Cabeca(FontesDaNota())});
+});
 
 bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
   const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
@@ -101,54 +95,35 @@ const TTabelaTardia Descricao([] { return TTabela{
     {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos, C12},
 }; });
 
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.cliente", 69, 24, Campo("NOME_CLIENTE", 60), 0, Nenhum, C17},
-    {"canhoto.valor", 69, 57, Valor("VALOR_TOTAL", "#0.00"), 10, CompletaEspacos},
-    {"canhoto.numero", 69, 71, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Canhoto([] { return marvosk::Canhoto("NOME_CLIENTE"); });
 
 TTabela Anulados() {
-  TTabela t = {{"anulados.autorizacao", 37, 8, Literal(TextoAutorizacao), 0, Nenhum, C12}};
-  const TTabela riscos = Asteriscos({{47, 2, 10},  {47, 20, 10}, {47, 36, 10}, {47, 50, 10}, {47, 67, 10},
-                                     {49, 2, 10},  {49, 20, 10}, {49, 36, 10}, {49, 50, 10}, {49, 67, 10},
-                                     {52, 2, 20},  {52, 53, 10}, {52, 63, 2},  {52, 67, 10}, {54, 2, 20},
-                                     {54, 44, 20}, {54, 63, 2},  {54, 67, 10}, {56, 2, 2},   {56, 15, 10},
-                                     {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}});
-  t.insert(t.end(), riscos.begin(), riscos.end());
-  t.insert(t.end(), Canhoto.begin(), Canhoto.end());
-  return t;
+  return Junta({{AvisoDeAutorizacao("anulados.autorizacao", 37, 8, C12)}, marvosk::Riscados(), Canhoto});
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    Dinheiro("totais.base_icms", 47, 3, "BASE_ICMS"),
-    Dinheiro("totais.icms", 47, 20, "IMPOSTO_ICMS"),
-    Dinheiro("totais.produtos", 47, 70, "TOTAL_PRODUTOS"),
-    {"totais.frete", 49, 3, FreteDaNota(MascaraDinheiro), 10, CompletaEspacos},
-    Dinheiro("totais.despesas", 49, 36, "DESPESAS_ACESSORIAS"),
-    Dinheiro("totais.ipi", 49, 50, "VALOR_TOTAL_IPI"),
-    Dinheiro("totais.total", 49, 70, "VALOR_TOTAL"),
-    {"transportadora.nome", 52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 52, 50, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 52, 53, Campo("PLACA_VEICULO"), 0, Nenhum, C12},
-    {"transportadora.documento", 52, 65, DocumentoDaTransportadora()},
-    {"transportadora.rua", 54, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 54, 44, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 54, 63, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 54, 66, CampoSemZero("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 56, 6, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 56, 19, Campo("ESPECIE_VOLUMES")},
-    {"volumes.marca", 56, 33, Campo("MARCA")},
-    {"volumes.bruto", 56, 56, Quando(Estrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
-    {"volumes.liquido", 56, 70, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-    {"vendedor", 57, 13,
-     [](const TLinhaFonte& l) {
-       return "Vendedor: " + Campo("NOME_FANTASIA_REPRESENTANTE", 30)(l) + Campo("FONE_REPRESENTANTE")(l);
-     },
-     0, Nenhum, C17},
-    {"pedido.numero", 58, 7, Campo("NUMERO_PEDIDO"), 0, Nenhum, C17},
-    {"pedido.representante", 58, 28, Campo("CODIGO_REPRESENTANTE"), 0, Nenhum, C17},
-    {"pedido.sequencia", 58, 35, Prefixo("Seq.", Valor("ORDEM_CARREGAMENTO", "000"))},
-}; });
+// The form's boxes, then the salesman and the order under the volumes.
+const TTabelaTardia Rodape([] {
+  return Junta({
+      marvosk::Caixas({
+          .Produtos = Valor("TOTAL_PRODUTOS", MascaraDinheiro),
+          .Frete = FreteDaNota(MascaraDinheiro),
+          .DocumentoTransportadora = DocumentoDaTransportadora(),
+          .InscricaoTransportadora = CampoSemZero("INSCRICAO_ESTADUAL_TRANSP"),
+          .Bruto = Quando(Estrangeiro, Valor("PESO_BRUTO", "###.00")),
+      }),
+      {
+          {"volumes.marca", 56, 33, Campo("MARCA")},
+          {"vendedor", 57, 13,
+           [](const TLinhaFonte& l) {
+             return "Vendedor: " + Campo("NOME_FANTASIA_REPRESENTANTE", 30)(l) + Campo("FONE_REPRESENTANTE")(l);
+           },
+           0, Nenhum, C17},
+          {"pedido.numero", 58, 7, Campo("NUMERO_PEDIDO"), 0, Nenhum, C17},
+          {"pedido.representante", 58, 28, Campo("CODIGO_REPRESENTANTE"), 0, Nenhum, C17},
+          {"pedido.sequencia", 58, 35, Prefixo("Seq.", Valor("ORDEM_CARREGAMENTO", "000"))},
+      },
+  });
+});
 
 // The joins of the items to their ICMS group: the order's category, the product's group, the
 // customer's region.
@@ -248,7 +223,7 @@ TEdicaoMarvosk Marvosk() {
   TEdicaoMarvosk e;
   PreparaEdicaoMarvosk(e, true);
   e.ConsultaItens = ItensDaConsulta(&host::TF_Nota_Faturada::Q_Item_Nota_Marvosk);
-  e.Geometria = TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp, true};
+  e.Geometria = TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true};
   e.Cabecalho = Cabecalho;
   e.PrimeiraFolha = PrimeiraFolha;
   e.LinhaParcelas = 21;
@@ -259,7 +234,7 @@ TEdicaoMarvosk Marvosk() {
   e.Descricao = Descricao;
   e.Lacre = Descricao;
   e.AposItens = AposItens;
-  e.Autorizacao = {{"autorizacao", 37, 8, Literal(TextoAutorizacao)}};
+  e.Autorizacao = {AvisoDeAutorizacao("autorizacao", 37, 8)};
   e.Anulados = Anulados();
   e.Rotulo = TRotuloFolha{65, 13};
   e.Rodape = Rodape;

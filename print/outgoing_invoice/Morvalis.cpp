@@ -9,6 +9,8 @@
 #include "print/common/PartySources.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/plants/Morvalis.h"
+#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -19,26 +21,19 @@ using enum TAjuste;
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsFloat() > 0; }
 
-const TTabelaTardia Numero([] { return TTabela{
-    {"saida", 4, 96, Literal("XX")},
-    {"numero", 4, 128, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Numero([] { return morvalis::Numero(rdprint::Expandido); });
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 9, 52, CfopComPonto()},
-    {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 12, 96, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-    {"cliente.emissao", 12, 138, Data("DATA_EMISSAO")},
-    {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 14, 111, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 14, 138, Data("DATA_SAIDA")},
-    {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 16, 68, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 16, 90, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 16, 96, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-}; });
+TFontesCabeca FontesDaNota() {
+  TFontesCabeca f = FontesCabecaDaNota();
+  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
+  f.EstiloNatureza = rdprint::Comp17;
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Alterada(morvalis::Cabeca(FontesDaNota()),
+                  {Para("municipio.uf", 16, 90)});
+});
 
 // Each title is one text along the lines from line 18, ten columns after the one before; a text that
 // would pass column 146 starts the next line. Every title prints.
@@ -81,38 +76,24 @@ const TLinhasDeTexto Textos{
     135,
 };
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base_icms", 41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 41, 85, Literal("0,00")},
-    {"totais.icms_st", 41, 115, Literal("0,00")},
-    {"totais.produtos", 41, 140, Valor("total_produtos", MascaraDinheiro)},
-    {"totais.frete", 43, 19, FreteDaNota(MascaraDinheiro)},
-    {"totais.seguro", 43, 50, Literal("0,00")},
-    {"totais.despesas", 43, 85, Valor("despesas_acessorias", MascaraDinheiro)},
-    {"totais.ipi", 43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 43, 140, Valor("valor_total", MascaraDinheiro)},
-    {"transportadora.nome", 46, 2, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 46, 73, Campo("tipo_frete")},
-    {"transportadora.placa", 46, 79, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 46, 105, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 48, 2, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 48, 70, Campo("cidade_transportadora")},
-    {"endereco_transportadora.uf", 48, 97, Campo("uf_transportadora")},
-    {"endereco_transportadora.inscricao", 48, 105, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 50, 11,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-            Campo("quantidade_volumes"))},
-    {"volumes.especie", 50, 20, Campo("especie_volumes")},
-    {"volumes.marca", 50, 51, Campo("marca")},
-    {"volumes.peso_bruto", 50, 105, Valor("peso_bruto", "###.00")},
-    {"volumes.peso_liquido", 50, 138, Valor("peso_liquido", "###.00")},
-    {"pedido", 51, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-}; });
+const TTabelaTardia Rodape([] {
+  return Junta({
+      morvalis::Totais(FreteDaNota(MascaraDinheiro)),
+      morvalis::Transportadora(),
+      morvalis::Volumes(Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
+                               Campo("quantidade_volumes")),
+                        QStringLiteral("###.00")),
+      {
+          {"volumes.marca", 50, 51, Campo("marca")},
+          {"pedido", 51, 23,
+           [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+      },
+  });
+});
 
 TEdicaoNotaSaida Morvalis() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ParcelasCorridas;

@@ -11,14 +11,16 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
+#include "print/plants/ContinuedForm.h"
+#include "print/plants/Ombrela.h"
 #include "print/outgoing_invoice/Frame.h"
+#include "print/outgoing_invoice/PlantHead.h"
 
 #include <cmath>
 #include <algorithm>
@@ -34,7 +36,6 @@ using enum TAjuste;
 constexpr int Expandido = rdprint::Expandido;
 constexpr int UnidadesPorFolha = 17;  // row units of a form; a continuation form gives one to the brought-forward line
 constexpr int LinhaItens = 18;        // the line before the first item row
-const QString CAT = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 
 // The run-on state of the invoice being laid out (the host prints on its own thread, one invoice at a time).
 // The area's rows count row units, its items the rows plus one per line break inside an observation row,
@@ -70,16 +71,20 @@ TFonte NumeroDaNota() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
 }
 
+TFontesCabeca FontesDaNota() {
+  TFontesCabeca f = FontesCabecaDaNota();
+  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
+  f.EstiloNatureza = rdprint::Comp17;
+  return f;
+}
+
 TTabela CabecalhoPrimeira() {
   return Junta({
       {
           {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
           {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
-          {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-          {"natureza.cfop", 8, 56, CfopComPonto()},
       },
-      ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa"),
-                     InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))),
+      ombrela::Cabeca(FontesDaNota()),
       {{"selo", 16, 10, SeloFiscal()}},
   });
 }
@@ -120,27 +125,20 @@ const TTabelaTardia Texto([] { return TTabela{
 }; });
 
 // Line 63 of every form.
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.cliente", 63, 40,
-     [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60); }},
-    {"canhoto.valor", 63, 105, Prefixo("Valor Total: ", Valor("valor_total", MascaraDinheiro))},
-    {"canhoto.numero", 63, 144, NumeroDaNota(), 0, Nenhum, Expandido},
-}; });
+const TTabelaTardia Canhoto([] {
+  return ombrela::Canhoto(
+      [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60); },
+      NumeroDaNota());
+});
+
+TTabela Caixas();
 
 // The foot of a form that is not the invoice's last.
 TTabela RodapeContinua() {
-  TTabela t = {{39, 12, Literal(CAT)}};
-  for (int linha : {42, 44})
-    for (int coluna : {12, 44, 80, 110, 138}) t.push_back(Riscado(linha, coluna, 6));
-  for (const auto& [linha, coluna, largura] : std::vector<std::tuple<int, int, int>>{
-           {47, 2, 16}, {47, 94, 2}, {47, 102, 8}, {47, 128, 8}, {49, 2, 16}, {49, 82, 16}, {49, 120, 3},
-           {49, 128, 9}, {51, 5, 3}, {51, 20, 5}, {51, 116, 7}, {51, 142, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  t.push_back({"folha", 59, 2, [](const TLinhaFonte&) {
-                 return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas);
-               }});
-  t.insert(t.end(), Canhoto.begin(), Canhoto.end());
-  return t;
+  return Junta({{AvisoDeAutorizacao("aviso", 39, 12)},
+                ombrela::Riscados(Caixas()),
+                {{"folha", 59, 2, [](const TLinhaFonte&) { return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas); }}},
+                Canhoto});
 }
 const TTabelaTardia Continua([] { return TTabela(RodapeContinua()); });
 
@@ -250,35 +248,20 @@ void NumeroProprio(TNotaImpressa& nota) {
 
 bool MaisDeUmaFolha(const TLinhaFonte&) { return folhas.Folhas > 1; }
 
+TTabela Caixas() {
+  return ombrela::Caixas({.Frete = FreteDaNota(MascaraDinheiro),
+                          .DocumentoTransportadora = DocumentoCortadoDaTransportadora(),
+                          .Volumes = ValorSemZero("quantidade_volumes", "0"),
+                          .MascaraPeso = QStringLiteral("###.00")});
+}
+
 TTabela RodapeFinal() {
-  const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
-  return {
-      {"cat", 39, 12, Quando(MaisDeUmaFolha, Literal(CAT))},
-      {"totais.base_icms", 42, 12, dinheiro("BASE_ICMS")},
-      {"totais.icms", 42, 44, dinheiro("IMPOSTO_ICMS")},
-      {"totais.base_icms_st", 42, 80, Literal("0,00")},
-      {"totais.icms_st", 42, 110, Literal("0,00")},
-      {"totais.produtos", 42, 138, dinheiro("total_produtos")},
-      {"totais.frete", 44, 12, FreteDaNota(MascaraDinheiro)},
-      {"totais.seguro", 44, 44, Literal("0,00")},
-      {"totais.despesas", 44, 80, dinheiro("despesas_acessorias")},
-      {"totais.ipi", 44, 110, dinheiro("VALOR_TOTAL_IPI")},
-      {"totais.nota", 44, 138, dinheiro("valor_total")},
-      {"transportadora.nome", 47, 1, Campo("razao_social_transportadora")},
-      {"transportadora.frete", 47, 94, Campo("tipo_frete")},
-      {"transportadora.placa", 47, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-      {"transportadora.documento", 47, 128, DocumentoCortadoDaTransportadora()},
-      {"endereco_transportadora.rua", 49, 1, Campo("endereco_transportadora")},
-      {"endereco_transportadora.cidade", 49, 82, Campo("cidade_transportadora")},
-      {"endereco_transportadora.uf", 49, 120, Campo("uf_transportadora")},
-      {"endereco_transportadora.inscricao", 49, 128, Campo("inscricao_estadual_transp")},
-      {"volumes.quantidade", 51, 5, ValorSemZero("quantidade_volumes", "0")},
-      {"volumes.especie", 51, 20, Campo("especie_volumes")},
-      {"volumes.marca", 51, 54, Campo("marca")},
-      {"volumes.peso_bruto", 51, 116, Valor("peso_bruto", "###.00")},
-      {"volumes.peso_liquido", 51, 142, Valor("peso_liquido", "###.00")},
-      {"pedido", 52, 30, Prefixo("Pedido No. - ", Campo("Numero_Pedido"))},
-  };
+  TCelula aviso = AvisoDeAutorizacao("cat", 39, 12);
+  aviso.Fonte = Quando(MaisDeUmaFolha, aviso.Fonte);
+  return Junta({{aviso},
+                Caixas(),
+                {{"volumes.marca", 51, 54, Campo("marca")},
+                 {"pedido", 52, 30, Prefixo("Pedido No. - ", Campo("Numero_Pedido"))}}});
 }
 
 const TTabelaTardia ResumoOmbrela([] { return TTabela(CelulasResumo(0, 9, 22, 47, 64)); });
@@ -379,7 +362,7 @@ TEstadoAposSaida::TGravacao GravaImpressa(TNotaImpressa& nota) {
 
 TEdicaoNotaSaida Ombrela() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewSemImprimir = false;
   e.GravaAposPrevia = true;

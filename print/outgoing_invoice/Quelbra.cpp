@@ -11,7 +11,6 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/ColumnSwitch.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/IcmsNotes.h"
@@ -19,6 +18,7 @@
 #include "print/common/PartyDocument.h"
 #include "print/common/TaxBlocks.h"
 #include "print/outgoing_invoice/Caldrix.h"
+#include "print/plants/Quelbra.h"
 
 #include <functional>
 #include <optional>
@@ -43,35 +43,26 @@ TFonte DocumentoPelaPessoa() {
   };
 }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"numero.saida", 8, 105, Quando([](const TLinhaFonte& l) {
-                                      const double tipo = Parametro(l, "imprime_tipo_nota");
-                                      return tipo == 1 || tipo == 3;
-                                    },
-                                    Literal("XX"))},
-    {"natureza.descricao", 14, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 14, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 17, 5, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 17, 115, DocumentoPelaPessoa()},
-    {"cliente.emissao", 17, 150, Data("DATA_EMISSAO")},
-    {"endereco.rua", 19, 5, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 19, 85, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 19, 128, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 19, 150, Data("DATA_SAIDA")},
-    {"municipio.cidade", 21, 5, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 21, 70, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 21, 98, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 21, 120,
-     [](const TLinhaFonte& l) {
-       return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
-                  ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
-                  : QStringLiteral("ISENTO");
-     }},
-    {"selo", 24, 9,
-     Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
-            Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-    {"itens.ncm", 26, 65, Literal("NCM")},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return Junta({quelbra::Cabeca({
+                    .ComMarca =
+                        [](const TLinhaFonte& l) {
+                          const double tipo = Parametro(l, "imprime_tipo_nota");
+                          return tipo == 1 || tipo == 3;
+                        },
+                    .Documento = DocumentoPelaPessoa(),
+                    .Inscricao =
+                        [](const TLinhaFonte& l) {
+                          return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
+                                     ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
+                                     : QStringLiteral("ISENTO");
+                        },
+                }),
+                {{"selo", 24, 9,
+                  Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
+                         Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
+                 {"itens.ncm", 26, 65, Literal("NCM")}}});
+});
 
 TTabela Produto() {
   TTabela t = {
@@ -79,19 +70,12 @@ TTabela Produto() {
       {"produto.descricao", 0, 15, Campo("DESCRICAO", 40)},
       {"produto.ncm", 0, 60, Campo("CODIGO_NCM"), 8, CompletaEspacos},
   };
-  const TTabela colunas = ColunasPelaChave(
-      {
-          {"peso", 70, 77, Valor("PESO_LIQUIDO", "#,###,###.000"), 12, CompletaEspacos},
-          {"cst", 86, 92, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-          {"unidade", 92, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-          {"quantidade", 95, 105, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-          {"unitario", 103, 121, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-          {"total", 127, 147, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-          {"icms", 142, 159, Valor("ALIQUOTA_ICMS", "##0.00")},
-          {"aliquota_ipi", 148, 0, Valor("ALIQUOTA_IPI", "##0.00")},
-          {"valor_ipi", 154, 0, Valor("VALOR_IPI", "##0.00"), 8, AlinhaDireita},
-      },
-      ComIpi, "ipi", "simples");
+  const TTabela colunas = quelbra::ColunasItem({.Peso = "PESO_LIQUIDO",
+                                                 .Total = "TOTAL_ITEM",
+                                                 .Icms = "ALIQUOTA_ICMS",
+                                                 .AliquotaIpi = "ALIQUOTA_IPI",
+                                                 .ValorIpi = "VALOR_IPI"},
+                                                ComIpi);
   t.insert(t.end(), colunas.begin(), colunas.end());
   return t;
 }
@@ -140,11 +124,6 @@ void DescontoEObservacoes(TNotaImpressa& nota) {
   AbrePesoNota(nota);
 }
 
-bool SubstituidoForaDoRamo(const TLinhaFonte& l) {
-  return IcmsSubstituidoForaDoRamo(l.Registro.FieldByName("BASE_ICMS_SUBSTITUICAO").AsFloat(),
-                                   l.Registro.FieldByName("codigo_empresa").AsFloat());
-}
-
 TFonte Zerado(TCondicao zero, TFonte fonte) {
   return [=](const TLinhaFonte& l) { return zero(l) ? QStringLiteral("0,00") : fonte(l); };
 }
@@ -153,47 +132,30 @@ double Frete(const TLinhaFonte& l) { return l.Registro.FieldByName("frete").AsFl
 bool CategoriaSerosa(const TLinhaFonte& l) { return l.Registro.FieldByName("categoria_serosa").AsInteger() == 1; }
 
 TTabela Rodape() {
-  const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
-  const TTabela ipi = ColunasPelaChave({{"icms_st", 116, 120, dinheiro("IMPOSTO_ICMS_SUBSTITUICAO"), 0, Nenhum, 45},
-                                        {"total_ipi", 116, 120, dinheiro("VALOR_TOTAL_IPI"), 0, Nenhum, 47}},
-                                       ComIpi, "ipi", "simples");
-  TTabela t = {
-      {"observacoes", 43, 45, Campo("observacoes")},
-      {"totais.base_icms", 45, 26, Zerado(SubstituidoForaDoRamo, dinheiro("BASE_ICMS"))},
-      {"totais.icms", 45, 60,
-       Zerado([](const TLinhaFonte& l) {
-                return SubstituidoForaDoRamo(l) || l.Registro.FieldByName("destaca_icms").AsFloat() != 1;
-              },
-              dinheiro("IMPOSTO_ICMS"))},
-      {"totais.base_icms_st", 45, 85, dinheiro("BASE_ICMS_SUBSTITUICAO")},
-      {"totais.produtos", 45, 148, dinheiro("total_produtos")},
-      {"totais.frete", 47, 26, Zerado(std::not_fn(CategoriaSerosa), dinheiro("frete"))},
-      {"totais.seguro", 47, 60, Literal("0,00")},
-      {"totais.despesas", 47, 85, dinheiro("despesas_acessorias")},
-      {"totais.nota", 47, 148, dinheiro("valor_total")},
-      {"transportadora.nome", 50, 9, Campo("razao_social_transportadora")},
-      {"transportadora.frete", 50, 94, Campo("tipo_frete")},
-      {"transportadora.placa", 50, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-      {"transportadora.documento", 50, 138, Campo("cgc_transportadora")},
-      {"endereco_transportadora.rua", 52, 9, Campo("endereco_transportadora")},
-      {"endereco_transportadora.cidade", 52, 79, Campo("cidade_transportadora")},
-      {"endereco_transportadora.uf", 52, 124, Campo("uf_transportadora")},
-      {"endereco_transportadora.inscricao", 52, 138, Campo("inscricao_estadual_transp")},
-      {"volumes.quantidade", 54, 20, Campo("quantidade_volumes")},
-      {"volumes.especie", 54, 34,
-       [](const TLinhaFonte& l) {
-         const QString especie = l.Registro.FieldByName("especie_volumes").AsString();
-         return especie.trimmed().isEmpty() ? QStringLiteral("DIVERSOS") : especie;
-       }},
-      {"volumes.peso_bruto", 54, 130, Valor("peso_bruto", "###.000")},
-      {"volumes.peso_liquido", 54, 152,
-       [](const TLinhaFonte& l) {
-         const double somado = Numero(*Nota(l).Form.Q_PesoNota, "peso_liquido");
-         return rtl::FormatFloat("###.000", somado > 0 ? somado : l.Registro.FieldByName("peso_liquido").AsFloat());
-       }},
-  };
-  t.insert(t.end(), ipi.begin(), ipi.end());
-  return t;
+  return Junta({{{"observacoes", 43, 45, Campo("observacoes")}},
+                quelbra::TotaisPelaChave(
+                    {.BaseIcms = Zerado(quelbra::IcmsSubstituido, Valor("BASE_ICMS", MascaraDinheiro)),
+                     .Icms = Zerado(
+                         [](const TLinhaFonte& l) {
+                           return quelbra::IcmsSubstituido(l) || l.Registro.FieldByName("destaca_icms").AsFloat() != 1;
+                         },
+                         Valor("IMPOSTO_ICMS", MascaraDinheiro)),
+                     .Frete = Zerado(std::not_fn(CategoriaSerosa), Valor("frete", MascaraDinheiro))},
+                    ComIpi),
+                Alterada(quelbra::Caixas({
+                             .Especie =
+                                 [](const TLinhaFonte& l) {
+                                   const QString especie = l.Registro.FieldByName("especie_volumes").AsString();
+                                   return especie.trimmed().isEmpty() ? QStringLiteral("DIVERSOS") : especie;
+                                 },
+                             .Liquido =
+                                 [](const TLinhaFonte& l) {
+                                   const double somado = Numero(*Nota(l).Form.Q_PesoNota, "peso_liquido");
+                                   return rtl::FormatFloat("###.000",
+                                                           somado > 0 ? somado : l.Registro.FieldByName("peso_liquido").AsFloat());
+                                 },
+                         }),
+                         {Para("transportadora.uf", 52, 124)})});
 }
 
 QString Montante(const QString& mascara, double valor, int largura) {
@@ -297,7 +259,7 @@ TEdicaoNotaSaida Quelbra() {
   e.Dialogo = TDialogo::DoFormulario;
   e.UmRelatorioPorChamada = true;
   e.AbreSemDocumentos = true;
-  e.Numero = {{"numero.numero", 7, 148, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}};
+  e.Numero = {quelbra::Numero("numero", 7, 148)};
   e.Cabecalho = Cabecalho;
   e.BaseItens = LinhaItens;
   e.MaximoLinhasItens = 10;  // lines 28 to 37; more run on over the discount block and the observations
@@ -311,7 +273,7 @@ TEdicaoNotaSaida Quelbra() {
   e.Rodape = Rodape();
   e.Inferiores = {
       Inferior(),
-      {"canhoto.numero", 68, 107, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      quelbra::Numero("canhoto.numero", 68, 107),
       {"canhoto.pedido", 69, 115,
        Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("Codigo_Empresa").AsInteger() == 60; },
               Prefixo("Pedido No. - ", Campo("Numero_Pedido")))},
@@ -324,7 +286,7 @@ TEdicaoNotaSaida Quelbra() {
 // The layout as the host form's component is designed.
 TLeiaute LeiauteQuelbra() {
   TEdicaoNotaSaida e = Quelbra();
-  e.Geometria = TGeometria{72, 170, rdprint::Seis, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 72, .Colunas = 170, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   return Leiaute(e);
 }
 

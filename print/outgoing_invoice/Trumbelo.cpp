@@ -6,11 +6,12 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/outgoing_invoice/Marvosk.h"
+#include "print/plants/Trumbelo.h"
+#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -20,9 +21,10 @@ using enum TAjuste;
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-const TTabelaTardia Cabecalho([] { return TTabela(Junta({CabecaTrumbelo(PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA"),
-                                                InscricaoDoCliente("TIPO_PESSOA", Campo("INSCRICAO_ESTADUAL_CLIENTE"))),
-                                 {{"municipio.hora", 20, 152, HoraDoServidor()}}})); });
+const TTabelaTardia Cabecalho([] {
+  return Junta({trumbelo::Cabeca(FontesCabecaDaNota()),
+                {{"municipio.hora", 20, 152, HoraDoServidor()}}});
+});
 
 TTabela Parcela(int valor, int data) {
   return {{0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}, {0, data, Data("data_vencimento")}};
@@ -61,44 +63,20 @@ TTabela Descricao(int coluna) {
           {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos}};
 }
 
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.fantasia", 90, 80, Campo("NOME_FANTAZIA")},
-    {"canhoto.placa", 90, 132, Campo("PLACA_VEICULO")},
-    {"canhoto.numero", 90, 151, NumeroDocumento()},
-}; });
+const TTabelaTardia Canhoto([] { return trumbelo::Canhoto(); });
 
-TTabela Anulados() {
-  TTabela t = Asteriscos({{60, 3, 10},   {60, 40, 10},  {60, 77, 10},  {60, 115, 10}, {60, 145, 10},
-                          {63, 3, 10},   {63, 40, 10},  {63, 77, 10},  {63, 115, 10}, {63, 145, 10},
-                          {67, 3, 20},   {67, 89, 2},   {67, 105, 10}, {67, 124, 2},  {67, 135, 10},
-                          {69, 3, 20},   {69, 75, 20},  {69, 124, 2},  {69, 135, 10}, {72, 3, 2},
-                          {72, 30, 10},  {72, 45, 10},  {72, 75, 10},  {72, 105, 10}, {72, 150, 10}});
-  t.insert(t.end(), Canhoto.begin(), Canhoto.end());
-  return t;
-}
+TTabela Anulados() { return Junta({trumbelo::Riscados(), Canhoto}); }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    Dinheiro("totais.base_icms", 60, 3, "BASE_ICMS"),
-    Dinheiro("totais.icms", 60, 40, "IMPOSTO_ICMS"),
-    Dinheiro("totais.produtos", 60, 145, "TOTAL_PRODUTOS"),
-    {"totais.frete", 63, 3, FreteDaNota(MascaraDinheiro), 10, CompletaEspacos},
-    Dinheiro("totais.despesas", 63, 40, "DESPESAS_ACESSORIAS"),
-    Dinheiro("totais.ipi", 63, 110, "VALOR_TOTAL_IPI"),
-    Dinheiro("totais.total", 63, 145, "VALOR_TOTAL"),
-    {"transportadora.nome", 67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 67, 89, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 67, 105, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 67, 135, DocumentoDaTransportadora()},
-    {"transportadora.rua", 69, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 69, 75, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 69, 124, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 69, 135, CampoSemZero("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 72, 6, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 72, 30, Campo("ESPECIE_VOLUMES")},
-    {"volumes.marca", 72, 50, Campo("MARCA")},
-    {"volumes.bruto", 72, 90, Quando(Estrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
-    {"volumes.liquido", 72, 150, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Rodape([] {
+  return Junta({trumbelo::Caixas({
+                    .Produtos = Valor("TOTAL_PRODUTOS", MascaraDinheiro),
+                    .Frete = FreteDaNota(MascaraDinheiro),
+                    .DocumentoTransportadora = DocumentoDaTransportadora(),
+                    .InscricaoTransportadora = CampoSemZero("INSCRICAO_ESTADUAL_TRANSP"),
+                    .Bruto = Quando(Estrangeiro, Valor("PESO_BRUTO", "###.00")),
+                }),
+                {{"volumes.marca", 72, 50, Campo("MARCA")}}});
+});
 
 }  // namespace
 
@@ -106,7 +84,7 @@ TEdicaoMarvosk Trumbelo() {
   TEdicaoMarvosk e;
   PreparaEdicaoMarvosk(e, false);
   e.ConsultaItens = ItensDaConsulta(&host::TF_Nota_Faturada::Q_Item_Nota_Geral);
-  e.Geometria = TGeometria{96, 175, rdprint::Oito, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Cabecalho = Cabecalho;
   e.LinhaParcelas = 25;
   e.PosicoesParcela = {Parcela(52, 90), Parcela(120, 149)};

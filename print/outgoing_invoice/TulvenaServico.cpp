@@ -34,7 +34,7 @@ const int PartesObservacao = 3;  // characters after the 420th are not printed
 
 const TCiclo Ciclo = [] {
   TCiclo c;
-  c.Geometria = TGeometria{64, 165, rdprint::Oito, rdprint::S20cpp, true};
+  c.Geometria = TGeometria{.Linhas = 64, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   c.AbreSemDocumentos = true;
   c.GravaAposPrevia = true;  // the preview is a print: its invoices are marked too
   return c;

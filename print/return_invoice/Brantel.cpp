@@ -8,6 +8,9 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/BrantelFamily.h"
+#include "print/plants/Brantel.h"
+#include "print/plants/ContinuedForm.h"
+#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -15,23 +18,17 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"cabecalho.marca", 4, 123, Literal("XX")},
-    {"cabecalho.numero", 4, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.codigo", 9, 49, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 12, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 12, 104, DocumentoCliente},
-    {"cliente.emissao", 12, 148, Campo("DATA_EMISSAO")},
-    {"cliente.endereco", 14, 4, Campo("ENDERECO_CLIENTE")},
-    {"cliente.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
-    {"cliente.cep", 14, 124, Campo("CEP_CLIENTE")},
-    {"cliente.entrada", 14, 148, Campo("DATA_ENTRADA")},
-    {"cliente.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
-    {"cliente.fone", 16, 66, Campo("FONE_CLIENTE")},
-    {"cliente.uf", 16, 95, Campo("UF_CLIENTE")},
-    {"cliente.inscricao", 16, 106, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+TFontesCabeca FontesDaDevolucao() {
+  TFontesCabeca f = FontesCabecaDaDevolucao();
+  f.EstiloNumero = rdprint::Expandido;
+  f.EstiloNatureza = rdprint::Comp17;
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Junta({{{"marca", 4, 123, Literal("XX")}},
+                brantel::Cabeca(FontesDaDevolucao())});
+});
 
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
@@ -46,63 +43,25 @@ const TTabelaTardia Produto([] { return TTabela{
 }; });
 
 const TTabelaTardia Desconto([] { return TTabela{
-    {0, 12, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 120, ValorDoDesconto(), 10, CompletaEspacos},
+    {"desconto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
+    {"desconto.valor", 0, 120, ValorDoDesconto(), 10, CompletaEspacos},
 }; });
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_substituicao", 39, 80, Literal("0,00")},
-    {"totais.icms_substituicao", 39, 110, Literal("0,00")},
-    {"totais.produtos", 39, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {"totais.frete", 41, 12, Valor("FRETE", MascaraDinheiro)},
-    {"totais.seguro", 41, 44, Literal("0,00")},
-    {"totais.despesas", 41, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {"totais.ipi", 41, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 41, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {"transportadora.nome", 44, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 44, 98, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.documento", 44, 128, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.endereco", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 48, 12, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 48, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.marca", 48, 50, Literal("BRANTEL")},
-    {"volumes.bruto", 48, 96, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 48, 118, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-}; });
-
-TCelula Risco(const QString& nome, int linha, int coluna, int largura) {
-  TCelula celula = Riscado(linha, coluna, largura);
-  celula.Nome = nome;
-  return celula;
+// The form's boxes, as the return reads them.
+TTabela Caixas() {
+  return brantel::Caixas({.Frete = Valor("FRETE", MascaraDinheiro),
+                          .Volumes = Campo("QUANTIDADE_VOLUMES"),
+                          .MascaraPeso = QStringLiteral("#,##0.000")});
 }
 
-// The boxes of the totals, carrier and volumes of a page that goes on.
-TTabela Continuacao() {
-  TTabela tabela = {{"continuacao.aviso", 36, 12, Literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")}};
-  for (int linha : {39, 41})
-    for (int coluna : {12, 44, 80, 110, 138}) tabela.push_back(Risco("totais", linha, coluna, 6));
-  tabela.insert(tabela.end(), {
-                                  Risco("transportadora.nome", 44, 2, 16),
-                                  Risco("transportadora.frete", 44, 98, 2),
-                                  Risco("transportadora.placa", 44, 102, 8),
-                                  Risco("transportadora.documento", 44, 128, 8),
-                                  Risco("transportadora.endereco", 46, 2, 16),
-                                  Risco("transportadora.cidade", 46, 82, 16),
-                                  Risco("transportadora.uf", 46, 120, 3),
-                                  Risco("transportadora.inscricao", 46, 128, 9),
-                                  Risco("volumes.quantidade", 48, 12, 3),
-                                  Risco("volumes.especie", 48, 20, 5),
-                                  Risco("volumes.bruto", 48, 116, 7),
-                                  Risco("volumes.liquido", 48, 142, 7),
-                              });
-  return tabela;
-}
+// The weights stand left of their boxes, right-aligned.
+const TTabelaTardia Rodape([] {
+  return Junta({Alterada(Caixas(),
+                         {Troca("volumes.bruto", {"volumes.bruto", 48, 96, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
+                          Troca("volumes.liquido",
+                                {"volumes.liquido", 48, 118, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
+                {{"volumes.marca", 48, 50, Literal("BRANTEL")}}});
+});
 
 const TTabelaTardia Pe([] { return TTabela{{"pe.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}}; });
 
@@ -120,7 +79,11 @@ double EmpresaDaDevolucaoCorrente(host::TF_Devolucao_Nota_Saida* form, rdprint::
 }  // namespace
 
 TLeiauteBrantel LeiauteBrantel() {
-  return {Cabecalho, Produto, Desconto, Rodape, PaginasBrantel(19, 20, Continuacao(), Pe, TRotuloFolha{56, 2})};
+  return {Cabecalho, Produto, Desconto, Rodape, PaginasBrantel(19, 20, ContinuacaoBrantel(36, {}), Pe, TRotuloFolha{.Linha = 56, .Coluna = 2})};
+}
+
+TTabela ContinuacaoBrantel(int linhaAviso, const std::vector<TAlteracao>& caixas) {
+  return Junta({{AvisoDeAutorizacao("continuacao.aviso", linhaAviso, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
 }
 
 }  // namespace talvo::devolucao

@@ -7,6 +7,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/return_invoice/BrantelFamily.h"
 #include "print/return_invoice/ReturnNumber.h"
+#include "print/plants/Brantel.h"
 
 namespace talvo::devolucao {
 
@@ -62,18 +63,16 @@ const TNumeracaoDevolucao Numeracao{
 
 TLeiauteBrantel BrantelCP() {
   TLeiauteBrantel l = LeiauteBrantel();
-  l.Cabecalho = Alterada(l.Cabecalho, {Para("cabecalho.marca", 8, 102), Desloca("natureza", 5),
-                                       Para("cliente.bairro", 19, 79), Desloca("cliente", 5)});
+  l.Cabecalho = Alterada(l.Cabecalho, brantel::CabecaCP());
   l.Produto = Alterada(l.Produto, {Para("produto.peso", 0, 72), Para("produto.situacao", 0, 88),
                                    Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99),
                                    Para("produto.unitario", 0, 119), Para("produto.total", 0, 145),
                                    Para("produto.icms", 0, 156)});
-  l.Rodape = Alterada(l.Rodape, {Sem("volumes.bruto"), Sem("volumes.liquido"), Desloca("totais", 3),
-                                 Desloca("transportadora", 3), Desloca("volumes", 3)});
-  l.Paginas = PaginasBrantel(24, 21,
-                             Alterada(l.Paginas.Continuacao, {Desloca("continuacao", 3), Desloca("totais", 3),
-                                                              Desloca("transportadora", 3), Desloca("volumes", 3)}),
-                             Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{52, 2});
+  std::vector<TAlteracao> rodape = {Sem("volumes.bruto"), Sem("volumes.liquido")};
+  for (const TAlteracao& caixa : brantel::CaixasCP()) rodape.push_back(caixa);
+  l.Rodape = Alterada(l.Rodape, rodape);
+  l.Paginas = PaginasBrantel(24, 21, ContinuacaoBrantel(39, brantel::CaixasCP()),
+                             Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{.Linha = 52, .Coluna = 2});
   return l;
 }
 

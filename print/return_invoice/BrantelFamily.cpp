@@ -11,12 +11,17 @@ namespace {
 // a page of their own. The totals carried out and in with the sign of the running total: a total of 0
 // is carried out but not in.
 TRegraContinuacao Regra(int linhaReinicio) {
-  TRegraContinuacao regra{14, linhaReinicio,
-                          TTransporte{28, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("###,##0.00"),
-                                      QStringLiteral("A TRANSPORTAR....    "), QStringLiteral("DE TRANSPORTE .....  "),
-                                      TTransportaQuando::Sempre, TTransportaQuando::Positivo}};
-  regra.DeixaPaginaCheia = true;
-  return regra;
+  return {.Capacidade = 14,
+          .LinhaReinicio = linhaReinicio,
+          .Transporte = {.ColunaSaida = 28,
+                         .ColunaEntrada = 10,
+                         .MascaraSaida = QStringLiteral("##,###,##0.00"),
+                         .MascaraEntrada = QStringLiteral("###,##0.00"),
+                         .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
+                         .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                         .Saida = TTransportaQuando::Sempre,
+                         .Entrada = TTransportaQuando::Positivo},
+          .DeixaPaginaCheia = true};
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela conti
 
 TEdicaoNotaDevolucao EdicaoBrantel(const TLeiauteBrantel& leiaute) {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{66, 166, rdprint::Seis, rdprint::S20cpp};
+  edicao.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   edicao.Dialogo = TDialogo::DoFormulario;
   edicao.Consulta = {.ObservacaoDaDevolucao = true};
   edicao.ConsultaItens = [variante = leiaute.Itens] { return ConsultaItensCom(variante); };
@@ -39,7 +44,7 @@ TEdicaoNotaDevolucao EdicaoBrantel(const TLeiauteBrantel& leiaute) {
   edicao.Desconto = leiaute.Desconto;
   edicao.ColunaObservacao = 2;
   edicao.Rodape = leiaute.Rodape;
-  edicao.Referencias = {53, 23, 4};
+  edicao.Referencias = {.Linha = 53, .Coluna = 23, .Maximo = 4};
   edicao.Numero = leiaute.Paginas.Pe;
   edicao.OutrasPaginas = {{"continuacao", leiaute.Paginas.Continuacao, {{0, 0}}, true}};
   edicao.Sobreposicoes = leiaute.Sobreposicoes;

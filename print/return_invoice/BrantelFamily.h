@@ -26,6 +26,10 @@ TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela conti
 // The brantel edition's own layout, which the other two change by name (Brantel.cpp).
 TLeiauteBrantel LeiauteBrantel();
 
+// A continued page: the authorisation notice at the line, and brantel's boxes struck out, with the changes
+// of the layout's form.
+TTabela ContinuacaoBrantel(int linhaAviso, const std::vector<TAlteracao>& caixas);
+
 // An edition of the family on a layout.
 TEdicaoNotaDevolucao EdicaoBrantel(const TLeiauteBrantel& leiaute);
 

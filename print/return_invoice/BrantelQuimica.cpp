@@ -6,6 +6,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/BrantelFamily.h"
+#include "print/plants/Brantel.h"
 
 namespace talvo::devolucao {
 
@@ -24,24 +25,13 @@ TTabela Produto(const TTabela& brantel) {
 
 TLeiauteBrantel BrantelQuimica() {
   TLeiauteBrantel l = LeiauteBrantel();
-  l.Cabecalho = Alterada(l.Cabecalho, {Para("cabecalho.marca", 4, 108), Para("natureza.descricao", 9, 5),
-                                       Para("natureza.codigo", 9, 50), Para("cliente.nome", 12, 5),
-                                       Para("cliente.documento", 12, 105), Para("cliente.endereco", 14, 5),
-                                       Para("cliente.cidade", 16, 5), Para("cliente.uf", 16, 96)});
+  l.Cabecalho = Alterada(l.Cabecalho, brantel::CabecaQuimica());
   l.Produto = Produto(l.Produto);
-  const std::vector<TAlteracao> transportadora = {
-      Para("transportadora.nome", 44, 4),     Para("transportadora.frete", 44, 100),
-      Para("transportadora.placa", 44, 104),  Para("transportadora.endereco", 46, 4),
-      Para("transportadora.cidade", 46, 84),  Para("transportadora.uf", 46, 122)};
-  std::vector<TAlteracao> rodape = transportadora;
-  rodape.insert(rodape.end(), {Para("volumes.especie", 48, 21), Para("volumes.marca", 48, 52), Sem("volumes.bruto"),
-                               Sem("volumes.liquido")});
-  l.Rodape = Alterada(l.Rodape, rodape);
-  std::vector<TAlteracao> continuacao = transportadora;
-  continuacao.insert(continuacao.end(), {Para("continuacao.aviso", 37), Para("volumes.especie", 48, 22),
-                                         Para("volumes.bruto", 48, 118), Para("volumes.liquido", 48, 144)});
-  l.Paginas = PaginasBrantel(19, 19, Alterada(l.Paginas.Continuacao, continuacao),
-                             Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{56, 3});
+  l.Rodape = Alterada(Alterada(l.Rodape, brantel::CaixasQuimica()), {Para("volumes.especie", 48, 21),
+                                                                     Para("volumes.marca", 48, 52),
+                                                                     Sem("volumes.bruto"), Sem("volumes.liquido")});
+  l.Paginas = PaginasBrantel(19, 19, ContinuacaoBrantel(37, brantel::CaixasQuimica()),
+                             Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{.Linha = 56, .Coluna = 3});
   l.Itens.Ipi = true;
   l.Itens.RegimeDecreto = true;
   return l;

@@ -11,11 +11,11 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/CarrierBlock.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/Derwalt.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo::devolucao {
@@ -61,32 +61,22 @@ QString Volumes(const TLinhaFonte& l) {
 // The entry invoice's number as its plain text, its last six characters when longer.
 QString NumeroEntrada(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {2, 109, Literal("X")},
-    {3, 124, NumeroEntrada},
-    {7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-    {7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {10, 90, DocumentoCliente},
-    {10, 125, Campo("DATA_EMISSAO")},
-    {12, 2, Campo("ENDERECO_CLIENTE")},
-    {12, 65, Campo("BAIRRO_CLIENTE")},
-    {"cabecalho.cep", 12, 104, Campo("CEP_CLIENTE")},
-    {12, 125, Campo("DATA_ENTRADA", 10)},
-    {14, 2, Campo("CIDADE_CLIENTE")},
-    {14, 84, Campo("UF_CLIENTE")},
-    {14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-    {"cabecalho.hora", 14, 126, [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", rtl::Now()); }},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return Junta({{{"marca", 2, 109, Literal("X")}, {"numero", 3, 124, NumeroEntrada}},
+                derwalt::Cabeca({.LarguraNatureza = 25,
+                                 .Documento = DocumentoCliente,
+                                 .Emissao = Campo("DATA_EMISSAO"),
+                                 .Data = Campo("DATA_ENTRADA", 10)})});
+});
 
 // After a carry-over the CEP takes its hyphen, and the time of entry is that stored with the entry date.
 const TTabela CabecalhoContinuacao =
-    Alterada(Cabecalho, {Troca("cabecalho.cep", {12, 104,
+    Alterada(Cabecalho, {Troca("endereco.cep", {"endereco.cep", 12, 104,
                                                  [](const TLinhaFonte& l) {
                                                    const QString cep = Campo("CEP_CLIENTE")(l);
                                                    return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
                                                  }}),
-                         Troca("cabecalho.hora", {14, 126, [](const TLinhaFonte& l) {
+                         Troca("municipio.hora", {"municipio.hora", 14, 126, [](const TLinhaFonte& l) {
                                                     return rtl::Copy(Campo("DATA_ENTRADA")(l), 11, 8);
                                                   }})});
 
@@ -120,49 +110,25 @@ const TTabelaTardia Rodape([] { return TTabela(Junta({
         {"observacao.1", 36, 30, Observacao(0)},
         {"observacao.2", 37, 30, Observacao(1)},
         {"observacao.3", 38, 30, Observacao(2)},
-        // Totals.
-        {42, 10, Valor("BASE_ICMS", MascaraDinheiro), 15, AlinhaDireita},
-        {42, 35, Valor("IMPOSTO_ICMS", MascaraDinheiro), 15, AlinhaDireita},
-        {42, 72, Literal("0,00")},
-        {42, 99, Literal("0,00")},
-        {42, 114, Valor("TOTAL_PRODUTOS", MascaraDinheiro), 21, AlinhaDireita},
-        {44, 10, Valor("FRETE", MascaraDinheiro), 15, AlinhaDireita},
-        {44, 72, Literal("0,00")},
-        {44, 91, Valor("VALOR_TOTAL_IPI", MascaraDinheiro), 15, AlinhaDireita},
-        {44, 114, Valor("VALOR_TOTAL", MascaraDinheiro), 21, AlinhaDireita},
     },
-    Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}),
-    {
-        // Volumes.
-        {51, 4, Volumes},
-        {51, 21, Campo("ESPECIE_VOLUMES")},
-        {51, 103, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-        {51, 126, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-    },
+    derwalt::Caixas({.CampoIpi = "VALOR_TOTAL_IPI", .LarguraIpi = 15, .Volumes = Volumes}),
 })); });
 
-const TTabelaTardia Numero([] { return TTabela{{62, 124, NumeroEntrada}}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 62, 124, NumeroEntrada}}; });
 
 // In place of the totals, carrier and volumes of a page that is not the return's last.
-const TTabelaTardia Continuacao([] { return TTabela{
-    Riscado(42, 14, 6),  Riscado(42, 40, 6), Riscado(42, 63, 6),  Riscado(42, 93, 6),  Riscado(42, 123, 6),
-    Riscado(44, 14, 6),  Riscado(44, 40, 6), Riscado(44, 63, 6),  Riscado(44, 93, 6),  Riscado(44, 123, 6),
-    Riscado(47, 6, 16),  Riscado(47, 82, 3), Riscado(47, 87, 8),  Riscado(47, 102, 3), Riscado(47, 114, 8),
-    Riscado(49, 6, 16),  Riscado(49, 65, 16), Riscado(49, 102, 3), Riscado(49, 114, 9),
-    Riscado(51, 6, 3),   Riscado(51, 28, 5), Riscado(51, 103, 7), Riscado(51, 127, 7),
-    {63, 124, NumeroEntrada},
-}; });
+const TTabelaTardia Continuacao([] { return Junta({derwalt::Riscados(), {{"riscos.numero", 63, 124, NumeroEntrada}}}); });
 
 // Lines 21 to 38, the carried total out at column 28 (a total of 0 too) and in at column 10 (unless 0).
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
-const TTransporte Transporte{28,
-                             10,
-                             QStringLiteral("##,###,##0.00"),
-                             MascaraDinheiro,
-                             QStringLiteral("A TRANSPORTAR....    "),
-                             QStringLiteral("DE TRANSPORTE .....  "),
-                             TTransportaQuando::Sempre,
-                             TTransportaQuando::NaoZero};
+const TTransporte Transporte{.ColunaSaida = 28,
+                             .ColunaEntrada = 10,
+                             .MascaraSaida = QStringLiteral("##,###,##0.00"),
+                             .MascaraEntrada = MascaraDinheiro,
+                             .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
+                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                             .Saida = TTransportaQuando::Sempre,
+                             .Entrada = TTransportaQuando::NaoZero};
 const int ColunaObservacaoItem = 15;
 
 void Corpo(TDevolucaoImpressa& devolucao) {
@@ -205,7 +171,7 @@ TEstadoAposSaida::TGravacao MarcaImpressa(TDevolucaoImpressa& devolucao) {
 
 TEdicaoNotaDevolucao Derwalte() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{66, 140, rdprint::Seis, rdprint::S12cpp};
+  edicao.Geometria = TGeometria{.Linhas = 66, .Colunas = 140, .LPP = rdprint::Seis, .Fonte = rdprint::S12cpp};
   edicao.Dialogo = TDialogo::Nenhum;
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .ClienteDoCadastro = true, .OrdemDaNotaEntrada = true};
   edicao.ConsultaItens = Itens;
@@ -214,7 +180,7 @@ TEdicaoNotaDevolucao Derwalte() {
   edicao.MaximoLinhasItens = Quebra.Capacidade;
   edicao.Produto = Produto;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {53, 23, 4};
+  edicao.Referencias = {.Linha = 53, .Coluna = 23, .Maximo = 4};
   edicao.Numero = Numero;
   edicao.OutrasPaginas = {{"continuacao", Continuacao, {{0, 0}}, true},
                           {"cabecalho da continuacao", CabecalhoContinuacao, {{0, 0}}, true}};

@@ -13,8 +13,11 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/plants/ContinuedForm.h"
+#include "print/plants/Marvosk.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
+#include "print/return_invoice/PlantHead.h"
 
 #include <memory>
 
@@ -26,23 +29,16 @@ using enum TAjuste;
 using rdprint::Comp12;
 using rdprint::Comp17;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {6, 61, Literal("XX")},
-    {6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
-    {11, 28, CfopComPonto(), 0, Nenhum, rdprint::Comp20},
-    {14, 2, Campo("RAZAO_SOCIAL_CLIENTE", 94), 0, Nenhum, Comp17},
-    {14, 53, DocumentoOuEstrangeiro},
-    {14, 73, Campo("DATA_EMISSAO")},
-    {16, 2, Campo("ENDERECO_CLIENTE", 77), 0, Nenhum, Comp17},
-    {16, 49, Campo("BAIRRO_CLIENTE", 23), 0, Nenhum, Comp17},
-    {16, 62, Campo("CEP_CLIENTE")},
-    {16, 73, Campo("DATA_ENTRADA")},
-    {18, 2, Campo("CIDADE_CLIENTE")},
-    {18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, Comp17},
-    {18, 49, Campo("UF_CLIENTE")},
-    {18, 53, InscricaoOuIsento},
-}; });
+TFontesCabeca FontesDaDevolucao() {
+  TFontesCabeca f = FontesCabecaComEstrangeiro();
+  f.Cliente = Campo("RAZAO_SOCIAL_CLIENTE", 94);
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Junta({{{"marca", 6, 61, Literal("XX")}},
+                marvosk::Cabeca(FontesDaDevolucao())});
+});
 
 bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
@@ -72,58 +68,29 @@ const TTabelaTardia Produto([] { return TTabela{
 // Discount and SUFRAMA rows.
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 50), 0, Nenhum, Comp12},
-    {0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
+    {"desconto.valor", 0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
 }; });
 
-TCelula Total(int linha, int coluna, const char* campo) {
-  return {linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos};
-}
-
-const TTabelaTardia Rodape([] { return TTabela{
-    // Totals; the ICMS substitution and insurance boxes stay empty.
-    Total(47, 3, "BASE_ICMS"),
-    Total(47, 20, "IMPOSTO_ICMS"),
-    Total(47, 70, "TOTAL_PRODUTOS"),
-    Total(49, 3, "FRETE"),
-    Total(49, 36, "DESPESAS_ACESSORIAS"),
-    Total(49, 50, "VALOR_TOTAL_IPI"),
-    Total(49, 70, "VALOR_TOTAL"),
-    // Carrier.
-    {52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {52, 50, Campo("TIPO_FRETE")},
-    {52, 53, Campo("PLACA_VEICULO"), 0, Nenhum, Comp12},
-    {52, 65, CnpjDaTransportadora()},
-    {54, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {54, 44, Campo("CIDADE_TRANSPORTADORA")},
-    {54, 63, Campo("UF_TRANSPORTADORA")},
-    {54, 66, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {56, 6, Campo("QUANTIDADE_VOLUMES")},
-    {56, 19, Campo("ESPECIE_VOLUMES")},
-    {56, 56, Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
-    {56, 70, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Rodape([] {
+  return marvosk::Caixas({
+      .Produtos = Valor("TOTAL_PRODUTOS", MascaraDinheiro),
+      .Frete = Valor("FRETE", MascaraDinheiro),
+      .DocumentoTransportadora = CnpjDaTransportadora(),
+      .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
+      .Bruto = Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")),
+  });
+});
 
 // On every page.
-const TTabelaTardia Recibo([] { return TTabela{
-    {69, 24, Campo("RAZAO_SOCIAL_CLIENTE", 60), 0, Nenhum, Comp17},
-    {69, 57, Valor("VALOR_TOTAL", "#0.00"), 10, CompletaEspacos},
-    {69, 71, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Recibo([] { return marvosk::Canhoto("RAZAO_SOCIAL_CLIENTE"); });
 
-TTabela Continuacao() {
-  TTabela t = {{37, 8, Literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")}};
-  for (int linha : {47, 49})
-    for (int coluna : {2, 20, 36, 50, 67}) t.push_back(Riscado(linha, coluna, 10));
-  for (const auto& [linha, coluna, largura] : {std::tuple{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10},
-                                               {54, 2, 20}, {54, 44, 20}, {54, 63, 2}, {54, 67, 10}, {56, 2, 2},
-                                               {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}})
-    t.push_back(Riscado(linha, coluna, largura));
-  t.insert(t.end(), Recibo.begin(), Recibo.end());
-  return t;
-}
+TTabela Continuacao() { return Junta({{AvisoDeAutorizacao("continuacao.aviso", 37, 8)}, marvosk::Riscados(), Recibo}); }
 
-const TPaginasTransportadas Paginas{24, 11, true, Continuacao(), TRotuloFolha{65, 13}};
+const TPaginasTransportadas Paginas{.LinhaAntes = 24,
+                                    .Linhas = 11,
+                                    .EntradaNaArea = true,
+                                    .Continuacao = Continuacao(),
+                                    .Folha = {.Linha = 65, .Coluna = 13}};
 
 QStringList ConsultaObservacoesIcms() {
   return {" SELECT DISTINCT ",
@@ -175,7 +142,7 @@ void ReferenciasEObservacoes(TDevolucaoImpressa& d) {
 
 TEdicaoNotaDevolucao Marvosk() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp};
+  edicao.Geometria = TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp};
   edicao.Dialogo = TDialogo::DoFormularioESetup;
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .SemSubstituicao = true, .ValidadeSuframa = true};
   edicao.ConsultaItens = [] { return ConsultaItensDoPedido(true); };
@@ -185,7 +152,7 @@ TEdicaoNotaDevolucao Marvosk() {
   edicao.Produto = Produto;
   edicao.Desconto = Desconto;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {59, 2, 3};
+  edicao.Referencias = {.Linha = 59, .Coluna = 2, .Maximo = 3};
   edicao.Numero = Recibo;
   edicao.OutrasPaginas = {{"continuacao", Paginas.Continuacao, {{0, 0}}, true}};
   // The form's quantity box runs into the unit value's at its widest.

@@ -9,7 +9,9 @@
 #include "print/common/CarrierBlock.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
+#include "print/plants/Morvalis.h"
 #include "print/return_invoice/Frame.h"
+#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -17,71 +19,46 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {4, 96, Literal("XX")},
-    {4, 128, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {9, 52, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {12, 1, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {12, 96, DocumentoCliente},
-    {12, 138, Campo("DATA_EMISSAO")},
-    {14, 1, Campo("ENDERECO_CLIENTE")},
-    {14, 83, Campo("BAIRRO_CLIENTE")},
-    {14, 111, Campo("CEP_CLIENTE")},
-    {14, 138, Campo("DATA_ENTRADA")},
-    {16, 1, Campo("CIDADE_CLIENTE")},
-    {16, 68, Campo("FONE_CLIENTE")},
-    {16, 89, Campo("UF_CLIENTE")},
-    {16, 96, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+TFontesCabeca FontesDaDevolucao() {
+  TFontesCabeca f = FontesCabecaDaDevolucao();
+  f.EstiloNatureza = rdprint::Comp17;
+  return f;
+}
+
+const TTabelaTardia Cabecalho([] {
+  return Junta({morvalis::Numero(rdprint::Expandido), morvalis::Cabeca(FontesDaDevolucao())});
+});
 
 // The quantity is not printed.
 const TTabelaTardia Produto([] { return TTabela{
-    {0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {0, 9, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 76, Campo("CLASSIFICACAO_FISCAL", 5)},
-    {0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {0, 97, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 127, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 145, Valor("ALIQUOTA_ICMS", "#0.0")},
+    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
+    {"produto.descricao", 0, 9, Campo("DESCRICAO_PRODUTO", 40)},
+    {"produto.classificacao", 0, 76, Campo("CLASSIFICACAO_FISCAL", 5)},
+    {"produto.cst", 0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.peso", 0, 97, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+    {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.total", 0, 127, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.aliquota", 0, 145, Valor("ALIQUOTA_ICMS", "#0.0")},
 }; });
 
 const TTabelaTardia Desconto([] { return TTabela{
-    {0, 11, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 135, ValorDoDesconto(), 10, CompletaEspacos},
+    {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
+    {"desconto.valor", 0, 135, ValorDoDesconto(), 10, CompletaEspacos},
 }; });
 
+// The insurance box's zero four columns to the right; the weights right-aligned in boxes of nine.
 const TTabelaTardia Rodape([] { return TTabela(Junta({
-    {
-        // Totals.
-        {41, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-        {41, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-        {41, 85, Literal("0,00")},
-        {41, 115, Literal("0,00")},
-        {41, 140, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-        {43, 19, Valor("FRETE", MascaraDinheiro)},
-        {43, 54, Literal("0,00")},
-        {43, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-        {43, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-        {43, 140, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    },
-    Transportadora({.Linha = 46, .Nome = 2, .Frete = 73, .Placa = 79, .Documento = 105,
-                    .Rua = 2, .Cidade = 70, .Uf = 97, .Inscricao = 105},
-                   Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
-    {
-        // Volumes.
-        {50, 11, Campo("QUANTIDADE_VOLUMES")},
-        {50, 20, Campo("ESPECIE_VOLUMES")},
-        {50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-        {50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-    },
+    Alterada(morvalis::Totais(Valor("FRETE", MascaraDinheiro)), {Para("totais.seguro", 43, 54)}),
+    morvalis::Transportadora(),
+    Alterada(morvalis::Volumes(Campo("QUANTIDADE_VOLUMES"), QStringLiteral("#,##0.000")),
+             {Troca("volumes.bruto", {"volumes.bruto", 50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
+              Troca("volumes.liquido", {"volumes.liquido", 50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
 })); });
 
 TEdicaoNotaDevolucao Morvalis() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp, true};
+  edicao.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   edicao.Cabecalho = Cabecalho;
   edicao.BaseItens = 21;
   edicao.MaximoLinhasItens = 13;

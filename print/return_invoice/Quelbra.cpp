@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
+#include "print/plants/Quelbra.h"
 #include "print/return_invoice/CaldrixNorte.h"
 
 namespace talvo::devolucao {
@@ -14,62 +15,46 @@ namespace {
 using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] { return TTabela{
-    {7, 144, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
-    {8, 119, Literal("XX")},
-    {14, 8, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {14, 52, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {17, 9, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {17, 115, DocumentoCliente},
-    {17, 150, Campo("DATA_EMISSAO")},
-    {19, 9, Campo("ENDERECO_CLIENTE")},
-    {19, 89, Campo("BAIRRO_CLIENTE")},
-    {19, 128, Campo("CEP_CLIENTE")},
-    {19, 150, Campo("DATA_ENTRADA")},
-    {21, 9, Campo("CIDADE_CLIENTE")},
-    {21, 70, Campo("FONE_CLIENTE")},
-    {21, 98, Campo("UF_CLIENTE")},
-    {21, 120, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+    {"numero", 7, 144, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
+    {"marca", 8, 119, Literal("XX")},
+    {"natureza.descricao", 14, 8, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.codigo", 14, 52, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {"cliente.nome", 17, 9, Campo("RAZAO_SOCIAL_CLIENTE")},
+    {"cliente.documento", 17, 115, DocumentoCliente},
+    {"cliente.emissao", 17, 150, Campo("DATA_EMISSAO")},
+    {"endereco.rua", 19, 9, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 19, 89, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 19, 128, Campo("CEP_CLIENTE")},
+    {"endereco.entrada", 19, 150, Campo("DATA_ENTRADA")},
+    {"municipio.cidade", 21, 9, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 21, 70, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 21, 98, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 21, 120, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
 }; });
 
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.descricao", 0, 18, Campo("DESCRICAO_PRODUTO", 53)},
     {"produto.peso", 0, 70, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
-    {0, 91, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {0, 100, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 156, Valor("ALIQUOTA_ICMS", "##0.00")},
+    {"produto.cst", 0, 91, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.quantidade", 0, 100, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
+    {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.total", 0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.icms", 0, 156, Valor("ALIQUOTA_ICMS", "##0.00")},
 }; });
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {41, 9, ObservacaoDaDevolucao(0)},
-    {42, 9, ObservacaoDaDevolucao(1)},
-    {45, 26, Valor("BASE_ICMS", MascaraDinheiro)},
-    {45, 60, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {45, 90, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {45, 120, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {45, 148, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {47, 26, Valor("FRETE", MascaraDinheiro)},
-    {47, 60, Literal("0,00")},
-    {47, 90, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {47, 120, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {47, 148, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {50, 9, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {50, 92, Campo("TIPO_FRETE")},
-    {50, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {50, 138, Campo("CGC_TRANSPORTADORA")},
-    {52, 9, Campo("ENDERECO_TRANSPORTADORA")},
-    {52, 79, Campo("CIDADE_TRANSPORTADORA")},
-    {52, 122, Campo("UF_TRANSPORTADORA")},
-    {52, 138, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {54, 20, Campo("QUANTIDADE_VOLUMES")},
-    {54, 34, Campo("ESPECIE_VOLUMES")},
-    {54, 130, Valor("PESO_BRUTO", "###.000")},
-    {54, 152, Valor("PESO_LIQUIDO", "###.000")},
-}; });
+// The return's totals at the form's boxes, the kind of freight two columns to the left of the invoices'.
+const TTabelaTardia Rodape([] {
+  return Junta({{{"observacao.primeira", 41, 9, ObservacaoDaDevolucao(0)},
+                 {"observacao.segunda", 42, 9, ObservacaoDaDevolucao(1)}},
+                quelbra::Totais({.BaseIcms = Valor("BASE_ICMS", MascaraDinheiro),
+                                 .Icms = Valor("IMPOSTO_ICMS", MascaraDinheiro),
+                                 .Frete = Valor("FRETE", MascaraDinheiro)}),
+                Alterada(quelbra::Caixas({.Especie = Campo("ESPECIE_VOLUMES"), .Liquido = Valor("PESO_LIQUIDO", "###.000")}),
+                         {Para("transportadora.frete", 50, 92)})});
+});
 
-const TTabelaTardia Numero([] { return TTabela{{68, 107, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 68, 107, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
 
 // Only an entry invoice already printed is left as it stands; a cancelled return is never written.
 bool EntradaPorImprimir(db::TQuery& cabecalho) {
@@ -81,17 +66,20 @@ bool EntradaPorImprimir(db::TQuery& cabecalho) {
 // remark's column.
 TEdicaoNotaDevolucao Quelbra() {
   TEdicaoNotaDevolucao edicao = EdicaoCaldrixNorte(
-      {TGeometria{72, 170, rdprint::Seis, rdprint::S20cpp},
-       Cabecalho,
-       Produto,
-       Rodape,
-       57,
-       10,
-       Numero,
-       {27, TRegraContinuacao{13, 27, TTransporte{9, 9}}, TotaisRiscados(45, 47, {26, 60, 90, 120, 148}), Numero,
-        TRotuloFolha{43, 9}},
+      {.Geometria = {.Linhas = 72, .Colunas = 170, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp},
+       .Cabecalho = Cabecalho,
+       .Produto = Produto,
+       .Rodape = Rodape,
+       .LinhaResumo = 57,
+       .ColunaResumo = 10,
+       .Numero = Numero,
+       .Paginas = {.BaseItens = 27,
+                   .Regra = {.Capacidade = 13, .LinhaReinicio = 27, .Transporte = {.ColunaSaida = 9, .ColunaEntrada = 9}},
+                   .Continuacao = quelbra::Riscados(),
+                   .Pe = Numero,
+                   .Folha = {.Linha = 43, .Coluna = 9}},
        // A description of 53 characters ends where the weight's box begins.
-       {{"produto.descricao", "produto.peso"}}},
+       .Sobreposicoes = {{"produto.descricao", "produto.peso"}}},
       EntradaPorImprimir);
   edicao.PreviewForcado = true;
   return edicao;

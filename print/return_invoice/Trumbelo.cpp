@@ -6,10 +6,10 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/plants/Trumbelo.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
-
-#include <tuple>
+#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -17,92 +17,54 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {4, 125, Literal("XX")},
-    {4, 155, NumeroDocumento()},
-    {11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {11, 62, CfopComPonto()},
-    {15, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {15, 110, DocumentoOuEstrangeiro},
-    {15, 151, Campo("DATA_EMISSAO")},
-    {17, 2, Campo("ENDERECO_CLIENTE")},
-    {17, 90, Campo("BAIRRO_CLIENTE")},
-    {17, 130, Campo("CEP_CLIENTE")},
-    {17, 151, Campo("DATA_ENTRADA")},
-    {20, 2, Campo("CIDADE_CLIENTE")},
-    {20, 75, Campo("FONE_CLIENTE")},
-    {20, 103, Campo("UF_CLIENTE")},
-    {20, 115, InscricaoOuIsento},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return Alterada(trumbelo::Cabeca(FontesCabecaComEstrangeiro()),
+                  {Para("marca", 4, 125)});
+});
 
 const TTabelaTardia Produto([] { return TTabela{
-    {0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {0, 11, Campo("DESCRICAO_PRODUTO", 27)},
-    {0, 87, Campo("CLASSIFICACAO_FISCAL", 4)},
-    {0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 2)},
-    {0, 69, Valor("PESO", "##,###.000"), 12, CompletaEspacos},
-    {0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
-    {0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
-    {0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 160, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0"))},
+    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
+    {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 27)},
+    {"produto.classificacao", 0, 87, Campo("CLASSIFICACAO_FISCAL", 4)},
+    {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 2)},
+    {"produto.peso", 0, 69, Valor("PESO", "##,###.000"), 12, CompletaEspacos},
+    {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
+    {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
+    {"produto.total", 0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.aliquota", 0, 160, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0"))},
 }; });
 
 // Discount and SUFRAMA rows.
 const TTabelaTardia Desconto([] { return TTabela{
-    {0, 11, Campo("DESCRICAO_PRODUTO", 50)},
-    {0, 145, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 50)},
+    {"desconto.valor", 0, 145, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
 }; });
 
-TCelula Total(int linha, int coluna, const char* campo) {
-  return {linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos};
-}
+const TTabelaTardia Rodape([] {
+  return trumbelo::Caixas({
+      .Produtos = Valor("TOTAL_PRODUTOS", MascaraDinheiro),
+      .Frete = Valor("FRETE", MascaraDinheiro),
+      .DocumentoTransportadora = CnpjDaTransportadora(),
+      .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
+      .Bruto = Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")),
+  });
+});
 
-const TTabelaTardia Rodape([] { return TTabela{
-    // Totals.
-    Total(60, 3, "BASE_ICMS"),
-    Total(60, 40, "IMPOSTO_ICMS"),
-    Total(60, 145, "TOTAL_PRODUTOS"),
-    Total(63, 3, "FRETE"),
-    Total(63, 40, "DESPESAS_ACESSORIAS"),
-    Total(63, 110, "VALOR_TOTAL_IPI"),
-    Total(63, 145, "VALOR_TOTAL"),
-    // Carrier.
-    {67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {67, 89, Campo("TIPO_FRETE")},
-    {67, 105, Campo("PLACA_VEICULO")},
-    {67, 135, CnpjDaTransportadora()},
-    {69, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {69, 75, Campo("CIDADE_TRANSPORTADORA")},
-    {69, 124, Campo("UF_TRANSPORTADORA")},
-    {69, 135, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {72, 6, Campo("QUANTIDADE_VOLUMES")},
-    {72, 30, Campo("ESPECIE_VOLUMES")},
-    {72, 90, Quando(ClienteEstrangeiro, Valor("PESO_BRUTO", "###.00")), 10, CompletaEspacos},
-    {72, 150, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 90, 151, NumeroDocumento()}}; });
 
-const TTabelaTardia Numero([] { return TTabela{{90, 151, NumeroDocumento()}}; });
+TTabela Continuacao() { return Junta({trumbelo::Riscados(), Numero}); }
 
-TTabela Continuacao() {
-  TTabela t;
-  for (int linha : {60, 63})
-    for (int coluna : {3, 40, 77, 115, 145}) t.push_back(Riscado(linha, coluna, 10));
-  for (const auto& [linha, coluna, largura] :
-       {std::tuple{67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2}, {67, 135, 10}, {69, 3, 20}, {69, 75, 20},
-        {69, 124, 2}, {69, 135, 10}, {72, 3, 2}, {72, 30, 10}, {72, 45, 10}, {72, 75, 10}, {72, 105, 10},
-        {72, 150, 10}})
-    t.push_back(Riscado(linha, coluna, largura));
-  t.insert(t.end(), Numero.begin(), Numero.end());
-  return t;
-}
-
-const TPaginasTransportadas Paginas{31, 15, false, Continuacao(), TRotuloFolha{89, 153, "", "00", " / ", ""}};
+const TPaginasTransportadas Paginas{
+    .LinhaAntes = 31,
+    .Linhas = 15,
+    .EntradaNaArea = false,
+    .Continuacao = Continuacao(),
+    .Folha = {.Linha = 89, .Coluna = 153, .Texto = "", .Mascara = "00", .Separador = " / ", .Continua = ""}};
 
 TEdicaoNotaDevolucao Trumbelo() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{96, 175, rdprint::Oito, rdprint::S20cpp};
+  edicao.Geometria = TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
   edicao.PreviewForcado = true;
   edicao.Consulta = {.ObservacaoDaDevolucao = true, .SemSubstituicao = true, .ValidadeSuframa = true};
   edicao.ConsultaItens = [] { return ConsultaItensDoPedido(false); };
@@ -113,7 +75,7 @@ TEdicaoNotaDevolucao Trumbelo() {
   edicao.Produto = Produto;
   edicao.Desconto = Desconto;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {50, 2, 6};
+  edicao.Referencias = {.Linha = 50, .Coluna = 2, .Maximo = 6};
   edicao.Numero = Numero;
   edicao.OutrasPaginas = {{"continuacao", Paginas.Continuacao, {{0, 0}}, true}};
   edicao.AtualizaEstado = EntradaNaoImpressa;

@@ -12,9 +12,11 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/Brantel.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
+#include "print/standalone_invoice/PlantHead.h"
 
 #include <utility>
 
@@ -26,10 +28,10 @@ const QString Programa = QStringLiteral("/*PRG#6201*/");
 const int UltimaLinhaAdicionais = 57;
 const QString TituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
-TCelula Risco(const QString& nome, int linha, int coluna, int largura) {
-  TCelula c = Riscado(linha, coluna, largura);
-  c.Nome = nome;
-  return c;
+TFontesCabeca Fontes() {
+  TFontesCabeca f = FontesCabecaAvulsa();
+  f.EstiloNumero = rdprint::Comp12;
+  return f;
 }
 
 bool LinhaDeProduto(db::TQuery& item, const QString& descricao) {
@@ -82,15 +84,6 @@ TCelula Vencimentos(int linha, int coluna) {
   });
 }
 
-// The carrier's boxes of the company-6 form, and their strike-outs with them.
-std::vector<TAlteracao> TransportadoraQuimica(const QString& p) {
-  return {Para(p + "transportadora.nome", 44, 4),     Para(p + "transportadora.frete", 44, 100),
-          Para(p + "transportadora.placa", 44, 104),  Para(p + "transportadora.endereco", 46, 4),
-          Para(p + "transportadora.cidade", 46, 84),  Para(p + "transportadora.uf", 46, 122),
-          Para(p + "volumes.especie", 48, 22),        Para(p + "volumes.bruto", 48, 118),
-          Para(p + "volumes.liquido", 48, 144)};
-}
-
 }  // namespace
 
 TCelula ObservacoesFiscais(const QStringList& sql, int linha, int coluna, int abaixoDe) {
@@ -135,30 +128,23 @@ TCelula LegendaNcm(const QStringList& sql, int linha, const std::array<int, 4>& 
   });
 }
 
+TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero) {
+  return Junta({brantel::Riscados(rodape, "riscos."),
+                {{"riscos.numero", linhaNumero, colunaNumero, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
+}
+
 TEdicaoNotaAvulsa Brantel() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 166, rdprint::Seis, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormularioESetup;
   e.Despacho.Plantas = {{6, ImprimeNotaAvulsaBrantelQuimica}};
   e.Cabecalho = ComComentario(e.Cabecalho, Programa);
   e.Itens = ComComentario(ComColuna(e.Itens, {"TIPO", "NS.TIPO"}, "CODIGO_UNIDADE_MEDIDA"), Programa);
-  e.Topo = {
-      {"marca", 4, 106, Literal("XX"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"numero", 4, 144, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"natureza.codigo", 9, 49, CfopComPonto()},
-      {"cliente.nome", 12, 2, Campo("NOME_CLIENTE")},
-      {"cliente.documento", 12, 104, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-      {"cliente.emissao", 12, 148, Data("DATA_EMISSAO")},
-      {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 14, 148, Data("DATA_SAIDA")},
-      {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
-      {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
-      {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 16, 106, InscricaoCliente()},
-  };
+  e.Topo = Junta({{{"marca", 4, 106, Literal("XX"), 0, TAjuste::Nenhum, rdprint::Comp12}},
+                  brantel::Cabeca(Fontes())});
+  e.Rodape = brantel::Caixas({.Frete = Valor("FRETE", MascaraDinheiro),
+                              .Volumes = Campo("QUANTIDADE_VOLUMES"),
+                              .MascaraPeso = QStringLiteral("###.000")});
   const TCelula codigo{"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos};
   e.Transporte = TAreaTransportada{
       .Regra = RegraDaFamilia(12, 20),
@@ -180,60 +166,11 @@ TEdicaoNotaAvulsa Brantel() {
       .ColunaDescricao = 12,
       .LarguraDescricao = 40,
       .Fatias = 10,
-      .Riscos =
-          {
-              Risco("riscos.totais.base_icms", 39, 12, 6),
-              Risco("riscos.totais.icms", 39, 44, 6),
-              Risco("riscos.totais.base_st", 39, 80, 6),
-              Risco("riscos.totais.icms_st", 39, 110, 6),
-              Risco("riscos.totais.produtos", 39, 138, 6),
-              Risco("riscos.totais.frete", 41, 12, 6),
-              Risco("riscos.totais.seguro", 41, 44, 6),
-              Risco("riscos.totais.despesas", 41, 80, 6),
-              Risco("riscos.totais.ipi", 41, 110, 6),
-              Risco("riscos.totais.total", 41, 138, 6),
-              Risco("riscos.transportadora.nome", 44, 2, 16),
-              Risco("riscos.transportadora.frete", 44, 98, 2),
-              Risco("riscos.transportadora.placa", 44, 102, 8),
-              Risco("riscos.transportadora.cnpj", 44, 128, 8),
-              Risco("riscos.transportadora.endereco", 46, 2, 16),
-              Risco("riscos.transportadora.cidade", 46, 82, 16),
-              Risco("riscos.transportadora.uf", 46, 120, 3),
-              Risco("riscos.transportadora.inscricao", 46, 128, 9),
-              Risco("riscos.volumes.quantidade", 48, 12, 3),
-              Risco("riscos.volumes.especie", 48, 20, 5),
-              Risco("riscos.volumes.bruto", 48, 116, 7),
-              Risco("riscos.volumes.liquido", 48, 142, 7),
-              {"riscos.numero", 62, 142, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-          },
+      .Riscos = Riscos(e.Rodape, 62, 142),
       .ComValores = LinhaDeProduto,
       .CelulasTexto = {codigo},
       .LarguraTexto = 140,
       .FatiasTexto = 10,
-  };
-  e.Rodape = {
-      {"totais.base_icms", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-      {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_st", 39, 80, Literal("0,00")},
-      {"totais.icms_st", 39, 110, Literal("0,00")},
-      {"totais.produtos", 39, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {"totais.frete", 41, 12, Valor("FRETE", MascaraDinheiro)},
-      {"totais.seguro", 41, 44, Literal("0,00")},
-      {"totais.despesas", 41, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {"totais.ipi", 41, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {"totais.total", 41, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {"transportadora.nome", 44, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 44, 98, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"transportadora.cnpj", 44, 128, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 48, 12, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 48, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 48, 116, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.liquido", 48, 142, Valor("PESO_LIQUIDO", "###.000")},
   };
   e.Inferiores = {
       ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6),
@@ -257,9 +194,7 @@ TEdicaoNotaAvulsa BrantelQuimica() {
                           "PONTO_REFERENCIA");
   e.Itens = ComColuna(ComColuna(SemColunas(ItensNota(), {"IPI_VALOR"}), {"ALIQUOTA_IPI", "NS.IPI"}, "Classificacao_Fiscal"),
                       {"VALOR_IPI", "NS.IPI_VALOR"}, "ALIQUOTA_IPI");
-  e.Topo = Alterada(e.Topo, {Para("marca", 4, 108), Para("natureza.descricao", 9, 5), Para("natureza.codigo", 9, 50),
-                             Para("cliente.nome", 12, 5), Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
-                             Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)});
+  e.Topo = Alterada(e.Topo, brantel::CabecaQuimica());
   TAreaTransportada& area = *e.Transporte;
   area.Regra = RegraDaFamilia(13, 19);
   area.Celulas = Alterada(area.Celulas, {
@@ -279,8 +214,8 @@ TEdicaoNotaAvulsa BrantelQuimica() {
   area.Fatias = 5;
   area.ComValores = {};
   area.CelulasTexto = {};
-  area.Riscos = Alterada(area.Riscos, TransportadoraQuimica("riscos."));
-  e.Rodape = Alterada(e.Rodape, TransportadoraQuimica(""));
+  e.Rodape = Alterada(e.Rodape, brantel::CaixasQuimica());
+  area.Riscos = Riscos(e.Rodape, 62, 142);
   e.Inferiores = Alterada(e.Inferiores, {
                                             Troca("fiscais", ObservacoesFiscais(ObservacaoICMSDoRegime(), 35, 6, 23)),
                                             Para("corpo", 35, 4),

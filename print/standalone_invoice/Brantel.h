@@ -11,6 +11,9 @@ namespace talvo::avulsa {
 
 TEdicaoNotaAvulsa Brantel();
 
+// A continued page's boxes struck out where the edition's boxes (`rodape`) stand, and the number.
+TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero);
+
 // The fiscal observations of the ICMS groups (statement `sql`), each in slices of characters 1-139,
 // 140-298 and 299-450, one line per slice from `linha`; with `abaixoDe`, from the line after the items
 // when they ended above that line.

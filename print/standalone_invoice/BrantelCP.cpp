@@ -5,6 +5,7 @@
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
+#include "print/plants/Brantel.h"
 
 namespace talvo::avulsa {
 
@@ -16,8 +17,7 @@ TEdicaoNotaAvulsa BrantelCP() {
   e.Despacho.Plantas = {};
   e.Cabecalho = Cabecalho();
   e.Itens = SemColunas(ItensNota(), {"IPI_VALOR"});
-  e.Topo = Alterada(e.Topo, {Para("marca", 8, 102), Desloca("natureza", 5), Desloca("cliente", 5),
-                             Para("endereco.bairro", 19, 79), Desloca("endereco", 5), Desloca("municipio", 5)});
+  e.Topo = Alterada(e.Topo, brantel::CabecaCP());
   TAreaTransportada& area = *e.Transporte;
   area.Regra = RegraDaFamilia(10, 24);
   area.PrimeiraLinha = 24;
@@ -29,8 +29,8 @@ TEdicaoNotaAvulsa BrantelCP() {
   area.Fatias = 5;
   area.ComValores = {};
   area.CelulasTexto = {};
-  area.Riscos = Alterada(area.Riscos, {Para("riscos.numero", 63, 144), Desloca("riscos", 3)});
-  e.Rodape = Alterada(e.Rodape, {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("volumes", 3)});
+  e.Rodape = Alterada(e.Rodape, brantel::CaixasCP());
+  area.Riscos = Riscos(e.Rodape, 63, 144);
   e.Inferiores = Alterada(e.Inferiores, {
                                             Troca("fiscais", ObservacoesFiscais(ObservacaoICMS(), 35, 6)),
                                             Para("corpo", 38),

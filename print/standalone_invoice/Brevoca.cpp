@@ -11,6 +11,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -57,26 +58,27 @@ TFonte Natureza(int largura) {
 
 const TTabelaTardia Cabecalho([] { return TTabela{
     {"cabecalho.numero", 3, 86, NumeroDocumento()},
-    {4, 63, Literal("XX")},
+    {"cabecalho.marca", 4, 63, Literal("XX")},
     {"cabecalho.natureza", 11, 1, Natureza(30)},
-    {11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {14, 2, Campo("NOME_CLIENTE")},
-    {14, 63, DocumentoMascarado()},
-    {14, 86, Data("DATA_EMISSAO")},
-    {16, 2, Campo("ENDERECO_CLIENTE")},
-    {16, 49, Campo("BAIRRO_CLIENTE")},
-    {16, 73, Campo("CEP_CLIENTE")},
-    {16, 86, Data("DATA_SAIDA")},
-    {18, 2, Campo("CIDADE_CLIENTE")},
-    {18, 45, Campo("FONE_CLIENTE")},
-    {18, 59, Campo("UF_CLIENTE")},
-    {18, 63, InscricaoLida()},
+    {"cabecalho.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {"cliente.nome", 14, 2, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 14, 63, DocumentoMascarado()},
+    {"cliente.emissao", 14, 86, Data("DATA_EMISSAO")},
+    {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 16, 73, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 16, 86, Data("DATA_SAIDA")},
+    {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 18, 45, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 18, 59, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 18, 63, InscricaoLida()},
 }; });
-const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {11, 1, Natureza(25)})})); });
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {"cabecalho.natureza", 11, 1, Natureza(25)})})); });
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.
 TTabela Titulo(int linha, int coluna) {
-  return {{linha, coluna, Data("DATA_VENCIMENTO")}, {linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
+  return {{"titulo.vencimento", linha, coluna, Data("DATA_VENCIMENTO")},
+          {"titulo.valor", linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
 }
 const std::vector<TTabela> Titulos = {Titulo(21, 28), Titulo(22, 28), Titulo(21, 51),
                                       Titulo(22, 51), Titulo(21, 74), Titulo(22, 74)};
@@ -116,16 +118,21 @@ const TTabelaTardia DescontoServico([] { return TTabela{
 
 // What a page that is not the invoice's last takes in its boxes.
 TTabela Riscos() {
-  TTabela t;
-  for (int linha : {58, 60})
-    for (int coluna : {8, 24, 50, 70, 82}) t.push_back(Riscado(linha, coluna, 6));
-  for (const auto& [linha, coluna, largura] : std::vector<std::tuple<int, int, int>>{
-           {63, 4, 16}, {63, 56, 1}, {63, 60, 8}, {63, 75, 8}, {65, 4, 16}, {65, 48, 16}, {65, 70, 2}, {65, 75, 9},
-           {67, 10, 3}, {67, 20, 5}, {67, 72, 7}, {67, 85, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  return t;
+  return talvo::Riscados({
+      {"totais.base_icms", 58, 8, 6},       {"totais.icms", 58, 24, 6},       {"totais.base_st", 58, 50, 6},
+      {"totais.icms_st", 58, 70, 6},        {"totais.produtos", 58, 82, 6},   {"totais.frete", 60, 8, 6},
+      {"totais.seguro", 60, 24, 6},         {"totais.despesas", 60, 50, 6},   {"totais.ipi", 60, 70, 6},
+      {"totais.nota", 60, 82, 6},           {"transportadora.nome", 63, 4, 16}, {"transportadora.frete", 63, 56, 1},
+      {"transportadora.placa", 63, 60, 8},  {"transportadora.documento", 63, 75, 8},
+      {"transportadora.endereco", 65, 4, 16}, {"transportadora.cidade", 65, 48, 16},
+      {"transportadora.uf", 65, 70, 2},     {"transportadora.inscricao", 65, 75, 9},
+      {"volumes.quantidade", 67, 10, 3},    {"volumes.especie", 67, 20, 5},   {"volumes.bruto", 67, 72, 7},
+      {"volumes.liquido", 67, 85, 7},
+  });
 }
-const TTabelaTardia RiscosServicos([] { return TTabela{Riscado(53, 86, 6), Riscado(48, 86, 6)}; });
+const TTabelaTardia RiscosServicos([] {
+  return talvo::Riscados({{"iss.total", 53, 86, 6}, {"iss.valor", 48, 86, 6}});
+});
 
 // Goods and services both carried out at column 28 and brought in at column 2.
 const TRegraDuasAreas Areas{LinhasProduto, PassosServico, 26, 42, {28, 2}, {28, 2}};
@@ -371,7 +378,7 @@ void Atualiza(double chave, double numero) {
 
 TEdicaoNotaAvulsa Brevoca() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{88, 166, rdprint::Oito, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 166, .LPP = rdprint::Oito, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewForcado = true;
   TTextoSql& c = e.Cabecalho;

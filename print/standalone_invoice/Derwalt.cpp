@@ -10,10 +10,9 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/CarrierBlock.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/Derwalt.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
@@ -129,10 +128,8 @@ TTabela Cabecalho(int natureza) {
       {
           {"marca", 2, 90, Literal("X")},
           {"numero", 3, 124, NumeroTexto()},
-          {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", natureza)},
-          {"natureza.codigo", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
       },
-      ClienteDerwalt(DocumentoCortado()),
+      derwalt::Cabeca({.LarguraNatureza = natureza, .Documento = DocumentoCortado()}),
   });
 }
 
@@ -153,17 +150,7 @@ const TTabelaTardia Item([] { return TTabela{
      5, TAjuste::AlinhaDireita},
 }; });
 
-TTabela Riscos() {
-  TTabela t;
-  for (int linha : {42, 44})
-    for (int coluna : {14, 40, 63, 93, 123}) t.push_back(Riscado(linha, coluna, 6));
-  const std::vector<std::tuple<int, int, int>> caixas = {
-      {47, 6, 16}, {47, 82, 3}, {47, 102, 3}, {47, 87, 8},   {47, 114, 8}, {49, 6, 16},  {49, 65, 16},
-      {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}};
-  for (const auto& [linha, coluna, largura] : caixas) t.push_back(Riscado(linha, coluna, largura));
-  t.push_back({"riscos.numero", 63, 124, NumeroTexto()});
-  return t;
-}
+TTabela Riscos() { return Junta({derwalt::Riscados(), {{"riscos.numero", 63, 124, NumeroTexto()}}}); }
 
 const TRegraContinuacao Regra{.Capacidade = 14,
                               .LinhaReinicio = 20,
@@ -260,7 +247,7 @@ void Atualiza(double chave, double) {
 
 TEdicaoNotaAvulsa Derwalt() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 140, rdprint::Seis, rdprint::S17cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 140, .LPP = rdprint::Seis, .Fonte = rdprint::S17cpp};
   e.Dialogo = TDialogo::Nenhum;
   e.Cabecalho = CabecalhoDerwalt();
   e.ItensProprios = ItensDerwalt();
@@ -270,26 +257,7 @@ TEdicaoNotaAvulsa Derwalt() {
   e.Area.LinhaAntes = 20;
   e.Area.Limite = 14;
   e.Area.Celulas = Item;
-  e.Rodape = Junta({
-      {
-          {"totais.base_icms", 42, 10, Direita("BASE_ICMS", MascaraDinheiro, 15)},
-          {"totais.icms", 42, 35, Direita("IMPOSTO_ICMS", MascaraDinheiro, 15)},
-          {"totais.base_st", 42, 72, Literal("0,00")},
-          {"totais.icms_st", 42, 99, Literal("0,00")},
-          {"totais.produtos", 42, 114, Direita("TOTAL_PRODUTOS", MascaraDinheiro, 21)},
-          {"totais.frete", 44, 10, Direita("FRETE", MascaraDinheiro, 15)},
-          {"totais.seguro", 44, 72, Literal("0,00")},
-          {"totais.ipi", 44, 91, Direita("VALOR_IPI", MascaraDinheiro, 12)},
-          {"totais.total", 44, 114, Direita("VALOR_TOTAL", MascaraDinheiro, 21)},
-      },
-      Transportadora({47, 2, 81, 85, 107, 2, 64, 101, 107}),
-      {
-          {"volumes.quantidade", 51, 4, Campo("QUANTIDADE_VOLUMES")},
-          {"volumes.especie", 51, 21, Campo("ESPECIE_VOLUMES")},
-          {"volumes.bruto", 51, 103, Direita("PESO_BRUTO", "#,##0.000", 9)},
-          {"volumes.liquido", 51, 126, Direita("PESO_LIQUIDO", "#,##0.000", 9)},
-      },
-  });
+  e.Rodape = derwalt::Caixas({.CampoIpi = "VALOR_IPI"});
   e.Inferiores = {ObservacoesCorpo(36, 7, 90, 4), {"pe.numero", 63, 124, NumeroTexto()}};
   e.Atualiza = Atualiza;
   e.GravaImpressas = true;

@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/Palquena.h"
@@ -50,10 +51,7 @@ TTabela TopoContinuacao() { return Alterada(TopoContinuacaoPalquena(), UmaLinhaA
 
 // The ISS and services-total boxes are struck out too, where the last page prints them.
 TTabela Riscos() {
-  TTabela r = RiscosPalquena(-1, 62);
-  r.push_back(Riscado(36, 82, 5));
-  r.push_back(Riscado(38, 82, 5));
-  return r;
+  return Junta({RiscosPalquena(-1, 62), talvo::Riscados({{"iss.valor", 36, 82, 5}, {"iss.servicos", 38, 82, 5}})});
 }
 
 // The rows of one invoice: products on the item lines, services on the service lines, each observation on

@@ -12,10 +12,12 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
+#include "print/plants/Marvosk.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
+#include "print/standalone_invoice/PlantHead.h"
 
 
 namespace talvo::avulsa {
@@ -25,23 +27,16 @@ namespace {
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
 
-const TTabelaTardia Cabeca([] { return TTabela{
-    {"marca", 6, 52, Literal("XX")},
-    {"numero", 6, 70, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, C17},
-    {"natureza.codigo", 11, 28, CfopComPonto(), 0, TAjuste::Nenhum, rdprint::Comp20},
-    {"cliente.nome", 14, 2, Campo("NOME_CLIENTE", 94), 0, TAjuste::Nenhum, C17},
-    {"cliente.documento", 14, 53, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 14, 73, Data("DATA_EMISSAO")},
-    {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE", 77), 0, TAjuste::Nenhum, C17},
-    {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE", 23), 0, TAjuste::Nenhum, C17},
-    {"endereco.cep", 16, 62, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 16, 73, Data("DATA_SAIDA")},
-    {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, TAjuste::Nenhum, C17},
-    {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 18, 53, InscricaoCliente()},
-}; });
+TFontesCabeca Fontes() {
+  TFontesCabeca f = FontesCabecaAvulsa();
+  f.Cliente = Campo("NOME_CLIENTE", 94);
+  return f;
+}
+
+const TTabelaTardia Cabeca([] {
+  return Junta({{{"marca", 6, 52, Literal("XX")}},
+                marvosk::Cabeca(Fontes())});
+});
 
 TCelula Comp12(TCelula c) {
   c.Estilo = C12;
@@ -64,14 +59,10 @@ const TTabelaTardia LinhaProduto([] { return TTabela{
 }; });
 
 // The boxes of a sheet that is not the invoice's last, and the number in its stub.
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
-    Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
-    Riscado(52, 2, 20),  Riscado(52, 53, 10), Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),
-    Riscado(54, 44, 20), Riscado(54, 63, 2),  Riscado(54, 67, 10), Riscado(56, 2, 2),   Riscado(56, 15, 10),
-    Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
-    {69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-}; });
+// The boxes of a sheet that is not the invoice's last, and the number in its stub.
+const TTabelaTardia Riscos([] {
+  return Junta({marvosk::Riscados(), {{"riscos.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
+});
 
 const TFormaCombinada Forma{
     .Areas = RegraCombinada(25, 39),
@@ -202,36 +193,23 @@ TFonte TrechoCorpo(int inicio, int tamanho) {
 }
 
 TEdicaoNotaAvulsa Marvosk() {
-  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{72, 83, rdprint::Seis, rdprint::S10cpp, true});
+  TEdicaoNotaAvulsa e = EdicaoCombinada(
+      Forma, TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true});
   e.Rodape = {
       {"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
       {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12},
       {"servicos.iss", 42, 70, Consulta(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", "VALOR_ISS", true)},
       {"servicos.total", 44, 70, Consulta(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", "VALOR_TOTAL_SERVICO", true)},
-      Dinheiro("totais.base_icms", 47, 3, "BASE_ICMS"),
-      Dinheiro("totais.icms", 47, 20, "IMPOSTO_ICMS"),
-      {"totais.produtos", 47, 70, Consulta(TotalDoTipo("VALOR_TOTAL_PRODUTO", "P"), "Sequencial", "VALOR_TOTAL_PRODUTO")},
-      Dinheiro("totais.frete", 49, 3, "FRETE"),
-      Dinheiro("totais.despesas", 49, 36, "DESPESAS_ACESSORIAS"),
-      Dinheiro("totais.ipi", 49, 50, "VALOR_TOTAL_IPI"),
-      Dinheiro("totais.total", 49, 70, "VALOR_TOTAL"),
-      {"transportadora.nome", 52, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 52, 50, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 52, 53, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, C12},
-      {"transportadora.cnpj", 52, 65, CnpjDaTransportadora()},
-      {"transportadora.endereco", 54, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 54, 44, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 54, 62, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 54, 66, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 56, 6, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 56, 19, Campo("ESPECIE_VOLUMES")},
-      {"volumes.marca", 56, 33, Campo("MARCA")},
-      Numero("volumes.bruto", 56, 56, "PESO_BRUTO", "###.00", 10),
-      Numero("volumes.liquido", 56, 70, "PESO_LIQUIDO", "###.00", 10),
-      {"canhoto.cliente", 69, 24, Campo("NOME_CLIENTE", 60), 0, TAjuste::Nenhum, C17},
-      Numero("canhoto.valor", 69, 57, "VALOR_TOTAL", "#0.00", 10),
-      {"canhoto.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
   };
+  const TTabela caixas = marvosk::Caixas({
+      .Produtos = Consulta(TotalDoTipo("VALOR_TOTAL_PRODUTO", "P"), "Sequencial", "VALOR_TOTAL_PRODUTO"),
+      .Frete = Valor("FRETE", MascaraDinheiro),
+      .DocumentoTransportadora = CnpjDaTransportadora(),
+      .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
+      .Bruto = Valor("PESO_BRUTO", "###.00"),
+  });
+  e.Rodape = Junta({e.Rodape, Alterada(caixas, {Para("transportadora.uf", 54, 62)}),
+                    {{"volumes.marca", 56, 33, Campo("MARCA")}}, marvosk::Canhoto("NOME_CLIENTE")});
   e.Inferiores = {AreaObservacoes()};
   return e;
 }

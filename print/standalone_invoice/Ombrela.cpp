@@ -7,14 +7,14 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/CarrierBlock.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
+#include "print/plants/Ombrela.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
+#include "print/standalone_invoice/PlantHead.h"
 
 
 namespace talvo::avulsa {
@@ -30,18 +30,12 @@ const TTabelaTardia Cabeca([] { return TTabela(Junta({
     {
         {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
         {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
-        {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-        {"natureza.cfop", 8, 56, CfopComPonto()},
     },
-    ClienteOmbrela(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente()),
+    ombrela::Cabeca(FontesCabecaAvulsa()),
 })); });
 
 // On every page.
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.cliente", 63, 40, Campo("NOME_CLIENTE", 60)},
-    {"canhoto.valor", 63, 105, [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
-    {"canhoto.numero", 63, 144, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Canhoto([] { return ombrela::Canhoto(Campo("NOME_CLIENTE", 60), NumeroDocumento()); });
 
 bool PorPeso(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
@@ -73,13 +67,8 @@ const TTabelaTardia LinhaItem([] { return TTabela{
     Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
 }; });
 
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(42, 12, 6),  Riscado(42, 44, 6),  Riscado(42, 80, 6),   Riscado(42, 110, 6),  Riscado(42, 138, 6),
-    Riscado(44, 12, 6),  Riscado(44, 44, 6),  Riscado(44, 80, 6),   Riscado(44, 110, 6),  Riscado(44, 138, 6),
-    Riscado(47, 2, 16),  Riscado(47, 94, 2),  Riscado(47, 102, 8),  Riscado(47, 128, 8),  Riscado(49, 2, 16),
-    Riscado(49, 82, 16), Riscado(49, 120, 3), Riscado(49, 128, 9),  Riscado(51, 5, 3),    Riscado(51, 20, 5),
-    Riscado(51, 116, 7), Riscado(51, 142, 7),
-}; });
+TTabela Caixas();
+const TTabelaTardia Riscos([] { return ombrela::Riscados(Caixas()); });
 
 // The items, then the pieces of 130 characters of the body observation, with its line breaks; a third
 // key keeps the pieces in their order.
@@ -205,9 +194,16 @@ TCelula ResumoEObservacoes() {
   });
 }
 
+TTabela Caixas() {
+  return ombrela::Caixas({.Frete = Valor("FRETE", MascaraDinheiro),
+                          .DocumentoTransportadora = DocumentoDaTransportadora(),
+                          .Volumes = Campo("QUANTIDADE_VOLUMES"),
+                          .MascaraPeso = QStringLiteral("###.000")});
+}
+
 TEdicaoNotaAvulsa Ombrela() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 160, rdprint::Seis, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormularioESetup;
   e.Cabecalho = ComColuna(e.Cabecalho, {"TIPO_PESSOA_TRANSP", "ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE"}, "RAMO_ATIVIDADE");
   e.Cabecalho = ComTabela(e.Cabecalho, "TALVO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
@@ -220,29 +216,7 @@ TEdicaoNotaAvulsa Ombrela() {
   e.Area.Celulas = LinhaItem;
   e.Area.Limite = LinhasPrimeiraPagina;
   e.Corpo = Corpo;
-  e.Rodape = Junta({
-      Canhoto,
-      {
-          ObservacoesFiscais(),
-          {"totais.base_icms", 42, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-          {"totais.icms", 42, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {"totais.base_icms_st", 42, 80, Literal("0,00")},
-          {"totais.icms_st", 42, 110, Literal("0,00")},
-          {"totais.produtos", 42, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-          {"valores.frete", 44, 12, Valor("FRETE", MascaraDinheiro)},
-          {"valores.seguro", 44, 44, Literal("0,00")},
-          {"valores.despesas", 44, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-          {"valores.ipi", 44, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-          {"valores.nota", 44, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      },
-      Transportadora({47, 1, 94, 102, 128, 1, 82, 120, 128}, DocumentoDaTransportadora(), C12),
-      {
-          {"volumes.quantidade", 51, 5, Campo("QUANTIDADE_VOLUMES")},
-          {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-          {"volumes.peso_bruto", 51, 116, Valor("PESO_BRUTO", "###.000")},
-          {"volumes.peso_liquido", 51, 142, Valor("PESO_LIQUIDO", "###.000")},
-      },
-  });
+  e.Rodape = Junta({Canhoto, {ObservacoesFiscais()}, Caixas()});
   e.Inferiores = {ResumoEObservacoes(), Bloco("ncm", 59, 1, [](const TLinhaFonte& l, int linha, int) {
                      auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);
                      ImprimeLegendaNcm(*q, l.Documento.RD, linha, {1, 18, 34, 50});

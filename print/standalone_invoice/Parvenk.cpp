@@ -5,6 +5,7 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/Palquena.h"
@@ -52,11 +53,25 @@ const TTabelaTardia Item([] { return TTabela{
     Numero("item.valor_total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
 }; });
 
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(43, 2, 10),  Riscado(43, 19, 10), Riscado(43, 72, 19), Riscado(46, 2, 40), Riscado(46, 56, 1),
-    Riscado(46, 59, 10), Riscado(46, 76, 12), Riscado(48, 2, 40),  Riscado(48, 50, 21), Riscado(48, 73, 2),
-    Riscado(48, 76, 13), Riscado(50, 2, 7),   Riscado(50, 12, 7),  Riscado(50, 70, 10), Riscado(50, 85, 10),
-}; });
+const TTabelaTardia Riscos([] {
+  return talvo::Riscados({
+      {"iss.base", 43, 2, 10},
+      {"iss.valor", 43, 19, 10},
+      {"totais.nota", 43, 72, 19},
+      {"transportadora.nome", 46, 2, 40},
+      {"transportadora.frete", 46, 56, 1},
+      {"transportadora.placa", 46, 59, 10},
+      {"transportadora.documento", 46, 76, 12},
+      {"transportadora.endereco", 48, 2, 40},
+      {"transportadora.cidade", 48, 50, 21},
+      {"transportadora.uf", 48, 73, 2},
+      {"transportadora.inscricao", 48, 76, 13},
+      {"volumes.quantidade", 50, 2, 7},
+      {"volumes.especie", 50, 12, 7},
+      {"volumes.bruto", 50, 70, 10},
+      {"volumes.liquido", 50, 85, 10},
+  });
+});
 
 const QStringList ValorISS = {"SELECT ts.base_calculo,", "      ts.imposto_debitado",
                               " FROM talvo_fis.tributacao_saida ts",

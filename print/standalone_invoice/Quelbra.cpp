@@ -8,10 +8,10 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/EditionRegistry.h"
-#include "print/common/ColumnSwitch.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/IcmsNotes.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/Quelbra.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -55,48 +55,18 @@ TTextoSql ItensQuelbra() {
   return ComColuna(sql, {"IPI_VALOR", {}});
 }
 
-// Substituted ICMS outside the company's own line of business takes the place of the ICMS: its base and
-// value print as zero.
-bool IcmsSubstituido(const TLinhaFonte& l) {
-  return IcmsSubstituidoForaDoRamo(l.Registro.FieldByName("BASE_ICMS_SUBSTITUICAO").AsFloat(),
-                                   l.Registro.FieldByName("CODIGO_EMPRESA").AsFloat());
-}
 TFonte IcmsOuZero(const QString& campo) {
   return [campo](const TLinhaFonte& l) {
-    return IcmsSubstituido(l) ? QStringLiteral("0,00") : Valor(campo, MascaraDinheiro)(l);
+    return quelbra::IcmsSubstituido(l) ? QStringLiteral("0,00") : Valor(campo, MascaraDinheiro)(l);
   };
 }
 
 // The item columns in the IPI layout or the plain one, each only in its own.
 TTabela ItemQuelbra() {
-  TTabela t{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}};
-  const TTabela colunas = ColunasPelaChave(
-      {
-          {"peso", 70, 77, Valor("PESO", "#,###,###.000"), 12, TAjuste::CompletaEspacos},
-          {"cst", 86, 92, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-          {"unidade", 92, 97, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-          {"quantidade", 95, 105, Valor("QUANTIDADE", MascaraQuantidade), 7, TAjuste::CompletaEspacos},
-          {"unitario", 103, 121, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
-          {"total", 127, 147, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::CompletaEspacos},
-          {"icms", 142, 159, Valor("ICMS", "##0.00")},
-          {"aliquota", 148, 0, Valor("IPI", "##0.00")},
-          {"valor", 154, 0, Valor("IPI_VALOR", "##0.00"), 8, TAjuste::AlinhaDireita},
-      },
-      ComIpi, "ipi", "simples");
-  t.insert(t.end(), colunas.begin(), colunas.end());
-  return t;
-}
-
-TTabela Riscos() {
-  TTabela t;
-  for (int linha : {45, 47})
-    for (int coluna : {26, 60, 90, 120, 148}) t.push_back({linha, coluna, Literal("******")});
-  const std::vector<std::tuple<int, int, int>> caixas = {{50, 9, 16},  {50, 94, 2},   {50, 103, 8}, {50, 138, 8},
-                                                         {52, 9, 16},  {52, 79, 16},  {52, 122, 3}, {52, 138, 9},
-                                                         {54, 20, 3},  {54, 34, 5},   {54, 130, 7}, {54, 152, 7}};
-  for (const auto& [linha, coluna, largura] : caixas) t.push_back(Riscado(linha, coluna, largura));
-  t.push_back({"riscos.numero", 68, 107, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido});
-  return t;
+  return Junta({{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}},
+                quelbra::ColunasItem(
+                    {.Peso = "PESO", .Total = "VALOR_TOTAL", .Icms = "ICMS", .AliquotaIpi = "IPI", .ValorIpi = "IPI_VALOR"},
+                    ComIpi)});
 }
 
 // The body observation: up to 120 characters whole on the first line; a longer one in a piece of 150 and
@@ -174,30 +144,25 @@ TEdicaoNotaAvulsa Quelbra() {
     return l.Registro.FieldByName("TIPO_PESSOA").AsString() == "F" &&
            l.Registro.FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
   };
-  e.Topo = {
-      {"numero", 7, 148, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-      {"marca", 8, 105, Quando([](const TLinhaFonte& l) {
-                                 const int tipo = Chave(l, "IMPRIME_TIPO_NOTA");
-                                 return tipo == 1 || tipo == 3;
-                               },
-                               Literal("XX"))},
-      {"natureza.descricao", 14, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, rdprint::Comp17},
-      {"natureza.codigo", 14, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 17, 5, Campo("NOME_CLIENTE")},
-      {"cliente.documento", 17, 115, DocumentoCortado()},
-      {"cliente.emissao", 17, 150, Data("DATA_EMISSAO")},
-      {"endereco.rua", 19, 5, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 19, 85, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 19, 128, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 19, 150, Data("DATA_SAIDA")},
-      {"municipio.cidade", 21, 5, Campo("CIDADE_CLIENTE")},
-      {"municipio.fone", 21, 70, Campo("FONE_CLIENTE")},
-      {"municipio.uf", 21, 98, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 21, 120,
-       [pessoaSemPropriedade](const TLinhaFonte& l) {
-         return pessoaSemPropriedade(l) ? QStringLiteral("ISENTO") : InscricaoLida()(l);
-       }},
-  };
+  e.Topo = Junta({{quelbra::Numero("numero", 7, 148)},
+                  quelbra::Cabeca({
+                      .ComMarca =
+                          [](const TLinhaFonte& l) {
+                            const int tipo = Chave(l, "IMPRIME_TIPO_NOTA");
+                            return tipo == 1 || tipo == 3;
+                          },
+                      .Documento = DocumentoCortado(),
+                      .Inscricao =
+                          [pessoaSemPropriedade](const TLinhaFonte& l) {
+                            return pessoaSemPropriedade(l) ? QStringLiteral("ISENTO") : InscricaoLida()(l);
+                          },
+                  })});
+  const TTabela totais = quelbra::TotaisPelaChave(
+      {.BaseIcms = IcmsOuZero("BASE_ICMS"), .Icms = IcmsOuZero("IMPOSTO_ICMS"), .Frete = Valor("FRETE", MascaraDinheiro)},
+      ComIpi);
+  const TTabela caixas =
+      quelbra::Caixas({.Especie = Campo("ESPECIE_VOLUMES"), .Liquido = Valor("PESO_LIQUIDO", "###.000")});
+  e.Rodape = Junta({totais, caixas});
   TAreaTransportada& area = *e.Transporte;
   area.Regra = RegraDaFamilia(14, 26);
   area.PrimeiraLinha = 28;
@@ -205,40 +170,12 @@ TEdicaoNotaAvulsa Quelbra() {
   area.ColunaDescricao = 15;
   area.LarguraDescricao = 53;
   area.Fatias = 4;
-  area.Riscos = Riscos();
-  const auto ipi = [](const QString& campo) { return Quando(ComIpi, Valor(campo, MascaraDinheiro)); };
-  const auto simples = [](const QString& campo) { return Quando(std::not_fn(ComIpi), Valor(campo, MascaraDinheiro)); };
-  e.Rodape = {
-      {"totais.base_icms", 45, 26, IcmsOuZero("BASE_ICMS")},
-      {"totais.icms", 45, 60, IcmsOuZero("IMPOSTO_ICMS")},
-      {"totais.base_st", 45, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-      {"ipi.icms_st", 45, 116, ipi("IMPOSTO_ICMS_SUBSTITUICAO")},
-      {"simples.icms_st", 45, 120, simples("IMPOSTO_ICMS_SUBSTITUICAO")},
-      {"totais.produtos", 45, 148, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {"totais.frete", 47, 26, Valor("FRETE", MascaraDinheiro)},
-      {"totais.seguro", 47, 60, Literal("0,00")},
-      {"totais.despesas", 47, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {"ipi.total_ipi", 47, 116, ipi("VALOR_TOTAL_IPI")},
-      {"simples.total_ipi", 47, 120, simples("VALOR_TOTAL_IPI")},
-      {"totais.total", 47, 148, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {"transportadora.nome", 50, 9, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 50, 94, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 50, 103, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"transportadora.cnpj", 50, 138, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 52, 9, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 52, 79, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 52, 122, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 52, 138, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 54, 20, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 54, 34, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 54, 130, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.liquido", 54, 152, Valor("PESO_LIQUIDO", "###.000")},
-  };
+  area.Riscos = Junta({quelbra::Riscados(caixas), {quelbra::Numero("riscos.numero", 68, 107)}});
   e.Inferiores = {
       CorpoQuelbra(),
       ServicoOuResumo(),
       Fecho(),
-      {"pe.numero", 68, 107, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+      quelbra::Numero("pe.numero", 68, 107),
       {"pe.pedido", 69, 115,
        Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_EMPRESA").AsInteger() == 60; },
               [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("SEQUENCIAL_PEDIDO").AsString(); })},
@@ -251,7 +188,7 @@ TEdicaoNotaAvulsa Quelbra() {
 // The layout as the host form's component is designed: 72 lines of 170 columns at 20 cpi.
 TLeiaute LeiauteQuelbra() {
   TEdicaoNotaAvulsa e = Quelbra();
-  e.Geometria = TGeometria{72, 170, rdprint::Seis, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 72, .Colunas = 170, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   return Leiaute(e);
 }
 

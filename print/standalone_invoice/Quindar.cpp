@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -23,36 +24,36 @@ const int LarguraProduto = 45;
 const int LarguraServico = 80;
 
 const TTabelaTardia Cabecalho([] { return TTabela{
-    {7, 102, Literal("XX")},
-    {5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-    {12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {12, 58, CfopComPonto()},
-    {15, 12, Campo("NOME_CLIENTE")},
-    {15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {15, 144, Data("DATA_EMISSAO")},
-    {17, 12, Campo("ENDERECO_CLIENTE")},
-    {17, 86, Campo("BAIRRO_CLIENTE")},
-    {17, 120, Campo("CEP_CLIENTE")},
-    {17, 144, Data("DATA_SAIDA")},
-    {19, 12, Campo("CIDADE_CLIENTE")},
-    {19, 80, Campo("FONE_CLIENTE")},
-    {19, 97, Campo("UF_CLIENTE")},
-    {19, 104, InscricaoCliente()},
+    {"marca", 7, 102, Literal("XX")},
+    {"numero", 5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+    {"natureza.descricao", 12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+    {"natureza.codigo", 12, 58, CfopComPonto()},
+    {"cliente.nome", 15, 12, Campo("NOME_CLIENTE")},
+    {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+    {"cliente.emissao", 15, 144, Data("DATA_EMISSAO")},
+    {"endereco.rua", 17, 12, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 17, 86, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 17, 120, Campo("CEP_CLIENTE")},
+    {"endereco.saida", 17, 144, Data("DATA_SAIDA")},
+    {"municipio.cidade", 19, 12, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 19, 80, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 19, 97, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 19, 104, InscricaoCliente()},
 }; });
 
 const TTabelaTardia Produto([] { return TTabela{
-    {0, 7, Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+    {"produto.codigo", 0, 7, Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
                   Valor("CODIGO_PRODUTO", "#####")),
      7, TAjuste::CompletaEspacos},
     Numero("produto.quantidade", 0, 64, "QUANTIDADE", "00#.###", 7),
-    {0, 73, Campo("Codigo_Classificacao", 4)},
-    {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.classificacao", 0, 73, Campo("Codigo_Classificacao", 4)},
+    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
     Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
     Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", MascaraDinheiro, 9),
     Numero("produto.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {0, 139, Valor("ICMS", "#0")},
-    {0, 144, Valor("IPI", "#0.0")},
+    {"produto.icms", 0, 139, Valor("ICMS", "#0")},
+    {"produto.ipi", 0, 144, Valor("IPI", "#0.0")},
 }; });
 
 const TTabelaTardia PrimeiraLinhaServico([] { return TTabela{
@@ -63,14 +64,22 @@ const TTabelaTardia PrimeiraLinhaServico([] { return TTabela{
 
 // The boxes of a page that is not the invoice's last are struck out; those of the services only when
 // the invoice has services.
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(47, 2, 10),  Riscado(47, 20, 10), Riscado(47, 36, 10), Riscado(47, 50, 10), Riscado(47, 67, 10),
-    Riscado(49, 2, 10),  Riscado(49, 20, 10), Riscado(49, 36, 10), Riscado(49, 50, 10), Riscado(49, 67, 10),
-    Riscado(52, 2, 20),  Riscado(52, 63, 2),  Riscado(52, 67, 10), Riscado(54, 2, 20),  Riscado(54, 63, 2),
-    Riscado(54, 67, 10), Riscado(53, 53, 10), Riscado(54, 44, 20), Riscado(56, 2, 2),   Riscado(56, 15, 10),
-    Riscado(56, 33, 10), Riscado(56, 44, 10), Riscado(56, 57, 10), Riscado(56, 71, 10),
-}; });
-const TTabelaTardia RiscosServicos([] { return TTabela{Riscado(42, 70, 6), Riscado(44, 70, 6)}; });
+const TTabelaTardia Riscos([] {
+  return talvo::Riscados({
+      {"totais.base_icms", 47, 2, 10},        {"totais.icms", 47, 20, 10},       {"totais.base_st", 47, 36, 10},
+      {"totais.icms_st", 47, 50, 10},         {"totais.produtos", 47, 67, 10},   {"totais.frete", 49, 2, 10},
+      {"totais.seguro", 49, 20, 10},          {"totais.despesas", 49, 36, 10},   {"totais.ipi", 49, 50, 10},
+      {"totais.nota", 49, 67, 10},            {"transportadora.nome", 52, 2, 20}, {"transportadora.uf_placa", 52, 63, 2},
+      {"transportadora.cnpj", 52, 67, 10},    {"transportadora.endereco", 54, 2, 20},
+      {"transportadora.uf", 54, 63, 2},       {"transportadora.inscricao", 54, 67, 10},
+      {"transportadora.placa", 53, 53, 10},   {"transportadora.cidade", 54, 44, 20},
+      {"volumes.quantidade", 56, 2, 2},       {"volumes.especie", 56, 15, 10},   {"volumes.marca", 56, 33, 10},
+      {"volumes.numeracao", 56, 44, 10},      {"volumes.bruto", 56, 57, 10},     {"volumes.liquido", 56, 71, 10},
+  });
+});
+const TTabelaTardia RiscosServicos([] {
+  return talvo::Riscados({{"servicos.iss", 42, 70, 6}, {"servicos.total", 44, 70, 6}});
+});
 
 // The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
 const TRegraDuasAreas Areas{LinhasProdutoPorPagina, LinhasServicoPorPagina, 26, 52, {28, 8}, {28, 2}};
@@ -181,7 +190,7 @@ void Corpo(TNotaAvulsa& nota) {
 // canonical ones.
 TEdicaoNotaAvulsa Quindar() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 100, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewForcado = true;
   e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
@@ -192,28 +201,28 @@ TEdicaoNotaAvulsa Quindar() {
   for (int coluna : {59, 85, 113, 139}) e.Faturas.push_back(FaturaCanonica(26, coluna));
   e.Corpo = Corpo;
   e.Rodape = {
-      {66, 23, Valor("BASE_ICMS", MascaraDinheiro)},
-      {66, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {66, 83, Literal("0,00")},
-      {66, 111, Literal("0,00")},
-      {66, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {68, 23, FretePorContaDoComprador()},
-      {68, 52, Literal("0,00")},
-      {68, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {68, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {68, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {71, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {71, 93, Campo("TIPO_FRETE")},
-      {71, 98, Campo("PLACA_VEICULO")},
-      {71, 130, Campo("CGC_TRANSPORTADORA")},
-      {73, 12, Campo("ENDERECO_TRANSPORTADORA")},
-      {73, 87, Campo("CIDADE_TRANSPORTADORA")},
-      {73, 114, Campo("UF_TRANSPORTADORA")},
-      {73, 133, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {75, 15, Campo("QUANTIDADE_VOLUMES")},
-      {75, 30, Campo("ESPECIE_VOLUMES")},
-      {75, 116, Valor("PESO_BRUTO", "###.000")},
-      {75, 141, Valor("PESO_LIQUIDO", "###.000")},
+      {"totais.base_icms", 66, 23, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 66, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_st", 66, 83, Literal("0,00")},
+      {"totais.icms_st", 66, 111, Literal("0,00")},
+      {"totais.produtos", 66, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", 68, 23, FretePorContaDoComprador()},
+      {"totais.seguro", 68, 52, Literal("0,00")},
+      {"totais.despesas", 68, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 68, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", 68, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 71, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 71, 93, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 71, 98, Campo("PLACA_VEICULO")},
+      {"transportadora.cnpj", 71, 130, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 73, 12, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 73, 87, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 73, 114, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 73, 133, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 75, 15, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 75, 30, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 75, 116, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 75, 141, Valor("PESO_LIQUIDO", "###.000")},
   };
   e.Inferiores = {
       ObservacoesAdicionais(78, 12, 70),

@@ -8,13 +8,14 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/CustomerBlocks.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
+#include "print/plants/Trumbelo.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
+#include "print/standalone_invoice/PlantHead.h"
 
 namespace talvo::avulsa {
 
@@ -22,7 +23,9 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG#7962*/");
 
-const TTabelaTardia Cabeca([] { return TTabela(CabecaTrumbelo(DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA"), InscricaoCliente())); });
+const TTabelaTardia Cabeca([] {
+  return trumbelo::Cabeca(FontesCabecaAvulsa());
+});
 
 const TTabelaTardia LinhaProduto([] { return TTabela{
     {"produto.codigo", 0, 1,
@@ -40,23 +43,9 @@ const TTabelaTardia LinhaProduto([] { return TTabela{
 }; });
 
 // On every sheet that is left, and on the last.
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.fantasia", 90, 80, Campo("NOME_FANTAZIA")},
-    {"canhoto.placa", 90, 132, Campo("PLACA_VEICULO")},
-    {"canhoto.numero", 90, 151, NumeroDocumento()},
-}; });
+const TTabelaTardia Canhoto([] { return trumbelo::Canhoto(); });
 
-TTabela Riscos() {
-  TTabela r;
-  for (int linha : {60, 63})
-    for (int coluna : {3, 40, 77, 115, 145}) r.push_back(Riscado(linha, coluna, 10));
-  r.insert(r.end(), {Riscado(67, 3, 20), Riscado(67, 89, 2), Riscado(67, 105, 10), Riscado(67, 124, 2),
-                     Riscado(67, 135, 10), Riscado(69, 3, 20), Riscado(69, 75, 20), Riscado(69, 124, 2),
-                     Riscado(69, 135, 10), Riscado(72, 3, 2)});
-  for (int coluna : {30, 45, 75, 105, 150}) r.push_back(Riscado(72, coluna, 10));
-  r.insert(r.end(), Canhoto.begin(), Canhoto.end());
-  return r;
-}
+TTabela Riscos() { return Junta({trumbelo::Riscados(), Canhoto}); }
 
 const TFormaCombinada Forma{
     .Areas = RegraCombinada(31, 45),
@@ -122,32 +111,18 @@ TFonte TotalProdutos() {
 }
 
 TEdicaoNotaAvulsa Trumbelo() {
-  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{96, 175, rdprint::Oito, rdprint::S20cpp, true});
+  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true});
   e.Dialogo = TDialogo::DoFormularioESetup;
   e.ItensProprios = ItensComObservacoes();
-  e.Rodape = {
-      Dinheiro("totais.base_icms", 60, 3, "BASE_ICMS"),
-      Dinheiro("totais.icms", 60, 40, "IMPOSTO_ICMS"),
-      {"totais.produtos", 60, 145, TotalProdutos(), 10, TAjuste::CompletaEspacos},
-      Dinheiro("totais.frete", 63, 3, "FRETE"),
-      Dinheiro("totais.despesas", 63, 60, "DESPESAS_ACESSORIAS"),
-      Dinheiro("totais.ipi", 63, 110, "VALOR_TOTAL_IPI"),
-      Dinheiro("totais.total", 63, 145, "VALOR_TOTAL"),
-      {"transportadora.nome", 67, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 67, 89, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 67, 105, Campo("PLACA_VEICULO")},
-      {"transportadora.cnpj", 67, 135, CnpjDaTransportadora()},
-      {"transportadora.endereco", 69, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 69, 75, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 69, 124, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 69, 135, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 72, 6, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 72, 30, Campo("ESPECIE_VOLUMES")},
-      {"volumes.marca", 72, 50, Campo("MARCA")},
-      Numero("volumes.bruto", 72, 90, "PESO_BRUTO", "###.00", 10),
-      Numero("volumes.liquido", 72, 150, "PESO_LIQUIDO", "###.00", 10),
-  };
-  e.Rodape.insert(e.Rodape.end(), Canhoto.begin(), Canhoto.end());
+  const TTabela caixas = trumbelo::Caixas({
+      .Produtos = TotalProdutos(),
+      .Frete = Valor("FRETE", MascaraDinheiro),
+      .DocumentoTransportadora = CnpjDaTransportadora(),
+      .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
+      .Bruto = Valor("PESO_BRUTO", "###.00"),
+  });
+  e.Rodape = Junta({Alterada(caixas, {Para("totais.despesas", 63, 60)}), {{"volumes.marca", 72, 50, Campo("MARCA")}},
+                    Canhoto});
   e.Inferiores = {Observacoes(), ObservacoesAdicionais(82, 26, 60, 2)};
   return e;
 }

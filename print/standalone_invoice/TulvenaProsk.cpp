@@ -9,6 +9,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/RunningBody.h"
@@ -64,17 +65,32 @@ const TTabelaTardia Item([] { return TTabela{
     {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
 }; });
 
-const TTabelaTardia Riscos([] { return TTabela([] {
-  TTabela r;
-  for (int linha : {59, 61})
-    for (int coluna : {17, 50, 82, 115, 150}) r.push_back(Riscado(linha, coluna, 8));
-  for (int coluna : {3, 107, 135}) r.push_back(Riscado(64, coluna, 8));
-  r.push_back(Riscado(64, 101, 1));
-  for (int coluna : {3, 76, 135}) r.push_back(Riscado(66, coluna, 8));
-  r.push_back(Riscado(66, 129, 2));
-  for (int coluna : {5, 27, 125, 150}) r.push_back(Riscado(68, coluna, 8));
-  return r;
-}()); });
+const TTabelaTardia Riscos([] {
+  return talvo::Riscados({
+      {"totais.base_icms", 59, 17, 8},
+      {"totais.icms", 59, 50, 8},
+      {"totais.base_icms_st", 59, 82, 8},
+      {"totais.icms_st", 59, 115, 8},
+      {"totais.produtos", 59, 150, 8},
+      {"valores.frete", 61, 17, 8},
+      {"valores.seguro", 61, 50, 8},
+      {"valores.despesas", 61, 82, 8},
+      {"valores.ipi", 61, 115, 8},
+      {"valores.nota", 61, 150, 8},
+      {"transportadora.nome", 64, 3, 8},
+      {"transportadora.placa", 64, 107, 8},
+      {"transportadora.cnpj", 64, 135, 8},
+      {"transportadora.frete", 64, 101, 1},
+      {"endereco_transportadora.rua", 66, 3, 8},
+      {"endereco_transportadora.cidade", 66, 76, 8},
+      {"endereco_transportadora.inscricao", 66, 135, 8},
+      {"endereco_transportadora.uf", 66, 129, 2},
+      {"volumes.quantidade", 68, 5, 8},
+      {"volumes.especie", 68, 27, 8},
+      {"volumes.peso_bruto", 68, 125, 8},
+      {"volumes.peso_liquido", 68, 150, 8},
+  });
+});
 
 const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
                              QStringLiteral("A TRANSPORTAR....           "),
@@ -87,7 +103,7 @@ const TCorpoCorrido Corpo{LinhaAntesDoCorpo, LinhasPorPagina, Transporte, Riscos
 
 TEdicaoNotaAvulsa TulvenaProsk() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
-  e.Geometria = TGeometria{88, 165, rdprint::Oito, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Cabecalho = ComComentario(ComValorIcmsSubstituicao(e.Cabecalho), Comentario);
   e.Itens = ComComentario(e.Itens, Comentario);
   e.Topo = Cabeca;

@@ -1,0 +1,82 @@
+#include "print/plants/Brantel.h"
+
+#include "platform/rdprint/Geometry.h"
+#include "print/common/Masks.h"
+#include "print/plants/ContinuedForm.h"
+
+namespace talvo::brantel {
+
+TTabela Cabeca(const TFontesCabeca& f) {
+  return {
+      {"numero", 4, 144, NumeroDocumento(), 0, TAjuste::Nenhum, f.EstiloNumero},
+      {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
+      {"natureza.codigo", 9, 49, f.Natureza},
+      {"cliente.nome", 12, 2, f.Cliente},
+      {"cliente.documento", 12, 104, f.Documento},
+      {"cliente.emissao", 12, 148, f.Emissao},
+      {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
+      {"endereco.data", 14, 148, f.Data},
+      {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 16, 106, f.Inscricao},
+  };
+}
+
+TTabela Caixas(const TFontesCaixas& f) {
+  return {
+      {"totais.base_icms", 39, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 39, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_st", 39, 80, Literal("0,00")},
+      {"totais.icms_st", 39, 110, Literal("0,00")},
+      {"totais.produtos", 39, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", 41, 12, f.Frete},
+      {"totais.seguro", 41, 44, Literal("0,00")},
+      {"totais.despesas", 41, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 41, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", 41, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 44, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 44, 98, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"transportadora.cnpj", 44, 128, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 48, 12, f.Volumes},
+      {"volumes.especie", 48, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 48, 116, Valor("PESO_BRUTO", f.MascaraPeso)},
+      {"volumes.liquido", 48, 142, Valor("PESO_LIQUIDO", f.MascaraPeso)},
+  };
+}
+
+TTabela Riscados(const TTabela& caixas, const QString& prefixo) {
+  TLarguras larguras = LargurasTotais();
+  larguras.insert(larguras.end(), LargurasTransportadora().begin(), LargurasTransportadora().end());
+  return RiscadosDe(caixas, larguras, prefixo);
+}
+
+std::vector<TAlteracao> CabecaCP() {
+  return {Para("marca", 8, 102),           Desloca("natureza", 5), Desloca("cliente", 5),
+          Para("endereco.bairro", 19, 79), Desloca("endereco", 5), Desloca("municipio", 5)};
+}
+
+std::vector<TAlteracao> CaixasCP() { return {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("volumes", 3)}; }
+
+std::vector<TAlteracao> CabecaQuimica() {
+  return {Para("marca", 4, 108),          Para("natureza.descricao", 9, 5), Para("natureza.codigo", 9, 50),
+          Para("cliente.nome", 12, 5),    Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
+          Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)};
+}
+
+std::vector<TAlteracao> CaixasQuimica() {
+  return {Para("transportadora.nome", 44, 4),    Para("transportadora.frete", 44, 100),
+          Para("transportadora.placa", 44, 104), Para("transportadora.endereco", 46, 4),
+          Para("transportadora.cidade", 46, 84), Para("transportadora.uf", 46, 122),
+          Para("volumes.especie", 48, 22),       Para("volumes.bruto", 48, 118),
+          Para("volumes.liquido", 48, 144)};
+}
+
+}  // namespace talvo::brantel

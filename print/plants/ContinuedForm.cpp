@@ -1,0 +1,59 @@
+#include "print/plants/ContinuedForm.h"
+
+#include "print/common/ContinuationPage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace talvo {
+
+TCelula AvisoDeAutorizacao(const QString& nome, int linha, int coluna, int estilo) {
+  return {nome,   linha, coluna, Literal(QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")),
+          0,      TAjuste::Nenhum, estilo};
+}
+
+TTabela Riscados(std::initializer_list<TCaixaRiscada> caixas) {
+  TTabela t;
+  for (const TCaixaRiscada& caixa : caixas) {
+    TCelula riscado = Riscado(caixa.Linha, caixa.Coluna, caixa.Largura);
+    riscado.Nome = QStringLiteral("riscos.") + caixa.Nome;
+    t.push_back(std::move(riscado));
+  }
+  return t;
+}
+
+const TLarguras& LargurasTotais() {
+  static const TLarguras larguras = [] {
+    TLarguras l;
+    for (const char* total : {"base_icms", "icms", "base_st", "icms_st", "produtos", "frete", "seguro", "despesas",
+                              "ipi", "nota"})
+      l.emplace_back(QStringLiteral("totais.") + total, 6);
+    return l;
+  }();
+  return larguras;
+}
+
+const TLarguras& LargurasTransportadora() {
+  static const TLarguras larguras = {
+      {"transportadora.nome", 16},     {"transportadora.frete", 2},     {"transportadora.placa", 8},
+      {"transportadora.cnpj", 8},      {"transportadora.endereco", 16}, {"transportadora.cidade", 16},
+      {"transportadora.uf", 3},        {"transportadora.inscricao", 9}, {"volumes.quantidade", 3},
+      {"volumes.especie", 5},          {"volumes.bruto", 7},            {"volumes.liquido", 7},
+  };
+  return larguras;
+}
+
+TTabela RiscadosDe(const TTabela& celulas, const TLarguras& larguras, const QString& prefixo) {
+  TTabela riscados;
+  for (const auto& [nome, largura] : larguras) {
+    const auto celula = std::find_if(celulas.begin(), celulas.end(), [&](const TCelula& c) { return c.Nome == nome; });
+    if (celula == celulas.end())
+      throw std::invalid_argument(QStringLiteral("no cell named \"%1\" to strike out").arg(nome).toStdString());
+    TCelula riscado = Riscado(celula->Linha, celula->Coluna, largura);
+    riscado.Nome = prefixo + nome;
+    riscados.push_back(std::move(riscado));
+  }
+  return riscados;
+}
+
+}  // namespace talvo
