@@ -259,7 +259,7 @@ void AbrePesoNota(TNotaImpressa& nota) {
 
 TEdicaoNotaSaida Caldrix() {
   TEdicaoNotaSaida e = Comum();
-  e.Geometria = TGeometria{66, 96, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 96, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint4; };
   e.Numeracao = NumeraComRegra(TRegraNumeracao{.ReservaNaPrevia = true, .Salto = TSaltoNumero::SeisZeros});
@@ -280,7 +280,7 @@ TEdicaoNotaSaida Caldrix() {
 
 TEdicaoNotaSaida CaldrixNorte() {
   TEdicaoNotaSaida e = Comum();
-  e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Numero = {{"numero.saida", 2, 60, Literal("XX")}, {"numero.numero", 2, 86, NumeroDocumento()}};
   e.Cabecalho = Alterada(CabecalhoCaldrix(0), {
                                                   Troca("natureza.descricao", {"natureza.descricao", 7, 2,

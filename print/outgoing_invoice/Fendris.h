@@ -1,6 +1,8 @@
 #pragma once
 // Edition fendris, whose tables editions zendolo and vostrin take with cells moved by name.
 #include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
+#include "print/plants/Fendris.h"
 
 namespace talvo::saida {
 

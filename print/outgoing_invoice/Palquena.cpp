@@ -8,7 +8,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/common/PalquenaForm.h"
+#include "print/plants/Palquena.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
@@ -165,16 +165,8 @@ const TTabelaTardia Pe([] { return TTabela{
     {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
 }; });
 
-TTabela Anulado() {
-  TTabela t;
-  for (int linha : {42, 44})
-    for (int coluna : {8, 24, 50, 70, 82}) t.push_back(Riscado(linha, coluna, 6));
-  for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-           {47, 4, 16}, {47, 58, 2}, {47, 60, 8}, {47, 75, 3}, {49, 4, 16}, {49, 48, 16}, {49, 71, 3},
-           {49, 75, 9}, {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  return t;
-}
+// The freight type's box two wide.
+TTabela Anulado() { return RiscadosPalquena(2); }
 
 // The declaration and the return point, in slices of sixty characters, the last of forty.
 TTabela Fatias() {
@@ -287,7 +279,7 @@ void ImprimeNota(TNotaDaLista& nota) {
 
 TEdicaoLista Palquena() {
   TEdicaoLista e;
-  e.Geometria = TGeometria{66, 96, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 96, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::Setup;
   e.GravaAposPrevia = true;
   e.Cabecalho = CabecalhoSql;

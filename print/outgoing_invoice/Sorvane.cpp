@@ -33,22 +33,7 @@ const TTabelaTardia Numero([] { return TTabela{
     {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
 }; });
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 12, 51, CfopComPonto()},
-    {"cliente.nome", 16, 1, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 16, 96, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-    {"cliente.emissao", 16, 140, Data("DATA_EMISSAO")},
-    {"endereco.rua", 19, 1, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 19, 83, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 19, 112, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 19, 140, Data("DATA_SAIDA")},
-    {"municipio.cidade", 21, 1, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 21, 61, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 21, 96, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-    {"municipio.hora", 21, 140, Campo("HORA_SAIDA")},
-}; });
+const TTabelaTardia Cabecalho([] { return ClienteSorvane(Fontes()); });
 
 // The total in words: three slices of 80 from line 25; the installments start on the line of the last
 // printed slice, one a line, five at most.
@@ -102,34 +87,13 @@ const TLinhasDeTexto Textos{
     135,
 };
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base_icms", 56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 56, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.icms_st", 56, 115, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.produtos", 56, 145, Valor("total_produtos", MascaraDinheiro)},
-    {"totais.frete", 59, 19, FreteDaNota(MascaraDinheiro)},
-    {"totais.seguro", 59, 50, Literal("0,00")},
-    {"totais.despesas", 59, 85, Valor("despesas_acessorias", MascaraDinheiro)},
-    {"totais.ipi", 59, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 59, 145, Valor("valor_total", MascaraDinheiro)},
-    {"transportadora.nome", 63, 2, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 63, 95, Campo("tipo_frete")},
-    {"transportadora.placa", 63, 100, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 63, 126, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 65, 2, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 65, 90, Campo("cidade_transportadora")},
-    {"endereco_transportadora.uf", 65, 120, Campo("uf_transportadora")},
-    {"endereco_transportadora.inscricao", 65, 126, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 68, 11,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-            Campo("quantidade_volumes"))},
-    {"volumes.especie", 68, 20, Campo("especie_volumes")},
-    {"volumes.marca", 68, 51, Campo("marca")},
-    {"pesos.bruto", 68, 120, Valor("peso_bruto", "###.00")},
-    {"pesos.liquido", 68, 146, Valor("peso_liquido", "###.00")},
-    {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-}; });
+const TTabelaTardia Rodape([] { return Junta({
+    RodapeSorvane(Fontes()),
+    {
+        {"volumes.marca", 68, 51, Campo("marca")},
+        {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+    },
+}); });
 
 const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 2, 0, 1),
@@ -145,7 +109,7 @@ const TTabelaTardia Inferiores([] { return TTabela{
 TEdicaoNotaSaida Sorvane() {
   TEdicaoNotaSaida e;
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
-  e.Geometria = TGeometria{86, 160, rdprint::Oito, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 86, .Colunas = 160, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ExtensoEParcelas;

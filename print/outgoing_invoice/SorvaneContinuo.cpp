@@ -25,25 +25,14 @@ using enum TAjuste;
 
 bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
-const TTabelaTardia Pagina([] { return TTabela{
-    {"saida", 3, 102, Literal("XX")},
-    {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 10, 3, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 10, 55, CfopComPonto()},
-    {"cliente.nome", 13, 3, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 13, 104, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-    {"cliente.emissao", 13, 150, Data("DATA_EMISSAO")},
-    {"endereco.rua", 15, 3, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 15, 90, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 15, 119, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 15, 150, Data("DATA_SAIDA")},
-    {"municipio.cidade", 17, 3, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 17, 64, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 17, 93, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 17, 103, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-    {"municipio.hora", 17, 150, Campo("HORA_SAIDA")},
-    {"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Pagina([] { return Junta({
+    {
+        {"saida", 3, 102, Literal("XX")},
+        {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+    },
+    ClienteSorvaneContinuo(Fontes()),
+    {{"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
+}); });
 
 const TTabelaTardia Fatura([] { return TTabela{
     {"fatura.numero", 0, 107, TituloDaNota()},
@@ -83,17 +72,6 @@ const TLinhasDeTexto Textos{
     140,
 };
 
-TAreaDoFormulario Area() {
-  TTransporte transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
-                         QStringLiteral("A TRANSPORTAR....           "), QStringLiteral("DE TRANSPORTE....           "),
-                         TTransportaQuando::Sempre, TTransportaQuando::Sempre};
-  return {27, 25, transporte,
-          Asteriscos({{57, 19, 8}, {57, 50, 8}, {57, 85, 8}, {57, 115, 8}, {57, 145, 8}, {59, 19, 8}, {59, 50, 8},
-                      {59, 85, 8}, {59, 115, 8}, {59, 145, 8}, {63, 2, 8}, {63, 99, 1}, {63, 107, 8}, {63, 133, 8},
-                      {65, 2, 8}, {65, 96, 8}, {65, 126, 2}, {65, 133, 8}, {67, 5, 8}, {67, 23, 8}, {67, 128, 8},
-                      {67, 151, 8}})};
-}
-
 // The company's state, of the invoice on which the host's list stands, decides the freight line.
 void FreteContinuo(TNotaImpressa& nota, int linha) {
   auto empresa = ConsultaPropria({" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM talvo_mat.nota_saida ns,",
@@ -114,34 +92,22 @@ void FreteContinuo(TNotaImpressa& nota, int linha) {
   rd.Imp(linha, 74, rtl::FormatFloat("##0.00", aliquota));
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base_icms", 57, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 57, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 57, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.icms_st", 57, 115, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.produtos", 57, 145, Valor("total_produtos", MascaraDinheiro)},
-    {"totais.frete", 59, 19, FreteDaNota(MascaraDinheiro)},
-    {"totais.seguro", 59, 50, Literal("0,00")},
-    {"totais.despesas", 59, 85, Valor("despesas_acessorias", MascaraDinheiro)},
-    {"totais.ipi", 59, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 59, 145, Valor("valor_total", MascaraDinheiro)},
-    {"transportadora.nome", 63, 3, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 63, 99, Campo("tipo_frete")},
-    {"transportadora.placa", 63, 107, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 63, 133, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 65, 3, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 65, 96, Campo("cidade_transportadora")},
-    {"endereco_transportadora.uf", 65, 126, Campo("uf_transportadora")},
-    {"endereco_transportadora.inscricao", 65, 133, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 67, 11,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-            Campo("quantidade_volumes"))},
-    {"volumes.especie", 67, 23, Campo("especie_volumes")},
-    {"volumes.marca", 67, 55, Campo("marca")},
-    {"pesos.bruto", 67, 125, Valor("peso_bruto", "###.00"), 10, AlinhaDireita},
-    {"pesos.liquido", 67, 149, Valor("peso_liquido", "###.00"), 10, AlinhaDireita},
-    {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-}; });
+const TTabelaTardia Rodape([] { return Junta({
+    RodapeSorvaneContinuo(Fontes()),
+    {
+        {"volumes.marca", 67, 55, Campo("marca")},
+        {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+    },
+}); });
+
+// The carrier's name and street are struck out from a column left of the form's other editions.
+TAreaDoFormulario Area() {
+  return {.LinhaAntes = 27,
+          .Capacidade = 25,
+          .Transporte = TransporteSorvaneContinuo(),
+          .Riscados = Alterada(RiscadosSorvaneContinuo(),
+                               {Desloca("transportadora.nome", 0, -1), Desloca("endereco_transportadora.rua", 0, -1)})};
+}
 
 const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 3, 0, 1),
@@ -159,7 +125,7 @@ const TTabelaTardia Inferiores([] { return TTabela{
 TEdicaoContinua SorvaneContinuo() {
   TEdicaoContinua e;
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
-  e.Geometria = TGeometria{88, 165, rdprint::Oito, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Pagina = Pagina;
   e.Extenso = {true, 19, 17, 80};
   e.Parcelas.Celulas = Fatura;

@@ -34,41 +34,20 @@ void ParcelasPardel(TNotaImpressa& nota) {
 
 TEdicaoContinua Pardel() {
   TEdicaoContinua e = SorvaneContinuo();
-  e.Pagina = Alterada(e.Pagina, {Para("saida", 3, 104), Para("numero", 1),
-                                 Troca("natureza.descricao", {"natureza.descricao", 9, 2,
-                                                              Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum,
-                                                              rdprint::Comp20}),
-                                 Para("natureza.cfop", 9, 48), Desloca("endereco", 1), Para("municipio.fone", 19, 66),
-                                 Para("municipio.uf", 19, 95), Desloca("municipio", 2), Para("canhoto.numero", 81)});
+  e.Pagina = Alterada(Alterada(e.Pagina, {Para("saida", 3, 104), Para("numero", 1), Para("canhoto.numero", 81)}),
+                      ClientePardel());
   e.Extenso.Imprime = false;
   e.ImprimeParcelas = ParcelasPardel;
   e.Parcelas.Celulas = Titulo(22, 34, 50);
   e.Parcelas.Lugares = {{22, 0}, {23, 0}, {24, 0}, {25, 0}};
   e.Area.Capacidade = 24;
-  e.Area.Riscados = Asteriscos({{53, 18, 8}, {53, 45, 8}, {53, 80, 8}, {53, 110, 8}, {53, 145, 8}, {56, 19, 8},
-                                {56, 45, 8}, {56, 80, 8}, {56, 110, 8}, {56, 145, 8}, {60, 2, 8}, {60, 92, 1},
-                                {60, 98, 8}, {60, 133, 8}, {62, 3, 8}, {62, 80, 8}, {62, 119, 2}, {62, 133, 8},
-                                {65, 5, 8}, {65, 23, 8}, {65, 117, 8}, {65, 145, 8}});
-  e.Produto = Alterada(e.Produto, {Para("produto.codigo", 0, 1), Para("produto.descricao", 0, 10),
-                                   Para("produto.quantidade", 0, 53), Para("produto.classificacao", 0, 64),
-                                   Para("produto.cst", 0, 70), Para("produto.unidade", 0, 75),
-                                   Para("produto.peso", 0, 79), Para("produto.unitario", 0, 88),
-                                   Para("produto.total", 0, 110), Para("produto.aliquota", 0, 132)});
+  e.Area.Riscados = RiscadosPardel();
+  e.Produto = Alterada(e.Produto, ProdutoPardel("produto"));
   e.Textos.Descricao = Alterada(e.Textos.Descricao, {Para("descricao.texto", 0, 10), Para("descricao.total", 0, 110)});
   e.Textos.ColunaDesconto = 110;
   e.ColunaObservacao = 10;
   e.Frete = nullptr;
-  e.Rodape = Alterada(e.Rodape, {Para("totais.base_icms", 53, 18), Para("totais.icms", 53, 45),
-                                 Para("totais.base_icms_st", 53, 80), Para("totais.icms_st", 53, 110),
-                                 Para("totais.produtos", 53, 145), Para("totais.frete", 56, 19),
-                                 Para("totais.seguro", 56, 45), Para("totais.despesas", 56, 80),
-                                 Para("totais.ipi", 56, 110), Para("totais.nota", 56, 145),
-                                 Para("transportadora.nome", 60, 3), Para("transportadora.frete", 60, 92),
-                                 Para("transportadora.placa", 60, 98), Para("transportadora.cnpj", 60, 133),
-                                 Para("endereco_transportadora.rua", 62, 3), Para("endereco_transportadora.cidade", 62, 80),
-                                 Para("endereco_transportadora.uf", 62, 119),
-                                 Para("endereco_transportadora.inscricao", 62, 133), Desloca("volumes", -2),
-                                 Para("pesos.bruto", 65, 117), Para("pesos.liquido", 65, 145), Para("pedido", 67, 23)});
+  e.Rodape = Alterada(Alterada(e.Rodape, RodapePardel()), {Para("pedido", 67, 23)});
   e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 68), Para("suframa", 69),
                                          Troca("resumo", ResumoIcmsDaNota(71, 3, {false, 0, CelulasResumo(0, 7, 23, 41, 57)})),
                                          Sem("pauta"), Troca("ncm", NcmUmaPorLinha(73)), Para("motorista", 76),
@@ -78,21 +57,17 @@ TEdicaoContinua Pardel() {
 
 TEdicaoContinua Kelmo() {
   TEdicaoContinua e = SorvaneContinuo();
-  e.Pagina = Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Desloca("natureza", -1),
-                                 Desloca("cliente", -1), Desloca("endereco", -1), Desloca("municipio", -1),
-                                 Para("canhoto.numero", 83, 145)});
+  e.Pagina = Alterada(Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
+                      ClienteKelmo());
   e.Extenso.LinhaAntes = 18;
   e.Parcelas.Lugares = {{19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}};
   e.Area.LinhaAntes = 26;
-  e.Area.Riscados = Asteriscos({{52, 19, 8}, {52, 50, 8}, {52, 85, 8}, {52, 115, 8}, {52, 145, 8}, {54, 19, 8},
-                                {54, 50, 8}, {54, 85, 8}, {54, 115, 8}, {54, 145, 8}, {58, 2, 8}, {58, 99, 1},
-                                {58, 107, 8}, {58, 133, 8}, {60, 3, 8}, {60, 96, 8}, {60, 126, 2}, {60, 133, 8},
-                                {62, 5, 8}, {62, 23, 8}, {62, 125, 8}, {62, 149, 8}});
+  // The carrier's name and the volumes' quantity are struck out left of their texts, the quantity's box
+  // as wide as the others.
+  e.Area.Riscados = Alterada(RiscadosKelmo(8), {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
   // The CIF note whatever the company's state.
   e.Frete = NotaCif(11);
-  e.Rodape = Alterada(e.Rodape, {Desloca("totais", -5), Desloca("transportadora", -5),
-                                 Desloca("endereco_transportadora", -5), Desloca("volumes", -5), Desloca("pesos", -5),
-                                 Para("pedido", 65, 3)});
+  e.Rodape = Alterada(Alterada(e.Rodape, RodapeKelmo()), {Para("pedido", 65, 3)});
   e.Inferiores = Alterada(e.Inferiores, {Troca("produtor", LinhaProdutor(66, 3, 0, 1, {2, 6, 9})), Para("suframa", 67),
                                          Troca("resumo", ResumoIcmsDaNota(69, 3, {false, 0, CelulasResumo(0, 9, 23, 43, 62)})),
                                          Sem("pauta"), Troca("ncm", NcmUmaPorLinha(70)), Para("motorista", 75),

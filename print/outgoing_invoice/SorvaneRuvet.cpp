@@ -10,21 +10,16 @@ namespace {
 
 TEdicaoNotaSaida SorvaneRuvet() {
   TEdicaoNotaSaida e = SorvaneTossin();
-  e.Numero = Alterada(e.Numero, {Para("saida", 2, 85), Para("numero", 2)});
-  e.Cabecalho = Alterada(e.Cabecalho, {Desloca("natureza.cfop", -1, -1), Desloca("natureza", -1),
-                                       Desloca("cliente.nome", -1), Para("cliente.documento", 11, 88),
-                                       Desloca("endereco.rua", -1), Para("endereco.cep", 13, 103),
-                                       Desloca("municipio.cidade", -1), Para("municipio.uf", 15, 81)});
+  e.Numero = Alterada(e.Numero, NumeroRuvet());
+  e.Cabecalho = Alterada(e.Cabecalho, ClienteRuvet());
   e.ImprimeParcelas = ParcelasSorvane(4);
   e.BaseItens = 20;
   // Twenty item lines from line 21 would run into the totals on line 39: the form holds eighteen.
   e.MaximoLinhasItens = 18;
-  e.Produto = Alterada(e.Produto, {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),
-                                   Para("produto.unidade", 0, 87), Para("produto.unitario", 0, 100),
-                                   Para("produto.total", 0, 118), Para("produto.aliquota", 0, 133)});
-  e.Rodape = Alterada(e.Rodape, {Desloca("totais", -4), Desloca("transportadora", -3),
-                                 Para("endereco_transportadora.rua", 46), Desloca("endereco_transportadora", -3),
-                                 Desloca("volumes", -4), Desloca("pesos", -3), Para("pedido", 50)});
+  e.Produto = Alterada(e.Produto, ProdutoRuvet());
+  // The carrier's name stays on the line of its freight type, the plate a column further right.
+  e.Rodape = Alterada(Alterada(e.Rodape, RodapeRuvet()),
+                      {Para("transportadora.nome", 45), Para("transportadora.placa", 45, 92), Para("pedido", 50)});
   // The tax price list has no room between the summary and the NCM list on this form: it goes under
   // the stub, where the page prints nothing else.
   e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 51), Para("resumo", 51), Para("pauta", 66),

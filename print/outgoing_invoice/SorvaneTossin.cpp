@@ -29,26 +29,11 @@ bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabeca
 bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
 
 const TTabelaTardia Numero([] { return TTabela{
-    {"saida", 3, 87, Literal("XX")},
+    {"marca", 3, 87, Literal("XX")},
     {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
 }; });
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.cfop", 8, 48, CfopComPonto()},
-    {"cliente.nome", 11, 5, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 11, 92, DocumentoDoCliente("CGC_CLIENTE", "tipo_pessoa")},
-    {"cliente.emissao", 11, 123, Data("DATA_EMISSAO")},
-    {"endereco.rua", 13, 5, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 13, 104, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 13, 123, Data("DATA_SAIDA")},
-    {"municipio.cidade", 15, 5, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 15, 61, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 15, 83, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 15, 92, InscricaoDoCliente("tipo_pessoa", Campo("INSCRICAO_ESTADUAL_CLIENTE"))},
-    {"municipio.hora", 15, 123, Campo("HORA_SAIDA")},
-}; });
+const TTabelaTardia Cabecalho([] { return ClienteSorvaneTossin(Fontes()); });
 
 // Title n: number, due date, value.
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
@@ -79,34 +64,14 @@ const TLinhasDeTexto Textos{
     122,
 };
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 43, 75, Literal("0,00")},
-    {"totais.icms_st", 43, 101, Literal("0,00")},
-    {"totais.produtos", 43, 126, Valor("total_produtos", MascaraDinheiro)},
-    {"totais.frete", 45, 21, FreteDaNota(MascaraDinheiro)},
-    {"totais.seguro", 45, 46, Literal("0,00")},
-    {"totais.despesas", 45, 75, Valor("despesas_acessorias", MascaraDinheiro)},
-    {"totais.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 45, 126, Valor("valor_total", MascaraDinheiro)},
-    {"transportadora.nome", 48, 5, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 48, 89, Campo("tipo_frete")},
-    {"transportadora.placa", 48, 92, Campo("PLACA_VEICULO")},
-    {"transportadora.cnpj", 48, 120, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 50, 5, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 50, 74, Campo("cidade_transportadora")},
-    {"endereco_transportadora.uf", 50, 102, Campo("uf_transportadora")},
-    {"endereco_transportadora.inscricao", 50, 120, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 52, 11,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-            Campo("quantidade_volumes"))},
-    {"volumes.especie", 52, 32, Campo("especie_volumes")},
-    {"volumes.marca", 52, 52, Campo("marca")},
-    {"pesos.bruto", 52, 100, Valor("peso_bruto", "###.00")},
-    {"pesos.liquido", 52, 120, Valor("peso_liquido", "###.00")},
-    {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-}; });
+// The plate in the default pitch; the substitution boxes print as 0.
+const TTabelaTardia Rodape([] { return Junta({
+    RodapeSorvaneTossin(SemSubstituicao(Fontes()), 0),
+    {
+        {"volumes.marca", 52, 52, Campo("marca")},
+        {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+    },
+}); });
 
 // The items again, one line per item row; a row without product leaves its line empty. Columns count
 // from the block's first.
@@ -239,7 +204,7 @@ TBloco ParcelasSorvane(int quantas) {
 
 TEdicaoNotaSaida SorvaneTossin() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp, true};
+  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ParcelasSorvane(5);

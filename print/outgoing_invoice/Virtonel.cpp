@@ -11,7 +11,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
-#include "print/common/VirtonelCells.h"
+#include "print/plants/Virtonel.h"
 #include "print/outgoing_invoice/ListFrame.h"
 
 namespace talvo::saida {
@@ -171,35 +171,30 @@ TTabela Anulado() {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabelaTardia Totais([] { return TTabela{
-    {"observacoes", 39, 45, Campo("OBSERVACOES")},
-    {"totais.base_icms", 41, 24, Dinheiro("base_icms"), 15, AlinhaDireita},
-    {"totais.icms", 41, 41, Dinheiro("imposto_icms"), 15, AlinhaDireita},
-    {"totais.base_st", 41, 72, Dinheiro("base_icms_substituicao"), 15, AlinhaDireita},
-    {"totais.icms_st", 41, 94, Dinheiro("imposto_icms_substituicao"), 15, AlinhaDireita},
-    {"totais.produtos", 41, 105, Dinheiro("total_produtos"), 21, AlinhaDireita},
-    {"totais.frete", 43, 24, Dinheiro("frete"), 15, AlinhaDireita},
-    {"totais.seguro", 43, 52, Literal("0,00")},
-    {"totais.ipi", 43, 94, Literal("0,00")},
-    {"totais.nota", 43, 105, Dinheiro("valor_total"), 21, AlinhaDireita},
-    {"transportadora.propria", 44, 65, Quando(CargaPropria, Literal("CARGA PROPRIA"))},
-    {"transportadora.nome", 46, 24, Campo("razao_social_transportadora")},
-    {"transportadora.frete", 46, 91, Quando(std::not_fn(CargaPropria), Campo("tipo_frete"))},
-    {"transportadora.placa", 46, 95, Campo("placa_veiculo")},
-    {"transportadora.uf", 46, 109, Campo("uf_transportadora")},
-    {"transportadora.cnpj", 46, 114, Campo("cgc_transportadora")},
-    {"endereco_transportadora.rua", 48, 24, Campo("endereco_transportadora")},
-    {"endereco_transportadora.cidade", 48, 81, Campo("cidade_transportadora")},
-    {"endereco_transportadora.inscricao", 48, 114, Campo("inscricao_estadual_transp")},
-    {"volumes.quantidade", 50, 30, Campo("quantidade_volumes")},
-    {"volumes.especie", 50, 46, Campo("especie_volumes")},
-    {"volumes.bruto", 50, 102, Valor("Peso_Bruto", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 50, 119, Valor("Peso_Liquido", "#,##0.000"), 9, AlinhaDireita},
-    {"icms_frete.valor", 58, 24, Quando(IcmsDoFrete, [](const TLinhaFonte& l) {
-       return "ICMS do Frete R$ " + Dinheiro("valor_icms_frete")(l) + " , a ser recolhido em conta";
-     })},
-    {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
-}; });
+const TTabelaTardia Totais([] { return Junta({
+    {
+        {"observacoes", 39, 45, Campo("OBSERVACOES")},
+        {"totais.base_icms", 41, 24, Dinheiro("base_icms"), 15, AlinhaDireita},
+        {"totais.icms", 41, 41, Dinheiro("imposto_icms"), 15, AlinhaDireita},
+        {"totais.base_st", 41, 72, Dinheiro("base_icms_substituicao"), 15, AlinhaDireita},
+        {"totais.icms_st", 41, 94, Dinheiro("imposto_icms_substituicao"), 15, AlinhaDireita},
+        {"totais.produtos", 41, 105, Dinheiro("total_produtos"), 21, AlinhaDireita},
+        {"totais.frete", 43, 24, Dinheiro("frete"), 15, AlinhaDireita},
+        {"totais.seguro", 43, 52, Literal("0,00")},
+        {"totais.ipi", 43, 94, Literal("0,00")},
+        {"totais.nota", 43, 105, Dinheiro("valor_total"), 21, AlinhaDireita},
+        {"transportadora.propria", 44, 65, Quando(CargaPropria, Literal("CARGA PROPRIA"))},
+        {"transportadora.frete", 46, 91, Quando(std::not_fn(CargaPropria), Campo("tipo_frete"))},
+        {"transportadora.placa", 46, 95, Campo("placa_veiculo")},
+        {"endereco_transportadora.inscricao", 48, 114, Campo("inscricao_estadual_transp")},
+        {"icms_frete.valor", 58, 24, Quando(IcmsDoFrete, [](const TLinhaFonte& l) {
+           return "ICMS do Frete R$ " + Dinheiro("valor_icms_frete")(l) + " , a ser recolhido em conta";
+         })},
+        {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
+    },
+    TransportadoraVirtonel(),
+    VolumesVirtonel(),
+}); });
 
 // Twenty units a page from line 19, a product row one and any other row two.
 const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};
@@ -252,7 +247,7 @@ TVirtonel Tabelas(bool novo) {
 
 TEdicaoLista Edicao(bool novo) {
   TEdicaoLista e;
-  e.Geometria = TGeometria{68, 137, rdprint::Oito, rdprint::S17cpp};
+  e.Geometria = TGeometria{.Linhas = 68, .Colunas = 137, .LPP = rdprint::Oito, .Fonte = rdprint::S17cpp};
   if (novo) e.Geometria->Gerenciador = true;
   e.Cabecalho = CabecalhoSql;
   e.ColunaChave = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";

@@ -11,6 +11,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/StruckBoxes.h"
 #include "print/return_invoice/ReturnNumber.h"
 
 namespace talvo::devolucao {
@@ -41,11 +42,11 @@ namespace {
 // The entry invoice's ICMS rows under their title, one line each.
 void ResumoIcms(TDevolucaoImpressa& devolucao, int linha, int coluna) {
   static const TTabela Linha = {
-      {0, 0, Campo("CODIGO_NATUREZA_OPERACAO"), 7, AlinhaDireita},
-      {0, 9, Valor("BASE_CALCULO", MascaraResumo), 12, AlinhaDireita},
-      {0, 22, Campo("OBSERVACAO"), 22, AlinhaEsquerda},
-      {0, 47, Valor("IMPOSTO_CREDITADO", MascaraResumo), 12, AlinhaDireita},
-      {0, 64, Valor("ALIQUOTA", "##0.00")},
+      {"resumo.natureza", 0, 0, Campo("CODIGO_NATUREZA_OPERACAO"), 7, AlinhaDireita},
+      {"resumo.base", 0, 9, Valor("BASE_CALCULO", MascaraResumo), 12, AlinhaDireita},
+      {"resumo.observacao", 0, 22, Campo("OBSERVACAO"), 22, AlinhaEsquerda},
+      {"resumo.icms", 0, 47, Valor("IMPOSTO_CREDITADO", MascaraResumo), 12, AlinhaDireita},
+      {"resumo.aliquota", 0, 64, Valor("ALIQUOTA", "##0.00")},
   };
   devolucao.RD.Imp(linha, coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   auto resumo = ConsultaPropria(ConsultaResumoIcms());
@@ -55,76 +56,79 @@ void ResumoIcms(TDevolucaoImpressa& devolucao, int linha, int coluna) {
 }
 
 const TTabelaTardia Cabecalho([] { return TTabela{
-    {2, 101, Literal("XX")},
-    {2, 145, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
-    {7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {7, 51, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {10, 110, DocumentoCliente},
-    {10, 145, Campo("DATA_EMISSAO")},
-    {12, 2, Campo("ENDERECO_CLIENTE")},
-    {12, 90, Campo("BAIRRO_CLIENTE")},
-    {12, 123, Campo("CEP_CLIENTE")},
-    {12, 145, Campo("DATA_ENTRADA")},
-    {14, 2, Campo("CIDADE_CLIENTE")},
-    {14, 64, Campo("FONE_CLIENTE")},
-    {14, 94, Campo("UF_CLIENTE")},
-    {14, 110, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+    {"marca", 2, 101, Literal("XX")},
+    {"numero", 2, 145, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
+    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+    {"natureza.cfop", 7, 51, Campo("CODIGO_NATUREZA_OPERACAO")},
+    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
+    {"cliente.documento", 10, 110, DocumentoCliente},
+    {"cliente.emissao", 10, 145, Campo("DATA_EMISSAO")},
+    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+    {"endereco.bairro", 12, 90, Campo("BAIRRO_CLIENTE")},
+    {"endereco.cep", 12, 123, Campo("CEP_CLIENTE")},
+    {"endereco.entrada", 12, 145, Campo("DATA_ENTRADA")},
+    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+    {"municipio.fone", 14, 64, Campo("FONE_CLIENTE")},
+    {"municipio.uf", 14, 94, Campo("UF_CLIENTE")},
+    {"municipio.inscricao", 14, 110, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
 }; });
 
 const TTabelaTardia Produto([] { return TTabela{
-    {0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {0, 11, Campo("DESCRICAO_PRODUTO", 53)},
-    {0, 86, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {0, 97, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {0, 105, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
-    {0, 117, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 138, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {0, 157, Valor("ALIQUOTA_ICMS", "#0.0")},
+    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+    {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 53)},
+    {"produto.cst", 0, 86, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {"produto.unidade", 0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+    {"produto.quantidade", 0, 97, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
+    {"produto.peso", 0, 105, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
+    {"produto.unitario", 0, 117, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.total", 0, 138, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+    {"produto.aliquota", 0, 157, Valor("ALIQUOTA_ICMS", "#0.0")},
 }; });
 
 const TTabelaTardia Rodape([] { return TTabela{
-    {36, 11, ObservacaoDaDevolucao(0)},
-    {37, 11, ObservacaoDaDevolucao(1)},
-    {40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-    {40, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {40, 80, Literal("0,00")},
-    {40, 110, Literal("0,00")},
-    {40, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {42, 12, Valor("FRETE", MascaraDinheiro)},
-    {42, 44, Literal("0,00")},
-    {42, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {42, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {42, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {45, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {45, 94, Campo("TIPO_FRETE")},
-    {45, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {45, 128, Campo("CGC_TRANSPORTADORA")},
-    {47, 4, Campo("ENDERECO_TRANSPORTADORA")},
-    {47, 82, Campo("CIDADE_TRANSPORTADORA")},
-    {47, 120, Campo("UF_TRANSPORTADORA")},
-    {47, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {49, 15, Campo("QUANTIDADE_VOLUMES")},
-    {49, 34, Campo("ESPECIE_VOLUMES")},
-    {49, 116, Valor("PESO_BRUTO", "###.000")},
-    {49, 142, Valor("PESO_LIQUIDO", "###.000")},
+    {"observacao.primeira", 36, 11, ObservacaoDaDevolucao(0)},
+    {"observacao.segunda", 37, 11, ObservacaoDaDevolucao(1)},
+    {"totais.base_icms", 40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+    {"totais.icms", 40, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+    {"totais.base_icms_st", 40, 80, Literal("0,00")},
+    {"totais.icms_st", 40, 110, Literal("0,00")},
+    {"totais.produtos", 40, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+    {"totais.frete", 42, 12, Valor("FRETE", MascaraDinheiro)},
+    {"totais.seguro", 42, 44, Literal("0,00")},
+    {"totais.despesas", 42, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+    {"totais.ipi", 42, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+    {"totais.nota", 42, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+    {"transportadora.nome", 45, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {"transportadora.frete", 45, 94, Campo("TIPO_FRETE")},
+    {"transportadora.placa", 45, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+    {"transportadora.documento", 45, 128, Campo("CGC_TRANSPORTADORA")},
+    {"endereco_transportadora.rua", 47, 4, Campo("ENDERECO_TRANSPORTADORA")},
+    {"endereco_transportadora.cidade", 47, 82, Campo("CIDADE_TRANSPORTADORA")},
+    {"endereco_transportadora.uf", 47, 120, Campo("UF_TRANSPORTADORA")},
+    {"endereco_transportadora.inscricao", 47, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    {"volumes.quantidade", 49, 15, Campo("QUANTIDADE_VOLUMES")},
+    {"volumes.especie", 49, 34, Campo("ESPECIE_VOLUMES")},
+    {"pesos.bruto", 49, 116, Valor("PESO_BRUTO", "###.000")},
+    {"pesos.liquido", 49, 142, Valor("PESO_LIQUIDO", "###.000")},
 }; });
 
-const TTabelaTardia Numero([] { return TTabela{{61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
 
 // Lines 22 to 35; the total carried out below them and in on the next page's first line, at the
 // remark's column, where a page that goes on prints no remark.
 TLeiauteCaldrixNorte CaldrixNorte() {
-  return {TGeometria{66, 166, rdprint::Seis, rdprint::S20cpp},
-          Cabecalho,
-          Produto,
-          Rodape,
-          52,
-          4,
-          Numero,
-          {21, TRegraContinuacao{14, 21, TTransporte{11, 11}}, TotaisRiscados(40, 42, {12, 44, 80, 110, 138}), Numero,
-           TRotuloFolha{38, 11}}};
+  return {.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp},
+          .Cabecalho = Cabecalho,
+          .Produto = Produto,
+          .Rodape = Rodape,
+          .LinhaResumo = 52,
+          .ColunaResumo = 4,
+          .Numero = Numero,
+          .Paginas = {.BaseItens = 21,
+                      .Regra = {.Capacidade = 14, .LinhaReinicio = 21, .Transporte = {.ColunaSaida = 11, .ColunaEntrada = 11}},
+                      .Continuacao = RiscadosSobre(Rodape, {{"totais", 6}}, "riscos"),
+                      .Pe = Numero,
+                      .Folha = {.Linha = 38, .Coluna = 11}}};
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
-#include "print/common/PalquenaForm.h"
+#include "print/plants/Palquena.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/ReturnNumber.h"
 
@@ -293,13 +293,7 @@ const TTabelaTardia Numero([] { return TTabela{{"numero", 61, 5, NumeroDocumento
 
 // A page that goes on: its boxes filled with asterisks, the registration and the number's last digits.
 TTabela Continuacao() {
-  TTabela t = Asteriscos({{42, 8, 6}, {42, 24, 6}, {42, 50, 6}, {42, 70, 6}, {42, 82, 6},
-                          {44, 8, 6}, {44, 24, 6}, {44, 50, 6}, {44, 70, 6}, {44, 82, 6},
-                          {47, 4, 16}, {47, 58, 3}, {47, 60, 8}, {47, 75, 3},
-                          {49, 4, 16}, {49, 48, 16}, {49, 71, 3}, {49, 75, 9},
-                          {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7}});
-  t[11].Nome = "continuacao.frete";
-  t[12].Nome = "continuacao.placa";
+  TTabela t = RiscadosPalquena(3, "continuacao");
   t.push_back({"registro", 40, 78, Registro});
   t.push_back({"continuacao.numero", 63, 5, SeisUltimos});
   return t;
@@ -378,7 +372,7 @@ void ItensPalquena(TDevolucaoImpressa& devolucao) {
 
 TEdicaoNotaDevolucao Palquena() {
   TEdicaoNotaDevolucao e;
-  e.Geometria = TGeometria{66, 140, rdprint::Seis, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 140, .LPP = rdprint::Seis, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::Setup;
   e.Programa = Programa;
   e.Consulta = {.ObservacaoDaDevolucao = true,
@@ -408,7 +402,7 @@ TEdicaoNotaDevolucao Palquena() {
   // The quantity, right-justified, covers the unit's place; the freight mode's box runs into the plate's;
   // the area's fifteenth line is the first of the return's remark on the last page, as the form has it.
   e.Sobreposicoes = {{"produto.unidade", "produto.quantidade"},
-                     {"continuacao.frete", "continuacao.placa"},
+                     {"continuacao.transportadora.frete", "continuacao.transportadora.placa"},
                      {"produto", "observacao"}};
   return e;
 }

@@ -6,6 +6,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutHelpers.h"
+#include "print/common/Masks.h"
 #include "print/return_invoice/Queries.h"
 #include "print/return_invoice/Sorvane.h"
 
@@ -16,14 +17,7 @@ namespace {
 const QString Programa = QStringLiteral("/*PRG #7956*/");
 constexpr int LarguraObservacoes = 141;
 
-const TTransporte Transporte{10,
-                             10,
-                             QStringLiteral("##,###,##0.00"),
-                             QStringLiteral("##,###,##0.00"),
-                             QStringLiteral("A TRANSPORTAR....           "),
-                             QStringLiteral("DE TRANSPORTE....           "),
-                             TTransportaQuando::Sempre,
-                             TTransportaQuando::Sempre};
+const TTransporte& Transporte = TransporteSorvaneContinuo();
 
 // The frame's rows with the count of them on each, ordered by description: the discount rows among the
 // products.
@@ -97,6 +91,29 @@ class TPaginas {
 };
 
 }  // namespace
+
+TTabela ProdutoPaginada() {
+  using enum TAjuste;
+  return {
+      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
+      {"produto.descricao", 0, 14, Campo("DESCRICAO_PRODUTO", 40)},
+      {"produto.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
+      {"produto.classificacao", 0, 71, Campo("CLASSIFICACAO_FISCAL", 5)},
+      {"produto.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 100, Valor("PESO", "#,###,###.000"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.total", 0, 140, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.aliquota", 0, 153, Valor("ALIQUOTA_ICMS", "#0.0")},
+  };
+}
+
+TTabela DescontoPaginada() {
+  return {
+      {"desconto.descricao", 0, 14, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 135, ValorDoDesconto(), 10, TAjuste::CompletaEspacos},
+  };
+}
 
 TEdicaoNotaDevolucao SorvanePaginada(const TPaginaSorvane& pagina) {
   TEdicaoNotaDevolucao edicao;

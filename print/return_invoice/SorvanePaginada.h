@@ -17,6 +17,10 @@ struct TPaginaSorvane {
 // tables (the item area starts after BaseItens, on every page).
 TEdicaoNotaDevolucao SorvanePaginada(const TPaginaSorvane& pagina);
 
+// The product and discount rows on the continuous form, at its columns.
+TTabela ProdutoPaginada();
+TTabela DescontoPaginada();
+
 // Returns of company 4 and 5 to the tossin and ruvet forms, any other to the edition's own.
 void ImprimeSorvanePaginada(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao_Nota_Saida& form,
                             rdprint::TRDprint& rd);

@@ -32,26 +32,13 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
   TEdicaoNotaDevolucao edicao = SorvaneTossin();
   edicao.Consulta = {.SemSubstituicao = true};
   edicao.Programa = "/*PRG#7920*/";
-  edicao.Cabecalho = Alterada(edicao.Cabecalho,
-                              {Para("entrada.marca", 2, 85), Para("entrada.numero", 2), Para("natureza.descricao", 7),
-                               Para("natureza.cfop", 7, 47), Para("cliente.razao", 10), Para("cliente.documento", 11, 88),
-                               Para("cliente.endereco", 12), Para("cliente.cep", 13, 103), Para("cliente.cidade", 14),
-                               Para("cliente.uf", 15, 81)});
+  edicao.Cabecalho = Alterada(Alterada(edicao.Cabecalho, NumeroRuvet()), ClienteRuvet());
   edicao.BaseItens = 20;
   edicao.MaximoLinhasItens = UltimaLinhaItens - edicao.BaseItens;
   edicao.LimiteItens = RecusaAbaixoDaArea;
   // The discount's value keeps the tossin column, four to the right of the products' totals.
-  edicao.Produto = Alterada(edicao.Produto, {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),
-                                             Para("produto.unidade", 0, 87), Para("produto.unitario", 0, 100),
-                                             Para("produto.total", 0, 118), Para("produto.aliquota", 0, 133)});
-  edicao.Rodape = Alterada(
-      edicao.Rodape,
-      {Troca("totais.base_icms_st", {"totais.base_icms_st", 39, 75, Literal("0,00")}),
-       Troca("totais.icms_st", {"totais.icms_st", 39, 101, Literal("0,00")}), Desloca("totais", -4),
-       Desloca("valores", -4), Para("transportadora.nome", 44), Para("transportadora.frete", 45),
-       Para("transportadora.placa", 45, 91), Para("transportadora.documento", 45), Para("endereco_transportadora.rua", 46),
-       Desloca("endereco_transportadora", -3), Desloca("volumes.quantidade", -4), Desloca("volumes.especie", -4),
-       Desloca("volumes", -3)});
+  edicao.Produto = Alterada(edicao.Produto, ProdutoRuvet());
+  edicao.Rodape = Alterada(RodapeSorvaneTossin(SemSubstituicao(Fontes()), rdprint::Comp12), RodapeRuvet());
   edicao.Referencias = {51, 5, 9};
   edicao.ImprimeSegundaLista = SemBloco;
   edicao.SegundaLista = {};

@@ -13,7 +13,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/NumberCells.h"
-#include "print/common/VirtonelCells.h"
+#include "print/plants/Virtonel.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/ReturnNumber.h"
 
@@ -82,17 +82,10 @@ const TTabelaTardia Rodape([] { return TTabela(Junta({
         {"valores.seguro", 43, 52, Literal("0,00")},
         {"valores.ipi", 43, 94, Literal("0,00")},
         {"valores.nota", 43, 105, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
-        {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
         {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
-        {"transportadora.uf", 46, 109, Campo("UF_TRANSPORTADORA")},
-        {"transportadora.cnpj", 46, 114, Campo("CGC_TRANSPORTADORA")},
-        {"endereco_transportadora.rua", 48, 24, Campo("ENDERECO_TRANSPORTADORA")},
-        {"endereco_transportadora.cidade", 48, 81, Campo("CIDADE_TRANSPORTADORA")},
-        {"volumes.quantidade", 50, 30, Campo("QUANTIDADE_VOLUMES")},
-        {"volumes.especie", 50, 46, Campo("ESPECIE_VOLUMES")},
-        {"volumes.bruto", 50, 102, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-        {"volumes.liquido", 50, 119, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
     },
+    TransportadoraVirtonel(),
+    VolumesVirtonel(),
     PeVirtonel(),
 })); });
 
@@ -160,7 +153,7 @@ double Numero(db::TQuery& cabecalho) {
 TEdicaoNotaDevolucao Virtonel(bool novo) {
   TEdicaoNotaDevolucao e;
   // Wide enough for the number, the rates and the IPI value that the form's last boxes hold.
-  e.Geometria = TGeometria{68, 137, rdprint::Oito, rdprint::S17cpp};
+  e.Geometria = TGeometria{.Linhas = 68, .Colunas = 137, .LPP = rdprint::Oito, .Fonte = rdprint::S17cpp};
   e.Dialogo = TDialogo::Nenhum;
   e.Consulta = {.ObservacaoDaDevolucao = true,
                 .ClienteDoCadastro = true,

@@ -45,7 +45,7 @@ const TTabelaTardia Produto([] { return TTabela{
 
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
-    {0, 133, ValorDoDesconto(), 10, CompletaEspacos},
+    {"desconto.valor", 0, 133, ValorDoDesconto(), 10, CompletaEspacos},
 }; });
 
 const TTabelaTardia Rodape([] { return TTabela{
@@ -80,7 +80,7 @@ const TTabelaTardia Rodape([] { return TTabela{
 
 TEdicaoNotaDevolucao Zendolo() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{86, 160, rdprint::Oito, rdprint::S20cpp};
+  edicao.Geometria = TGeometria{.Linhas = 86, .Colunas = 160, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
   edicao.Cabecalho = Cabecalho;
   edicao.BaseItens = 28;
   edicao.MaximoLinhasItens = 20;

@@ -143,7 +143,7 @@ TCelula ObservacaoCorpo() {
 
 TEdicaoNotaAvulsa Caldrix() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 96, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 96, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.NumeraNaImpressao = true;
   e.Salto = TSaltoNumero::SeisZeros;

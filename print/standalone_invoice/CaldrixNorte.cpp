@@ -54,7 +54,7 @@ TFonte DocumentoCortado() {
 
 TEdicaoNotaAvulsa CaldrixNorte() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.NumeraNaImpressao = true;
   e.InscricaoFormatada = true;

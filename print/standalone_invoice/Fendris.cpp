@@ -1,5 +1,5 @@
-// Edition fendris: zendolo's form with every block a few lines higher, the number expanded on line 1 and
-// no "XX" mark.
+// Edition fendris: the plant's form, on which zendolo's blocks stand lower; the number expanded on line 1
+// and no "XX" mark.
 #include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/standalone_invoice/Editions.h"
@@ -11,27 +11,13 @@ namespace {
 
 TEdicaoNotaAvulsa Fendris() {
   TEdicaoNotaAvulsa e = Zendolo();
-  e.Topo = Alterada(e.Topo, {
-                                Troca("numero", {"numero", 1, 127, NumeroDocumento(), 0, TAjuste::Nenhum,
-                                                 rdprint::Expandido}),
-                                Sem("marca"),
-                                Desloca("natureza", -3),
-                                Para("cliente.saida", 18),
-                                Desloca("cliente", -3),
-                                Desloca("endereco", -3),
-                                Desloca("municipio", -3),
-                            });
+  e.Topo = Junta({
+      {{"numero", 1, 127, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}},
+      ClienteFendris(FontesFendris()),
+  });
   for (TTabela& fatura : e.Faturas) fatura = Alterada(fatura, {Desloca("fatura", -3)});
   e.Area.LinhaAntes = 31;
-  e.Rodape = Alterada(e.Rodape, {
-                                    Desloca("totais", -3),
-                                    Desloca("valores", -3),
-                                    Desloca("transportadora.frete", -3, 3),
-                                    Desloca("transportadora.placa", -3, 3),
-                                    Desloca("transportadora", -3),
-                                    Desloca("endereco_transportadora", -4),
-                                    Desloca("volumes", -3),
-                                });
+  e.Rodape = RodapeFendris(FontesFendris());
   e.Inferiores = Alterada(e.Inferiores, {Para("observacoes", 76), Para("resumo", 75), Para("ncm", 82)});
   return e;
 }

@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
+#include "print/plants/Palquena.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/Blocks.h"
@@ -71,13 +72,11 @@ TFonte NumeroAoPe() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("0", l.Documento.Numero).right(6); };
 }
 
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(42, 8, 6),   Riscado(42, 24, 6),  Riscado(42, 50, 6), Riscado(42, 70, 6), Riscado(42, 82, 6),
-    Riscado(44, 8, 6),   Riscado(44, 24, 6),  Riscado(44, 50, 6), Riscado(44, 70, 6), Riscado(44, 82, 6),
-    Riscado(47, 4, 16),  Riscado(47, 58, 3),  Riscado(47, 60, 8), Riscado(47, 75, 3), Riscado(49, 4, 16),
-    Riscado(49, 48, 16), Riscado(49, 71, 3),  Riscado(49, 75, 9), Riscado(51, 10, 3), Riscado(51, 20, 5),
-    Riscado(51, 72, 7),  Riscado(51, 85, 7),  {"pe.numero", 63, 5, NumeroAoPe()},
-}; });
+const TTabelaTardia Riscos([] {
+  TTabela t = RiscadosPalquena(3);
+  t.push_back({"pe.numero", 63, 5, NumeroAoPe()});
+  return t;
+});
 
 TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
@@ -234,7 +233,7 @@ QStringList FaturasSemMarca() {
 }
 
 void NumeracaoPalquena(TEdicaoNotaAvulsa& e, const QString& marca) {
-  e.Geometria = TGeometria{66, 166, std::nullopt, rdprint::S12cpp};
+  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.NumeraNaImpressao = true;
   e.Salto = TSaltoNumero::SeisZeros;
   e.NumeraAntes = [marca](db::TQuery& cabecalho, double numero) { MarcaNumerada(marca, cabecalho, numero); };

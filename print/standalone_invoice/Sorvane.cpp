@@ -23,24 +23,14 @@ using enum TAjuste;
 const int LinhaExtenso = 25;
 const int MaximoFaturas = 5;
 
-const TTabelaTardia Topo([] { return TTabela{
-    {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-    {"topo.saida", 6, 98, Literal("XX")},
-    {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.cfop", 12, 52, CfopComPonto()},
-    {"cliente.nome", 16, 1, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 16, 96, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 16, 140, Data("DATA_EMISSAO")},
-    {"endereco.rua", 19, 1, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 19, 83, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 19, 112, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 19, 140, Data("DATA_SAIDA")},
-    {"municipio.cidade", 21, 1, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 21, 61, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 21, 96, InscricaoCliente()},
-    {"municipio.hora", 21, 140, Campo("HORA_SAIDA")},
-}; });
+// The nature's code a column further right than on the other documents.
+const TTabelaTardia Topo([] { return Junta({
+    {
+        {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+        {"topo.saida", 6, 98, Literal("XX")},
+    },
+    Alterada(ClienteSorvane(Fontes()), {Para("natureza.cfop", 12, 52)}),
+}); });
 
 const TTabelaTardia Fatura([] { return TTabela(FaturaSorvane(0, 101, 123, 145)); });
 
@@ -57,30 +47,7 @@ const TTabelaTardia Item([] { return TTabela{
     {"item.ipi", 0, 155, Valor("IPI", "#0.0")},
 }; });
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"totais.base_icms", 56, 19, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 56, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 56, 85, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.icms_st", 56, 115, Valor("VALOR_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-    {"totais.produtos", 56, 145, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {"valores.frete", 59, 19, FretePorContaDoComprador()},
-    {"valores.seguro", 59, 50, Literal("0,00")},
-    {"valores.despesas", 59, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {"valores.ipi", 59, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"valores.nota", 59, 145, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {"transportadora.nome", 63, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 63, 95, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 63, 100, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.cnpj", 63, 126, Campo("CGC_TRANSPORTADORA")},
-    {"endereco_transportadora.rua", 65, 2, Campo("ENDERECO_TRANSPORTADORA")},
-    {"endereco_transportadora.cidade", 65, 90, Campo("CIDADE_TRANSPORTADORA")},
-    {"endereco_transportadora.uf", 65, 120, Campo("UF_TRANSPORTADORA")},
-    {"endereco_transportadora.inscricao", 65, 126, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 68, 11, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 68, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.peso_bruto", 68, 120, Valor("PESO_BRUTO", "###.00")},
-    {"volumes.peso_liquido", 68, 146, Valor("PESO_LIQUIDO", "###.00")},
-}; });
+const TTabelaTardia Rodape([] { return RodapeSorvane(Fontes()); });
 
 // The total in words on lines 25 to 27; the titles from the line of its last row (25 without words), five
 // at most.
@@ -116,7 +83,7 @@ TEdicaoNotaAvulsa Sorvane() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
   e.Despacho = DespachoSorvane();
   e.Cabecalho = ComValorIcmsSubstituicao(e.Cabecalho);
-  e.Geometria = TGeometria{86, 160, rdprint::Oito, rdprint::S20cpp};
+  e.Geometria = TGeometria{.Linhas = 86, .Colunas = 160, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
   e.Topo = Topo;
   e.Area.LinhaAntes = 32;
   e.Area.Celulas = Item;

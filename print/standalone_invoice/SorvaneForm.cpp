@@ -35,6 +35,29 @@ void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
 
 }  // namespace
 
+TTabela TopoTossin() {
+  return Junta({
+      {
+          {"marca", 3, 87, Literal("XX")},
+          {"numero", 3, 120, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+      },
+      ClienteSorvaneTossin(Fontes()),
+  });
+}
+
+TTabela ProdutoTossin() {
+  return {
+      {"produto.codigo", 0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+      Numero("produto.quantidade", 0, 68, "QUANTIDADE", MascaraQuantidade, 7),
+      {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
+      Numero("produto.unitario", 0, 104, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+      Numero("produto.total", 0, 122, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 134, Valor("ICMS", "#0.0")},
+  };
+}
+
 TTextoSql ComValorIcmsSubstituicao(TTextoSql cabecalho) {
   cabecalho = SemColunas(cabecalho, {"IMPOSTO_ICMS_SUBSTITUICAO"});
   return ComColuna(cabecalho,
@@ -69,9 +92,9 @@ TTabela RodapeClienteSorvane(int linha, int cliente, int valor) {
 }
 
 TTabela FaturaSorvane(int linha, int numero, int vencimento, int valor) {
-  return {{linha, numero, Campo("numero_titulo")},
-          {linha, vencimento, Data("data_vencimento")},
-          {linha, valor, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
+  return {{"fatura.numero", linha, numero, Campo("numero_titulo")},
+          {"fatura.vencimento", linha, vencimento, Data("data_vencimento")},
+          {"fatura.valor", linha, valor, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
 }
 
 TCelula ProducaoSorvane(int linha, int coluna) { return Bloco("producao", linha, coluna, ProdutorEObservacoes); }

@@ -1,11 +1,18 @@
 #pragma once
 // What the sorvane first forms of 96 lines share: the bill slots of the upper area, the producer line
 // with the additional observations below it, and the receipt stub's line.
+#include "print/plants/Sorvane.h"
 #include "print/standalone_invoice/Blocks.h"
+#include "print/standalone_invoice/FormSources.h"
 
 #include <vector>
 
 namespace talvo::avulsa {
+
+// The tossin form's head, number included, and its product row, which the ruvet form takes with cells
+// moved.
+TTabela TopoTossin();
+TTabela ProdutoTossin();
 
 // The header of the sorvane editions' own forms and plants: the ICMS withheld by substitution under the
 // name VALOR_ICMS_SUBSTITUICAO.

@@ -23,25 +23,8 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
   e.Cabecalho = CabecalhoRuvet(e.Cabecalho);
   e.Itens = ComComentario(e.Itens, Comentario);
-  e.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp};
-  e.Topo = {
-      {2, 85, Literal("XX")},
-      {2, 120, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {7, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {7, 47, CfopComPonto()},
-      {10, 5, Campo("NOME_CLIENTE")},
-      {11, 88, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-      {11, 123, Data("DATA_EMISSAO")},
-      {12, 5, Campo("ENDERECO_CLIENTE")},
-      {13, 81, Campo("BAIRRO_CLIENTE")},
-      {13, 103, Campo("CEP_CLIENTE")},
-      {13, 123, Data("DATA_SAIDA")},
-      {14, 5, Campo("CIDADE_CLIENTE")},
-      {15, 61, Campo("FONE_CLIENTE")},
-      {15, 81, Campo("UF_CLIENTE")},
-      {15, 92, InscricaoCliente()},
-      {15, 123, Campo("HORA_SAIDA")},
-  };
+  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
+  e.Topo = Alterada(Alterada(TopoTossin(), NumeroRuvet()), ClienteRuvet());
   // A fifth bill has no slot.
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123)};
@@ -50,43 +33,11 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   // the empty one before the observations included.
   e.Area.Limite = 18;
   e.Corpo = AreaDoPrimeiroFormulario(38);
-  e.Area.Celulas = {
-      {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-      Numero("produto.quantidade", 0, 72, "QUANTIDADE", MascaraQuantidade, 7),
-      {0, 83, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {0, 87, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
-      Numero("produto.valor_unitario", 0, 100, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-      Numero("produto.valor_total", 0, 118, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {0, 133, Valor("ICMS", "#0.0")},
-  };
+  e.Area.Celulas = Alterada(ProdutoTossin(), ProdutoRuvet());
   e.Area.ColunaDescricao = 16;
   e.Area.ColunaObservacao = 16;
   e.Area.ColunaContinuacao = 11;
-  e.Rodape = {
-      {39, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-      {39, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {39, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-      {39, 101, Valor("VALOR_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-      {39, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {41, 21, FretePorContaDoComprador()},
-      {41, 46, Literal("0,00")},
-      {41, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {41, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {41, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {44, 5, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {45, 89, Campo("TIPO_FRETE")},
-      {45, 91, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {45, 120, Campo("CGC_TRANSPORTADORA")},
-      {46, 5, Campo("ENDERECO_TRANSPORTADORA")},
-      {47, 74, Campo("CIDADE_TRANSPORTADORA")},
-      {47, 102, Campo("UF_TRANSPORTADORA")},
-      {47, 120, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {48, 11, Campo("QUANTIDADE_VOLUMES")},
-      {48, 32, Campo("ESPECIE_VOLUMES")},
-      {49, 100, Valor("PESO_BRUTO", "###.00")},
-      {49, 120, Valor("PESO_LIQUIDO", "###.00")},
-  };
+  e.Rodape = Alterada(RodapeSorvaneTossin(Fontes(), rdprint::Comp12), RodapeRuvet());
   e.Inferiores = {
       ProducaoSorvane(51, 5),
       ResumoIcms(52, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),

@@ -7,7 +7,6 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/common/CarrierBlock.h"
 #include "print/standalone_invoice/SorvaneForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FirstFormArea.h"
@@ -51,64 +50,21 @@ TTabela Inferiores() {
 
 TEdicaoNotaAvulsa SorvaneTossin() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
-  e.Geometria = TGeometria{96, 150, rdprint::Oito, rdprint::S20cpp};
-  e.Topo = {
-      {3, 87, Literal("XX")},
-      {3, 120, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {8, 48, CfopComPonto()},
-      {11, 5, Campo("NOME_CLIENTE")},
-      {11, 92, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-      {11, 123, Data("DATA_EMISSAO")},
-      {13, 5, Campo("ENDERECO_CLIENTE")},
-      {13, 81, Campo("BAIRRO_CLIENTE")},
-      {13, 104, Campo("CEP_CLIENTE")},
-      {13, 123, Data("DATA_SAIDA")},
-      {15, 5, Campo("CIDADE_CLIENTE")},
-      {15, 61, Campo("FONE_CLIENTE")},
-      {15, 83, Campo("UF_CLIENTE")},
-      {15, 92, InscricaoCliente()},
-      {15, 123, Campo("HORA_SAIDA")},
-  };
+  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
+  e.Topo = TopoTossin();
   // The fifth bill takes the right-hand columns of line 19.
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123), FaturaSorvane(19, 79, 104, 123)};
   e.Area.LinhaAntes = 21;
   e.Corpo = AreaDoPrimeiroFormulario(42);  // the totals take line 43
-  e.Area.Celulas = {
-      {0, 6, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-      Numero("produto.quantidade", 0, 68, "QUANTIDADE", "00#.###", 7),
-      {0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
-      Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-      Numero("produto.valor_total", 0, 122, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {0, 134, Valor("ICMS", "#0.0")},
-  };
+  e.Area.Celulas = ProdutoTossin();
   e.Area.ColunaDescricao = 16;
   e.Area.ColunaObservacao = 16;
   e.Area.ColunaContinuacao = 11;
-  e.Rodape = Junta({
-      {
-          {43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
-          {43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {43, 75, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-          {43, 101, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)},
-          {43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-          {45, 21, FretePorContaDoComprador()},
-          {45, 46, Literal("0,00")},
-          {45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-          {45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-          {45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      },
-      Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
-      {
-          {52, 11, Campo("QUANTIDADE_VOLUMES")},
-          {52, 32, Campo("ESPECIE_VOLUMES")},
-          {52, 100, Valor("PESO_BRUTO", "###.00")},
-          {52, 120, Valor("PESO_LIQUIDO", "###.00")},
-      },
-  });
+  // The header is read without the withheld ICMS's own name.
+  TFontesFamilia fontes = Fontes();
+  fontes.IcmsSubstituicao = Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro);
+  e.Rodape = RodapeSorvaneTossin(fontes, rdprint::Comp12);
   e.Inferiores = Inferiores();
   return e;
 }

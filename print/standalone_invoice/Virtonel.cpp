@@ -13,7 +13,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/NumberCells.h"
 #include "print/common/OwnQuery.h"
-#include "print/common/VirtonelCells.h"
+#include "print/plants/Virtonel.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -161,7 +161,7 @@ const TTabelaTardia Riscos([] { return TTabela([] {
            {46, 24, 16}, {46, 95, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7}, {48, 114, 9}, {50, 30, 3},
            {50, 46, 5}, {50, 83, 7}, {50, 102, 7}, {50, 119, 7}})
     t.push_back(Riscado(linha, coluna, largura));
-  t.push_back({50, 64, Literal("DIVERSAS")});
+  t.push_back({"volumes.marca", 50, 64, Literal("DIVERSAS")});
   return t;
 }()); });
 
@@ -182,21 +182,12 @@ const TTabelaTardia Rodape([] { return TTabela([] {
       {"valores.seguro", 43, 52, Literal("0,00")},
       Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12),
       Dinheiro("valores.nota", 43, 105, "VALOR_TOTAL", 21),
-      {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
       {"transportadora.placa", 46, 95, Campo("PLACA_VEICULO")},
-      {"transportadora.uf", 46, 109, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.cnpj", 46, 114, Campo("CGC_TRANSPORTADORA")},
-      {"endereco_transportadora.rua", 48, 24, Campo("ENDERECO_TRANSPORTADORA")},
-      {"endereco_transportadora.cidade", 48, 81, Campo("CIDADE_TRANSPORTADORA")},
       {"endereco_transportadora.inscricao", 48, 114, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 50, 30, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 50, 46, Campo("ESPECIE_VOLUMES")},
       {"volumes.marca", 50, 64, Literal("DIVERSAS")},
-      {"volumes.bruto", 50, 102, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-      {"volumes.liquido", 50, 119, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
   };
-  t.insert(t.end(), Pe.begin(), Pe.end());
+  for (const TTabela& bloco : {TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)}) t.insert(t.end(), bloco.begin(), bloco.end());
   return t;
 }()); });
 
@@ -275,7 +266,7 @@ void Grava(db::TQuery& cabecalho, double numero) {
 
 TEdicaoNotaAvulsa Virtonel(bool novo) {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{68, 137, rdprint::Oito, rdprint::S17cpp};
+  e.Geometria = TGeometria{.Linhas = 68, .Colunas = 137, .LPP = rdprint::Oito, .Fonte = rdprint::S17cpp};
   e.Dialogo = TDialogo::Nenhum;
   e.AbreCabecalho = [novo](rtl::TComponent* owner) { return AbreCabecalho(novo, owner); };
   e.Cabecalho = Cabecalho(novo, false, false);

@@ -21,7 +21,7 @@ TEdicaoNotaAvulsa Vostrin() {
                                 Sem("marca"),
                                 Para("numero", 7),
                                 Desloca("natureza", -1),
-                                Para("cliente.saida", 19),
+                                Para("endereco.saida", 19),
                                 Desloca("cliente", -1),
                                 Desloca("endereco", -1),
                                 Desloca("municipio", -1),
@@ -30,11 +30,11 @@ TEdicaoNotaAvulsa Vostrin() {
   e.Area.LinhaAntes = 33;
   e.Rodape = Alterada(e.Rodape, {
                                     Desloca("totais", -1),
-                                    Desloca("valores", -1),
                                     Desloca("transportadora", -1),
                                     Desloca("endereco_transportadora", -1),
                                     Para("volumes.especie", 72, 45),
                                     Desloca("volumes", -1),
+                                    Desloca("pesos", -1),
                                 });
   e.Inferiores = Alterada(e.Inferiores, {Sem("resumo"), Sem("ncm")});
   return e;

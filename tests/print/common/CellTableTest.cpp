@@ -1,6 +1,7 @@
 // The cell tables: changes by name, the layout check.
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
+#include "print/common/StruckBoxes.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -68,6 +69,22 @@ TEST(Junta, TheBlocksOneAfterTheOtherAndTheirCellsMovedByName) {
 
 TLeiaute Pagina(TTabela tabela, std::vector<std::pair<int, int>> bases = {{0, 0}}) {
   return {20, 40, {{"bloco", std::move(tabela), std::move(bases)}}, {}};
+}
+
+TEST(RiscadosSobre, EachPickedCellsPlaceStruckWithTheWidthOfTheFirstNameThatPicksIt) {
+  rdprint::TRDprint rd;
+  db::TQuery nenhuma;
+  const TDocumentoImpresso documento{rd, nenhuma};
+  const TTabela caixas = RiscadosSobre(Base, {{"endereco.saida", 2}, {"endereco", 5}, {"cliente.nome", 1}}, "riscos");
+  std::vector<std::tuple<QString, int, int, QString>> lidas;
+  for (const TCelula& c : caixas) lidas.emplace_back(c.Nome, c.Linha, c.Coluna, c.Fonte({nenhuma, documento}));
+  EXPECT_EQ(lidas, (std::vector<std::tuple<QString, int, int, QString>>{{"riscos.cliente.nome", 15, 12, "*"},
+                                                                       {"riscos.endereco.rua", 18, 12, "*****"},
+                                                                       {"riscos.endereco.saida", 18, 149, "**"}}));
+  EXPECT_EQ(RiscadosSobre(Base, {{"pedido", 3}})[0].Nome, "pedido");
+  // A name that picks nothing, or only cells an earlier name took, is a mistake in the edition.
+  EXPECT_THROW(RiscadosSobre(Base, {{"transportadora", 8}}), std::invalid_argument);
+  EXPECT_THROW(RiscadosSobre(Base, {{"endereco", 8}, {"endereco.rua", 3}}), std::invalid_argument);
 }
 
 TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the virtonel forms print alike, outgoing, standalone and return: a date and time as pieces of its
-// text, the line of the first title, the tax post's line and the foot, the head of a further form, and
-// the totals carried from form to form.
+// text, the line of the first title, the tax post's line and the foot, the head of a further form, the
+// carrier's and the volumes' boxes, and the totals carried from form to form.
 #include "print/common/CellTable.h"
 #include "print/common/ContinuationPage.h"
 
@@ -28,6 +28,12 @@ TCelula PostoFiscalVirtonel(int linha, int coluna);
 
 // What every form's foot carries: the tax post's line and the number.
 TTabela PeVirtonel();
+
+// The carrier's name, state and document, then its street and town ("transportadora",
+// "endereco_transportadora"): the boxes every virtonel form fills alike.
+TTabela TransportadoraVirtonel();
+// The volumes' quantity and kind, the gross and net weights ("volumes").
+TTabela VolumesVirtonel();
 
 // The total carried out at column 32 and brought in on the next form's first line.
 const TTransporte& TransporteVirtonel();

@@ -1,4 +1,4 @@
-#include "print/common/VirtonelCells.h"
+#include "print/plants/Virtonel.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -59,6 +59,25 @@ TCelula PostoFiscalVirtonel(int linha, int coluna) {
 }
 
 TTabela PeVirtonel() { return {PostoFiscalVirtonel(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}}; }
+
+TTabela TransportadoraVirtonel() {
+  return {
+      {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.uf", 46, 109, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.cnpj", 46, 114, Campo("CGC_TRANSPORTADORA")},
+      {"endereco_transportadora.rua", 48, 24, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 48, 81, Campo("CIDADE_TRANSPORTADORA")},
+  };
+}
+
+TTabela VolumesVirtonel() {
+  return {
+      {"volumes.quantidade", 50, 30, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 50, 46, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 50, 102, Valor("PESO_BRUTO", "#,##0.000"), 9, TAjuste::AlinhaDireita},
+      {"volumes.liquido", 50, 119, Valor("PESO_LIQUIDO", "#,##0.000"), 9, TAjuste::AlinhaDireita},
+  };
+}
 
 const TTransporte& TransporteVirtonel() {
   static const TTransporte transporte{.ColunaSaida = 32,

@@ -1,0 +1,19 @@
+#pragma once
+// The fendris plant's pre-printed form of 100 lines of 165 columns, on which the invoices and the
+// standalone invoices print; plant zendolo's form is the same with its blocks lower on the page. The
+// blocks: "natureza", "cliente", "endereco", "municipio"; "totais", "transportadora",
+// "endereco_transportadora", "volumes" and "pesos".
+#include "print/plants/FamilySources.h"
+
+#include <vector>
+
+namespace talvo {
+
+TTabela ClienteFendris(const TFontesFamilia& fontes);
+TTabela RodapeFendris(const TFontesFamilia& fontes);
+
+// Zendolo's blocks lower on the page.
+std::vector<TAlteracao> ClienteZendolo();
+std::vector<TAlteracao> RodapeZendolo();
+
+}  // namespace talvo

@@ -1,0 +1,248 @@
+#include "print/plants/Sorvane.h"
+
+#include "platform/rdprint/Geometry.h"
+#include "print/common/CarrierBlock.h"
+#include "print/common/StruckBoxes.h"
+#include "print/common/Masks.h"
+
+namespace talvo {
+
+namespace {
+
+// The totals' two lines: edition sorvane's form and the continuous form have the same columns.
+TTabela Totais(int linha, int segunda, const TFontesFamilia& f) {
+  return {
+      {"totais.base_icms", linha, 19, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", linha, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_icms_st", linha, 85, f.BaseIcmsSubstituicao},
+      {"totais.icms_st", linha, 115, f.IcmsSubstituicao},
+      {"totais.produtos", linha, 145, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", segunda, 19, f.Frete},
+      {"totais.seguro", segunda, 50, Literal("0,00")},
+      {"totais.despesas", segunda, 85, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", segunda, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", segunda, 145, Valor("VALOR_TOTAL", MascaraDinheiro)},
+  };
+}
+
+// The quantity and kind of the volumes, then the gross and net weights, at their columns on `linha`.
+TTabela Volumes(int linha, int quantidade, int especie, int bruto, int liquido, const TFontesFamilia& f,
+                int larguraPeso) {
+  const TAjuste ajuste = larguraPeso ? TAjuste::AlinhaDireita : TAjuste::Nenhum;
+  return {
+      {"volumes.quantidade", linha, quantidade, f.Volumes},
+      {"volumes.especie", linha, especie, Campo("ESPECIE_VOLUMES")},
+      {"pesos.bruto", linha, bruto, Valor("PESO_BRUTO", f.MascaraPeso), larguraPeso, ajuste},
+      {"pesos.liquido", linha, liquido, Valor("PESO_LIQUIDO", f.MascaraPeso), larguraPeso, ajuste},
+  };
+}
+
+// A continued page's boxes over the foot's places.
+TTabela Riscados(const TTabela& rodape, int larguraVolumes = 8) {
+  return RiscadosSobre(rodape, {{"totais", 8},
+                                {"transportadora.frete", 1},
+                                {"transportadora", 8},
+                                {"endereco_transportadora.uf", 2},
+                                {"endereco_transportadora", 8},
+                                {"volumes", larguraVolumes},
+                                {"pesos", 8}});
+}
+
+}  // namespace
+
+TTabela ClienteSorvane(const TFontesFamilia& f) {
+  return {
+      {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
+      {"natureza.cfop", 12, 51, f.Cfop},
+      {"cliente.nome", 16, 1, f.Cliente},
+      {"cliente.documento", 16, 96, f.Documento},
+      {"cliente.emissao", 16, 140, f.Emissao},
+      {"endereco.rua", 19, 1, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 19, 83, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 19, 112, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 19, 140, f.Saida},
+      {"municipio.cidade", 21, 1, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 21, 61, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 21, 89, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 21, 96, f.Inscricao},
+      {"municipio.hora", 21, 140, f.Hora},
+  };
+}
+
+TTabela RodapeSorvane(const TFontesFamilia& f) {
+  return Junta({
+      Totais(56, 59, f),
+      Transportadora({63, 2, 95, 100, 126, 2, 90, 120, 126}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      Volumes(68, 11, 20, 120, 146, f, f.LarguraPeso),
+  });
+}
+
+TTabela ClienteSorvaneTossin(const TFontesFamilia& f) {
+  return {
+      {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.cfop", 8, 48, f.Cfop},
+      {"cliente.nome", 11, 5, f.Cliente},
+      {"cliente.documento", 11, 92, f.Documento},
+      {"cliente.emissao", 11, 123, f.Emissao},
+      {"endereco.rua", 13, 5, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 13, 104, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 13, 123, f.Saida},
+      {"municipio.cidade", 15, 5, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 15, 61, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 15, 83, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 15, 92, f.Inscricao},
+      {"municipio.hora", 15, 123, f.Hora},
+  };
+}
+
+TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
+  return Junta({
+      {
+          {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
+          {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+          {"totais.base_icms_st", 43, 75, f.BaseIcmsSubstituicao},
+          {"totais.icms_st", 43, 101, f.IcmsSubstituicao},
+          {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+          {"totais.frete", 45, 21, f.Frete},
+          {"totais.seguro", 45, 46, Literal("0,00")},
+          {"totais.despesas", 45, 75, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+          {"totais.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+          {"totais.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      },
+      Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), estiloPlaca),
+      Volumes(52, 11, 32, 100, 120, f, f.LarguraPeso),
+  });
+}
+
+std::vector<TAlteracao> NumeroRuvet() { return {Para("marca", 2, 85), Para("numero", 2)}; }
+
+std::vector<TAlteracao> ClienteRuvet() {
+  return {Para("natureza.cfop", 7, 47),      Para("natureza", 7),     Para("cliente.nome", 10),
+          Para("cliente.documento", 11, 88), Para("endereco.rua", 12), Para("endereco.cep", 13, 103),
+          Para("municipio.cidade", 14),      Para("municipio.uf", 15, 81)};
+}
+
+std::vector<TAlteracao> ProdutoRuvet() {
+  return {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),    Para("produto.unidade", 0, 87),
+          Para("produto.unitario", 0, 100),  Para("produto.total", 0, 118), Para("produto.aliquota", 0, 133)};
+}
+
+std::vector<TAlteracao> RodapeRuvet() {
+  return {Desloca("totais", -4),
+          Para("transportadora.nome", 44),
+          Para("transportadora.placa", 45, 91),
+          Para("transportadora", 45),
+          Para("endereco_transportadora.rua", 46),
+          Para("endereco_transportadora", 47),
+          Desloca("volumes", -4),
+          Desloca("pesos", -3)};
+}
+
+TTabela ClienteSorvaneContinuo(const TFontesFamilia& f) {
+  return {
+      {"natureza.descricao", 10, 3, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
+      {"natureza.cfop", 10, 55, f.Cfop},
+      {"cliente.nome", 13, 3, f.Cliente},
+      {"cliente.documento", 13, 104, f.Documento},
+      {"cliente.emissao", 13, 150, f.Emissao},
+      {"endereco.rua", 15, 3, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 15, 90, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 15, 119, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 15, 150, f.Saida},
+      {"municipio.cidade", 17, 3, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 17, 64, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 17, 93, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 17, 103, f.Inscricao},
+      {"municipio.hora", 17, 150, f.Hora},
+  };
+}
+
+TTabela RodapeSorvaneContinuo(const TFontesFamilia& f) {
+  return Junta({
+      Totais(57, 59, f),
+      Transportadora({63, 3, 99, 107, 133, 3, 96, 126, 133}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      Volumes(67, 11, 23, 125, 149, f, f.LarguraPeso ? f.LarguraPeso : 10),
+  });
+}
+
+const TTransporte& TransporteSorvaneContinuo() {
+  static const TTransporte transporte{.ColunaSaida = 10,
+                                      .ColunaEntrada = 10,
+                                      .MascaraSaida = QStringLiteral("##,###,##0.00"),
+                                      .MascaraEntrada = QStringLiteral("##,###,##0.00"),
+                                      .TextoSaida = QStringLiteral("A TRANSPORTAR....           "),
+                                      .TextoEntrada = QStringLiteral("DE TRANSPORTE....           "),
+                                      .Saida = TTransportaQuando::Sempre,
+                                      .Entrada = TTransportaQuando::Sempre};
+  return transporte;
+}
+
+// The quantity's box starts left of its text, the weights' boxes right of theirs.
+TTabela RiscadosSorvaneContinuo() {
+  return Alterada(Riscados(RodapeSorvaneContinuo({})),
+                  {Desloca("volumes.quantidade", 0, -6), Desloca("pesos.bruto", 0, 3), Desloca("pesos.liquido", 0, 2)});
+}
+
+std::vector<TAlteracao> ClienteKelmo() {
+  return {Desloca("natureza", -1), Desloca("cliente", -1), Desloca("endereco", -1), Desloca("municipio", -1)};
+}
+
+std::vector<TAlteracao> RodapeKelmo() {
+  return {Desloca("totais", -5), Desloca("transportadora", -5), Desloca("endereco_transportadora", -5),
+          Desloca("volumes", -5), Desloca("pesos", -5)};
+}
+
+TTabela RiscadosKelmo(int larguraVolumes) {
+  return Riscados(Alterada(RodapeSorvaneContinuo({}), RodapeKelmo()), larguraVolumes);
+}
+
+std::vector<TAlteracao> ClientePardel() {
+  return {Troca("natureza.descricao", {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0,
+                                       TAjuste::Nenhum, rdprint::Comp20}),
+          Para("natureza.cfop", 9, 48),
+          Desloca("endereco", 1),
+          Para("municipio.fone", 19, 66),
+          Para("municipio.uf", 19, 95),
+          Desloca("municipio", 2)};
+}
+
+std::vector<TAlteracao> ProdutoPardel(const QString& bloco) {
+  const std::pair<const char*, int> colunas[] = {{".codigo", 1},  {".descricao", 10},     {".quantidade", 53},
+                                                 {".classificacao", 64}, {".cst", 70}, {".unidade", 75},
+                                                 {".peso", 79},   {".unitario", 88},      {".total", 110},
+                                                 {".aliquota", 132}};
+  std::vector<TAlteracao> alteracoes;
+  for (const auto& [celula, coluna] : colunas) alteracoes.push_back(Para(bloco + celula, 0, coluna));
+  return alteracoes;
+}
+
+std::vector<TAlteracao> RodapePardel() {
+  return {Para("totais.base_icms", 53, 18),
+          Para("totais.icms", 53, 45),
+          Para("totais.base_icms_st", 53, 80),
+          Para("totais.icms_st", 53, 110),
+          Para("totais.produtos", 53),
+          Para("totais.seguro", 56, 45),
+          Para("totais.despesas", 56, 80),
+          Para("totais.ipi", 56, 110),
+          Desloca("totais", -3),
+          Para("transportadora.frete", 60, 92),
+          Para("transportadora.placa", 60, 98),
+          Desloca("transportadora", -3),
+          Para("endereco_transportadora.cidade", 62, 80),
+          Para("endereco_transportadora.uf", 62, 119),
+          Para("endereco_transportadora.inscricao", 62, 133),
+          Desloca("endereco_transportadora", -3),
+          Desloca("volumes", -2),
+          Para("pesos.bruto", 65, 117),
+          Para("pesos.liquido", 65, 145)};
+}
+
+// The name's box starts a column left of its text, the quantity's six.
+TTabela RiscadosPardel() {
+  return Alterada(Riscados(Alterada(RodapeSorvaneContinuo({}), RodapePardel())),
+                  {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
+}
+
+}  // namespace talvo
