@@ -73,8 +73,10 @@ case "${1:-}" in
     # Leaks inside system libraries only; a leak of our own code still fails.
     export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The tests that start the host hundreds of times (a print killed at each write, the numbering of
+    # every edition) take ten times as long under the checks as without them.
     for dir in "${TEST_DIRS[@]}"; do
-      ctest --test-dir "$BUILD_DIR/$dir" --output-on-failure -j "$JOBS" --timeout 900
+      ctest --test-dir "$BUILD_DIR/$dir" --output-on-failure -j "$JOBS" --timeout 3600
     done
     ;;
   "") ;;

@@ -108,7 +108,9 @@ class NumberingEditions : public ::testing::TestWithParam<std::size_t> {
   std::string Quebras() {
     QStringList quebras;
     for (const auto& invariante : Invariantes) {
-      const QString achado = Valor(QString::fromUtf8(invariante.sql).arg(Numeros));
+      QString sql = QString::fromUtf8(invariante.sql);
+      if (sql.contains("%1")) sql = sql.arg(Numeros);  // not every invariant reads the numbers held
+      const QString achado = Valor(sql);
       if (!achado.isEmpty() && achado != u"NULL") quebras << QString::fromUtf8(invariante.nome) + ": " + achado;
     }
     return quebras.join("; ").toStdString();
