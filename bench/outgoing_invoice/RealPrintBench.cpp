@@ -167,18 +167,23 @@ class Impressao {
         db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA >= 1").toLongLong();
     const long long todas = db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").toLongLong();
     if (impressas != todas) std::fprintf(stderr, "the print marked %lld of %lld invoices printed\n", impressas, todas);
-    bool semMensagem = true;
-    for (const ui::DialogRequest& pedido : responder_.Shown())
-      if (pedido.kind == ui::DialogKind::Message) {
-        std::fprintf(stderr, "the print showed: %s\n", qPrintable(pedido.text));
-        semMensagem = false;
-      }
-    return impressas == todas && semMensagem;
+    for (const QString& mensagem : responder_.mensagens) std::fprintf(stderr, "the print showed: %s\n", qPrintable(mensagem));
+    return impressas == todas && responder_.mensagens.isEmpty();
   }
 
  private:
   standin::DbFixture db_;
-  ui::ScriptedResponder responder_;
+  // Every dialog gets its default answer and only the messages are kept: a record of every report's
+  // printer set-up would grow with the invoices in the print's memory.
+  class Respostas : public ui::ScriptedResponder {
+   public:
+    ui::DialogAnswer Respond(const ui::DialogRequest& pedido) override {
+      if (pedido.kind == ui::DialogKind::Message) mensagens << pedido.text;
+      return ui::DefaultAnswer(pedido);
+    }
+    QStringList mensagens;
+  };
+  Respostas responder_;
   host::TF_Nota_Faturada* form_;  // the connection's queries of a form outlive the child, which never closes it
 };
 
