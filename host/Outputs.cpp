@@ -43,9 +43,10 @@ void Outputs::Recorder::Take(rdprint::Document&& document)
                                      .arg(m_printer));
         rdprint::PrinterSink(ui::Printer()).Write(document);
     }
-    if (m_pdf && !m_pdf->output.IsStream()) {
+    const bool pdfFile = m_pdf && !m_pdf->output.IsStream();
+    if (pdfFile) {
         // A PDF file holds one document: written anew with every report of the call.
-        std::vector<rdprint::Document> all = documents;
+        std::vector<rdprint::Document> all = m_forPdf;
         all.push_back(document);
         m_pdf->output.Replace(rdprint::PdfBytes(Joined(all)));
     } else if (m_pdf) {
@@ -57,7 +58,9 @@ void Outputs::Recorder::Take(rdprint::Document&& document)
         m_text->Add(PagesAsText({document}).toUtf8(), "\f");
     if (m_escp)
         m_escp->Add(rdprint::EscpBytes(document), {});
-    documents.push_back(std::move(document));
+    if (pdfFile)
+        m_forPdf.push_back(std::move(document));
+    ++accepted;
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job)

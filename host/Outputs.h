@@ -28,7 +28,7 @@ class Outputs {
 public:
     explicit Outputs(OutputFiles files);
     // The reports accepted so far.
-    int Reports() const { return int(m_recorder.documents.size()); }
+    int Reports() const { return m_recorder.accepted; }
 
 private:
     // A file asked for, and whether it holds anything yet.
@@ -46,11 +46,14 @@ private:
         void Write(const rdprint::Document& document) override;
         void Take(rdprint::Document&& document) override;
         bool WriteText(const rdprint::TextJob& job) override;
-        std::vector<rdprint::Document> documents;  // the PDF file is written anew from all of them
+        int accepted = 0;
 
     private:
         QString m_printer;
         std::optional<File> m_cells, m_text, m_pdf, m_escp;
+        // Kept for a PDF file only, which is written anew from all of them: every other output takes a
+        // report as it closes, so that a call's memory does not grow with its reports.
+        std::vector<rdprint::Document> m_forPdf;
     };
 
     Recorder m_recorder;

@@ -14,7 +14,7 @@
 // memory of the 10,000-invoice print at most that of 1,000 plus 10 MB.
 //
 // TALVO_BENCH_STATEMENTS=N: in place of the comparison, the statements of one print of N invoices,
-// heaviest first, with their runs and query plans.
+// heaviest first, with their runs, the rows they returned and their query plans.
 #include "bench/Goals.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
@@ -34,7 +34,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
@@ -49,7 +51,7 @@ constexpr int Parcelas = 3;
 constexpr int Rodadas = 3;
 
 // The company, its customer and products, then `notas` invoices, each with its order, items, ICMS row
-// and titles.
+// and titles; the orders are loaded in one load, as a batch is, and each header reads its load.
 QString Preenchimento(int notas) {
   return QString(R"(
 BEGIN;
@@ -63,10 +65,11 @@ INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VA
 CREATE TEMP TABLE N AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT i FROM n;
 CREATE TEMP TABLE P AS WITH RECURSIVE p(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM p WHERE j < %2) SELECT j FROM p;
 CREATE TEMP TABLE Q AS WITH RECURSIVE q(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM q WHERE j < %3) SELECT j FROM q;
-INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE) SELECT i, 1, 1 FROM N;
+INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO)
+  SELECT i, 1, 1, 1, i FROM N;
 INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE,
-    SITUACAO, DATA_EMISSAO, VALOR_TOTAL)
-  SELECT i, 1, i, 1, 'A', 46371, 250 FROM N;
+    SEQUENCIAL_ROMANEIO, SITUACAO, DATA_EMISSAO, VALOR_TOTAL)
+  SELECT i, 1, i, 1, 1, 'A', 46371, 250 FROM N;
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,
     SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM)
   SELECT i * 100 + j, i, 1, 'CARNE BOVINA', 1, 10, 5, 50 FROM N, P;
@@ -92,7 +95,15 @@ struct Contagem {
   bool operator==(const Contagem&) const = default;
 };
 
+// The catalog's rows, which the stand-in's translator reads once for each table a text names, are the
+// frame's and not the documents': they are left out.
+bool LeOCatalogo(sqlite3_stmt* statement) {
+  const char* sql = sqlite3_sql(statement);
+  return std::strncmp(sql, "PRAGMA ", 7) == 0 || std::strstr(sql, "pragma_table_info") != nullptr;
+}
+
 int ContaLinha(unsigned, void* contexto, void* statement, void*) {
+  if (LeOCatalogo(static_cast<sqlite3_stmt*>(statement))) return 0;
   auto& c = *static_cast<Contagem*>(contexto);
   ++c.linhas;
   c.valores += sqlite3_column_count(static_cast<sqlite3_stmt*>(statement));
@@ -156,18 +167,23 @@ class Impressao {
         db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA >= 1").toLongLong();
     const long long todas = db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").toLongLong();
     if (impressas != todas) std::fprintf(stderr, "the print marked %lld of %lld invoices printed\n", impressas, todas);
-    bool semMensagem = true;
-    for (const ui::DialogRequest& pedido : responder_.Shown())
-      if (pedido.kind == ui::DialogKind::Message) {
-        std::fprintf(stderr, "the print showed: %s\n", qPrintable(pedido.text));
-        semMensagem = false;
-      }
-    return impressas == todas && semMensagem;
+    for (const QString& mensagem : responder_.mensagens) std::fprintf(stderr, "the print showed: %s\n", qPrintable(mensagem));
+    return impressas == todas && responder_.mensagens.isEmpty();
   }
 
  private:
   standin::DbFixture db_;
-  ui::ScriptedResponder responder_;
+  // Every dialog gets its default answer and only the messages are kept: a record of every report's
+  // printer set-up would grow with the invoices in the print's memory.
+  class Respostas : public ui::ScriptedResponder {
+   public:
+    ui::DialogAnswer Respond(const ui::DialogRequest& pedido) override {
+      if (pedido.kind == ui::DialogKind::Message) mensagens << pedido.text;
+      return ui::DefaultAnswer(pedido);
+    }
+    QStringList mensagens;
+  };
+  Respostas responder_;
   host::TF_Nota_Faturada* form_;  // the connection's queries of a form outlive the child, which never closes it
 };
 
@@ -188,10 +204,12 @@ int Imprime(const QString& pasta, const QString& celulas) {
 }
 
 // The statements of one print, heaviest first: for each text the time from its first step to its end,
-// summed (a routine's statements count inside the statement that calls them too), its runs and its plan.
+// summed (a routine's statements count inside the statement that calls them too), its runs, its rows and
+// its plan.
 struct Instrucao {
   double ms = 0;
   int vezes = 0;
+  long long linhas = 0;
 };
 
 struct Perfil {
@@ -201,6 +219,10 @@ struct Perfil {
 
 int Perfila(unsigned evento, void* contexto, void* statement, void*) {
   Perfil& perfil = *static_cast<Perfil*>(contexto);
+  if (evento == SQLITE_TRACE_ROW) {
+    ++perfil.instrucoes[sqlite3_sql(static_cast<sqlite3_stmt*>(statement))].linhas;
+    return 0;
+  }
   timespec agora{};
   clock_gettime(CLOCK_MONOTONIC, &agora);
   if (evento == SQLITE_TRACE_STMT) {
@@ -221,13 +243,13 @@ int Instrucoes(const QString& pasta) {
   rdprint::RecordingSink guardadas;
   const rdprint::OutputRedirect redirect(guardadas);
   Perfil perfil;
-  Rastreia(impressao.Nativa(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, Perfila, &perfil);
+  Rastreia(impressao.Nativa(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE | SQLITE_TRACE_ROW, Perfila, &perfil);
   impressao.Imprime();
   sqlite3_trace_v2(impressao.Nativa(), 0, nullptr, nullptr);
   std::vector<std::pair<std::string, Instrucao>> ordem(perfil.instrucoes.begin(), perfil.instrucoes.end());
   std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.second.ms > b.second.ms; });
   for (const auto& [sql, i] : ordem) {
-    std::printf("%8.2f ms %6d x  %s\n", i.ms, i.vezes, sql.c_str());
+    std::printf("%8.2f ms %6d x %7lld rows  %s\n", i.ms, i.vezes, i.linhas, sql.c_str());
     sqlite3_stmt* plano = nullptr;
     if (sqlite3_prepare_v2(impressao.Nativa(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plano, nullptr) == SQLITE_OK)
       while (sqlite3_step(plano) == SQLITE_ROW)
@@ -256,14 +278,15 @@ class Sql {
     sqlite3_bind_text(s_, i, v, -1, SQLITE_STATIC);
     return *this;
   }
-  // The first column of the last row, as a number.
-  double Le() {
+  // The first column of the last row, as a number; `linha` sees every row once its columns are read.
+  double Le(const std::function<void(sqlite3_stmt*)>& linha = {}) {
     double primeira = 0;
     int rc;
     while ((rc = sqlite3_step(s_)) == SQLITE_ROW) {
       for (int c = 0; c < sqlite3_column_count(s_); ++c)
         if (sqlite3_column_type(s_, c) == SQLITE_TEXT) sqlite3_column_text(s_, c);
       primeira = sqlite3_column_double(s_, 0);
+      if (linha) linha(s_);
     }
     if (rc != SQLITE_DONE) {
       std::fprintf(stderr, "%s: %s\n", sqlite3_sql(s_), sqlite3_errmsg(sqlite3_db_handle(s_)));
@@ -277,72 +300,194 @@ class Sql {
   sqlite3_stmt* s_ = nullptr;
 };
 
+// The twin's statements are the print's own as SQLite runs them, the stand-in's functions and routines
+// included (the header's tax and nature columns are routines that read rows of their own): the twin
+// reads what the print reads, with none of the frame around it.
+constexpr const char* SqlCabecalho =
+    "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO, "
+    "NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.DATA_EMISSAO, "
+    "NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.HORA_SAIDA, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, "
+    "NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.TIPO_FRETE, NOTA_SAIDA.PLACA_VEICULO, "
+    "NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, "
+    "NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO, "
+    "NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA, CATEGORIA_PEDIDO.SERIE "
+    "SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA, PEDIDO.NUMERO_PEDIDO, "
+    "PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_EMISSAO DATA_PEDIDO, NOTA_SAIDA.DESCONTO_PROMOCIONAL, "
+    "IFNULL(CATEGORIA_PEDIDO.DESTACA_ICMS, 1) DESTACA_ICMS, CATEGORIA_PEDIDO.CATEGORIA_SEROSA, "
+    "CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE, TALVO_VEN__CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+    "CODIGO_NATUREZA_OPERACAO, TALVO_VEN__DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+    "DESCRICAO_NATUREZA_OPERACAO, TALVO_FIS__BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS, "
+    "TALVO_FIS__VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS, "
+    "TALVO_FIS__VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI, "
+    "TALVO_FIS__BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO, "
+    "TALVO_FIS__VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO, "
+    "CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.TIPO_PESSOA, CLIENTE.CGC CGC_CLIENTE, "
+    "CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.ENDERECO ENDERECO_CLIENTE, CLIENTE.BAIRRO "
+    "BAIRRO_CLIENTE, CLIENTE.CEP CEP_CLIENTE, CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CODIGO_CIDADE, "
+    "CLIENTE.FONE FONE_CLIENTE, CLIENTE.UF UF_CLIENTE, CLIENTE.SUFRAMA, CLIENTE.VALIDA_SUFRAMA, "
+    "CLIENTE.DATA_VALIDADE_SUFRAMA, IFNULL(ENTIDADE.NOME, CLIENTE.RAZAO_SOCIAL) NOME_ENTIDADE_CLIENTE, "
+    "TRANSPORTADORA.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA, "
+    "TRANSPORTADORA.ENDERECO ENDERECO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, "
+    "TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, "
+    "TRANSPORTADORA.TIPO_PESSOA TIPO_PESSOA_TRANSP, EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF, "
+    "(SELECT ORA_CONCAT(L.ENDERECO, ' ', L.NUMERO, ' - ', L.BAIRRO, ' - ', L.CIDADE, '/', L.UF) FROM "
+    "TALVO_FIN.LOCAL_ENTREGA L WHERE L.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA) "
+    "FILIAL_LOCAL_ENTREGA, CLIENTE.NOME_FANTAZIA, CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, "
+    "PEDIDO.CODIGO_REPRESENTANTE, (SELECT R.NOME_FANTASIA FROM TALVO_FIN.REPRESENTANTE R WHERE "
+    "R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) NOME_FANTASIA_REPRESENTANTE, (SELECT R.FONE FROM "
+    "TALVO_FIN.REPRESENTANTE R WHERE R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE) "
+    "FONE_REPRESENTANTE, PEDIDO.ORDEM_CARREGAMENTO, (SELECT MIN(P.ORDEM_CARREGAMENTO) FROM TALVO_VEN.PEDIDO P "
+    "WHERE P.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO FROM "
+    "TALVO_MAT.NOTA_SAIDA NOTA_SAIDA, TALVO_FIN.CLIENTE CLIENTE LEFT JOIN TALVO_VEN.PEDIDO PEDIDO ON "
+    "(PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO) LEFT JOIN TALVO_VEN.TRANSPORTADORA "
+    "TRANSPORTADORA ON (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA) LEFT "
+    "JOIN TALVO_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO ON (CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = "
+    "NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO) LEFT JOIN TALVO_FIS.EMPRESA EMPRESA ON (EMPRESA.CODIGO_EMPRESA = "
+    "NOTA_SAIDA.CODIGO_EMPRESA) LEFT JOIN TALVO_VEN.ENTIDADE ENTIDADE ON (ENTIDADE.ID_ENTIDADE = "
+    "CLIENTE.ID_ENTIDADE) WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE AND "
+    "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY "
+    "NOTA_SAIDA.NOTA_SAIDA NULLS LAST";
+
+// A block's COMMIT: its work is committed, a transaction begins again, and the block ends in it.
+void ContinuaAposCommit(Sql& trava, Sql& bloco, Sql& fimDoBloco, Sql& confirma) {
+  confirma.Le();
+  trava.Le();
+  bloco.Le();
+  fimDoBloco.Le();
+}
+
+// An invoice of the header, as the twin keeps it for the statements that follow.
+struct NotaDoGemeo {
+  double chave, empresa, pedido;
+  std::string serie, especie;
+};
+
 // The child of the twin on the database in `pasta`.
 int Gemeo(const QString& pasta) {
   standin::DbFixture db(QStringLiteral("TALVO"), pasta);
-  db.RunScript("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;");
+  db.RunScript("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;"
+               "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);");
   sqlite3* n = db.Connection().Native();
   Contagem contagem;
   Conta(n, contagem);
   const double inicio = bench::CpuSeconds();
-  Sql notas(n, "SELECT N.*, C.*, P.NUMERO_PEDIDO FROM TALVO_MAT.NOTA_SAIDA N"
-               " JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-               " LEFT JOIN TALVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-               " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0)"
-               " ORDER BY N.NOTA_SAIDA");
-  notas.Le();
-  Sql parametros(n, "SELECT * FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-  Sql itens(n, "SELECT I.*, P.CODIGO_PRODUTO, N.TIPO_FRETE, N.TOTAL_PRODUTOS FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
-               " JOIN TALVO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
-               " LEFT JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-               " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1 ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO");
-  Sql tributos(n, "SELECT * FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
-  Sql titulos(n, "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR FROM TALVO_FIN.TITULO_RECEBER T"
-                 " JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
-                 " WHERE R.SEQUENCIAL_NOTA_SAIDA = ?1");
+  // The statements a print prepares once and runs for every invoice, in the order it runs them.
+  Sql empresa(n, "SELECT TALVO__PKG_TALVO__GET_EMPRESA() EMPRESA FROM DUAL");
+  Sql parametros(n, "SELECT P.IMPRIME_FRETE_NOTA, P.PERCENTUAL_BASE, P.SERIE, P.UTILIZA_SELO_FISCAL, P.IMPRIME_TIPO_NOTA,"
+                    " P.IMPRIME_IPI_NOTA FROM TALVO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = ?1");
+  Sql itens(n, "SELECT I.SEQUENCIAL_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
+               " IFNULL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) DESCRICAO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA,"
+               " I.CODIGO_UNIDADE_MEDIDA, I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO,"
+               " CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM, I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA,"
+               " I.OBSERVACAO_CORPO, NS.TIPO_FRETE, NS.TOTAL_PRODUTOS, I.ALIQUOTA_IPI, I.VALOR_IPI"
+               " FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_MAT.NOTA_SAIDA NS"
+               " LEFT JOIN TALVO_VEN.PRODUTO P ON (P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"
+               " LEFT JOIN TALVO_FIS.CLASSIFICACAO_FISCAL CF ON (CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL)"
+               " WHERE NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND I.SEQUENCIAL_NOTA_SAIDA = ?1"
+               " ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO NULLS LAST");
+  Sql pauta(n, "SELECT C.TABELA_PAUTA FROM TALVO.CONFIG_TALVO C");
+  Sql preco(n, "SELECT I.PRECO FROM TALVO_VEN.ITEM_PRECO I WHERE I.SEQUENCIAL_PRODUTO = ?1"
+               " AND I.SEQUENCIAL_TABELA_PRECO = ?2 AND I.PRECO > 0");
+  Sql frete(n, "SELECT NS.CODIGO_CLIENTE, NS.FRETE, IFNULL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,"
+               " IFNULL(TF.TIPO_FRETE, 1) TIPO_FRETE FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C"
+               " LEFT JOIN TALVO_VEN.TABELA_FRETE TF ON (TF.CODIGO_CIDADE = C.CODIGO_CIDADE)"
+               " AND (TF.CODIGO_EMPRESA = NS.CODIGO_EMPRESA) AND (TF.MODALIDADE = ?1)"
+               " WHERE NS.SEQUENCIAL_NOTA_SAIDA = ?2 AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE");
+  Sql resumo(n, "SELECT DISTINCT T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_DEBITADO,"
+                " ORA_SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO, (SELECT COUNT(*) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
+                " WHERE X.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = 1"
+                " AND X.CODIGO_TIPO_TRIBUTACAO = 1) QUANTIDADE FROM TALVO_FIS.TRIBUTACAO_SAIDA T"
+                " WHERE T.SEQUENCIAL_NOTA_SAIDA = ?1 AND T.CODIGO_TIPO_IMPOSTO = 1 AND T.CODIGO_TIPO_TRIBUTACAO = 1");
+  Sql classificacoes(n, "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL"
+                        " FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_SAIDA_PRODUTO NS"
+                        " WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"
+                        " AND P.SEQUENCIAL_PRODUTO = NS.SEQUENCIAL_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql observacoes(n, "SELECT DISTINCT ORA_SUBSTR(ORA_REPLACE(IG.OBSERVACAO, ORA_CHR(13), NULL), 1, 450) OBSERVACAO"
+                     " FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,"
+                     " TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E"
+                     " WHERE I.SEQUENCIAL_NOTA_SAIDA = ?1 AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                     " AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                     " AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+                     " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
+                     " AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF"
+                     " AND IG.OBSERVACAO IS NOT NULL");
+  Sql titulos(n, "SELECT TITULO_RECEBER.NUMERO_TITULO, CASE WHEN (CONFIG.IMPRESSAO_VENCIMENTO_FAT) IS ('O')"
+                 " THEN (TITULO_RECEBER.DATA_VENCIMENTO_ORIGINAL) ELSE (TITULO_RECEBER.DATA_VENCIMENTO) END DATA_VENCIMENTO,"
+                 " TITULO_RECEBER.VALOR FROM TALVO_FIN.TITULO_RECEBER TITULO_RECEBER,"
+                 " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER REL, TALVO_MAT.NOTA_SAIDA NS, TALVO.CONFIG_TALVO CONFIG"
+                 " WHERE NS.SEQUENCIAL_NOTA_SAIDA = ?1 AND REL.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+                 " AND IFNULL(REL.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA) = NS.SEQUENCIAL_NOTA_SAIDA"
+                 " AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = REL.SEQUENCIAL_TITULO_RECEBER");
   Sql trava(n, "BEGIN IMMEDIATE"), confirma(n, "COMMIT");
-  Sql situacao(n, "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
-  Sql proxima(n, "SELECT MAX(SEQUENCIA_NOTA) + 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  Sql detentor(n, "SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA"
-                  " WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = ?1 AND SEQUENCIAL_NOTA_SAIDA <> ?2");
+  Sql bloco(n, "SAVEPOINT talvo_block"), fimDoBloco(n, "RELEASE talvo_block");
+  Sql sequenciaTravada(n, "DELETE FROM \"TALVO_MAT\".\"NOTA_SAIDA_SEQUENCIA\" WHERE 0");
+  Sql situacao(n, "SELECT SITUACAO SITUACAO, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql proxima(n, "SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = ?1");
+  Sql detentor(n, "SELECT 'TALVO_MAT.NOTA_SAIDA' DOCUMENTO, SEQUENCIAL_NOTA_SAIDA CHAVE FROM TALVO_MAT.NOTA_SAIDA"
+                  " WHERE CODIGO_EMPRESA = ?1 AND NOTA_SAIDA = ?2 UNION ALL"
+                  " SELECT 'TALVO_VEN.DEVOLUCAO_CLIENTE' DOCUMENTO, DC.ID_DEVOLUCAO_CLIENTE CHAVE"
+                  " FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_MAT.NOTA_ENTRADA NE"
+                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = ?1"
+                  " AND DC.NUMERO_NOTA_ENTRADA = ?2");
   Sql numera(n, "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = ?1 WHERE SEQUENCIAL_NOTA_SAIDA = ?2");
-  Sql sequencia(n, "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = MAX(SEQUENCIA_NOTA, ?1) WHERE CODIGO_EMPRESA = 1");
-  Sql renumera(n, "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = ?1 || substr(NUMERO_TITULO, instr(NUMERO_TITULO, '-'))"
-                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
-                  " FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = ?2)");
-  Sql impressa(n, "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = ?1 WHERE SEQUENCIAL_NOTA_SAIDA = ?2");
-  Sql pedido(n, "UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = 46371 WHERE SEQUENCIAL_PEDIDO = ?1");
-  std::vector<double> chaves;
-  {
-    sqlite3_stmt* l = nullptr;
-    sqlite3_prepare_v2(n, "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO", -1, &l, nullptr);
-    while (sqlite3_step(l) == SQLITE_ROW) chaves.push_back(sqlite3_column_double(l, 0));
-    sqlite3_finalize(l);
-  }
-  for (const double nota : chaves) {
-    parametros.Le();
-    itens.Liga(1, nota).Le();
-    tributos.Liga(1, nota).Le();
-    // The number, under the lock, committed on its own.
+  Sql sequencia(n, "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = ORA_GREATEST(SEQUENCIA_NOTA, ?1)"
+                   " WHERE CODIGO_EMPRESA = ?2");
+  Sql renumera(n, "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = ORA_CONCAT(ORA_TO_CHAR(?1),"
+                  " ORA_SUBSTR(NUMERO_TITULO, TALVO__POS(NUMERO_TITULO, '-'))) WHERE SEQUENCIAL_TITULO_RECEBER IN"
+                  " (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                  " WHERE R.SEQUENCIAL_PEDIDO = ?2 AND IFNULL(R.SEQUENCIAL_NOTA_SAIDA, ?3) = ?3)");
+  Sql impressa(n, "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = ?1, ESPECIE = ?2, NOTA_SAIDA = ?3"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = ?4");
+  Sql pedido(n, "UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = ORA_SYSDATE() WHERE SEQUENCIAL_PEDIDO = ?1");
+  Sql documento(n, "UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = ORA_TO_CHAR(?1)"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = ?2 AND IFNULL(DOCUMENTO, ' ') <> ORA_TO_CHAR(?1)");
+  // The header of every invoice at once, as the print reads it.
+  std::vector<NotaDoGemeo> notas;
+  const auto texto = [](sqlite3_stmt* s, int c) {
+    const unsigned char* t = sqlite3_column_text(s, c);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  };
+  Sql(n, SqlCabecalho).Le([&](sqlite3_stmt* s) {
+    notas.push_back({sqlite3_column_double(s, 0), sqlite3_column_double(s, 3), sqlite3_column_double(s, 2),
+                     texto(s, 25), texto(s, 26)});
+  });
+  for (const NotaDoGemeo& nota : notas) {
+    const double chave = nota.chave;
+    empresa.Le();
+    parametros.Liga(1, empresa.Le()).Le();
+    // Its layout: items, the list price of each of their products, freight, the tax summary, the titles.
+    std::set<double> produtos;
+    itens.Liga(1, chave).Le([&produtos](sqlite3_stmt* s) { produtos.insert(sqlite3_column_double(s, 1)); });
+    const double tabela = pauta.Le();
+    for (const double produto : produtos) preco.Liga(1, produto).Liga(2, tabela).Le();
+    frete.Liga(1, 1).Liga(2, chave).Le();
+    resumo.Liga(1, chave).Le();
+    classificacoes.Liga(1, chave).Le();
+    observacoes.Liga(1, chave).Le();
+    // The number, under the lock; the titles take it in a block that commits and goes on, and all of it
+    // commits at its end.
     trava.Le();
-    situacao.Liga(1, nota).Le();
-    const double numero = proxima.Le();
-    detentor.Liga(1, numero).Liga(2, nota).Le();
-    numera.Liga(1, numero).Liga(2, nota).Le();
-    sequencia.Liga(1, numero).Le();
-    renumera.Liga(1, numero).Liga(2, nota).Le();
+    sequenciaTravada.Le();
+    situacao.Liga(1, chave).Le();
+    const double numero = proxima.Liga(1, nota.empresa).Le();
+    detentor.Liga(1, nota.empresa).Liga(2, numero).Le();
+    numera.Liga(1, numero).Liga(2, chave).Le();
+    sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
+    bloco.Le();
+    renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
+    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
     confirma.Le();
-    titulos.Liga(1, nota).Le();
-    parametros.Le();
-    // The printed state once the report came out.
+    titulos.Liga(1, chave).Le();
+    parametros.Liga(1, nota.empresa).Le();
+    // The printed state once the report came out: a block of its own, which commits its work and goes on.
     trava.Le();
-    impressa.Liga(1, numero).Liga(2, nota).Le();
-    pedido.Liga(1, nota).Le();
-    renumera.Liga(1, numero).Liga(2, nota).Le();
-    sequencia.Liga(1, numero).Le();
-    confirma.Le();
-    // The state's block ends its work with a commit of its own and then commits again.
-    trava.Le();
+    bloco.Le();
+    impressa.Liga(1, nota.serie.c_str()).Liga(2, nota.especie.c_str()).Liga(3, numero).Liga(4, chave).Le();
+    pedido.Liga(1, nota.pedido).Le();
+    renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
+    sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
+    documento.Liga(1, numero).Liga(2, chave).Le();
+    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
     confirma.Le();
   }
   const double cpu = bench::CpuSeconds() - inicio;

@@ -122,6 +122,7 @@ std::function<QVariant(const QString&)> TQuery::Bind() {
 void TQuery::Open() {
   if (active_) return;
   TDatabase& db = Database();
+  rows_.SetForwardOnly(uniDirectional_);
   try {
     db.Use().Select(sql_.Text(), Bind(), rows_);
   } catch (...) {
@@ -168,6 +169,8 @@ void TQuery::ExecSQL() {
 
 void TQuery::First() {
   RequireActive("First");
+  if (uniDirectional_ && row_ > 0)
+    throw EDatabaseError(QStringLiteral("%1: a unidirectional query cannot move back to its first row").arg(Name()));
   row_ = 0;
   bof_ = true;
   eof_ = rows_.Empty();
@@ -176,6 +179,7 @@ void TQuery::First() {
 void TQuery::Next() {
   RequireActive("Next");
   if (row_ + 1 < rows_.Rows()) {
+    rows_.Reach(row_ + 1);
     ++row_;
   } else {
     eof_ = true;  // the fields go on reading the last row

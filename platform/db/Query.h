@@ -36,6 +36,11 @@ class TQuery : public rtl::TComponent {
   // that names the same parameter.
   TParam& ParamByName(const QString& name);
 
+  // A query read only from its first row to its last: its rows past the current block are kept out of
+  // memory (RowSet), and First once it has moved on raises EDatabaseError. Takes effect at the next Open.
+  bool UniDirectional() const { return uniDirectional_; }
+  void SetUniDirectional(bool uniDirectional) { uniDirectional_ = uniDirectional; }
+
   void Open();
   void Close();
   void ExecSQL();
@@ -83,6 +88,7 @@ class TQuery : public rtl::TComponent {
   quint64 layout_ = 0;
   TDatabase* openOn_ = nullptr;
   int row_ = 0;
+  bool uniDirectional_ = false;
   bool active_ = false;
   bool eof_ = true;
   bool bof_ = true;

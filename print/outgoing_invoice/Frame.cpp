@@ -105,6 +105,9 @@ void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
   q.SQL().Add(form.SqlImprimeNota);
   q.SQL().Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
   q.SQL().Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  // The invoices are printed from the first to the last, each once: a call of thousands of them holds
+  // one block of their headers.
+  q.SetUniDirectional(true);
   q.Open();
   q.First();
 }

@@ -74,6 +74,7 @@ void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada
                          cabecalho.SQL().Add(" AND " + CondicaoDeChaves(edicao.ColunaChave, chaves.size()));
                          cabecalho.SQL().Add(edicao.Ordem);
                          LigaChaves(cabecalho, chaves);
+                         cabecalho.SetUniDirectional(true);  // read once, from the first to the last
                          cabecalho.Open();
                          cabecalho.First();
                        },

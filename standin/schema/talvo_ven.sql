@@ -114,8 +114,9 @@ CREATE TABLE TALVO_VEN.PEDIDO (
     OBSERVACAO_CORPO_NOTA          VARCHAR2(2000),
     ORDEM_CARREGAMENTO             NUMBER         -- the order's place in the loading of its load
 );
--- The header of an invoice reads the first loading order of its load.
-CREATE INDEX TALVO_VEN.PEDIDO_ROMANEIO ON PEDIDO (SEQUENCIAL_ROMANEIO);
+-- The header of an invoice reads the first loading order of its load: found at the head of the load's
+-- entries, not among all of its orders, which a load of a whole batch would read for every invoice.
+CREATE INDEX TALVO_VEN.PEDIDO_ROMANEIO ON PEDIDO (SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO);
 
 CREATE TABLE TALVO_VEN.ITEM_PEDIDO (
     SEQUENCIAL_ITEM_PEDIDO  NUMBER PRIMARY KEY,

@@ -288,6 +288,7 @@ void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
   if (!IsSelect(*program)) throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
   Step(program->ops[0].text, bind, sql, &rows.names, &rows.dates,
        [&rows](sqlite3_stmt* s, int columns) { rows.Append(s, columns); });
+  rows.Complete();
 }
 
 ResultSet Connection::Run(const QString& sql, const Binder& bind) {

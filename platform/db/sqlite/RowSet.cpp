@@ -4,12 +4,36 @@
 
 namespace db {
 
+namespace {
+
+// A block holds this much of cells and texts, and one row more than fits in it: a few hundred header
+// rows, a few thousand of a narrow statement.
+constexpr std::size_t kBlockBytes = 256 * 1024;
+
+struct BlockHead {
+  quint32 rows;
+  quint32 textBytes;
+};
+
+}  // namespace
+
+void RowSet::Clear() {
+  cells_.clear();
+  text_.clear();
+  columns_ = 0;
+  rows_ = 0;
+  first_ = 0;
+  spilled_.reset();
+}
+
 void RowSet::Append(sqlite3_stmt* s, int columns) {
   columns_ = columns;
+  if (forwardOnly_ && cells_.size() * sizeof(Cell) + text_.size() >= kBlockBytes) Spill();
   const std::size_t first = cells_.size();
   if (cells_.capacity() < first + std::size_t(columns))
     cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 32}));
   cells_.resize(first + std::size_t(columns));
+  ++rows_;
   Cell* cell = cells_.data() + first;
   for (int i = 0; i < columns; ++i, ++cell) {
     sqlite3_value* value = sqlite3_column_value(s, i);
@@ -37,6 +61,40 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
         text_.append(text ? text : "", std::size_t(size));
       }
     }
+  }
+}
+
+void RowSet::Spill() {
+  if (!spilled_) spilled_ = std::make_unique<ScratchFile>();
+  const BlockHead head{quint32(Held()), quint32(text_.size())};
+  spilled_->Write(&head, sizeof head);
+  spilled_->Write(cells_.data(), cells_.size() * sizeof(Cell));
+  spilled_->Write(text_.data(), text_.size());
+  cells_.clear();
+  text_.clear();
+}
+
+void RowSet::Complete() {
+  if (!spilled_) return;
+  if (!cells_.empty()) Spill();
+  spilled_->Rewind();
+  first_ = 0;
+  ReadBlock();
+}
+
+void RowSet::ReadBlock() {
+  BlockHead head{};
+  spilled_->Read(&head, sizeof head);
+  cells_.resize(std::size_t(head.rows) * std::size_t(columns_));
+  text_.resize(head.textBytes);
+  spilled_->Read(cells_.data(), cells_.size() * sizeof(Cell));
+  spilled_->Read(text_.data(), text_.size());
+}
+
+void RowSet::Reach(int row) {
+  while (row >= first_ + Held() && first_ + Held() < rows_) {
+    first_ += Held();
+    ReadBlock();
   }
 }
 

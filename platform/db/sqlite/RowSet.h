@@ -3,14 +3,22 @@
 
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/db/sqlite/ScratchFile.h"
 
 namespace db {
 
 // The rows of a SELECT, read to the end when it is opened, each cell as SQLite gave it: numbers as they
 // are and texts as their UTF-8 bytes, made a QString only when a field is read. Prints read a few of the
 // many columns they select, so no cell is converted ahead of its read.
+//
+// Read forward only, a set holds one block of rows at a time: once the rows read exceed a block, each
+// block goes to a scratch file as it fills and comes back as the reader moves past the one before. A
+// header of thousands of documents, read once from first to last, then costs one block of memory, and the
+// statement still ends at its open, so that no read of it stays open across the writes that follow.
 class RowSet {
  public:
   struct Cell {
@@ -29,27 +37,39 @@ class RowSet {
   QStringList names;
   QVector<bool> dates;  // column holds dates (declared DATE, or computed as one)
 
-  int Rows() const { return columns_ ? int(cells_.size() / std::size_t(columns_)) : 0; }
-  bool Empty() const { return cells_.empty(); }
-  const Cell& At(int row, int column) const { return cells_[std::size_t(row) * columns_ + column]; }
+  // Takes effect at the next read.
+  void SetForwardOnly(bool forwardOnly) { forwardOnly_ = forwardOnly; }
+  int Rows() const { return rows_; }
+  bool Empty() const { return rows_ == 0; }
+  // A row held: forward only, one of the block Reach last made current.
+  const Cell& At(int row, int column) const { return cells_[std::size_t(row - first_) * columns_ + column]; }
   QString Text(const Cell& cell) const {
     return QString::fromUtf8(text_.data() + cell.text.offset, qsizetype(cell.text.size));
   }
+  // The rows in memory.
+  int Held() const { return columns_ ? int(cells_.size() / std::size_t(columns_)) : 0; }
 
   // No rows, the room they took kept for the next read: a query reopened for every document reads
   // into the same cells.
-  void Clear() {
-    cells_.clear();
-    text_.clear();
-    columns_ = 0;
-  }
+  void Clear();
   // Appends the statement's current row.
   void Append(sqlite3_stmt* statement, int columns);
+  // After the statement's last row.
+  void Complete();
+  // Forward only: the block that holds `row`, which comes at or after the rows held, read in.
+  void Reach(int row);
 
  private:
+  void Spill();
+  void ReadBlock();
+
+  bool forwardOnly_ = false;
   int columns_ = 0;
+  int rows_ = 0;   // of the whole set
+  int first_ = 0;  // the first row held
   std::vector<Cell> cells_;
   std::string text_;
+  std::unique_ptr<ScratchFile> spilled_;  // the blocks written, while there are
 };
 
 }  // namespace db

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <sqlite3.h>
+#include <string>
 
 using namespace talvo;
 using namespace talvo::saida;
@@ -388,6 +390,28 @@ TEST_F(Frame, CompanyOfTheListsCurrentRowHandsTheCallToThePlant) {
       EXPECT_EQ(f.sink.documents.size(), 2u);
     }
   }
+}
+
+// A batch is loaded in one load, and each invoice's header reads the first loading order of its load: it
+// is found at the head of the load's index entries, not by reading every order of the load for every
+// invoice, which grew a batch's print with the square of its invoices.
+TEST_F(Frame, TheHeaderFindsTheFirstLoadingOrderByItsIndexAlone) {
+  f.Seleciona({101});
+  Imprime();
+  sqlite3* db = f.db.Connection().Native();
+  std::string cabecalho;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+    if (std::string texto = sqlite3_sql(s); texto.find("MENOR_ORDEM_CARREGAMENTO") != std::string::npos) cabecalho = texto;
+  ASSERT_FALSE(cabecalho.empty()) << "the header was not read";
+  sqlite3_stmt* plano = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + cabecalho).c_str(), -1, &plano, nullptr), SQLITE_OK);
+  std::string pedidos;
+  while (sqlite3_step(plano) == SQLITE_ROW)
+    if (std::string passo = reinterpret_cast<const char*>(sqlite3_column_text(plano, 3));
+        passo.find("PEDIDO_ROMANEIO") != std::string::npos)
+      pedidos += passo + "\n";
+  sqlite3_finalize(plano);
+  EXPECT_NE(pedidos.find("COVERING INDEX PEDIDO_ROMANEIO (SEQUENCIAL_ROMANEIO=?)"), std::string::npos) << pedidos;
 }
 
 }  // namespace
