@@ -63,7 +63,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 case "${1:-}" in
   test)
     cd "$BUILD_DIR"
-    ctest --output-on-failure -j "$JOBS" --timeout 300
+    # A bound that only a hung test reaches: the print killed at each of its writes starts the host
+    # some 650 times, which takes minutes on a busy machine.
+    ctest --output-on-failure -j "$JOBS" --timeout 900
     ;;
   demo)
     bash tools/demo.sh "$BUILD_DIR"
