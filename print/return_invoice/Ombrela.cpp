@@ -17,8 +17,9 @@
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"
-#include "print/return_invoice/PlantHead.h"
+#include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {
 
@@ -26,15 +27,9 @@ namespace {
 
 using enum TAjuste;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaDaDevolucao();
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
   return Junta({{{"marca", 3, 119, Literal("XX")}, {"numero", 3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
-                ombrela::Cabeca(FontesDaDevolucao())});
+                ombrela::Cabeca(Fontes())});
 });
 
 // The header again on a page after a carry-over: the emission date two columns further right.
