@@ -98,17 +98,9 @@ const TTabelaTardia Continuacao([] {
 
 const TRotuloFolha Folha{.Linha = 59, .Coluna = 2};
 
-// Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
-// running total: a total of 0 is carried out but not in.
+// Lines 19 to 35.
 const TQuebraAntes Quebra{.Capacidade = 17, .LinhaContinuacao = 19};
-const TTransporte Transporte{.ColunaSaida = 28,
-                             .ColunaEntrada = 10,
-                             .MascaraSaida = QStringLiteral("##,###,##0.00"),
-                             .MascaraEntrada = QStringLiteral("###,##0.00"),
-                             .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
-                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                             .Saida = TTransportaQuando::Sempre,
-                             .Entrada = TTransportaQuando::Positivo};
+const TTransporte& Transporte = TransporteSaiSempreEntraPositivo();
 
 // The rows from the first, a line each, on `paginas` pages; without a print component only counted. The
 // pages they take.
