@@ -14,9 +14,9 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Marvosk.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -28,8 +28,8 @@ const int C17 = rdprint::Comp17;
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
+TFontesFamilia FontesDaNota() {
+  TFontesFamilia f = FontesComDocumentoEmPedacos();
   f.Cliente = Campo("NOME_CLIENTE", 94);
   return f;
 }

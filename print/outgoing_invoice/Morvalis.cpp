@@ -6,11 +6,10 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/Masks.h"
-#include "print/common/PartySources.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/Morvalis.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -23,15 +22,8 @@ bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.Field
 
 const TTabelaTardia Numero([] { return morvalis::Numero(rdprint::Expandido); });
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
-  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
-  return Alterada(morvalis::Cabeca(FontesDaNota()),
+  return Alterada(morvalis::Cabeca(Fontes()),
                   {Para("municipio.uf", 16, 90)});
 });
 

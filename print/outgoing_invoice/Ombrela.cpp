@@ -17,10 +17,10 @@
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
 #include "print/outgoing_invoice/Frame.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 #include <cmath>
 #include <algorithm>
@@ -71,20 +71,13 @@ TFonte NumeroDaNota() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
 }
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
-  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 TTabela CabecalhoPrimeira() {
   return Junta({
       {
           {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
           {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
       },
-      ombrela::Cabeca(FontesDaNota()),
+      ombrela::Cabeca(Fontes()),
       {{"selo", 16, 10, SeloFiscal()}},
   });
 }

@@ -9,9 +9,9 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/Marvosk.h"
 #include "print/plants/Trumbelo.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -22,7 +22,7 @@ using enum TAjuste;
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({trumbelo::Cabeca(FontesCabecaDaNota()),
+  return Junta({trumbelo::Cabeca(FontesComDocumentoEmPedacos()),
                 {{"municipio.hora", 20, 152, HoraDoServidor()}}});
 });
 

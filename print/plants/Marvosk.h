@@ -4,13 +4,13 @@
 // goes on, which the plant's outgoing, return and standalone editions take and change by name. A box
 // that a family's document reads from a source of its own takes that source.
 #include "print/common/CellTable.h"
-#include "print/plants/HeadSources.h"
+#include "print/plants/FamilySources.h"
 
 namespace talvo::marvosk {
 
 // The number, the operation's nature, the customer ("cliente"), address ("endereco") and city
 // ("municipio") lines; the mark beside the number stands apart in each family.
-TTabela Cabeca(const TFontesCabeca& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 
 // An amount of the totals in its box of ten.
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo);

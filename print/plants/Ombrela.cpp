@@ -7,17 +7,17 @@
 
 namespace talvo::ombrela {
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 8, 56, f.Natureza},
+      {"natureza.codigo", 8, 56, f.Cfop},
       {"cliente.nome", 11, 1, f.Cliente},
       {"cliente.documento", 11, 104, f.Documento},
       {"cliente.emissao", 11, 146, f.Emissao},
       {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-      {"endereco.data", 13, 146, f.Data},
+      {"endereco.data", 13, 146, f.Saida},
       {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
@@ -67,7 +67,7 @@ TTabela Riscados(const TTabela& caixas) {
                                       {"volumes.bruto", 7},
                                       {"volumes.liquido", 7},
                                   });
-  return Alterada(RiscadosDe(caixas, larguras, "riscos."),
+  return Alterada(RiscadosSobre(caixas, larguras, "riscos"),
                   {Desloca("riscos.transportadora.nome", 0, 1), Desloca("riscos.endereco_transportadora.rua", 0, 1)});
 }
 

@@ -15,9 +15,9 @@
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Marvosk.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
-#include "print/return_invoice/PlantHead.h"
 
 #include <memory>
 
@@ -29,8 +29,8 @@ using enum TAjuste;
 using rdprint::Comp12;
 using rdprint::Comp17;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaComEstrangeiro();
+TFontesFamilia FontesDaDevolucao() {
+  TFontesFamilia f = FontesComEstrangeiro();
   f.Cliente = Campo("RAZAO_SOCIAL_CLIENTE", 94);
   return f;
 }

@@ -17,8 +17,9 @@
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"
-#include "print/return_invoice/PlantHead.h"
+#include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {
 
@@ -26,15 +27,9 @@ namespace {
 
 using enum TAjuste;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaDaDevolucao();
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
   return Junta({{{"marca", 3, 119, Literal("XX")}, {"numero", 3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
-                ombrela::Cabeca(FontesDaDevolucao())});
+                ombrela::Cabeca(Fontes())});
 });
 
 // The header again on a page after a carry-over: the emission date two columns further right.
@@ -103,17 +98,9 @@ const TTabelaTardia Continuacao([] {
 
 const TRotuloFolha Folha{.Linha = 59, .Coluna = 2};
 
-// Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
-// running total: a total of 0 is carried out but not in.
+// Lines 19 to 35.
 const TQuebraAntes Quebra{.Capacidade = 17, .LinhaContinuacao = 19};
-const TTransporte Transporte{.ColunaSaida = 28,
-                             .ColunaEntrada = 10,
-                             .MascaraSaida = QStringLiteral("##,###,##0.00"),
-                             .MascaraEntrada = QStringLiteral("###,##0.00"),
-                             .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
-                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                             .Saida = TTransportaQuando::Sempre,
-                             .Entrada = TTransportaQuando::Positivo};
+const TTransporte& Transporte = TransporteSaiSempreEntraPositivo();
 
 // The rows from the first, a line each, on `paginas` pages; without a print component only counted. The
 // pages they take.

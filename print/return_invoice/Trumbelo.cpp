@@ -7,9 +7,9 @@
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/plants/Trumbelo.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
-#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -18,7 +18,7 @@ namespace {
 using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] {
-  return Alterada(trumbelo::Cabeca(FontesCabecaComEstrangeiro()),
+  return Alterada(trumbelo::Cabeca(FontesComEstrangeiro()),
                   {Para("marca", 4, 125)});
 });
 

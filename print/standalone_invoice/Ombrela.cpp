@@ -13,8 +13,8 @@
 #include "print/plants/Ombrela.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/standalone_invoice/PlantHead.h"
 
 
 namespace talvo::avulsa {
@@ -31,7 +31,7 @@ const TTabelaTardia Cabeca([] { return TTabela(Junta({
         {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
         {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
     },
-    ombrela::Cabeca(FontesCabecaAvulsa()),
+    ombrela::Cabeca(Fontes()),
 })); });
 
 // On every page.
