@@ -11,6 +11,7 @@
 #include "print/common/EditionSettings.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/Brantel.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
 #include "print/plants/Brantel.h"
