@@ -10,6 +10,8 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/Masks.h"
+#include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/Brantel.h"
 #include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"

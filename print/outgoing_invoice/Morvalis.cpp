@@ -17,7 +17,6 @@ namespace {
 
 using enum TAjuste;
 
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsFloat() > 0; }
 
 const TTabelaTardia Numero([] { return morvalis::Numero(rdprint::Expandido); });
@@ -56,7 +55,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 97, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
     {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 127, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 145, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 145, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 const TLinhasDeTexto Textos{

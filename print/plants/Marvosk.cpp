@@ -1,6 +1,7 @@
 #include "print/plants/Marvosk.h"
 
 #include "platform/rdprint/Geometry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/plants/ContinuedForm.h"
 
@@ -91,6 +92,19 @@ TTabela Riscados() {
       {"volumes.bruto", 56, 57, 10},
       {"volumes.liquido", 56, 71, 10},
   });
+}
+
+TFonte DescricaoDoProduto(const QString& campo) {
+  return [inteira = Campo(campo, 27), curta = Campo(campo, 20),
+          quantidade = Valor("QUANTIDADE", MascaraQuantidade)](const TLinhaFonte& l) {
+    return PorQuilo(l) ? curta(l) + " - " + quantidade(l) : inteira(l);
+  };
+}
+
+TFonte QuantidadeOuPeso(const QString& campoPeso) {
+  return [peso = Valor(campoPeso, "##,###.000"), quantidade = Valor("QUANTIDADE", "##,###.000")](const TLinhaFonte& l) {
+    return PorQuilo(l) ? peso(l) : quantidade(l);
+  };
 }
 
 }  // namespace talvo::marvosk

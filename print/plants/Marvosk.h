@@ -27,6 +27,11 @@ struct TFontesCaixas {
 // ("transportadora") and the volumes ("volumes").
 TTabela Caixas(const TFontesCaixas& fontes);
 
+// A product kept by the kilogram names its quantity after the description (the field `campo`) and
+// weighs in the quantity's box (the weight's field `campoPeso`).
+TFonte DescricaoDoProduto(const QString& campo);
+TFonte QuantidadeOuPeso(const QString& campoPeso);
+
 // The receipt stub: the customer's name (the field), the invoice's total and the number.
 TTabela Canhoto(const QString& campoCliente);
 

@@ -2,6 +2,7 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "print/common/CarrierBlock.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/plants/ContinuedForm.h"
 
@@ -76,6 +77,12 @@ TTabela Canhoto(TFonte cliente, TFonte numero) {
       {"canhoto.cliente", 63, 40, cliente},
       {"canhoto.valor", 63, 105, Prefixo("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro))},
       {"canhoto.numero", 63, 144, numero, 0, TAjuste::Nenhum, rdprint::Expandido},
+  };
+}
+
+TFonte DescricaoComQuantidade(const QString& campo) {
+  return [descricao = Campo(campo, 40), quantidade = Valor("QUANTIDADE", MascaraQuantidade)](const TLinhaFonte& l) {
+    return PorQuilo(l) ? descricao(l) + " - " + quantidade(l) : descricao(l);
   };
 }
 

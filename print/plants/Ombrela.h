@@ -30,4 +30,8 @@ TTabela Riscados(const TTabela& caixas);
 // The receipt stub on line 63: the customer (the source), "Valor Total: " and the total, the number.
 TTabela Canhoto(TFonte cliente, TFonte numero);
 
+// The product's description (the field `campo`, 40 characters); a product sold by the kilogram names its
+// quantity after it, the others print it in a box of their own, when there is one.
+TFonte DescricaoComQuantidade(const QString& campo);
+
 }  // namespace talvo::ombrela

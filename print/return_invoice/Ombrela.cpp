@@ -13,6 +13,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
@@ -35,18 +36,9 @@ const TTabelaTardia Cabecalho([] {
 // The header again on a page after a carry-over: the emission date two columns further right.
 const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148)})); });
 
-bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
-
-// A product sold by the kilogram names its quantity after the description; other products print it in a
-// box of their own, when there is one.
-QString DescricaoProduto(const TLinhaFonte& l) {
-  const QString descricao = Campo("DESCRICAO_PRODUTO", 40)(l);
-  return PorQuilo(l) ? descricao + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l) : descricao;
-}
-
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 14, DescricaoProduto},
+    {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO_PRODUTO")},
     {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
     {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},

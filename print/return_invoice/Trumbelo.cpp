@@ -32,7 +32,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
     {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
     {"produto.total", 0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 160, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0"))},
+    {"produto.aliquota", 0, 160, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0"))},
 }; });
 
 // Discount and SUFRAMA rows.

@@ -106,8 +106,12 @@ TCelula ResumoEAdicionais(const QStringList& sql, int linha, int coluna, int apo
     int atual = linha;
     if (!resumo->IsEmpty()) {
       const int d = 2 - coluna;  // the rows stand at column 2 whatever the heading's column
-      ImprimeResumoICMS(*resumo, {true, 1, CelulasResumo(d, d + 9, d + 22, d + 47, d + 64), TituloResumo}, l, linha,
-                        coluna);
+      ImprimeResumoICMS(*resumo,
+                        {.Titulo = true,
+                         .PrimeiraLinha = 1,
+                         .Linha = CelulasResumo(d, d + 9, d + 22, d + 47, d + 64),
+                         .TextoTitulo = TituloResumo},
+                        l, linha, coluna);
       atual = linha + aposResumo;
     }
     const db::TField& adicionais = l.Registro.FieldByName("OBSERVACOES_ADICIONAIS");
