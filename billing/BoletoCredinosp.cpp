@@ -14,17 +14,18 @@ constexpr int Negrito12 = rdprint::Negrito | rdprint::Comp12;
 
 TLayoutBoleto Credinosp() {
   TTabela celulas = {
-      {3, 62, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
-      {7, 1, Data("DATA_EMISSAO")},
-      {7, 13, Campo("NUMERO_TITULO")},
-      {7, 44, Data("DATA_EMISSAO"), 0, Nenhum, Comp17},
-      {9, 69, ComoNumero("VALOR"), 0, TerminaNaColuna},
-      {12, 1, Literal("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"), 0, Nenhum, Comp12},
-      {13, 1, Literal("DE 5% AO MES"), 0, Nenhum, Comp12},
-      {21, 3, Concatena({Campo("RAZAO_SOCIAL"), Literal(" - "), Campo("CNPJ_CLIENTE")}), 0, Nenhum, Comp20},
-      {22, 3, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")}), 0, Nenhum, Comp20},
-      {23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}), 0, Nenhum,
+      {"vencimento", 3, 62, Data("DATA_VENCIMENTO"), 0, Nenhum, Negrito12},
+      {"documento.data", 7, 1, Data("DATA_EMISSAO")},
+      {"documento.numero", 7, 13, Campo("NUMERO_TITULO")},
+      {"documento.processamento", 7, 44, Data("DATA_EMISSAO"), 0, Nenhum, Comp17},
+      {"valor", 9, 69, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {"instrucoes.permanencia", 12, 1, Literal("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"), 0, Nenhum, Comp12},
+      {"instrucoes.taxa", 13, 1, Literal("DE 5% AO MES"), 0, Nenhum, Comp12},
+      {"sacado.nome", 21, 3, Concatena({Campo("RAZAO_SOCIAL"), Literal(" - "), Campo("CNPJ_CLIENTE")}), 0, Nenhum,
        Comp20},
+      {"sacado.endereco", 22, 3, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")}), 0, Nenhum, Comp20},
+      {"sacado.cidade", 23, 3, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE"), Literal(" - "), Campo("UF")}),
+       0, Nenhum, Comp20},
   };
   return {.Geometria = PapelBoleto(32, rdprint::Oito),
           .Celulas = celulas,

@@ -17,19 +17,19 @@ QString JurosPorDia(const TLinhaFonte& l) {
 
 TLayoutBoleto Quelbra() {
   TTabela celulas = {
-      {2, 2, Campo("CIDADE")},
-      {2, 62, Data("DATA_VENCIMENTO")},
-      {6, 2, Data("DATA_EMISSAO")},
-      {6, 14, Campo("NUMERO_TITULO")},
-      {6, 30, Literal("DUPL.")},
-      {6, 39, Literal("N")},
-      {7, 71, ComoNumero("VALOR"), 0, TerminaNaColuna},
-      {9, 36, JurosPorDia},
-      {11, 2, Literal("PROTESTAR APOS 03 DIAS DO VENCIMENTO")},
-      {12, 2, Literal("NAO EFETUAR DEPOSITOS")},
-      {16, 9, Campo("NOME_CGC_CLIENTE")},
-      {17, 9, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
-      {18, 9, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
+      {"local", 2, 2, Campo("CIDADE")},
+      {"vencimento", 2, 62, Data("DATA_VENCIMENTO")},
+      {"documento.data", 6, 2, Data("DATA_EMISSAO")},
+      {"documento.numero", 6, 14, Campo("NUMERO_TITULO")},
+      {"documento.especie", 6, 30, Literal("DUPL.")},
+      {"documento.aceite", 6, 39, Literal("N")},
+      {"valor", 7, 71, ComoNumero("VALOR"), 0, TerminaNaColuna},
+      {"instrucoes.juros", 9, 36, JurosPorDia},
+      {"instrucoes.protesto", 11, 2, Literal("PROTESTAR APOS 03 DIAS DO VENCIMENTO")},
+      {"instrucoes.deposito", 12, 2, Literal("NAO EFETUAR DEPOSITOS")},
+      {"sacado.nome", 16, 9, Campo("NOME_CGC_CLIENTE")},
+      {"sacado.endereco", 17, 9, Concatena({Campo("ENDERECO"), Literal(" - "), Campo("BAIRRO")})},
+      {"sacado.cidade", 18, 9, Concatena({Campo("CEP"), Literal(" - "), Campo("CIDADE")})},
   };
   return {.Celulas = celulas};
 }

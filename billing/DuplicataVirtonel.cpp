@@ -117,41 +117,42 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
   const auto desconto = [](const TLinhaFonte& l) { return Numero(l, "abatimento") <= 0 && Numero(l, "desconto") > 0; };
   const QString& condicoes = f.CondicoesEspeciais;
   return {
-      {7, 56, EmissaoPorExtenso()},
-      {9, 7, [](const TLinhaFonte& l) {
+      {"emissao.extenso", 7, 56, EmissaoPorExtenso()},
+      {"emissao.mes", 9, 7, [](const TLinhaFonte& l) {
          return rtl::UpperCase(NomeMes(quint8(DecompoeDataHora(l.Registro.FieldByName("data_emissao").AsDateTime()).Mes)));
        }},
-      {9, 22, Emissao("yyyy")},
-      {11, 29, Campo("numero_titulo"), 0, Nenhum, Comp17},
-      {11, 38, Literal("R$")},
-      {11, 41, Valor("valor", ",0.00"), 10, AlinhaDireita},
-      {11, 53, Campo("numero_titulo"), 0, Nenhum, Comp17},
-      {11, 62, Vencimento(), 0, Nenhum, Comp12},
-      {13, 36, Quando(abatimento, [&notaAcordo](const TLinhaFonte& l) {
+      {"emissao.ano", 9, 22, Emissao("yyyy")},
+      {"fatura.numero", 11, 29, Campo("numero_titulo"), 0, Nenhum, Comp17},
+      {"duplicata.simbolo", 11, 38, Literal("R$")},
+      {"duplicata.valor", 11, 41, Valor("valor", ",0.00"), 10, AlinhaDireita},
+      {"duplicata.numero", 11, 53, Campo("numero_titulo"), 0, Nenhum, Comp17},
+      {"duplicata.vencimento", 11, 62, Vencimento(), 0, Nenhum, Comp12},
+      {"desconto.abatimento", 13, 36, Quando(abatimento, [&notaAcordo](const TLinhaFonte& l) {
          return "R$ " + l.Registro.FieldByName("abatimento").AsString() + " " + notaAcordo;
        }), 0, Nenhum, Comp17},
-      {13, 38, Quando(desconto, Campo("desconto"))},
-      {13, 60, Quando(desconto, Data("data_desconto"))},
-      {14, 38, [&condicoes](const TLinhaFonte&) { return condicoes; }, 0, Nenhum, Comp17},
-      {15, 39, Campo("razao_social")},
-      {16, 39, DaPropriedade(propriedade, "ENDERECO", "ENDERECO")},
-      {17, 39, DaPropriedade(propriedade, "CIDADE", "descricao")},
-      {17, 66, DaPropriedade(propriedade, "CEP", "cep"), 0, Nenhum, Comp17},
-      {17, 77, [uf = DaPropriedade(propriedade, "UF", "uf")](const TLinhaFonte& l) { return uf(l) + " "; }, 0, Nenhum,
+      {"desconto.valor", 13, 38, Quando(desconto, Campo("desconto"))},
+      {"desconto.data", 13, 60, Quando(desconto, Data("data_desconto"))},
+      {"condicoes", 14, 38, [&condicoes](const TLinhaFonte&) { return condicoes; }, 0, Nenhum, Comp17},
+      {"sacado.nome", 15, 39, Campo("razao_social")},
+      {"sacado.endereco", 16, 39, DaPropriedade(propriedade, "ENDERECO", "ENDERECO")},
+      {"sacado.cidade", 17, 39, DaPropriedade(propriedade, "CIDADE", "descricao")},
+      {"sacado.cep", 17, 66, DaPropriedade(propriedade, "CEP", "cep"), 0, Nenhum, Comp17},
+      {"sacado.uf", 17, 77,
+       [uf = DaPropriedade(propriedade, "UF", "uf")](const TLinhaFonte& l) { return uf(l) + " "; }, 0, Nenhum, Comp17},
+      {"sacado.praca", 18, 39, Campo("praca_pagamento", 70), 0, Nenhum, Comp17},
+      {"sacado.bairro", 19, 39, Campo("bairro_cobranca", 50), 0, Nenhum, Comp17},
+      {"sacado.documento", 20, 39, DocumentoDoCliente(), 0, Nenhum, Comp17},
+      {"sacado.inscricao", 20, 66, DaPropriedade(propriedade, "INSCRICAO_PRODUTOR", "inscricao_estadual"), 0, Nenhum,
        Comp17},
-      {18, 39, Campo("praca_pagamento", 70), 0, Nenhum, Comp17},
-      {19, 39, Campo("bairro_cobranca", 50), 0, Nenhum, Comp17},
-      {20, 39, DocumentoDoCliente(), 0, Nenhum, Comp17},
-      {20, 66, DaPropriedade(propriedade, "INSCRICAO_PRODUTOR", "inscricao_estadual"), 0, Nenhum, Comp17},
-      {22, 38, LinhaExtenso(f.ExtensoLinha1)},
-      {23, 38, LinhaExtenso(f.ExtensoLinha2)},
-      {24, 38, LinhaExtenso(f.ExtensoLinha3)},
-      {31, 29, [](const TLinhaFonte& l) {
+      {"extenso.linha1", 22, 38, LinhaExtenso(f.ExtensoLinha1)},
+      {"extenso.linha2", 23, 38, LinhaExtenso(f.ExtensoLinha2)},
+      {"extenso.linha3", 24, 38, LinhaExtenso(f.ExtensoLinha3)},
+      {"nota.dia", 31, 29, [](const TLinhaFonte& l) {
          const QString dia = l.Registro.FieldByName("nota_dia_saida").AsString();
          return rtl::Trim(dia).isEmpty() ? QString() : dia;
        }},
-      {32, 29, Campo("descricao_especie_cobranca")},
-      {33, 29, [](const TLinhaFonte& l) {
+      {"especie", 32, 29, Campo("descricao_especie_cobranca")},
+      {"representante", 33, 29, [](const TLinhaFonte& l) {
          return rtl::Copy("REPRESENTANTE.: " + l.Registro.FieldByName("representante").AsString(), 1, 52);
        }},
   };
@@ -159,10 +160,10 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
 
 // One line per observation row of the title, from line 13 downwards.
 const TTabelaTardia Observacoes([] { return TTabela{
-    {13, 2, Campo("Observacao1")},
-    {13, 5, Campo("observacao2")},
-    {13, 13, Campo("observacao3")},
-    {13, 17, Valor("observacao4", "0.00"), 10, AlinhaDireita},
+    {"observacao.1", 13, 2, Campo("Observacao1")},
+    {"observacao.2", 13, 5, Campo("observacao2")},
+    {"observacao.3", 13, 13, Campo("observacao3")},
+    {"observacao.4", 13, 17, Valor("observacao4", "0.00"), 10, AlinhaDireita},
 }; });
 
 void ImprimeObservacoes(db::TQuery& observacoes, TDocumentoImpresso& documento) {

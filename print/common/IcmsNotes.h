@@ -36,4 +36,9 @@ QString BaseDoServico(double valor);
 QString IcmsASerRetido(double valor);
 inline const QString ResponsavelPeloIcms = QStringLiteral("RESPONSAVEL PELO ICMS - ");
 
+// The ICMS observations of the items of the outgoing invoice :SEQUENCIAL_NOTA_SAIDA, by its customer's
+// state and its order's category: the first `largura` characters of each without carriage returns, the
+// empty ones left out. A caller adds its further conditions.
+QStringList ObservacoesIcmsDaNotaSaida(int largura);
+
 }  // namespace talvo

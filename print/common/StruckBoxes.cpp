@@ -7,8 +7,7 @@
 
 namespace talvo {
 
-TTabela RiscadosSobre(const TTabela& celulas, std::initializer_list<std::pair<QString, int>> caixas,
-                      const QString& bloco) {
+TTabela RiscadosSobre(const TTabela& celulas, const TLarguras& caixas, const QString& bloco) {
   TTabela riscados;
   std::vector<bool> usada(caixas.size(), false);
   for (const TCelula& celula : celulas) {

@@ -11,11 +11,12 @@
 #include "print/common/EditionSettings.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/Brantel.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
 #include "print/plants/Brantel.h"
 #include "print/plants/ContinuedForm.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 #include <array>
 
@@ -27,10 +28,9 @@ using enum TAjuste;
 
 QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsString(); }
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
+TFontesFamilia FontesDaNota() {
+  TFontesFamilia f = FontesComDocumentoEmPedacos();
   f.EstiloNumero = rdprint::Expandido;
-  f.EstiloNatureza = rdprint::Comp17;
   return f;
 }
 

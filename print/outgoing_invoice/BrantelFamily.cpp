@@ -145,8 +145,12 @@ void ImprimeResumo(TNotaImpressa& nota) {
   const TInferiorBrantel& i = Edicao(nota).Inferior;
   const auto& c = i.ColunasResumo;
   const int base = i.ColunaResumo;
-  TResumoICMS resumo{true, 1, CelulasResumo(c[0] - base, c[1] - base, c[2] - base, c[3] - base, c[4] - base),
-                     QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"), true};
+  TResumoICMS resumo{
+      .Titulo = true,
+      .PrimeiraLinha = 1,
+      .Linha = CelulasResumo(c[0] - base, c[1] - base, c[2] - base, c[3] - base, c[4] - base),
+      .TextoTitulo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
+      .TituloSemLinhas = true};
   db::TQuery& linhas = *nota.Form.Q_Resumo;
   linhas.Close();
   linhas.ParamByName("Sequencial_nota_saida").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/IcmsNotes.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/outgoing_invoice/Brantel.h"
@@ -16,7 +17,6 @@ namespace {
 using enum TAjuste;
 
 const QStringList RegimeEspecial = {
-    "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
     "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))",
     "        OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"};
 
@@ -33,22 +33,11 @@ const QStringList ObservacoesDoPedido = QStringList{
     "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
     "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
     "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE",
-    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF"} + RegimeEspecial;
+    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
+    "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL"} + RegimeEspecial;
 
 // The invoice's customer otherwise.
-const QStringList ObservacoesDaNota = QStringList{
-    "SELECT /*PRG#6811*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO",
-    "  FROM TALVO_VEN.ITEM_GRUPO_ICMS, TALVO_MAT.ESTADO, TALVO_VEN.ITEM_SAIDA_PRODUTO, TALVO_MAT.NOTA_SAIDA,",
-    "       TALVO_VEN.PEDIDO, TALVO_FIN.CLIENTE, TALVO_VEN.PRODUTO",
-    " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-    "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
-    "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
-    "   AND ESTADO.UF = CLIENTE.UF",
-    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
-    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
-    "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
-    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
-    "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO"} + RegimeEspecial;
+const QStringList ObservacoesDaNota = ObservacoesIcmsDaNotaSaida(150) + RegimeEspecial;
 
 // The fiscal observations of the customer's regime, written into Q_Observacao; they always print.
 bool ObservacoesDoRegime(TNotaImpressa& nota) {

@@ -41,7 +41,8 @@ TCelula NumeroCurto(const QString& nome, int linha, int coluna, int estilo) {
   });
 }
 
-TFonte NaturezaComCodigo() {
+// The nature of operation's code, "-" and the first 25 characters of its description.
+TFonte CodigoComNaturezaCortada() {
   return [](const TLinhaFonte& l) {
     return l.Registro.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString() + "-" +
            rtl::Copy(l.Registro.FieldByName("DESCRICAO_NATUREZA_OPERACAO").AsString(), 1, 25);
@@ -87,7 +88,7 @@ TTabela NumeroCaldrix() {
 
 TTabela CabecalhoCaldrix(int e) {
   return {
-      {"natureza.descricao", 8, 2, NaturezaComCodigo(), 0, Nenhum, e},
+      {"natureza.descricao", 8, 2, CodigoComNaturezaCortada(), 0, Nenhum, e},
       {"natureza.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO"), 0, Nenhum, e},
       {"cliente.nome", 11, 2, Campo("NOME_ENTIDADE_CLIENTE"), 0, Nenhum, e},
       {"cliente.documento", 11, 62, DocumentoPelaPessoa(), 0, Nenhum, e},

@@ -13,8 +13,6 @@ namespace {
 
 using enum TAjuste;
 
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
-
 const TTabelaTardia Numero([] { return TTabela{
     {"numero", 1, 127, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
 }; });
@@ -23,8 +21,8 @@ const TTabelaTardia Cabecalho([] { return ClienteFendris(Fontes()); });
 
 // The first four titles, one per column.
 const TParcelas Parcelas = {
-    {{0, 59}, {0, 85}, {0, 113}, {0, 139}},
-    {
+    .Lugares = {{0, 59}, {0, 85}, {0, 113}, {0, 139}},
+    .Celulas = {
         {"fatura.numero", 23, 0, TituloDaNota(), 20, AlinhaDireita},
         {"fatura.vencimento", 24, 0, Data("data_vencimento"), 20, AlinhaDireita},
         {"fatura.valor", 26, 0, Valor("valor", MascaraDinheiro), 20, AlinhaDireita},
@@ -40,7 +38,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 109, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
     {"produto.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 145, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 157, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 157, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 // The substitution boxes print as 0.

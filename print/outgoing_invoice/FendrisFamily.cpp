@@ -49,6 +49,8 @@ bool SuframaValido(db::TQuery& cabecalho) {
          emissao.Em(cabecalho).AsDateTime() <= ate.AsDateTime();
 }
 
+bool SemSuframaValido(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
+
 bool SemSuframaComEstado(const TLinhaFonte& l) {
   thread_local const TCampoDaLinha uf(QStringLiteral("UF_CLIENTE"));
   return !SuframaValido(l.Documento.Cabecalho) && !uf.Em(l.Documento.Cabecalho).AsString().isEmpty();
@@ -101,7 +103,8 @@ void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
 }
 
 void ImprimeItemFendris(TNotaImpressa& nota) {
-  static const TLinhasDeTexto textos{LinhaDescricao, {20, true}, 145};
+  static const TLinhasDeTexto textos{
+      .Descricao = LinhaDescricao, .Corpo = {.Coluna = 20, .Conta = true}, .ColunaDesconto = 145};
   ImprimeItemComTextos(nota, textos);
 }
 
@@ -126,7 +129,8 @@ TCelula ResumoIcmsDaNota(int linha, int coluna, TResumoICMS forma) {
 }
 
 TCelula ResumoIcmsFendris(int linha, int coluna) {
-  return ResumoIcmsDaNota(linha, coluna, {true, 1, CelulasResumo(1, 7, 20, 38, 55)});
+  return ResumoIcmsDaNota(linha, coluna,
+                          {.Titulo = true, .PrimeiraLinha = 1, .Linha = CelulasResumo(1, 7, 20, 38, 55)});
 }
 
 TCelula PautaFiscalFendris(int linha, int coluna) {

@@ -9,6 +9,8 @@ namespace talvo::saida {
 
 // The customer's SUFRAMA registration is valid on the issue date.
 bool SuframaValido(db::TQuery& cabecalho);
+// The ICMS rate prints for a customer without a valid SUFRAMA registration.
+bool SemSuframaValido(const TLinhaFonte& l);
 // The ICMS summary and the tax price list print for a customer with a state and no valid SUFRAMA.
 bool SemSuframaComEstado(const TLinhaFonte& l);
 // The items whose tax price list price is above their unit value, in the item order.

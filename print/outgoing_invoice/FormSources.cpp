@@ -28,4 +28,10 @@ const TFontesFamilia& Fontes() {
   return fontes;
 }
 
+TFontesFamilia FontesComDocumentoEmPedacos() {
+  TFontesFamilia fontes = Fontes();
+  fontes.Documento = PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA");
+  return fontes;
+}
+
 }  // namespace talvo::saida

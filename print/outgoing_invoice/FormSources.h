@@ -5,5 +5,8 @@
 namespace talvo::saida {
 
 const TFontesFamilia& Fontes();
+// ... with the customer's document cut by character positions (a foreign customer's zeros), as the
+// brantel, marvosk and trumbelo forms print it.
+TFontesFamilia FontesComDocumentoEmPedacos();
 
 }  // namespace talvo::saida

@@ -14,9 +14,10 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Marvosk.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -28,8 +29,8 @@ const int C17 = rdprint::Comp17;
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
+TFontesFamilia FontesDaNota() {
+  TFontesFamilia f = FontesComDocumentoEmPedacos();
   f.Cliente = Campo("NOME_CLIENTE", 94);
   return f;
 }
@@ -45,23 +46,14 @@ bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
 }
 
 const TTabelaTardia PrimeiraFolha([] { return TTabela{
-    {"hora", 18, 74, HoraDoServidor()},
+    {"hora", 18, 74, HoraComSegundosDoServidor()},
     {"selo", 19, 14, Quando(SeloFiscalDaEmpresa, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
 }; });
 
 TTabela Parcela(int data, int valor) {
-  return {{0, data, Data("data_vencimento")}, {0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
+  return {{"fatura.vencimento", 0, data, Data("data_vencimento")},
+          {"fatura.valor", 0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }
-
-bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == u"KG"; }
-
-// A product kept by the kilogram names its quantity after the description and weighs in the quantity's box.
-QString DescricaoProduto(const TLinhaFonte& l) {
-  if (!PorQuilo(l)) return Campo("DESCRICAO", 27)(l);
-  return Campo("DESCRICAO", 20)(l) + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l);
-}
-
-QString QuantidadeOuPeso(const TLinhaFonte& l) { return Valor(PorQuilo(l) ? "PESO_LIQUIDO" : "QUANTIDADE", "##,###.000")(l); }
 
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo, int estilo = 0) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos, estilo};
@@ -72,15 +64,15 @@ bool ComDescontoSuframa(const TLinhaFonte& l) { return l.Registro.FieldByName("D
 
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, C12},
-    {"produto.descricao", 0, 8, DescricaoProduto, 0, Nenhum, C12},
+    {"produto.descricao", 0, 8, marvosk::DescricaoDoProduto("DESCRICAO"), 0, Nenhum, C12},
     {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, C12},
     {"produto.classificacao", 0, 36, Campo("CODIGO_CLASSIFICACAO", 4), 0, Nenhum, C12},
     {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, C12},
     {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, Nenhum, C12},
-    {"produto.quantidade", 0, 45, QuantidadeOuPeso, 12, CompletaEspacos, C12},
+    {"produto.quantidade", 0, 45, marvosk::QuantidadeOuPeso("PESO_LIQUIDO"), 12, CompletaEspacos, C12},
     {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, C12},
     Dinheiro("produto.total", 0, 65, "TOTAL_ITEM", C12),
-    {"produto.aliquota", 0, 76, Quando(SemIsencaoSuframa, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos, C12},
+    {"produto.aliquota", 0, 76, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos, C12},
 }; });
 
 const TTabelaTardia Observacao([] { return TTabela{

@@ -97,7 +97,6 @@ TEstadoAposSaida::TGravacao GravaEstadoMarvosk(TNotaImpressa& nota) {
 
 }  // namespace
 
-bool SemIsencaoSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
 TFonte CampoSemZero(const QString& campo) {
   return [campo](const TLinhaFonte& l) {
@@ -132,7 +131,7 @@ TBloco ItensDaConsulta(db::TQuery* host::TF_Nota_Faturada::*modelo) {
   };
 }
 
-TFonte HoraDoServidor() {
+TFonte HoraComSegundosDoServidor() {
   return [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn:ss", DataServidor()); };
 }
 

@@ -39,14 +39,12 @@ struct TEdicaoMarvosk : TEdicaoNotaSaida {
   TNcmMarvosk Ncm{};
 };
 
-// The ICMS rate column of a customer without a valid SUFRAMA registration.
-bool SemIsencaoSuframa(const TLinhaFonte& l);
 // The header's number "0" prints as nothing, as does null.
 TFonte CampoSemZero(const QString& campo);
 // The load's seal prints on its first invoice only (the order that loads first).
 bool PrimeiraNotaDaCarga(const TLinhaFonte& l);
 // The server's time, "hh:nn:ss".
-TFonte HoraDoServidor();
+TFonte HoraComSegundosDoServidor();
 
 // Q_Item_Nota takes the statement of the host form's query `modelo` for each invoice.
 TBloco ItensDaConsulta(db::TQuery* host::TF_Nota_Faturada::*modelo);

@@ -6,11 +6,10 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/Masks.h"
-#include "print/common/PartySources.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/Morvalis.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -18,20 +17,12 @@ namespace {
 
 using enum TAjuste;
 
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsFloat() > 0; }
 
 const TTabelaTardia Numero([] { return morvalis::Numero(rdprint::Expandido); });
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
-  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
-  return Alterada(morvalis::Cabeca(FontesDaNota()),
+  return Alterada(morvalis::Cabeca(Fontes()),
                   {Para("municipio.uf", 16, 90)});
 });
 
@@ -64,7 +55,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 97, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
     {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
     {"produto.total", 0, 127, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 145, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 145, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 const TLinhasDeTexto Textos{

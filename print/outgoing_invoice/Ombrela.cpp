@@ -12,15 +12,16 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
 #include "print/outgoing_invoice/Frame.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 #include <cmath>
 #include <algorithm>
@@ -71,20 +72,13 @@ TFonte NumeroDaNota() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", Numero(l.Documento.Cabecalho, "nota_saida")); };
 }
 
-TFontesCabeca FontesDaNota() {
-  TFontesCabeca f = FontesCabecaDaNota();
-  f.Documento = DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA");
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 TTabela CabecalhoPrimeira() {
   return Junta({
       {
           {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
           {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
       },
-      ombrela::Cabeca(FontesDaNota()),
+      ombrela::Cabeca(Fontes()),
       {{"selo", 16, 10, SeloFiscal()}},
   });
 }
@@ -92,24 +86,14 @@ TTabela CabecalhoPrimeira() {
 const TTabelaTardia Cabecalho([] { return TTabela(CabecalhoPrimeira()); });
 const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")})); });
 
-bool EmQuilos(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == u"KG"; }
-
-TFonte DescricaoDoProduto() {
-  return [](const TLinhaFonte& l) {
-    const QString descricao = rtl::Copy(l.Registro.FieldByName("DESCRICAO").AsString(), 1, 40);
-    if (!EmQuilos(l)) return descricao;
-    return descricao + " - " + rtl::FormatFloat(MascaraQuantidade, Numero(l.Registro, "QUANTIDADE"));
-  };
-}
-
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 14, DescricaoDoProduto()},
+    {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO")},
     {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
     {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 91, Quando(EmQuilos, Valor("PESO_LIQUIDO", "#,###,###.000")), 12, CompletaEspacos},
-    {"produto.quantidade", 0, 94, Quando(std::not_fn(EmQuilos), ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
+    {"produto.peso", 0, 91, Quando(PorQuilo, Valor("PESO_LIQUIDO", "#,###,###.000")), 12, CompletaEspacos},
+    {"produto.quantidade", 0, 94, Quando(std::not_fn(PorQuilo), ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
      CompletaEspacos},
     {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, CompletaEspacos},
     {"produto.total", 0, 126, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},

@@ -12,6 +12,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
@@ -23,8 +24,6 @@ namespace talvo::saida {
 namespace {
 
 using enum TAjuste;
-
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
 const TTabelaTardia Numero([] { return TTabela{
     {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
@@ -74,17 +73,17 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 97, PesoOuQuantidade(), 7, AlinhaDireita},
     {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 135, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 149, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 149, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 const TLinhasDeTexto Textos{
-    {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
+    .Descricao = {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
      {"descricao.total", 0, 135,
       Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
              Valor("TOTAL_ITEM", MascaraDinheiro)),
       10, AlinhaDireita}},
-    {11, true},
-    135,
+    .Corpo = {.Coluna = 11, .Conta = true},
+    .ColunaDesconto = 135,
 };
 
 const TTabelaTardia Rodape([] { return Junta({
@@ -98,7 +97,7 @@ const TTabelaTardia Rodape([] { return Junta({
 const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 2, 0, 1),
     LinhaSuframa(73, 2),
-    ResumoIcmsDaNota(72, 81, {false, 0, CelulasResumo(0, 9, 22, 47, 64)}),
+    ResumoIcmsDaNota(72, 81, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 47, 64)}),
     PautaEmBlocos(72, 2, 24),
     LegendaNcmFendris(77, 84),
     Motorista(78, 2, 80),

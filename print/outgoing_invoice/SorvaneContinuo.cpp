@@ -11,6 +11,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/SorvaneContinuo.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
 
@@ -22,8 +23,6 @@ namespace talvo::saida {
 namespace {
 
 using enum TAjuste;
-
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 
 const TTabelaTardia Pagina([] { return Junta({
     {
@@ -59,7 +58,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 100, PesoOuQuantidadeContinuo()},
     {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 140, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 153, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 153, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 const TLinhasDeTexto Textos{
@@ -112,7 +111,7 @@ TAreaDoFormulario Area() {
 const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(71, 3, 0, 1),
     LinhaSuframa(73, 3),
-    ResumoIcmsDaNota(72, 87, {false, 0, CelulasResumo(0, 6, 23, 38, 56)}),
+    ResumoIcmsDaNota(72, 87, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
     PautaEmBlocos(72, 3, 24),
     LegendaNcmFendris(76, 88, LegendaNcmSemLimite),
     Motorista(78, 2, 80),
@@ -127,7 +126,7 @@ TEdicaoContinua SorvaneContinuo() {
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
   e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Pagina = Pagina;
-  e.Extenso = {true, 19, 17, 80};
+  e.Extenso = {.Imprime = true, .LinhaAntes = 19, .Coluna = 17, .Largura = 80};
   e.Parcelas.Celulas = Fatura;
   e.Parcelas.Lugares = {{21, 0}, {22, 0}, {23, 0}, {24, 0}};
   e.Area = Area();

@@ -49,7 +49,10 @@ TEdicaoContinua Pardel() {
   e.Frete = nullptr;
   e.Rodape = Alterada(Alterada(e.Rodape, RodapePardel()), {Para("pedido", 67, 23)});
   e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 68), Para("suframa", 69),
-                                         Troca("resumo", ResumoIcmsDaNota(71, 3, {false, 0, CelulasResumo(0, 7, 23, 41, 57)})),
+                                         Troca("resumo",
+                                               ResumoIcmsDaNota(71, 3, {.Titulo = false,
+                                                                        .PrimeiraLinha = 0,
+                                                                        .Linha = CelulasResumo(0, 7, 23, 41, 57)})),
                                          Sem("pauta"), Troca("ncm", NcmUmaPorLinha(73)), Para("motorista", 76),
                                          Para("canhoto.cliente", 84, 2), Para("canhoto.valor", 84, 68)});
   return e;
@@ -69,7 +72,10 @@ TEdicaoContinua Kelmo() {
   e.Frete = NotaCif(11);
   e.Rodape = Alterada(Alterada(e.Rodape, RodapeKelmo()), {Para("pedido", 65, 3)});
   e.Inferiores = Alterada(e.Inferiores, {Troca("produtor", LinhaProdutor(66, 3, 0, 1, {2, 6, 9})), Para("suframa", 67),
-                                         Troca("resumo", ResumoIcmsDaNota(69, 3, {false, 0, CelulasResumo(0, 9, 23, 43, 62)})),
+                                         Troca("resumo",
+                                               ResumoIcmsDaNota(69, 3, {.Titulo = false,
+                                                                        .PrimeiraLinha = 0,
+                                                                        .Linha = CelulasResumo(0, 9, 23, 43, 62)})),
                                          Sem("pauta"), Troca("ncm", NcmUmaPorLinha(70)), Para("motorista", 75),
                                          Desloca("canhoto", -1)});
   e.Inferiores.push_back({"numero.final", 69, 108, NumeroDocumento()});

@@ -13,6 +13,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
+#include "print/common/PrefixedText.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
 
@@ -25,7 +26,6 @@ namespace {
 using enum TAjuste;
 
 const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
-bool SemSuframa(const TLinhaFonte& l) { return !SuframaValido(l.Documento.Cabecalho); }
 bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
 
 const TTabelaTardia Numero([] { return TTabela{
@@ -51,17 +51,17 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.peso", 0, 91, PesoOuQuantidade(), 7, AlinhaDireita},
     {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
     {"produto.total", 0, 122, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 134, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0.0"))},
+    {"produto.aliquota", 0, 134, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
 }; });
 
 const TLinhasDeTexto Textos{
-    {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
+    .Descricao = {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
      {"descricao.total", 0, 122,
       Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
              Valor("TOTAL_ITEM", MascaraDinheiro)),
       10, AlinhaDireita}},
-    {16, true},
-    122,
+    .Corpo = {.Coluna = 16, .Conta = true},
+    .ColunaDesconto = 122,
 };
 
 // The plate in the default pitch; the substitution boxes print as 0.
@@ -100,10 +100,11 @@ const TTabelaTardia Inferiores([] { return TTabela{
     LinhaProdutor(55, 5, 48, 3),
     LinhaSuframa(55, 5),
     ResumoIcmsDaNota(55, 54,
-                     {false, 0,
-                      Alterada(CelulasResumo(0, 9, 22, 41, 57),
-                               {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"), 18,
-                                                            AlinhaEsquerda})})}),
+                     {.Titulo = false,
+                      .PrimeiraLinha = 0,
+                      .Linha = Alterada(CelulasResumo(0, 9, 22, 41, 57),
+                                        {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"),
+                                                                     18, AlinhaEsquerda})})}),
     PautaEmBlocos(56, 5, 27),
     LegendaNcmFendris(62, 54),
     Motorista(63, 5, 100),
@@ -121,10 +122,6 @@ const TTabelaTardia Inferiores([] { return TTabela{
 }; });
 
 }  // namespace
-
-TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
-  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
-}
 
 // Billed by another unit: the quantity in the weight's box.
 TFonte PesoOuQuantidade() {

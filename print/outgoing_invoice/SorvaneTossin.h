@@ -10,7 +10,6 @@ namespace talvo::saida {
 TEdicaoNotaSaida SorvaneTossin();
 TEdicaoNotaSaida Sorvane();
 // The blocks the sorvane forms share, at the places and widths of each form.
-TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros);
 // Billed by another unit: the quantity in the weight's box.
 TFonte PesoOuQuantidade();
 // The plant that produced the goods, when the host's invoice list stands on an invoice with an

@@ -9,9 +9,10 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/Marvosk.h"
 #include "print/plants/Trumbelo.h"
-#include "print/outgoing_invoice/PlantHead.h"
 
 namespace talvo::saida {
 
@@ -22,12 +23,13 @@ using enum TAjuste;
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({trumbelo::Cabeca(FontesCabecaDaNota()),
-                {{"municipio.hora", 20, 152, HoraDoServidor()}}});
+  return Junta({trumbelo::Cabeca(FontesComDocumentoEmPedacos()),
+                {{"municipio.hora", 20, 152, HoraComSegundosDoServidor()}}});
 });
 
 TTabela Parcela(int valor, int data) {
-  return {{0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}, {0, data, Data("data_vencimento")}};
+  return {{"fatura.valor", 0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
+          {"fatura.vencimento", 0, data, Data("data_vencimento")}};
 }
 
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo) {
@@ -47,7 +49,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
     {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
     Dinheiro("produto.total", 0, 145, "TOTAL_ITEM"),
-    {"produto.aliquota", 0, 160, Quando(SemIsencaoSuframa, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos},
+    {"produto.aliquota", 0, 160, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos},
 }; });
 
 // Observation rows print whole, however long.

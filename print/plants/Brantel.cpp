@@ -6,18 +6,18 @@
 
 namespace talvo::brantel {
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"numero", 4, 144, NumeroDocumento(), 0, TAjuste::Nenhum, f.EstiloNumero},
       {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 9, 49, f.Natureza},
+      {"natureza.codigo", 9, 49, f.Cfop},
       {"cliente.nome", 12, 2, f.Cliente},
       {"cliente.documento", 12, 104, f.Documento},
       {"cliente.emissao", 12, 148, f.Emissao},
       {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
-      {"endereco.data", 14, 148, f.Data},
+      {"endereco.data", 14, 148, f.Saida},
       {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},
@@ -52,10 +52,10 @@ TTabela Caixas(const TFontesCaixas& f) {
   };
 }
 
-TTabela Riscados(const TTabela& caixas, const QString& prefixo) {
+TTabela Riscados(const TTabela& caixas, const QString& bloco) {
   TLarguras larguras = LargurasTotais();
   larguras.insert(larguras.end(), LargurasTransportadora().begin(), LargurasTransportadora().end());
-  return RiscadosDe(caixas, larguras, prefixo);
+  return RiscadosSobre(caixas, larguras, bloco);
 }
 
 std::vector<TAlteracao> CabecaCP() {

@@ -4,7 +4,7 @@
 // change by name. A box that a family's document reads from a source of its own takes that source; the
 // form of brantelcp and that of the second company (company 6) are the same boxes moved.
 #include "print/common/CellTable.h"
-#include "print/plants/HeadSources.h"
+#include "print/plants/FamilySources.h"
 
 #include <utility>
 #include <vector>
@@ -13,7 +13,7 @@ namespace talvo::brantel {
 
 // The number, the operation's nature, the customer ("cliente"), address ("endereco") and city
 // ("municipio") lines; the mark beside the number stands apart in each family.
-TTabela Cabeca(const TFontesCabeca& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 
 // What a family's document reads into the boxes of its own.
 struct TFontesCaixas {
@@ -23,8 +23,9 @@ struct TFontesCaixas {
 };
 // The totals ("totais"), the carrier ("transportadora") and the volumes ("volumes") of the last page.
 TTabela Caixas(const TFontesCaixas& fontes);
-// The boxes of a continued page struck out, where `caixas` has them.
-TTabela Riscados(const TTabela& caixas, const QString& prefixo = {});
+// The boxes of a continued page struck out, where `caixas` has them, within the block `bloco` when one is
+// given.
+TTabela Riscados(const TTabela& caixas, const QString& bloco = {});
 
 // brantelcp's form: the head five lines lower, its district box on line 19, the boxes three lower.
 std::vector<TAlteracao> CabecaCP();

@@ -2,9 +2,6 @@
 
 #include "print/common/ContinuationPage.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace talvo {
 
 TCelula AvisoDeAutorizacao(const QString& nome, int linha, int coluna, int estilo) {
@@ -41,19 +38,6 @@ const TLarguras& LargurasTransportadora() {
       {"volumes.especie", 5},          {"volumes.bruto", 7},            {"volumes.liquido", 7},
   };
   return larguras;
-}
-
-TTabela RiscadosDe(const TTabela& celulas, const TLarguras& larguras, const QString& prefixo) {
-  TTabela riscados;
-  for (const auto& [nome, largura] : larguras) {
-    const auto celula = std::find_if(celulas.begin(), celulas.end(), [&](const TCelula& c) { return c.Nome == nome; });
-    if (celula == celulas.end())
-      throw std::invalid_argument(QStringLiteral("no cell named \"%1\" to strike out").arg(nome).toStdString());
-    TCelula riscado = Riscado(celula->Linha, celula->Coluna, largura);
-    riscado.Nome = prefixo + nome;
-    riscados.push_back(std::move(riscado));
-  }
-  return riscados;
 }
 
 }  // namespace talvo

@@ -1,13 +1,14 @@
 #pragma once
 // What a family of documents reads into the boxes of the plants' forms: the plants' forms are the same
 // for the invoices, the returns and the standalone invoices, but each family reads the customer, the
-// dates and some totals from fields of its own. Each family gives its sources once.
+// dates and some totals from fields of its own (a return the entry invoice's). Each family gives its
+// sources once; the pitches are the edition's.
 #include "print/common/CellTable.h"
 
 namespace talvo {
 
 struct TFontesFamilia {
-  TFonte Cfop;
+  TFonte Cfop;       // the operation's code beside its description
   TFonte Cliente;    // the customer's name
   TFonte Documento;  // CNPJ or CPF
   TFonte Emissao;
@@ -20,6 +21,7 @@ struct TFontesFamilia {
   TFonte Volumes;          // how many volumes
   QString MascaraPeso;     // of the gross and net weights
   int LarguraPeso = 0;     // the weights right-justified to it; 0: as each form prints them
+  int EstiloNumero = 0;    // the document's number on the forms that print it in the head
   int EstiloNatureza = 0;  // the nature's pitch on the forms that print it narrower
 };
 

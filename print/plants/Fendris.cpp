@@ -38,7 +38,9 @@ TTabela RodapeFendris(const TFontesFamilia& f) {
           {"totais.ipi", 61, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
           {"totais.nota", 61, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
       },
-      Transportadora({65, 12, 102, 107, 133, 12, 87, 127, 133}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      Transportadora({.Linha = 65, .Nome = 12, .Frete = 102, .Placa = 107, .Documento = 133,
+                      .Rua = 12, .Cidade = 87, .Uf = 127, .Inscricao = 133},
+                     Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       {
           {"volumes.quantidade", 70, 15, f.Volumes},
           {"volumes.especie", 70, 28, Campo("ESPECIE_VOLUMES")},

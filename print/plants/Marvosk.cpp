@@ -1,6 +1,7 @@
 #include "print/plants/Marvosk.h"
 
 #include "platform/rdprint/Geometry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/plants/ContinuedForm.h"
 
@@ -9,18 +10,18 @@ namespace talvo::marvosk {
 using enum TAjuste;
 using rdprint::Comp17;
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"numero", 6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
-      {"natureza.codigo", 11, 28, f.Natureza, 0, Nenhum, rdprint::Comp20},
+      {"natureza.codigo", 11, 28, f.Cfop, 0, Nenhum, rdprint::Comp20},
       {"cliente.nome", 14, 2, f.Cliente, 0, Nenhum, Comp17},
       {"cliente.documento", 14, 53, f.Documento},
       {"cliente.emissao", 14, 73, f.Emissao},
       {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE", 77), 0, Nenhum, Comp17},
       {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE", 23), 0, Nenhum, Comp17},
       {"endereco.cep", 16, 62, Campo("CEP_CLIENTE")},
-      {"endereco.data", 16, 73, f.Data},
+      {"endereco.data", 16, 73, f.Saida},
       {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, Comp17},
       {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},
@@ -91,6 +92,19 @@ TTabela Riscados() {
       {"volumes.bruto", 56, 57, 10},
       {"volumes.liquido", 56, 71, 10},
   });
+}
+
+TFonte DescricaoDoProduto(const QString& campo) {
+  return [inteira = Campo(campo, 27), curta = Campo(campo, 20),
+          quantidade = Valor("QUANTIDADE", MascaraQuantidade)](const TLinhaFonte& l) {
+    return PorQuilo(l) ? curta(l) + " - " + quantidade(l) : inteira(l);
+  };
+}
+
+TFonte QuantidadeOuPeso(const QString& campoPeso) {
+  return [peso = Valor(campoPeso, "##,###.000"), quantidade = Valor("QUANTIDADE", "##,###.000")](const TLinhaFonte& l) {
+    return PorQuilo(l) ? peso(l) : quantidade(l);
+  };
 }
 
 }  // namespace talvo::marvosk

@@ -4,13 +4,13 @@
 // goes on, which the plant's outgoing, return and standalone editions take and change by name. A box
 // that a family's document reads from a source of its own takes that source.
 #include "print/common/CellTable.h"
-#include "print/plants/HeadSources.h"
+#include "print/plants/FamilySources.h"
 
 namespace talvo::marvosk {
 
 // The number, the operation's nature, the customer ("cliente"), address ("endereco") and city
 // ("municipio") lines; the mark beside the number stands apart in each family.
-TTabela Cabeca(const TFontesCabeca& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 
 // An amount of the totals in its box of ten.
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo);
@@ -26,6 +26,11 @@ struct TFontesCaixas {
 // The totals ("totais"; the ICMS substitution and insurance boxes stay empty), the carrier
 // ("transportadora") and the volumes ("volumes").
 TTabela Caixas(const TFontesCaixas& fontes);
+
+// A product kept by the kilogram names its quantity after the description (the field `campo`) and
+// weighs in the quantity's box (the weight's field `campoPeso`).
+TFonte DescricaoDoProduto(const QString& campo);
+TFonte QuantidadeOuPeso(const QString& campoPeso);
 
 // The receipt stub: the customer's name (the field), the invoice's total and the number.
 TTabela Canhoto(const QString& campoCliente);

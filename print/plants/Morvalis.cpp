@@ -13,17 +13,17 @@ TTabela Numero(int estilo) {
   };
 }
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 9, 52, f.Natureza},
+      {"natureza.codigo", 9, 52, f.Cfop},
       {"cliente.nome", 12, 1, f.Cliente},
       {"cliente.documento", 12, 96, f.Documento},
       {"cliente.emissao", 12, 138, f.Emissao},
       {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 14, 111, Campo("CEP_CLIENTE")},
-      {"endereco.data", 14, 138, f.Data},
+      {"endereco.data", 14, 138, f.Saida},
       {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 16, 68, Campo("FONE_CLIENTE")},
       {"municipio.uf", 16, 89, Campo("UF_CLIENTE")},

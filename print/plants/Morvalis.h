@@ -3,7 +3,7 @@
 // carrier and volumes as named tables, which the plant's outgoing, return and standalone editions take and
 // change by name. A box that a family's document reads from a source of its own takes that source.
 #include "print/common/CellTable.h"
-#include "print/plants/HeadSources.h"
+#include "print/plants/FamilySources.h"
 
 namespace talvo::morvalis {
 
@@ -11,7 +11,7 @@ namespace talvo::morvalis {
 TTabela Numero(int estilo);
 // The nature of operation on line 9; name, document and emission on line 12; street, district,
 // postcode and the exit or entry date on line 14; city, phone, state and registration on line 16.
-TTabela Cabeca(const TFontesCabeca& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 
 // The totals ("totais") on lines 41 and 43, the freight as each family reads it.
 TTabela Totais(TFonte frete);

@@ -2,22 +2,23 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "print/common/CarrierBlock.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/plants/ContinuedForm.h"
 
 namespace talvo::ombrela {
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 8, 56, f.Natureza},
+      {"natureza.codigo", 8, 56, f.Cfop},
       {"cliente.nome", 11, 1, f.Cliente},
       {"cliente.documento", 11, 104, f.Documento},
       {"cliente.emissao", 11, 146, f.Emissao},
       {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-      {"endereco.data", 13, 146, f.Data},
+      {"endereco.data", 13, 146, f.Saida},
       {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},
@@ -67,7 +68,7 @@ TTabela Riscados(const TTabela& caixas) {
                                       {"volumes.bruto", 7},
                                       {"volumes.liquido", 7},
                                   });
-  return Alterada(RiscadosDe(caixas, larguras, "riscos."),
+  return Alterada(RiscadosSobre(caixas, larguras, "riscos"),
                   {Desloca("riscos.transportadora.nome", 0, 1), Desloca("riscos.endereco_transportadora.rua", 0, 1)});
 }
 
@@ -76,6 +77,12 @@ TTabela Canhoto(TFonte cliente, TFonte numero) {
       {"canhoto.cliente", 63, 40, cliente},
       {"canhoto.valor", 63, 105, Prefixo("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro))},
       {"canhoto.numero", 63, 144, numero, 0, TAjuste::Nenhum, rdprint::Expandido},
+  };
+}
+
+TFonte DescricaoComQuantidade(const QString& campo) {
+  return [descricao = Campo(campo, 40), quantidade = Valor("QUANTIDADE", MascaraQuantidade)](const TLinhaFonte& l) {
+    return PorQuilo(l) ? descricao(l) + " - " + quantidade(l) : descricao(l);
   };
 }
 

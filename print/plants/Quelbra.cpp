@@ -102,9 +102,9 @@ TTabela Caixas(const TFontesCaixas& f) {
 }
 
 TTabela Riscados(const TTabela& caixas) {
-  TTabela riscados = RiscadosDe(Totais({}), LargurasTotais(), "riscos.");
+  TTabela riscados = RiscadosSobre(Totais({}), LargurasTotais(), "riscos");
   if (!caixas.empty()) {
-    const TTabela transportadora = RiscadosDe(caixas, LargurasTransportadora(), "riscos.");
+    const TTabela transportadora = RiscadosSobre(caixas, LargurasTransportadora(), "riscos");
     riscados.insert(riscados.end(), transportadora.begin(), transportadora.end());
   }
   return riscados;

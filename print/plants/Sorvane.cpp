@@ -72,7 +72,9 @@ TTabela ClienteSorvane(const TFontesFamilia& f) {
 TTabela RodapeSorvane(const TFontesFamilia& f) {
   return Junta({
       Totais(56, 59, f),
-      Transportadora({63, 2, 95, 100, 126, 2, 90, 120, 126}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      Transportadora({.Linha = 63, .Nome = 2, .Frete = 95, .Placa = 100, .Documento = 126,
+                      .Rua = 2, .Cidade = 90, .Uf = 120, .Inscricao = 126},
+                     Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       Volumes(68, 11, 20, 120, 146, f, f.LarguraPeso),
   });
 }
@@ -110,7 +112,8 @@ TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
           {"totais.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
           {"totais.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
       },
-      Transportadora({48, 5, 89, 92, 120, 5, 74, 102, 120}, Campo("CGC_TRANSPORTADORA"), estiloPlaca),
+      Transportadora({.Linha = 48, .Nome = 5, .Frete = 89, .Placa = 92, .Documento = 120,
+                      .Rua = 5, .Cidade = 74, .Uf = 102, .Inscricao = 120}, Campo("CGC_TRANSPORTADORA"), estiloPlaca),
       Volumes(52, 11, 32, 100, 120, f, f.LarguraPeso),
   });
 }
@@ -161,7 +164,9 @@ TTabela ClienteSorvaneContinuo(const TFontesFamilia& f) {
 TTabela RodapeSorvaneContinuo(const TFontesFamilia& f) {
   return Junta({
       Totais(57, 59, f),
-      Transportadora({63, 3, 99, 107, 133, 3, 96, 126, 133}, Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
+      Transportadora({.Linha = 63, .Nome = 3, .Frete = 99, .Placa = 107, .Documento = 133,
+                      .Rua = 3, .Cidade = 96, .Uf = 126, .Inscricao = 133},
+                     Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       Volumes(67, 11, 23, 125, 149, f, f.LarguraPeso ? f.LarguraPeso : 10),
   });
 }

@@ -8,19 +8,19 @@ namespace talvo::trumbelo {
 using enum TAjuste;
 using marvosk::Dinheiro;
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"marca", 4, 110, Literal("XX")},
       {"numero", 4, 155, NumeroDocumento()},
       {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"natureza.codigo", 11, 62, f.Natureza},
+      {"natureza.codigo", 11, 62, f.Cfop},
       {"cliente.nome", 15, 2, f.Cliente},
       {"cliente.documento", 15, 110, f.Documento},
       {"cliente.emissao", 15, 151, f.Emissao},
       {"endereco.rua", 17, 2, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 17, 90, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 17, 130, Campo("CEP_CLIENTE")},
-      {"endereco.data", 17, 151, f.Data},
+      {"endereco.data", 17, 151, f.Saida},
       {"municipio.cidade", 20, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 20, 75, Campo("FONE_CLIENTE")},
       {"municipio.uf", 20, 103, Campo("UF_CLIENTE")},

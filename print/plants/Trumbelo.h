@@ -10,7 +10,7 @@ namespace talvo::trumbelo {
 // The mark and the number on line 4, the nature of operation on line 11; name, document and emission
 // on line 15; street, district, postcode and the exit or entry date on line 17; city, phone, state and
 // registration on line 20.
-TTabela Cabeca(const TFontesCabeca& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 
 // The totals ("totais"), the carrier ("transportadora") and the volumes ("volumes").
 TTabela Caixas(const marvosk::TFontesCaixas& fontes);

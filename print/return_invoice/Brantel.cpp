@@ -10,7 +10,7 @@
 #include "print/return_invoice/BrantelFamily.h"
 #include "print/plants/Brantel.h"
 #include "print/plants/ContinuedForm.h"
-#include "print/return_invoice/PlantHead.h"
+#include "print/return_invoice/FormSources.h"
 
 namespace talvo::devolucao {
 
@@ -18,10 +18,9 @@ namespace {
 
 using enum TAjuste;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaDaDevolucao();
+TFontesFamilia FontesDaDevolucao() {
+  TFontesFamilia f = Fontes();
   f.EstiloNumero = rdprint::Expandido;
-  f.EstiloNatureza = rdprint::Comp17;
   return f;
 }
 

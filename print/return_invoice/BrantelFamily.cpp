@@ -8,19 +8,11 @@ namespace talvo::devolucao {
 namespace {
 
 // A page whose rows fill it is left, also when it holds the return's last row: the totals then stand on
-// a page of their own. The totals carried out and in with the sign of the running total: a total of 0
-// is carried out but not in.
+// a page of their own.
 TRegraContinuacao Regra(int linhaReinicio) {
   return {.Capacidade = 14,
           .LinhaReinicio = linhaReinicio,
-          .Transporte = {.ColunaSaida = 28,
-                         .ColunaEntrada = 10,
-                         .MascaraSaida = QStringLiteral("##,###,##0.00"),
-                         .MascaraEntrada = QStringLiteral("###,##0.00"),
-                         .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
-                         .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                         .Saida = TTransportaQuando::Sempre,
-                         .Entrada = TTransportaQuando::Positivo},
+          .Transporte = TransporteSaiSempreEntraPositivo(),
           .DeixaPaginaCheia = true};
 }
 

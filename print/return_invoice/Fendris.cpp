@@ -50,7 +50,7 @@ TEdicaoNotaDevolucao Fendris() {
                                               Desloca("transportadora", 2),
                                               Desloca("volumes", 2),
                                           });
-  edicao.Referencias = {74, 12, 11};
+  edicao.Referencias = {.Linha = 74, .Coluna = 12, .Maximo = 11};
   return edicao;
 }
 

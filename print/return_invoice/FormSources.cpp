@@ -2,7 +2,9 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
+#include "print/common/PartySources.h"
 #include "print/return_invoice/Frame.h"
+#include "print/return_invoice/PaginasTransportadas.h"
 
 namespace talvo::devolucao {
 
@@ -23,6 +25,14 @@ const TFontesFamilia& Fontes() {
       .LarguraPeso = 9,
       .EstiloNatureza = rdprint::Comp17,
   };
+  return fontes;
+}
+
+TFontesFamilia FontesComEstrangeiro() {
+  TFontesFamilia fontes = Fontes();
+  fontes.Cfop = CfopComPonto();
+  fontes.Documento = DocumentoOuEstrangeiro;
+  fontes.Inscricao = InscricaoOuIsento;
   return fontes;
 }
 

@@ -5,5 +5,8 @@
 namespace talvo::devolucao {
 
 const TFontesFamilia& Fontes();
+// ... the operation's code with its dot, a foreign customer's document as stored and "ISENTO" for an
+// exempt customer.
+TFontesFamilia FontesComEstrangeiro();
 
 }  // namespace talvo::devolucao

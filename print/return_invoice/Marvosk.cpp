@@ -10,14 +10,15 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/IcmsNotes.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Marvosk.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
-#include "print/return_invoice/PlantHead.h"
 
 #include <memory>
 
@@ -29,8 +30,8 @@ using enum TAjuste;
 using rdprint::Comp12;
 using rdprint::Comp17;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaComEstrangeiro();
+TFontesFamilia FontesDaDevolucao() {
+  TFontesFamilia f = FontesComEstrangeiro();
   f.Cliente = Campo("RAZAO_SOCIAL_CLIENTE", 94);
   return f;
 }
@@ -40,29 +41,17 @@ const TTabelaTardia Cabecalho([] {
                 marvosk::Cabeca(FontesDaDevolucao())});
 });
 
-bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
-
-// A product kept by the kilogram names its quantity after the description and weighs in the quantity's box.
-QString DescricaoProduto(const TLinhaFonte& l) {
-  if (!PorQuilo(l)) return Campo("DESCRICAO_PRODUTO", 27)(l);
-  return Campo("DESCRICAO_PRODUTO", 20)(l) + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l);
-}
-
-QString QuantidadeOuPeso(const TLinhaFonte& l) {
-  return Valor(PorQuilo(l) ? "PESO" : "QUANTIDADE", "##,###.000")(l);
-}
-
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, Comp12},
-    {"produto.descricao", 0, 8, DescricaoProduto, 0, Nenhum, Comp12},
+    {"produto.descricao", 0, 8, marvosk::DescricaoDoProduto("DESCRICAO_PRODUTO"), 0, Nenhum, Comp12},
     {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
     {"produto.classificacao", 0, 36, Campo("CLASSIFICACAO_FISCAL", 4), 0, Nenhum, Comp12},
     {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
     {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 2), 0, Nenhum, Comp12},
-    {"produto.quantidade", 0, 45, QuantidadeOuPeso, 12, CompletaEspacos, Comp12},
+    {"produto.quantidade", 0, 45, marvosk::QuantidadeOuPeso("PESO"), 12, CompletaEspacos, Comp12},
     {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
     {"produto.total", 0, 65, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
-    {"produto.aliquota", 0, 76, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0")), 0, Nenhum, Comp12},
+    {"produto.aliquota", 0, 76, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0")), 0, Nenhum, Comp12},
 }; });
 
 // Discount and SUFRAMA rows.
@@ -92,28 +81,6 @@ const TPaginasTransportadas Paginas{.LinhaAntes = 24,
                                     .Continuacao = Continuacao(),
                                     .Folha = {.Linha = 65, .Coluna = 13}};
 
-QStringList ConsultaObservacoesIcms() {
-  return {" SELECT DISTINCT ",
-          "(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,450),CHR(13),'')) OBSERVACAO",
-          "  FROM TALVO_VEN.ITEM_GRUPO_ICMS,",
-          "       TALVO_MAT.ESTADO,",
-          "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
-          "       TALVO_MAT.NOTA_SAIDA,",
-          "       TALVO_VEN.PEDIDO,",
-          "       TALVO_FIN.CLIENTE,",
-          "       TALVO_VEN.PRODUTO",
-          " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA    = :SEQUENCIAL_NOTA_SAIDA",
-          "   AND PRODUTO.SEQUENCIAL_PRODUTO                  = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
-          "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA            = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
-          "   AND ESTADO.UF                                   = CLIENTE.UF",
-          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
-          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS       = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
-          "   AND CLIENTE.CODIGO_CLIENTE                      = NOTA_SAIDA.CODIGO_CLIENTE",
-          "   AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF",
-          "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO                = PEDIDO.SEQUENCIAL_PEDIDO",
-          "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)           IS NOT NULL"};
-}
-
 // A text in up to three lines of 70 characters at 17 characters per inch; the rest is not printed.
 void ImprimeTextoTresLinhas(TDevolucaoImpressa& d, const QString& texto) {
   const QString linha = JuntaLinhas(texto);
@@ -132,7 +99,7 @@ void ReferenciasEObservacoes(TDevolucaoImpressa& d) {
   ++d.Linha;
   d.Itens.First();
   const double notaSaida = d.Itens.Eof() ? 0 : d.Itens.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
-  auto observacoes = ConsultaPropria(ConsultaObservacoesIcms());
+  auto observacoes = ConsultaPropria(ObservacoesIcmsDaNotaSaida(450));
   observacoes->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(notaSaida);
   observacoes->Open();
   if (d.Cabecalho.FieldByName("TOTAL_PRODUTOS").AsFloat() == d.Cabecalho.FieldByName("BASE_ICMS").AsFloat()) return;

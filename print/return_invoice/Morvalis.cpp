@@ -10,8 +10,8 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/plants/Morvalis.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"
-#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -19,14 +19,8 @@ namespace {
 
 using enum TAjuste;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaDaDevolucao();
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
-  return Junta({morvalis::Numero(rdprint::Expandido), morvalis::Cabeca(FontesDaDevolucao())});
+  return Junta({morvalis::Numero(rdprint::Expandido), morvalis::Cabeca(Fontes())});
 });
 
 // The quantity is not printed.

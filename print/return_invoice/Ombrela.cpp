@@ -13,12 +13,14 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"
-#include "print/return_invoice/PlantHead.h"
+#include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {
 
@@ -26,32 +28,17 @@ namespace {
 
 using enum TAjuste;
 
-TFontesCabeca FontesDaDevolucao() {
-  TFontesCabeca f = FontesCabecaDaDevolucao();
-  f.EstiloNatureza = rdprint::Comp17;
-  return f;
-}
-
 const TTabelaTardia Cabecalho([] {
   return Junta({{{"marca", 3, 119, Literal("XX")}, {"numero", 3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
-                ombrela::Cabeca(FontesDaDevolucao())});
+                ombrela::Cabeca(Fontes())});
 });
 
 // The header again on a page after a carry-over: the emission date two columns further right.
 const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148)})); });
 
-bool PorQuilo(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
-
-// A product sold by the kilogram names its quantity after the description; other products print it in a
-// box of their own, when there is one.
-QString DescricaoProduto(const TLinhaFonte& l) {
-  const QString descricao = Campo("DESCRICAO_PRODUTO", 40)(l);
-  return PorQuilo(l) ? descricao + " - " + Valor("QUANTIDADE", MascaraQuantidade)(l) : descricao;
-}
-
 const TTabelaTardia Produto([] { return TTabela{
     {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 14, DescricaoProduto},
+    {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO_PRODUTO")},
     {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
     {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
@@ -103,17 +90,9 @@ const TTabelaTardia Continuacao([] {
 
 const TRotuloFolha Folha{.Linha = 59, .Coluna = 2};
 
-// Lines 19 to 35, the carried total out at column 28 and in at column 10, both with the sign of the
-// running total: a total of 0 is carried out but not in.
+// Lines 19 to 35.
 const TQuebraAntes Quebra{.Capacidade = 17, .LinhaContinuacao = 19};
-const TTransporte Transporte{.ColunaSaida = 28,
-                             .ColunaEntrada = 10,
-                             .MascaraSaida = QStringLiteral("##,###,##0.00"),
-                             .MascaraEntrada = QStringLiteral("###,##0.00"),
-                             .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
-                             .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
-                             .Saida = TTransportaQuando::Sempre,
-                             .Entrada = TTransportaQuando::Positivo};
+const TTransporte& Transporte = TransporteSaiSempreEntraPositivo();
 
 // The rows from the first, a line each, on `paginas` pages; without a print component only counted. The
 // pages they take.

@@ -30,7 +30,7 @@ void ImprimeItensTransportados(TDevolucaoImpressa& d, const TPaginasTransportada
 
 bool ClienteEstrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == "E"; }
 
-bool SemSuframa(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString().isEmpty(); }
+bool SuframaEmBranco(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString().isEmpty(); }
 
 QString DocumentoOuEstrangeiro(const TLinhaFonte& l) {
   return ClienteEstrangeiro(l) ? QStringLiteral("00.000.000/0000-00") : DocumentoCliente(l);

@@ -28,7 +28,7 @@ QString InscricaoOuIsento(const TLinhaFonte& l);
 TFonte ValorQuandoHa(const QString& campo, const QString& mascara);
 // A foreign customer's ("E") gross weight.
 bool ClienteEstrangeiro(const TLinhaFonte& l);
-// The ICMS rate of a customer without a SUFRAMA registration.
-bool SemSuframa(const TLinhaFonte& l);
+// The ICMS rate prints for a customer whose SUFRAMA registration is empty.
+bool SuframaEmBranco(const TLinhaFonte& l);
 
 }  // namespace talvo::devolucao

@@ -49,6 +49,18 @@ void Corpo(TDevolucaoImpressa& devolucao, const TPaginasDevolucao& paginas) {
 
 }  // namespace
 
+const TTransporte& TransporteSaiSempreEntraPositivo() {
+  static const TTransporte transporte{.ColunaSaida = 28,
+                                      .ColunaEntrada = 10,
+                                      .MascaraSaida = QStringLiteral("##,###,##0.00"),
+                                      .MascaraEntrada = QStringLiteral("###,##0.00"),
+                                      .TextoSaida = QStringLiteral("A TRANSPORTAR....    "),
+                                      .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
+                                      .Saida = TTransportaQuando::Sempre,
+                                      .Entrada = TTransportaQuando::Positivo};
+  return transporte;
+}
+
 TBloco CorpoContinuado(const TPaginasDevolucao& paginas) {
   return [p = std::make_shared<const TPaginasDevolucao>(paginas)](TDevolucaoImpressa& devolucao) {
     Corpo(devolucao, *p);

@@ -15,6 +15,11 @@ struct TPaginasDevolucao {
   TRotuloFolha Folha;
 };
 
+// The total carried out at column 28 of the line after a page's last row whatever it is, and brought in
+// at column 10 of the next page's first when above 0 (a total of 0 is carried out but not in), as the
+// brantel and ombrela returns carry it.
+const TTransporte& TransporteSaiSempreEntraPositivo();
+
 // The edition's item rows (ImprimeItem) laid out under the pages' rule, the check after each row.
 TBloco CorpoContinuado(const TPaginasDevolucao& paginas);
 

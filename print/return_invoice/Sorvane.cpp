@@ -56,7 +56,7 @@ TEdicaoNotaDevolucao Sorvane() {
   edicao.ColunaObservacoes = 11;
   edicao.LarguraObservacoes = 141;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {72, 2, 6};
+  edicao.Referencias = {.Linha = 72, .Coluna = 2, .Maximo = 6};
   edicao.ImprimeSegundaLista = SemBloco;
   return edicao;
 }

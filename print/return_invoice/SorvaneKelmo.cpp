@@ -40,7 +40,7 @@ TEdicaoNotaDevolucao SorvaneKelmo() {
   edicao.Produto = ProdutoPaginada();
   edicao.Desconto = DescontoPaginada();
   edicao.Rodape = Rodape;
-  edicao.Referencias = {64, 3, 13};
+  edicao.Referencias = {.Linha = 64, .Coluna = 3, .Maximo = 13};
   return edicao;
 }
 

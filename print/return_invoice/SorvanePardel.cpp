@@ -38,7 +38,7 @@ TEdicaoNotaDevolucao SorvanePardel() {
   edicao.Produto = Produto;
   edicao.Desconto = Desconto;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {68, 3, 9};
+  edicao.Referencias = {.Linha = 68, .Coluna = 3, .Maximo = 9};
   // The weight's box ends on the column where the unit value's begins: both right-justified, they meet
   // only at their widest.
   edicao.Sobreposicoes = {{"produto.peso", "produto.unitario"}};

@@ -39,7 +39,7 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
   // The discount's value keeps the tossin column, four to the right of the products' totals.
   edicao.Produto = Alterada(edicao.Produto, ProdutoRuvet());
   edicao.Rodape = Alterada(RodapeSorvaneTossin(SemSubstituicao(Fontes()), rdprint::Comp12), RodapeRuvet());
-  edicao.Referencias = {51, 5, 9};
+  edicao.Referencias = {.Linha = 51, .Coluna = 5, .Maximo = 9};
   edicao.ImprimeSegundaLista = SemBloco;
   edicao.SegundaLista = {};
   return edicao;

@@ -66,7 +66,7 @@ TEdicaoNotaDevolucao SorvaneTossin() {
   edicao.ColunaObservacao = 16;
   edicao.LarguraObservacoes = 122;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {55, 5, 5};
+  edicao.Referencias = {.Linha = 55, .Coluna = 5, .Maximo = 5};
   edicao.Numero = Numero;
   edicao.BaseSegundaLista = 71;
   edicao.SegundaLista = SegundaLista;

@@ -7,9 +7,9 @@
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/plants/Trumbelo.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
-#include "print/return_invoice/PlantHead.h"
 
 namespace talvo::devolucao {
 
@@ -18,7 +18,7 @@ namespace {
 using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] {
-  return Alterada(trumbelo::Cabeca(FontesCabecaComEstrangeiro()),
+  return Alterada(trumbelo::Cabeca(FontesComEstrangeiro()),
                   {Para("marca", 4, 125)});
 });
 
@@ -32,7 +32,7 @@ const TTabelaTardia Produto([] { return TTabela{
     {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
     {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
     {"produto.total", 0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 160, Quando(SemSuframa, Valor("ALIQUOTA_ICMS", "#0"))},
+    {"produto.aliquota", 0, 160, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0"))},
 }; });
 
 // Discount and SUFRAMA rows.

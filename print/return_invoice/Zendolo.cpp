@@ -90,7 +90,7 @@ TEdicaoNotaDevolucao Zendolo() {
   edicao.ColunaObservacoes = 22;
   edicao.LarguraObservacoes = 133;
   edicao.Rodape = Rodape;
-  edicao.Referencias = {72, 12, 6};
+  edicao.Referencias = {.Linha = 72, .Coluna = 12, .Maximo = 6};
   edicao.ImprimeSegundaLista = SemBloco;
   return edicao;
 }

@@ -27,7 +27,7 @@ TFonte InscricaoLida() {
   return [](const TLinhaFonte& l) { return Nota(l).InscricaoCliente; };
 }
 
-TFonte NaturezaComCodigo() {
+TFonte NaturezaComCodigoCortada() {
   return [](const TLinhaFonte& l) {
     return rtl::Copy(Campo("CODIGO_NATUREZA_OPERACAO")(l) + "-" + Campo("DESCRICAO_NATUREZA_OPERACAO")(l), 1, 25);
   };

@@ -19,7 +19,7 @@ TFonte InscricaoCliente();
 // The customer's state registration as the edition reads it, for every kind of customer.
 TFonte InscricaoLida();
 // The nature of operation's code, "-" and its description, the first 25 characters of them.
-TFonte NaturezaComCodigo();
+TFonte NaturezaComCodigoCortada();
 // The workstation's time of day in the long time format.
 TFonte HoraDaEstacao();
 // The freight paid by the buyer (TIPO_FRETE 2); "0,00" otherwise.

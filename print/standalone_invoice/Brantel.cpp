@@ -15,8 +15,8 @@
 #include "print/plants/Brantel.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/standalone_invoice/PlantHead.h"
 
 #include <utility>
 
@@ -28,8 +28,8 @@ const QString Programa = QStringLiteral("/*PRG#6201*/");
 const int UltimaLinhaAdicionais = 57;
 const QString TituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
-TFontesCabeca Fontes() {
-  TFontesCabeca f = FontesCabecaAvulsa();
+TFontesFamilia FontesDaAvulsa() {
+  TFontesFamilia f = Fontes();
   f.EstiloNumero = rdprint::Comp12;
   return f;
 }
@@ -106,8 +106,12 @@ TCelula ResumoEAdicionais(const QStringList& sql, int linha, int coluna, int apo
     int atual = linha;
     if (!resumo->IsEmpty()) {
       const int d = 2 - coluna;  // the rows stand at column 2 whatever the heading's column
-      ImprimeResumoICMS(*resumo, {true, 1, CelulasResumo(d, d + 9, d + 22, d + 47, d + 64), TituloResumo}, l, linha,
-                        coluna);
+      ImprimeResumoICMS(*resumo,
+                        {.Titulo = true,
+                         .PrimeiraLinha = 1,
+                         .Linha = CelulasResumo(d, d + 9, d + 22, d + 47, d + 64),
+                         .TextoTitulo = TituloResumo},
+                        l, linha, coluna);
       atual = linha + aposResumo;
     }
     const db::TField& adicionais = l.Registro.FieldByName("OBSERVACOES_ADICIONAIS");
@@ -129,7 +133,7 @@ TCelula LegendaNcm(const QStringList& sql, int linha, const std::array<int, 4>& 
 }
 
 TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero) {
-  return Junta({brantel::Riscados(rodape, "riscos."),
+  return Junta({brantel::Riscados(rodape, "riscos"),
                 {{"riscos.numero", linhaNumero, colunaNumero, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
 }
 
@@ -141,7 +145,7 @@ TEdicaoNotaAvulsa Brantel() {
   e.Cabecalho = ComComentario(e.Cabecalho, Programa);
   e.Itens = ComComentario(ComColuna(e.Itens, {"TIPO", "NS.TIPO"}, "CODIGO_UNIDADE_MEDIDA"), Programa);
   e.Topo = Junta({{{"marca", 4, 106, Literal("XX"), 0, TAjuste::Nenhum, rdprint::Comp12}},
-                  brantel::Cabeca(Fontes())});
+                  brantel::Cabeca(FontesDaAvulsa())});
   e.Rodape = brantel::Caixas({.Frete = Valor("FRETE", MascaraDinheiro),
                               .Volumes = Campo("QUANTIDADE_VOLUMES"),
                               .MascaraPeso = QStringLiteral("###.000")});

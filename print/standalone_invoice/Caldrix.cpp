@@ -34,7 +34,7 @@ TCelula NumeroCaldrix(const QString& nome, int linha, int coluna) {
   });
 }
 
-TFonte HoraDoServidor() {
+TFonte HoraMinutoDoServidor() {
   return [](const TLinhaFonte&) { return rtl::FormatDateTime("hh:nn", DataServidor()); };
 }
 
@@ -50,7 +50,7 @@ TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
 const TTabelaTardia Topo([] { return TTabela{
     N("topo.serie", 3, 60, Literal("XX")),
     NumeroCaldrix("topo.numero", 3, 86),
-    N("topo.natureza", 8, 2, NaturezaComCodigo()),
+    N("topo.natureza", 8, 2, NaturezaComCodigoCortada()),
     N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
     N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
     N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),
@@ -59,7 +59,7 @@ const TTabelaTardia Topo([] { return TTabela{
     N("cliente.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
     N("cliente.cep", 13, 73, Campo("CEP_CLIENTE")),
     N("cliente.saida", 13, 85, Data("DATA_SAIDA")),
-    {"cliente.hora", 14, 86, HoraDoServidor()},
+    {"cliente.hora", 14, 86, HoraMinutoDoServidor()},
     N("cliente.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
     N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
     N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),

@@ -17,7 +17,7 @@ namespace talvo::avulsa {
 namespace {
 
 // Hours and minutes of the server's clock, read for each head printed.
-TFonte HoraDoServidor() {
+TFonte HoraCurtaDoServidor() {
   return [](const TLinhaFonte&) { return rtl::Copy(rtl::FormatDateTime("tt", DataServidor()), 1, 5); };
 }
 
@@ -76,7 +76,7 @@ TEdicaoNotaAvulsa CaldrixNorte() {
       {"municipio.fone", 14, 37, Campo("FONE_CLIENTE")},
       {"municipio.uf", 14, 57, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 14, 62, InscricaoLida()},
-      {"municipio.hora", 14, 86, HoraDoServidor()},
+      {"municipio.hora", 14, 86, HoraCurtaDoServidor()},
   };
   TAreaTransportada area{
       .Regra = RegraDaFamilia(11, 21),

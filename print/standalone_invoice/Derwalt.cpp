@@ -173,9 +173,9 @@ void ImprimeTitulos(TNotaAvulsa& nota) {
     const int coluna = slot == 1 ? 2 : 70;
     const int data = slot == 1 ? 24 : 89;
     const int valor = slot == 1 ? 44 : 108;
-    ImprimeTabela({{0, coluna, Campo("NUMERO_TITULO")},
-                   {0, data, Campo("VENCIMENTO")},
-                   {0, valor, Direita("VALOR_PARCELA", MascaraDinheiro, 21)}},
+    ImprimeTabela({{"fatura.numero", 0, coluna, Campo("NUMERO_TITULO")},
+                   {"fatura.vencimento", 0, data, Campo("VENCIMENTO")},
+                   {"fatura.valor", 0, valor, Direita("VALOR_PARCELA", MascaraDinheiro, 21)}},
                   {*titulos, nota}, linha);
   }
 }

@@ -16,8 +16,8 @@
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/standalone_invoice/PlantHead.h"
 
 
 namespace talvo::avulsa {
@@ -27,15 +27,15 @@ namespace {
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
 
-TFontesCabeca Fontes() {
-  TFontesCabeca f = FontesCabecaAvulsa();
+TFontesFamilia FontesDaAvulsa() {
+  TFontesFamilia f = Fontes();
   f.Cliente = Campo("NOME_CLIENTE", 94);
   return f;
 }
 
 const TTabelaTardia Cabeca([] {
   return Junta({{{"marca", 6, 52, Literal("XX")}},
-                marvosk::Cabeca(Fontes())});
+                marvosk::Cabeca(FontesDaAvulsa())});
 });
 
 TCelula Comp12(TCelula c) {

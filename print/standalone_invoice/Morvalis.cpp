@@ -6,7 +6,7 @@
 #include "print/plants/Morvalis.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
-#include "print/standalone_invoice/PlantHead.h"
+#include "print/standalone_invoice/FormSources.h"
 
 namespace talvo::avulsa {
 
@@ -16,7 +16,7 @@ TEdicaoNotaAvulsa Morvalis() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
   e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Topo = Junta({morvalis::Numero(rdprint::Comp12),
-                  morvalis::Cabeca(FontesCabecaAvulsa()),
+                  morvalis::Cabeca(Fontes()),
                   // However many there are: the form sets them no limit.
                   {FaturasCorridas(18, 1, 146, 10)}});
   e.Area.LinhaAntes = 21;

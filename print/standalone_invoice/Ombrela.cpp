@@ -8,13 +8,14 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/ItemUnit.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
 #include "print/plants/Ombrela.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/standalone_invoice/PlantHead.h"
 
 
 namespace talvo::avulsa {
@@ -31,13 +32,11 @@ const TTabelaTardia Cabeca([] { return TTabela(Junta({
         {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
         {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
     },
-    ombrela::Cabeca(FontesCabecaAvulsa()),
+    ombrela::Cabeca(Fontes()),
 })); });
 
 // On every page.
 const TTabelaTardia Canhoto([] { return ombrela::Canhoto(Campo("NOME_CLIENTE", 60), NumeroDocumento()); });
-
-bool PorPeso(const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"; }
 
 QString Descricao(db::TQuery& item) {
   return JuntaLinhas(RemoveAcentosSimbolos(item.FieldByName("DESCRICAO").AsString()));
@@ -48,15 +47,16 @@ const TTabelaTardia LinhaItem([] { return TTabela{
     {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
     {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
      LarguraDescricao},
-    {"item.quantidade_peso", 0, 58, Quando(PorPeso, Valor("QUANTIDADE", MascaraQuantidade)), 7, TAjuste::CompletaEspacos},
+    {"item.quantidade_peso", 0, 58, Quando(PorQuilo, Valor("QUANTIDADE", MascaraQuantidade)), 7,
+     TAjuste::CompletaEspacos},
     {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
     {"item.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
     {"item.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"item.peso", 0, 91, Quando(PorPeso, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
+    {"item.peso", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
     {"item.quantidade",
      0,
      94,
-     Quando([](const TLinhaFonte& l) { return !PorPeso(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
+     Quando([](const TLinhaFonte& l) { return !PorQuilo(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
             Valor("QUANTIDADE", MascaraQuantidade)),
      7,
      TAjuste::CompletaEspacos},
@@ -177,7 +177,8 @@ TCelula ResumoEObservacoes() {
     if (!resumo->IsEmpty()) {
       l.Documento.RD.Imp(linha, coluna,
                          "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-      ImprimeResumoICMS(*resumo, {false, 1, CelulasResumo(0, 9, 22, 47, 64)}, l, linha, coluna);
+      ImprimeResumoICMS(*resumo, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 22, 47, 64)}, l,
+                        linha, coluna);
       int linhas = 0;
       for (resumo->First(); !resumo->Eof(); resumo->Next()) ++linhas;
       linha += linhas + 1;

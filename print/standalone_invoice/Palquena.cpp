@@ -42,7 +42,7 @@ const TTabelaTardia Topo([] { return TTabela{
 
 // The head of a further page: the number beside the mark, the nature with its code, no registration.
 const TTabelaTardia TopoContinuacao([] { return TTabela([] {
-  TTabela t = Alterada(Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigo()}),
+  TTabela t = Alterada(Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigoCortada()}),
                               Sem("cliente.inscricao")});
   t.push_back({"topo.numero", 2, 86, NumeroDocumento()});
   return t;

@@ -111,8 +111,9 @@ TCelula ServicoOuResumo() {
     resumo[0] = "SELECT " + Programa + " DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, ";
     auto linhas = AbrePorNota(resumo, "SEQUENCIAL_NOTA_SAIDA", l.Registro);
     ImprimeResumoICMS(*linhas,
-                      {true, 1, CelulasResumo(0, 9, 22, 47, 64),
-                       "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota", true},
+                      {.Titulo = true, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 22, 47, 64),
+                       .TextoTitulo = "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota",
+                       .TituloSemLinhas = true},
                       l, linha, coluna);
   });
 }

@@ -89,8 +89,17 @@ TEdicaoNotaAvulsa Continua(const TFormaContinua& forma, const TTabela& cabeca, c
   e.Area.LinhaAntes = forma.LinhaAntes;
   e.Area.Limite = forma.Linhas;
   e.Area.Celulas = item;
-  const TCorpoCorrido corpo{forma.LinhaAntes, forma.Linhas,         Transporte,      riscos, cabeca, item,
-                            forma.ColunaDescricao, LarguraDescricao, 7, forma.ColunaIcms, forma.ColunaFreteCIF};
+  const TCorpoCorrido corpo{.LinhaAntes = forma.LinhaAntes,
+                            .Linhas = forma.Linhas,
+                            .Transporte = Transporte,
+                            .Riscos = riscos,
+                            .Cabeca = cabeca,
+                            .Item = item,
+                            .ColunaDescricao = forma.ColunaDescricao,
+                            .LarguraDescricao = LarguraDescricao,
+                            .ColunaCorpo = 7,
+                            .ColunaIcms = forma.ColunaIcms,
+                            .ColunaFreteCIF = forma.ColunaFreteCIF};
   e.Corpo = [corpo](TNotaAvulsa& nota) { ImprimeCorpoCorrido(nota, corpo); };
   e.Rodape = rodape;
   e.Rodape.push_back(LinhaProdutorSorvane(forma.LinhaProdutor, 3, forma.Plantas));
@@ -99,9 +108,18 @@ TEdicaoNotaAvulsa Continua(const TFormaContinua& forma, const TTabela& cabeca, c
 }
 
 TEdicaoNotaAvulsa SorvaneContinuo() {
-  const TFormaContinua forma{27, 25, 20, Faturas(21, 24, 107, 130, 149), 14, 14, 11, 71, {2, 6}};
+  const TFormaContinua forma{.LinhaAntes = 27,
+                             .Linhas = 25,
+                             .LinhaExtenso = 20,
+                             .Faturas = Faturas(21, 24, 107, 130, 149),
+                             .ColunaDescricao = 14,
+                             .ColunaIcms = 14,
+                             .ColunaFreteCIF = 11,
+                             .LinhaProdutor = 71,
+                             .Plantas = {2, 6}};
   TTabela inferiores = {ObservacoesAdicionais(72, 3, 70, 2),
-                        ResumoIcms(71, 87, {false, 1, CelulasResumo(0, 6, 23, 38, 56)}),
+                        ResumoIcms(71, 87,
+                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
                         LegendaNcm(76, 88, LegendaNcmSemLimite)};
   for (TCelula& c : RodapeClienteSorvane(85, 40, 108)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, Cabeca, Item, Rodape, RiscadosSorvaneContinuo(), inferiores);
@@ -113,14 +131,23 @@ TEdicaoNotaAvulsa SorvaneContinuo() {
 // Pardel: the head higher, the customer lower, no words, four titles at the left, the body's columns
 // to the left, the totals and carrier higher; no freight clause.
 TEdicaoNotaAvulsa SorvanePardel() {
-  const TFormaContinua forma{27, 24, 0, Faturas(22, 25, 22, 34, 63), 10, 10, 0, 68, {2, 6}};
+  const TFormaContinua forma{.LinhaAntes = 27,
+                             .Linhas = 24,
+                             .LinhaExtenso = 0,
+                             .Faturas = Faturas(22, 25, 22, 34, 63),
+                             .ColunaDescricao = 10,
+                             .ColunaIcms = 10,
+                             .ColunaFreteCIF = 0,
+                             .LinhaProdutor = 68,
+                             .Plantas = {2, 6}};
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 3, 104), Para("topo.numero", 1, 147), Para("topo.numero_pe", 81, 147)}),
       ClientePardel());
   const TTabela item = Alterada(Alterada(Item, ProdutoPardel("item")), {Para("item.ipi", 0, 136)});
   const TTabela rodape = Alterada(Rodape, RodapePardel());
   TTabela inferiores = {ObservacoesAdicionais(70, 3, 70, 2),
-                        ResumoIcms(70, 3, {false, 1, CelulasResumo(0, 7, 23, 41, 57)}),
+                        ResumoIcms(70, 3,
+                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 7, 23, 41, 57)}),
                         LegendaNcm(73, 3, LegendaNcmSemLimite, 1)};
   for (TCelula& c : RodapeClienteSorvane(84, 2, 68)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, RiscadosPardel(), inferiores);
@@ -137,14 +164,23 @@ TEdicaoNotaAvulsa SorvanePardel() {
 // Kelmo: everything a line or more higher, six titles, no IPI column, a third plant in the producer
 // line and the number a third time beside the ICMS summary.
 TEdicaoNotaAvulsa SorvaneKelmo() {
-  const TFormaContinua forma{26, 25, 19, Faturas(19, 24, 107, 130, 149), 14, 14, 11, 64, {2, 6, 9}};
+  const TFormaContinua forma{.LinhaAntes = 26,
+                             .Linhas = 25,
+                             .LinhaExtenso = 19,
+                             .Faturas = Faturas(19, 24, 107, 130, 149),
+                             .ColunaDescricao = 14,
+                             .ColunaIcms = 14,
+                             .ColunaFreteCIF = 11,
+                             .LinhaProdutor = 64,
+                             .Plantas = {2, 6, 9}};
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 2, 102), Para("topo.numero", 3, 147), Para("topo.numero_pe", 83, 147)}),
       ClienteKelmo());
   const TTabela item = Alterada(Item, {Sem("item.ipi")});
   const TTabela rodape = Alterada(Rodape, RodapeKelmo());
   TTabela inferiores = {ObservacoesAdicionais(66, 3, 70, 2),
-                        ResumoIcms(68, 3, {false, 1, CelulasResumo(0, 9, 23, 43, 62)}),
+                        ResumoIcms(68, 3,
+                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 23, 43, 62)}),
                         LegendaNcm(71, 3, LegendaNcmSemLimite, 1),
                         {"rodape.numero", 69, 108, NumeroDocumento()}};
   for (TCelula& c : RodapeClienteSorvane(84, 40, 108)) inferiores.push_back(std::move(c));

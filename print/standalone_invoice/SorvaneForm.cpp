@@ -5,6 +5,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionSettings.h"
+#include "print/common/PrefixedText.h"
 #include "print/standalone_invoice/Editions.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace talvo::avulsa {
 
 namespace {
-
-TFonte Prefixado(const QString& prefixo, TFonte fonte, int primeiros) {
-  return [=](const TLinhaFonte& l) { return rtl::Copy(prefixo + fonte(l), 1, primeiros); };
-}
 
 void ProdutorEObservacoes(const TLinhaFonte& l, int linha, int coluna) {
   const TNotaAvulsa& nota = static_cast<const TNotaAvulsa&>(l.Documento);

@@ -40,7 +40,7 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   e.Rodape = Alterada(RodapeSorvaneTossin(Fontes(), rdprint::Comp12), RodapeRuvet());
   e.Inferiores = {
       ProducaoSorvane(51, 5),
-      ResumoIcms(52, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),
+      ResumoIcms(52, 54, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 41, 57)}),
       LegendaNcm(59, 54),
   };
   for (TCelula& c : CanhotoSorvane(64)) e.Inferiores.push_back(std::move(c));

@@ -35,7 +35,7 @@ void SegundaListaDeItens(const TLinhaFonte& l, int linha, int coluna) {
 TTabela Inferiores() {
   TTabela t = {
       ProducaoSorvane(55, 5),
-      ResumoIcms(55, 54, {false, 0, CelulasResumo(0, 9, 22, 41, 57)}),
+      ResumoIcms(55, 54, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 41, 57)}),
       LegendaNcm(62, 54),
   };
   for (TCelula& c : CanhotoSorvane(66)) t.push_back(std::move(c));

@@ -14,8 +14,8 @@
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/standalone_invoice/PlantHead.h"
 
 namespace talvo::avulsa {
 
@@ -24,7 +24,7 @@ namespace {
 const QString Programa = QStringLiteral("/*PRG#7962*/");
 
 const TTabelaTardia Cabeca([] {
-  return trumbelo::Cabeca(FontesCabecaAvulsa());
+  return trumbelo::Cabeca(Fontes());
 });
 
 const TTabelaTardia LinhaProduto([] { return TTabela{

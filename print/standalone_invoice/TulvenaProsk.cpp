@@ -98,8 +98,17 @@ const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLit
 
 // 32 rows a page after line 23; the body observation at column 7, the ICMS groups' and the freight clause
 // at 11.
-const TCorpoCorrido Corpo{LinhaAntesDoCorpo, LinhasPorPagina, Transporte, Riscos, Cabeca, Item, 10,
-                          LarguraDescricao, 7, 11, 11};
+const TCorpoCorrido Corpo{.LinhaAntes = LinhaAntesDoCorpo,
+                          .Linhas = LinhasPorPagina,
+                          .Transporte = Transporte,
+                          .Riscos = Riscos,
+                          .Cabeca = Cabeca,
+                          .Item = Item,
+                          .ColunaDescricao = 10,
+                          .LarguraDescricao = LarguraDescricao,
+                          .ColunaCorpo = 7,
+                          .ColunaIcms = 11,
+                          .ColunaFreteCIF = 11};
 
 TEdicaoNotaAvulsa TulvenaProsk() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();

@@ -43,7 +43,7 @@ TEdicaoNotaAvulsa Zendolo() {
   e.Rodape = Alterada(RodapeFendris(FontesFendris()), RodapeZendolo());
   e.Inferiores = {
       ObservacoesAdicionais(79, 12, 70),
-      ResumoIcms(78, 97, {true, 1, CelulasResumo(1, 7, 20, 38, 55)}),
+      ResumoIcms(78, 97, {.Titulo = true, .PrimeiraLinha = 1, .Linha = CelulasResumo(1, 7, 20, 38, 55)}),
       LegendaNcm(85, 91),
   };
   return e;
