@@ -1,8 +1,11 @@
 #pragma once
 // Edition brantel, whose tables brantelcp and the second company's form take with cells moved by name.
 #include "print/outgoing_invoice/BrantelFamily.h"
+#include "print/plants/Brantel.h"
 
 namespace talvo::saida {
+// What the invoice reads into the item columns of the plant's forms.
+brantel::TFontesItens FontesDosItens();
 TEdicaoBrantel Brantel();
 TEdicaoBrantel BrantelCP();
 TEdicaoBrantel BrantelQuimica();
