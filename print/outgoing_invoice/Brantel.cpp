@@ -166,14 +166,20 @@ TEdicaoBrantel Brantel() {
   return e;
 }
 
-TEdicaoBrantel BrantelCP() {
+TEdicaoBrantel NaOutraForma(const QString& programa, TDialogo dialogo, bool porta,
+                            const std::vector<TAlteracao>& cabeca) {
   TEdicaoBrantel e = Brantel();
-  e.Programa = "6721";
+  e.Programa = programa;
   e.Despacho.Plantas.clear();
   e.Geometria->Gerenciador = true;
-  e.Dialogo = TDialogo::Setup;
-  e.AntesDeAbrir = AntesDaNota(e.Programa, true);
-  e.Cabecalho = Alterada(Cabecalho, brantel::CabecaCP());
+  e.Dialogo = dialogo;
+  e.AntesDeAbrir = AntesDaNota(programa, porta);
+  e.Cabecalho = Alterada(e.Cabecalho, cabeca);
+  return e;
+}
+
+TEdicaoBrantel BrantelCP() {
+  TEdicaoBrantel e = NaOutraForma("6721", TDialogo::Setup, true, brantel::CabecaCP());
   e.Selo = Alterada(Selo, {Desloca("selo", 5)});
   e.BaseItens = 24;
   e.Continuacao = {.Capacidade = 13, .LinhaReinicio = 24, .Transporte = Transporte(), .SoComLinhaSeguinte = true};

@@ -76,13 +76,7 @@ void Vencimentos(TNotaImpressa& nota) {
 }  // namespace
 
 TEdicaoBrantel BrantelQuimica() {
-  TEdicaoBrantel e = Brantel();
-  e.Programa = "6811";
-  e.Despacho.Plantas.clear();
-  e.Geometria->Gerenciador = true;
-  e.Dialogo = TDialogo::DoFormulario;
-  e.AntesDeAbrir = AntesDaNota(e.Programa, false);
-  e.Cabecalho = Alterada(e.Cabecalho, brantel::CabecaQuimica());
+  TEdicaoBrantel e = NaOutraForma("6811", TDialogo::DoFormulario, false, brantel::CabecaQuimica());
   e.Selo.clear();
   e.Continuacao.Capacidade = 15;
   e.PulaLacre = true;
