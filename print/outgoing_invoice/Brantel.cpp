@@ -28,16 +28,7 @@ using enum TAjuste;
 
 QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).AsString(); }
 
-TFontesFamilia FontesDaNota() {
-  TFontesFamilia f = FontesComDocumentoEmPedacos();
-  f.EstiloNumero = rdprint::Expandido;
-  return f;
-}
-
-const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 4, 106, Literal("XX")}},
-                brantel::Cabeca(FontesDaNota())});
-});
+const TTabelaTardia Cabecalho([] { return brantel::Cabeca(FontesComDocumentoEmPedacos(), rdprint::Expandido, 106); });
 
 // Q_Parametros as it stands before the invoice reopens it: the host's, or the previous invoice's.
 const TTabelaTardia Selo([] { return TTabela{
@@ -50,18 +41,21 @@ const TTabelaTardia Selo([] { return TTabela{
      }},
 }; });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 12, Campo("DESCRICAO", 40)},
-    {"produto.peso", 0, 58, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
-    {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
-    {"produto.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.quantidade", 0, 87, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 120, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 136, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+}  // namespace
+
+brantel::TFontesItens FontesDosItens() {
+  return {.Codigo = Valor("CODIGO_PRODUTO", "#######"),
+          .Descricao = Campo("DESCRICAO", 40),
+          .Peso = Valor("PESO_LIQUIDO", "#####.00"),
+          .LarguraPeso = 7,
+          .Classificacao = Campo("CODIGO_CLASSIFICACAO", 4),
+          .Quantidade = ValorSemZero("QUANTIDADE", MascaraQuantidade),
+          .MascaraUnitario = MascaraDinheiro,
+          .CampoTotal = QStringLiteral("TOTAL_ITEM"),
+          .CampoIcms = QStringLiteral("ALIQUOTA_ICMS")};
+}
+
+namespace {
 
 const TTabelaTardia Descricao([] { return TTabela{
     {"descricao.texto", 0, 12, Campo("DESCRICAO", 40)},
@@ -98,12 +92,10 @@ TFonte LocalDeEntrega() {
   };
 }
 
-const TTabelaTardia Canhoto([] { return TTabela{
-    {"canhoto.cliente", 61, 30, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
-    {"canhoto.valor", 61, 95, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-    {"canhoto.local", 62, 30, LocalDeEntrega()},
-    {"canhoto.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+// The stub with the place of delivery under the customer.
+const TTabelaTardia Canhoto([] {
+  return Junta({brantel::Canhoto("valor_total"), {{"canhoto.local", 62, 30, LocalDeEntrega()}}});
+});
 
 // A continued page: the authorisation text `d` lines below its place on brantel's form, and the boxes
 // struck out.
@@ -144,7 +136,7 @@ TEdicaoBrantel Brantel() {
   e.Selo = Selo;
   e.BaseItens = 19;
   e.Continuacao = {.Capacidade = 14, .LinhaReinicio = 19, .Transporte = Transporte(), .SoComLinhaSeguinte = true};
-  e.Produto = Produto;
+  e.Produto = brantel::Itens(FontesDosItens());
   e.Textos = {.Descricao = Descricao, .Corpo = {.Coluna = 2, .Conta = false}, .ColunaDesconto = 0};
   e.Observacao = {.Limites = {143, 286, 429}, .Colunas = {2, 2, 2}, .Conta = false};
   e.LinhaObservacoes = 34;
@@ -174,21 +166,24 @@ TEdicaoBrantel Brantel() {
   return e;
 }
 
-TEdicaoBrantel BrantelCP() {
+TEdicaoBrantel NaOutraForma(const QString& programa, TDialogo dialogo, bool porta,
+                            const std::vector<TAlteracao>& cabeca) {
   TEdicaoBrantel e = Brantel();
-  e.Programa = "6721";
+  e.Programa = programa;
   e.Despacho.Plantas.clear();
   e.Geometria->Gerenciador = true;
-  e.Dialogo = TDialogo::Setup;
-  e.AntesDeAbrir = AntesDaNota(e.Programa, true);
-  e.Cabecalho = Alterada(Cabecalho, brantel::CabecaCP());
+  e.Dialogo = dialogo;
+  e.AntesDeAbrir = AntesDaNota(programa, porta);
+  e.Cabecalho = Alterada(e.Cabecalho, cabeca);
+  return e;
+}
+
+TEdicaoBrantel BrantelCP() {
+  TEdicaoBrantel e = NaOutraForma("6721", TDialogo::Setup, true, brantel::CabecaCP());
   e.Selo = Alterada(Selo, {Desloca("selo", 5)});
   e.BaseItens = 24;
   e.Continuacao = {.Capacidade = 13, .LinhaReinicio = 24, .Transporte = Transporte(), .SoComLinhaSeguinte = true};
-  e.Produto = Alterada(Produto, {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83),
-                                 Para("produto.cst", 0, 88), Para("produto.unidade", 0, 94),
-                                 Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
-                                 Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156)});
+  e.Produto = brantel::ItensCP(FontesDosItens());
   e.Textos.Corpo.Coluna = 3;
   e.Observacao = {.Limites = {143, 286, 429}, .Colunas = {3, 3, 3}, .Conta = false};
   e.LinhaObservacoes = 37;

@@ -76,24 +76,11 @@ void Vencimentos(TNotaImpressa& nota) {
 }  // namespace
 
 TEdicaoBrantel BrantelQuimica() {
-  TEdicaoBrantel e = Brantel();
-  e.Programa = "6811";
-  e.Despacho.Plantas.clear();
-  e.Geometria->Gerenciador = true;
-  e.Dialogo = TDialogo::DoFormulario;
-  e.AntesDeAbrir = AntesDaNota(e.Programa, false);
-  e.Cabecalho = Alterada(e.Cabecalho, brantel::CabecaQuimica());
+  TEdicaoBrantel e = NaOutraForma("6811", TDialogo::DoFormulario, false, brantel::CabecaQuimica());
   e.Selo.clear();
   e.Continuacao.Capacidade = 15;
   e.PulaLacre = true;
-  e.Produto = Alterada(e.Produto, {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22),
-                                   Sem("produto.peso"), Para("produto.classificacao", 0, 63),
-                                   Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
-                                   Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97),
-                                   Para("produto.total", 0, 112),
-                                   Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor("ALIQUOTA_ICMS", "#0")})});
-  e.Produto.push_back({"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")});
-  e.Produto.push_back({"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)});
+  e.Produto = brantel::ItensQuimica(FontesDosItens());
   e.Textos.Corpo.Coluna = 3;
   e.Observacao = {.Limites = {150, 295, 445}, .Colunas = {3, 3, 6}, .Conta = false};
   e.LinhaObservacoes = 36;
@@ -108,18 +95,13 @@ TEdicaoBrantel BrantelQuimica() {
                                    Para("canhoto.local", 62, 31), Para("canhoto.numero", 62, 142)});
   e.Anulados = Junta({brantel::Riscados(e.Rodape), e.Canhoto});
   e.RotuloContinua = {.Linha = 56, .Coluna = 3};
-  e.Inferior = {.LinhaResumo = 51,
-                .ColunaResumo = 3,
-                .ColunasResumo = {2, 11, 24, 49, 66},
-                .InicioPauta = 52,
-                .UltimaPautaUmaFolha = 56,
-                .UltimaPauta = 55,
-                .FimComEstado = 56,
-                .LinhaContrato = 50,
-                .LinhaExportacao = 51,
-                .FatiasObservacao = 2,
-                .LinhaCotacao = 53,
-                .FimSemEstado = 56};
+  // The summary, the contract and the export a line lower, two slices of observations, the foot at 56.
+  e.Inferior.LinhaResumo = 51;
+  e.Inferior.ColunaResumo = 3;
+  e.Inferior.LinhaContrato = 50;
+  e.Inferior.LinhaExportacao = 51;
+  e.Inferior.FatiasObservacao = 2;
+  e.Inferior.FimSemEstado = 56;
   e.AposPauta = Vencimentos;
   e.LinhaRotulo = 56;
   e.ColunaRotulo = 45;

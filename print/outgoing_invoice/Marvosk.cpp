@@ -29,16 +29,7 @@ const int C17 = rdprint::Comp17;
 
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
-TFontesFamilia FontesDaNota() {
-  TFontesFamilia f = FontesComDocumentoEmPedacos();
-  f.Cliente = Campo("NOME_CLIENTE", 94);
-  return f;
-}
-
-const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 6, 52, Literal("XX")}},
-                marvosk::Cabeca(FontesDaNota())});
-});
+const TTabelaTardia Cabecalho([] { return marvosk::Cabeca(FontesComDocumentoEmPedacos(), "NOME_CLIENTE", 52); });
 
 bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
   const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
@@ -55,25 +46,18 @@ TTabela Parcela(int data, int valor) {
           {"fatura.valor", 0, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }
 
-TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo, int estilo = 0) {
-  return {nome, linha, coluna, Valor(campo, MascaraDinheiro), 10, CompletaEspacos, estilo};
-}
-
 bool ComValor(const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; }
 bool ComDescontoSuframa(const TLinhaFonte& l) { return l.Registro.FieldByName("DESCONTO_SUFRAMA").AsFloat() != 0; }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, C12},
-    {"produto.descricao", 0, 8, marvosk::DescricaoDoProduto("DESCRICAO"), 0, Nenhum, C12},
-    {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, C12},
-    {"produto.classificacao", 0, 36, Campo("CODIGO_CLASSIFICACAO", 4), 0, Nenhum, C12},
-    {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, C12},
-    {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, Nenhum, C12},
-    {"produto.quantidade", 0, 45, marvosk::QuantidadeOuPeso("PESO_LIQUIDO"), 12, CompletaEspacos, C12},
-    {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, C12},
-    Dinheiro("produto.total", 0, 65, "TOTAL_ITEM", C12),
-    {"produto.aliquota", 0, 76, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos, C12},
-}; });
+const TTabelaTardia Produto([] {
+  return marvosk::Itens({.Codigo = Valor("CODIGO_PRODUTO", "#####"),
+                         .CampoDescricao = QStringLiteral("DESCRICAO"),
+                         .CampoClassificacao = QStringLiteral("CODIGO_CLASSIFICACAO"),
+                         .CampoPeso = QStringLiteral("PESO_LIQUIDO"),
+                         .CampoTotal = QStringLiteral("TOTAL_ITEM"),
+                         .Aliquota = Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")),
+                         .LarguraAliquota = 2});
+});
 
 const TTabelaTardia Observacao([] { return TTabela{
     {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,

@@ -2,13 +2,32 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
+#include "print/common/PrefixedText.h"
 #include "print/plants/ContinuedForm.h"
+
+#include <algorithm>
 
 namespace talvo::brantel {
 
-TTabela Cabeca(const TFontesFamilia& f) {
+using enum TAjuste;
+
+namespace {
+
+// The moves of a form over the columns the family's row has: the others it leaves empty on every form.
+TTabela NaForma(TTabela itens, const std::vector<TAlteracao>& forma) {
+  std::vector<TAlteracao> presentes;
+  for (const TAlteracao& a : forma)
+    if (std::any_of(itens.begin(), itens.end(), [&](const TCelula& c) { return Nomeia(a.Nome, c); }))
+      presentes.push_back(a);
+  return Alterada(std::move(itens), presentes);
+}
+
+}  // namespace
+
+TTabela Cabeca(const TFontesFamilia& f, int estiloNumero, int colunaMarca, int estiloMarca) {
   return {
-      {"numero", 4, 144, NumeroDocumento(), 0, TAjuste::Nenhum, f.EstiloNumero},
+      {"marca", 4, colunaMarca, Literal("XX"), 0, Nenhum, estiloMarca},
+      {"numero", 4, 144, NumeroDocumento(), 0, Nenhum, estiloNumero},
       {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
       {"natureza.codigo", 9, 49, f.Cfop},
       {"cliente.nome", 12, 2, f.Cliente},
@@ -56,6 +75,55 @@ TTabela Riscados(const TTabela& caixas, const QString& bloco) {
   TLarguras larguras = LargurasTotais();
   larguras.insert(larguras.end(), LargurasTransportadora().begin(), LargurasTransportadora().end());
   return RiscadosSobre(caixas, larguras, bloco);
+}
+
+TCelula Codigo(TFonte fonte) { return {"produto.codigo", 0, 2, std::move(fonte), 7, CompletaEspacos}; }
+
+TTabela Itens(const TFontesItens& f) {
+  TTabela itens = {Codigo(f.Codigo)};
+  if (f.Descricao) itens.push_back({"produto.descricao", 0, 12, f.Descricao});
+  itens.push_back({"produto.peso", 0, 58, f.Peso, f.LarguraPeso, CompletaEspacos});
+  if (f.Classificacao) itens.push_back({"produto.classificacao", 0, 70, f.Classificacao});
+  itens.insert(itens.end(), {
+      {"produto.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.quantidade", 0, 87, f.Quantidade, 7, CompletaEspacos},
+      {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", f.MascaraUnitario), 10, CompletaEspacos},
+      {"produto.total", 0, 120, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 136, Valor(f.CampoIcms, "#0.0")},
+  });
+  if (f.Ipi) itens.push_back({"produto.aliquota_ipi", 0, 142, f.Ipi});
+  if (f.ValorIpi) itens.push_back({"produto.ipi", 0, 150, f.ValorIpi, 8, CompletaEspacos});
+  return itens;
+}
+
+TTabela ItensCP(const TFontesItens& f) {
+  return NaForma(Itens(f), {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83),
+                            Para("produto.cst", 0, 88), Para("produto.unidade", 0, 94),
+                            Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
+                            Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156),
+                            Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
+}
+
+TTabela ItensQuimica(const TFontesItens& f) {
+  TTabela itens = NaForma(Itens(f), {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22),
+                                     Sem("produto.peso"), Para("produto.classificacao", 0, 63),
+                                     Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
+                                     Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97),
+                                     Para("produto.total", 0, 112),
+                                     Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor(f.CampoIcms, "#0")}),
+                                     Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
+  itens.insert(itens.end(), {{"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")},
+                             {"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}});
+  return itens;
+}
+
+TTabela Canhoto(const QString& campoValor) {
+  return {
+      {"canhoto.cliente", 61, 30, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+      {"canhoto.valor", 61, 95, Prefixado("Valor Total: ", Valor(campoValor, MascaraDinheiro), 200)},
+      {"canhoto.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+  };
 }
 
 std::vector<TAlteracao> CabecaCP() {

@@ -10,8 +10,10 @@ namespace talvo::marvosk {
 using enum TAjuste;
 using rdprint::Comp17;
 
-TTabela Cabeca(const TFontesFamilia& f) {
+TTabela Cabeca(TFontesFamilia f, const QString& campoCliente, int colunaMarca) {
+  f.Cliente = Campo(campoCliente, 94);
   return {
+      {"marca", 6, colunaMarca, Literal("XX")},
       {"numero", 6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
       {"natureza.codigo", 11, 28, f.Cfop, 0, Nenhum, rdprint::Comp20},
@@ -55,6 +57,24 @@ TTabela Caixas(const TFontesCaixas& f) {
       {"volumes.bruto", 56, 56, f.Bruto, 10, CompletaEspacos},
       {"volumes.liquido", 56, 70, Valor("PESO_LIQUIDO", "###.00"), 10, CompletaEspacos},
   };
+}
+
+TTabela Itens(const TFontesItens& f) {
+  using rdprint::Comp12;
+  TTabela itens = {{"produto.codigo", 0, 2, f.Codigo, 5, CompletaEspacos, Comp12}};
+  if (!f.CampoDescricao.isEmpty())
+    itens.push_back({"produto.descricao", 0, 8, DescricaoDoProduto(f.CampoDescricao), 0, Nenhum, Comp12});
+  itens.insert(itens.end(), {
+      {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
+      {"produto.classificacao", 0, 36, Campo(f.CampoClassificacao, 4), 0, Nenhum, Comp12},
+      {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
+      {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", f.LetrasUnidade), 0, Nenhum, Comp12},
+      {"produto.quantidade", 0, 45, QuantidadeOuPeso(f.CampoPeso), 12, CompletaEspacos, Comp12},
+      {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
+      {"produto.total", 0, 65, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos, Comp12},
+      {"produto.aliquota", 0, 76, f.Aliquota, f.LarguraAliquota, f.LarguraAliquota ? CompletaEspacos : Nenhum, Comp12},
+  });
+  return itens;
 }
 
 TTabela Canhoto(const QString& campoCliente) {

@@ -8,9 +8,10 @@
 
 namespace talvo::marvosk {
 
-// The number, the operation's nature, the customer ("cliente"), address ("endereco") and city
-// ("municipio") lines; the mark beside the number stands apart in each family.
-TTabela Cabeca(const TFontesFamilia& fontes);
+// The mark "XX" on the number's line at the family's column (`colunaMarca`), the number, the operation's
+// nature, the customer ("cliente": the first 94 characters of the field `campoCliente`), address
+// ("endereco") and city ("municipio") lines.
+TTabela Cabeca(TFontesFamilia fontes, const QString& campoCliente, int colunaMarca);
 
 // An amount of the totals in its box of ten.
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo);
@@ -31,6 +32,21 @@ TTabela Caixas(const TFontesCaixas& fontes);
 // weighs in the quantity's box (the weight's field `campoPeso`).
 TFonte DescricaoDoProduto(const QString& campo);
 TFonte QuantidadeOuPeso(const QString& campoPeso);
+
+// What a family's document reads into the item columns of its own.
+struct TFontesItens {
+  TFonte Codigo;
+  QString CampoDescricao{};  // none where the family prints the description itself
+  QString CampoClassificacao;
+  int LetrasUnidade = 3;     // of the unit's code
+  QString CampoPeso{};       // of a product kept by the kilogram
+  QString CampoTotal;
+  TFonte Aliquota;           // the ICMS rate
+  int LarguraAliquota = 0;   // filled to it with spaces; 0: as it stands
+};
+// An item row ("produto"), at 12 cpi: the code, description, nature, classification, tax situation
+// ("cst"), unit, quantity or weight, unit price, total and ICMS rate ("aliquota").
+TTabela Itens(const TFontesItens& fontes);
 
 // The receipt stub: the customer's name (the field), the invoice's total and the number.
 TTabela Canhoto(const QString& campoCliente);

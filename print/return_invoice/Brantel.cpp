@@ -18,28 +18,10 @@ namespace {
 
 using enum TAjuste;
 
-TFontesFamilia FontesDaDevolucao() {
-  TFontesFamilia f = Fontes();
-  f.EstiloNumero = rdprint::Expandido;
-  return f;
-}
+const TTabelaTardia Cabecalho([] { return brantel::Cabeca(Fontes(), rdprint::Expandido, 123); });
 
-const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 4, 123, Literal("XX")}},
-                brantel::Cabeca(FontesDaDevolucao())});
-});
-
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
-    {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
-    {"produto.situacao", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.quantidade", 0, 87, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.icms", 0, 136, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+// The return's weight stands three columns left of the invoice's, wider.
+const TTabelaTardia Produto([] { return Alterada(brantel::Itens(FontesDosItens()), {Para("produto.peso", 0, 55)}); });
 
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
@@ -62,7 +44,8 @@ const TTabelaTardia Rodape([] {
                 {{"volumes.marca", 48, 50, Literal("BRANTEL")}}});
 });
 
-const TTabelaTardia Pe([] { return TTabela{{"pe.numero", 62, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}}; });
+// Of the stub the return prints the number alone.
+const TTabelaTardia Pe([] { return Alterada(brantel::Canhoto("VALOR_TOTAL"), {Sem("canhoto.cliente"), Sem("canhoto.valor")}); });
 
 TEdicaoNotaDevolucao Brantel() { return EdicaoBrantel(LeiauteBrantel()); }
 
@@ -76,6 +59,17 @@ double EmpresaDaDevolucaoCorrente(host::TF_Devolucao_Nota_Saida* form, rdprint::
 }
 
 }  // namespace
+
+brantel::TFontesItens FontesDosItens() {
+  return {.Codigo = Valor("CODIGO_PRODUTO", "#######"),
+          .Descricao = Campo("DESCRICAO_PRODUTO", 40),
+          .Peso = Valor("PESO", "#,###,###.000"),
+          .LarguraPeso = 12,
+          .Quantidade = Valor("QUANTIDADE", MascaraQuantidade),
+          .MascaraUnitario = MascaraDinheiro,
+          .CampoTotal = QStringLiteral("VALOR_TOTAL_PRODUTO"),
+          .CampoIcms = QStringLiteral("ALIQUOTA_ICMS")};
+}
 
 TLeiauteBrantel LeiauteBrantel() {
   return {Cabecalho, Produto, Desconto, Rodape, PaginasBrantel(19, 20, ContinuacaoBrantel(36, {}), Pe, TRotuloFolha{.Linha = 56, .Coluna = 2})};

@@ -64,15 +64,12 @@ const TNumeracaoDevolucao Numeracao{
 TLeiauteBrantel BrantelCP() {
   TLeiauteBrantel l = LeiauteBrantel();
   l.Cabecalho = Alterada(l.Cabecalho, brantel::CabecaCP());
-  l.Produto = Alterada(l.Produto, {Para("produto.peso", 0, 72), Para("produto.situacao", 0, 88),
-                                   Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99),
-                                   Para("produto.unitario", 0, 119), Para("produto.total", 0, 145),
-                                   Para("produto.icms", 0, 156)});
+  l.Produto = brantel::ItensCP(FontesDosItens());
   std::vector<TAlteracao> rodape = {Sem("volumes.bruto"), Sem("volumes.liquido")};
   for (const TAlteracao& caixa : brantel::CaixasCP()) rodape.push_back(caixa);
   l.Rodape = Alterada(l.Rodape, rodape);
   l.Paginas = PaginasBrantel(24, 21, ContinuacaoBrantel(39, brantel::CaixasCP()),
-                             Alterada(l.Paginas.Pe, {Para("pe.numero", 63)}), TRotuloFolha{.Linha = 52, .Coluna = 2});
+                             Alterada(l.Paginas.Pe, {Para("canhoto.numero", 63)}), TRotuloFolha{.Linha = 52, .Coluna = 2});
   return l;
 }
 

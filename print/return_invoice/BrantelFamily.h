@@ -5,6 +5,7 @@
 // carried total, the authorisation notice, asterisks over the boxes, its page label and the number; the
 // referenced invoices' body observations print as rows of their own. Its three layouts differ in
 // places and in a few columns: brantel itself, its company-6 layout and brantelcp.
+#include "print/plants/Brantel.h"
 #include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {
@@ -22,6 +23,9 @@ struct TLeiauteBrantel {
 // The family's pages: fourteen rows, and a page filled by the return's last row is left too.
 TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela continuacao, TTabela pe,
                                  TRotuloFolha folha);
+
+// What the return reads into the item columns of the plant's forms; it prints no classification.
+brantel::TFontesItens FontesDosItens();
 
 // The brantel edition's own layout, which the other two change by name (Brantel.cpp).
 TLeiauteBrantel LeiauteBrantel();

@@ -4,7 +4,6 @@
 #include "print/return_invoice/Brantel.h"
 
 #include "platform/rdprint/Geometry.h"
-#include "print/common/Masks.h"
 #include "print/return_invoice/BrantelFamily.h"
 #include "print/plants/Brantel.h"
 
@@ -12,26 +11,15 @@ namespace talvo::devolucao {
 
 namespace {
 
-TTabela Produto(const TTabela& brantel) {
-  TTabela produto = Alterada(brantel, {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22),
-                                       Sem("produto.peso"), Para("produto.situacao", 0, 67),
-                                       Para("produto.unidade", 0, 75), Para("produto.quantidade", 0, 82),
-                                       Para("produto.unitario", 0, 97), Para("produto.total", 0, 112),
-                                       Troca("produto.icms", {"produto.icms", 0, 135, Valor("ALIQUOTA_ICMS", "#0")})});
-  produto.push_back({"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")});
-  produto.push_back({"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)});
-  return produto;
-}
-
 TLeiauteBrantel BrantelQuimica() {
   TLeiauteBrantel l = LeiauteBrantel();
   l.Cabecalho = Alterada(l.Cabecalho, brantel::CabecaQuimica());
-  l.Produto = Produto(l.Produto);
+  l.Produto = brantel::ItensQuimica(FontesDosItens());
   l.Rodape = Alterada(Alterada(l.Rodape, brantel::CaixasQuimica()), {Para("volumes.especie", 48, 21),
                                                                      Para("volumes.marca", 48, 52),
                                                                      Sem("volumes.bruto"), Sem("volumes.liquido")});
   l.Paginas = PaginasBrantel(19, 19, ContinuacaoBrantel(37, brantel::CaixasQuimica()),
-                             Alterada(l.Paginas.Pe, {Para("pe.numero", 62, 142)}), TRotuloFolha{.Linha = 56, .Coluna = 3});
+                             Alterada(l.Paginas.Pe, {Para("canhoto.numero", 62, 142)}), TRotuloFolha{.Linha = 56, .Coluna = 3});
   l.Itens.Ipi = true;
   l.Itens.RegimeDecreto = true;
   return l;

@@ -30,29 +30,17 @@ using enum TAjuste;
 using rdprint::Comp12;
 using rdprint::Comp17;
 
-TFontesFamilia FontesDaDevolucao() {
-  TFontesFamilia f = FontesComEstrangeiro();
-  f.Cliente = Campo("RAZAO_SOCIAL_CLIENTE", 94);
-  return f;
-}
+const TTabelaTardia Cabecalho([] { return marvosk::Cabeca(FontesComEstrangeiro(), "RAZAO_SOCIAL_CLIENTE", 61); });
 
-const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 6, 61, Literal("XX")}},
-                marvosk::Cabeca(FontesDaDevolucao())});
+const TTabelaTardia Produto([] {
+  return marvosk::Itens({.Codigo = Valor("CODIGO_PRODUTO", "#####"),
+                         .CampoDescricao = QStringLiteral("DESCRICAO_PRODUTO"),
+                         .CampoClassificacao = QStringLiteral("CLASSIFICACAO_FISCAL"),
+                         .LetrasUnidade = 2,
+                         .CampoPeso = QStringLiteral("PESO"),
+                         .CampoTotal = QStringLiteral("VALOR_TOTAL_PRODUTO"),
+                         .Aliquota = Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0"))});
 });
-
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos, Comp12},
-    {"produto.descricao", 0, 8, marvosk::DescricaoDoProduto("DESCRICAO_PRODUTO"), 0, Nenhum, Comp12},
-    {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
-    {"produto.classificacao", 0, 36, Campo("CLASSIFICACAO_FISCAL", 4), 0, Nenhum, Comp12},
-    {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
-    {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 2), 0, Nenhum, Comp12},
-    {"produto.quantidade", 0, 45, marvosk::QuantidadeOuPeso("PESO"), 12, CompletaEspacos, Comp12},
-    {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
-    {"produto.total", 0, 65, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
-    {"produto.aliquota", 0, 76, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0")), 0, Nenhum, Comp12},
-}; });
 
 // Discount and SUFRAMA rows.
 const TTabelaTardia Desconto([] { return TTabela{

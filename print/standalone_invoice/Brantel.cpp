@@ -28,22 +28,9 @@ const QString Programa = QStringLiteral("/*PRG#6201*/");
 const int UltimaLinhaAdicionais = 57;
 const QString TituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
-TFontesFamilia FontesDaAvulsa() {
-  TFontesFamilia f = Fontes();
-  f.EstiloNumero = rdprint::Comp12;
-  return f;
-}
-
 bool LinhaDeProduto(db::TQuery& item, const QString& descricao) {
   return item.FieldByName("QUANTIDADE").AsFloat() != 0 && item.FieldByName("TIPO").AsString() == u"P" &&
          descricao.length() <= 200;
-}
-
-TFonte Rotulado(const QString& rotulo, TFonte fonte, int primeiros = 0) {
-  return [=](const TLinhaFonte& l) {
-    const QString texto = rotulo + fonte(l);
-    return primeiros ? rtl::Copy(texto, 1, primeiros) : texto;
-  };
 }
 
 // The company-6 form's ICMS-group entries: one flagged for the decree regime only for a customer under
@@ -132,9 +119,38 @@ TCelula LegendaNcm(const QStringList& sql, int linha, const std::array<int, 4>& 
   });
 }
 
+brantel::TFontesItens FontesDosItens() {
+  return {.Codigo = Campo("CODIGO_PRODUTO"),
+          .Peso = Valor("PESO", "#####.00"),
+          .LarguraPeso = 6,
+          .Classificacao = Campo("Codigo_Classificacao", 4),
+          .Quantidade = Valor("QUANTIDADE", MascaraQuantidade),
+          .MascaraUnitario = QStringLiteral("###,###,##0.0000"),
+          .CampoTotal = QStringLiteral("VALOR_TOTAL"),
+          .CampoIcms = QStringLiteral("ICMS"),
+          .Ipi = Valor("IPI", "#0.0"),
+          .ValorIpi = Valor("IPI_VALOR", MascaraDinheiro)};
+}
+
+namespace {
+
+// A continued page's boxes struck out where the edition's boxes (`rodape`) stand, and the number.
 TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero) {
   return Junta({brantel::Riscados(rodape, "riscos"),
                 {{"riscos.numero", linhaNumero, colunaNumero, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
+}
+
+}  // namespace
+
+void NaOutraForma(TEdicaoNotaAvulsa& e, TTabela itens, const std::vector<TAlteracao>& caixas, int linhaNumero,
+                  int colunaNumero) {
+  TAreaTransportada& area = *e.Transporte;
+  area.Celulas = std::move(itens);
+  area.Fatias = 5;
+  area.ComValores = {};
+  area.CelulasTexto = {};
+  e.Rodape = Alterada(e.Rodape, caixas);
+  area.Riscos = Riscos(e.Rodape, linhaNumero, colunaNumero);
 }
 
 TEdicaoNotaAvulsa Brantel() {
@@ -144,47 +160,28 @@ TEdicaoNotaAvulsa Brantel() {
   e.Despacho.Plantas = {{6, ImprimeNotaAvulsaBrantelQuimica}};
   e.Cabecalho = ComComentario(e.Cabecalho, Programa);
   e.Itens = ComComentario(ComColuna(e.Itens, {"TIPO", "NS.TIPO"}, "CODIGO_UNIDADE_MEDIDA"), Programa);
-  e.Topo = Junta({{{"marca", 4, 106, Literal("XX"), 0, TAjuste::Nenhum, rdprint::Comp12}},
-                  brantel::Cabeca(FontesDaAvulsa())});
+  e.Topo = brantel::Cabeca(Fontes(), rdprint::Comp12, 106, rdprint::Comp12);
   e.Rodape = brantel::Caixas({.Frete = Valor("FRETE", MascaraDinheiro),
                               .Volumes = Campo("QUANTIDADE_VOLUMES"),
                               .MascaraPeso = QStringLiteral("###.000")});
-  const TCelula codigo{"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos};
   e.Transporte = TAreaTransportada{
       .Regra = RegraDaFamilia(12, 20),
       .PrimeiraLinha = 20,
-      .Celulas =
-          {
-              codigo,
-              Numero("item.peso", 0, 58, "PESO", "#####.00", 6),
-              {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
-              {"item.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-              {"item.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-              Numero("item.quantidade", 0, 87, "QUANTIDADE", MascaraQuantidade, 7),
-              Numero("item.unitario", 0, 100, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-              Numero("item.total", 0, 120, "VALOR_TOTAL", MascaraDinheiro, 10),
-              {"item.icms", 0, 136, Valor("ICMS", "#0.0")},
-              {"item.ipi", 0, 142, Valor("IPI", "#0.0")},
-              Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
-          },
+      .Celulas = brantel::Itens(FontesDosItens()),
       .ColunaDescricao = 12,
       .LarguraDescricao = 40,
       .Fatias = 10,
       .Riscos = Riscos(e.Rodape, 62, 142),
       .ComValores = LinhaDeProduto,
-      .CelulasTexto = {codigo},
+      .CelulasTexto = {brantel::Codigo(FontesDosItens().Codigo)},
       .LarguraTexto = 140,
       .FatiasTexto = 10,
   };
-  e.Inferiores = {
-      ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6),
-      ObservacoesCorpo(35, 2, 150, 2),
-      ResumoEAdicionais(ComComentario(ResumoICMS(), Programa), 50, 2, 3),
-      LegendaNcm(ComComentario(Classificacao(), Programa), 57, {2, 18, 34, 50}),
-      {"pe.cliente", 61, 30, Rotulado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
-      {"pe.valor", 61, 95, Rotulado("Valor Total: ", Valor("VALOR_TOTAL", MascaraDinheiro))},
-      {"pe.numero", 62, 142, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-  };
+  e.Inferiores = Junta({{ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6),
+                          ObservacoesCorpo(35, 2, 150, 2),
+                          ResumoEAdicionais(ComComentario(ResumoICMS(), Programa), 50, 2, 3),
+                          LegendaNcm(ComComentario(Classificacao(), Programa), 57, {2, 18, 34, 50})},
+                         Alterada(brantel::Canhoto("VALOR_TOTAL"), {Para("canhoto.numero", 62, 142)})});
   return e;
 }
 
@@ -199,34 +196,16 @@ TEdicaoNotaAvulsa BrantelQuimica() {
   e.Itens = ComColuna(ComColuna(SemColunas(ItensNota(), {"IPI_VALOR"}), {"ALIQUOTA_IPI", "NS.IPI"}, "Classificacao_Fiscal"),
                       {"VALOR_IPI", "NS.IPI_VALOR"}, "ALIQUOTA_IPI");
   e.Topo = Alterada(e.Topo, brantel::CabecaQuimica());
-  TAreaTransportada& area = *e.Transporte;
-  area.Regra = RegraDaFamilia(13, 19);
-  area.Celulas = Alterada(area.Celulas, {
-                                            Para("item.codigo", 0, 6),
-                                            Sem("item.peso"),
-                                            Para("item.classificacao", 0, 63),
-                                            Para("item.cst", 0, 67),
-                                            Para("item.unidade", 0, 75),
-                                            Para("item.quantidade", 0, 82),
-                                            Para("item.unitario", 0, 97),
-                                            Para("item.total", 0, 112),
-                                            Troca("item.icms", {"item.icms", 0, 135, Valor("ICMS", "#0")}),
-                                            Troca("item.ipi", {"item.ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")}),
-                                            Troca("item.ipi_valor", {"item.ipi_valor", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}),
-                                        });
-  area.ColunaDescricao = 22;
-  area.Fatias = 5;
-  area.ComValores = {};
-  area.CelulasTexto = {};
-  e.Rodape = Alterada(e.Rodape, brantel::CaixasQuimica());
-  area.Riscos = Riscos(e.Rodape, 62, 142);
+  NaOutraForma(e, brantel::ItensQuimica(FontesDosItens()), brantel::CaixasQuimica(), 62, 142);
+  e.Transporte->Regra = RegraDaFamilia(13, 19);
+  e.Transporte->ColunaDescricao = 22;
   e.Inferiores = Alterada(e.Inferiores, {
                                             Troca("fiscais", ObservacoesFiscais(ObservacaoICMSDoRegime(), 35, 6, 23)),
                                             Para("corpo", 35, 4),
                                             Troca("resumo", ResumoEAdicionais(ResumoICMS(), 51, 3, 3)),
                                             Troca("ncm", LegendaNcm(Classificacao(), 57, {3, 18, 34, 50})),
-                                            Para("pe.cliente", 62, 31),
-                                            Para("pe.valor", 62, 96),
+                                            Para("canhoto.cliente", 62, 31),
+                                            Para("canhoto.valor", 62, 96),
                                         });
   e.Inferiores.push_back(Vencimentos(56, 5));
   return e;

@@ -3,6 +3,7 @@
 // page, the items run on over further pages, and on the last page the fiscal observations, totals,
 // carrier, ICMS summary with the additional observations after it, the NCM legend and the foot.
 // Brantel's tables, which its company-6 form and brantelcp take with cells moved by name.
+#include "print/plants/Brantel.h"
 #include "print/standalone_invoice/Blocks.h"
 
 #include <array>
@@ -11,8 +12,15 @@ namespace talvo::avulsa {
 
 TEdicaoNotaAvulsa Brantel();
 
-// A continued page's boxes struck out where the edition's boxes (`rodape`) stand, and the number.
-TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero);
+// What the standalone invoice reads into the item columns of the plant's forms; it prints the
+// description in slices of its own.
+brantel::TFontesItens FontesDosItens();
+
+// Brantel's edition on another of the plant's forms: the form's item row (`itens`) and boxes (`caixas`
+// over brantel's), every row with its values and its description in five slices, and a continued page's
+// boxes struck out where they stand, the number at its place.
+void NaOutraForma(TEdicaoNotaAvulsa& e, TTabela itens, const std::vector<TAlteracao>& caixas, int linhaNumero,
+             int colunaNumero);
 
 // The fiscal observations of the ICMS groups (statement `sql`), each in slices of characters 1-139,
 // 140-298 and 299-450, one line per slice from `linha`; with `abaixoDe`, from the line after the items

@@ -18,26 +18,16 @@ TEdicaoNotaAvulsa BrantelCP() {
   e.Cabecalho = Cabecalho();
   e.Itens = SemColunas(ItensNota(), {"IPI_VALOR"});
   e.Topo = Alterada(e.Topo, brantel::CabecaCP());
-  TAreaTransportada& area = *e.Transporte;
-  area.Regra = RegraDaFamilia(10, 24);
-  area.PrimeiraLinha = 24;
-  area.Celulas = Alterada(area.Celulas, {Para("item.peso", 0, 72), Para("item.classificacao", 0, 83),
-                                         Para("item.cst", 0, 88), Para("item.unidade", 0, 94),
-                                         Para("item.quantidade", 0, 99), Para("item.unitario", 0, 119),
-                                         Para("item.total", 0, 145), Para("item.icms", 0, 156), Sem("item.ipi"),
-                                         Sem("item.ipi_valor")});
-  area.Fatias = 5;
-  area.ComValores = {};
-  area.CelulasTexto = {};
-  e.Rodape = Alterada(e.Rodape, brantel::CaixasCP());
-  area.Riscos = Riscos(e.Rodape, 63, 144);
+  NaOutraForma(e, brantel::ItensCP(FontesDosItens()), brantel::CaixasCP(), 63, 144);
+  e.Transporte->Regra = RegraDaFamilia(10, 24);
+  e.Transporte->PrimeiraLinha = 24;
   e.Inferiores = Alterada(e.Inferiores, {
                                             Troca("fiscais", ObservacoesFiscais(ObservacaoICMS(), 35, 6)),
                                             Para("corpo", 38),
                                             Troca("resumo", ResumoEAdicionais(ResumoICMS(), 53, 2, 6)),
                                             Troca("ncm", LegendaNcm(Classificacao(), 60, {2, 18, 34, 50})),
-                                            Para("pe.numero", 63, 144),
-                                            Desloca("pe", 3),
+                                            Para("canhoto.numero", 63, 144),
+                                            Desloca("canhoto", 3),
                                         });
   return e;
 }

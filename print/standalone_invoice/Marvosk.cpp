@@ -27,38 +27,23 @@ namespace {
 const int C12 = rdprint::Comp12;
 const int C17 = rdprint::Comp17;
 
-TFontesFamilia FontesDaAvulsa() {
-  TFontesFamilia f = Fontes();
-  f.Cliente = Campo("NOME_CLIENTE", 94);
-  return f;
-}
-
-const TTabelaTardia Cabeca([] {
-  return Junta({{{"marca", 6, 52, Literal("XX")}},
-                marvosk::Cabeca(FontesDaAvulsa())});
-});
+const TTabelaTardia Cabeca([] { return marvosk::Cabeca(Fontes(), "NOME_CLIENTE", 52); });
 
 TCelula Comp12(TCelula c) {
   c.Estilo = C12;
   return c;
 }
 
-const TTabelaTardia LinhaProduto([] { return TTabela{
-    Comp12({"produto.codigo", 0, 2,
-            Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-                   Valor("CODIGO_PRODUTO", "#####")),
-            5, TAjuste::CompletaEspacos}),
-    Comp12({"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25)}),
-    Comp12({"produto.classificacao", 0, 36, Campo("Codigo_Classificacao", 4)}),
-    Comp12({"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA")}),
-    Comp12({"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", 3)}),
-    Comp12(Numero("produto.quantidade", 0, 46, "QUANTIDADE", MascaraQuantidade, 7)),
-    Comp12(Numero("produto.unitario", 0, 55, "VALOR_UNITARIO", MascaraDinheiro, 9)),
-    Comp12(Numero("produto.total", 0, 65, "VALOR_TOTAL", MascaraDinheiro, 10)),
-    Comp12({"produto.icms", 0, 76, Valor("ICMS", "#0")}),
-}; });
+// The quantity as entered, a column further right and narrower: a standalone row has no weight.
+const TTabelaTardia LinhaProduto([] {
+  return Alterada(marvosk::Itens({.Codigo = Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+                                                   Valor("CODIGO_PRODUTO", "#####")),
+                                  .CampoClassificacao = QStringLiteral("Codigo_Classificacao"),
+                                  .CampoTotal = QStringLiteral("VALOR_TOTAL"),
+                                  .Aliquota = Valor("ICMS", "#0")}),
+                  {Troca("produto.quantidade", Comp12(Numero("produto.quantidade", 0, 46, "QUANTIDADE", MascaraQuantidade, 7)))});
+});
 
-// The boxes of a sheet that is not the invoice's last, and the number in its stub.
 // The boxes of a sheet that is not the invoice's last, and the number in its stub.
 const TTabelaTardia Riscos([] {
   return Junta({marvosk::Riscados(), {{"riscos.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
