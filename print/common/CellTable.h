@@ -57,10 +57,9 @@ using TCondicao = std::function<bool(const TLinhaFonte&)>;
 enum class TAjuste { Nenhum, AlinhaDireita, AlinhaEsquerda, CompletaEspacos, TerminaNaColuna };
 
 // A cell is named "block.cell" ("cliente.nome"), so that a derived edition can change a cell or a
-// whole block by name; cells no edition changes may stay unnamed.
+// whole block by name, and the layout check and the moves can say which cell they mean: every cell has
+// a name.
 struct TCelula {
-  TCelula(int linha, int coluna, TFonte fonte, int largura = 0, TAjuste ajuste = TAjuste::Nenhum, int estilo = 0)
-      : Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura), Ajuste(ajuste), Estilo(estilo) {}
   TCelula(QString nome, int linha, int coluna, TFonte fonte, int largura = 0, TAjuste ajuste = TAjuste::Nenhum,
           int estilo = 0)
       : Nome(std::move(nome)), Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura),

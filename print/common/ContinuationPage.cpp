@@ -245,14 +245,8 @@ void TDuasAreas::TrocaPagina() {
   }
 }
 
-TCelula Riscado(int linha, int coluna, int largura, QChar caractere) {
-  return {linha, coluna, Literal(RepeteCaractere(caractere, largura))};
-}
-
-TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
-  TTabela riscados;
-  for (const auto& [linha, coluna, largura] : caixas) riscados.push_back(Riscado(linha, coluna, largura));
-  return riscados;
+TCelula Riscado(const QString& nome, int linha, int coluna, int largura, QChar caractere) {
+  return {nome, linha, coluna, Literal(RepeteCaractere(caractere, largura))};
 }
 
 }  // namespace talvo

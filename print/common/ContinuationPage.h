@@ -9,8 +9,6 @@
 
 #include <functional>
 #include <vector>
-#include <initializer_list>
-#include <tuple>
 
 namespace db {
 class TQuery;
@@ -237,8 +235,6 @@ class TDuasAreas {
 };
 
 // A box of a page that is not the last, struck out with a run of the character.
-TCelula Riscado(int linha, int coluna, int largura, QChar caractere = u'*');
-// The boxes of a continued page filled with asterisks: line, column, width.
-TTabela Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas);
+TCelula Riscado(const QString& nome, int linha, int coluna, int largura, QChar caractere = u'*');
 
 }  // namespace talvo

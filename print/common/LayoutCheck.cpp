@@ -14,7 +14,7 @@ struct TLugar {
 
 QString Nome(const TLugar& l) {
   return QStringLiteral("%1 %2 at %3/%4")
-      .arg(l.Bloco, l.Celula->Nome.isEmpty() ? QStringLiteral("(unnamed)") : l.Celula->Nome)
+      .arg(l.Bloco, l.Celula->Nome.isEmpty() ? QStringLiteral("(no name)") : l.Celula->Nome)
       .arg(l.Linha)
       .arg(l.Inicio);
 }
@@ -48,6 +48,8 @@ QStringList ConfereLeiaute(const TLeiaute& leiaute) {
         int inicio = baseColuna + c.Coluna;
         if (c.Ajuste == TAjuste::TerminaNaColuna) inicio -= largura - 1;
         const TLugar lugar{colocacao.Bloco, &c, baseLinha + c.Linha, inicio, inicio + largura - 1};
+        // A cell without a name cannot be moved, declared or reported by name.
+        if (c.Nome.isEmpty()) faltas << Nome(lugar) + QStringLiteral(" is unnamed");
         if (lugar.Linha < 1 || lugar.Linha > leiaute.Linhas || lugar.Inicio < 1)
           faltas << Nome(lugar) + QStringLiteral(" is off the page");
         else if (lugar.Fim > leiaute.Colunas && !Livre(leiaute.Declaracoes.AlemDaMargem, c))

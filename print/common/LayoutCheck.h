@@ -2,7 +2,8 @@
 // The layout check of an edition, the print twin of the fixed-width records' tiling check: every cell
 // of its tables where the frame places them, against the page and against each other. A cell off the
 // page or running past the form's last column, and two cells that share a character cell, are faults,
-// unless the edition declares that overlap (some forms print one text over another on purpose).
+// unless the edition declares that overlap (some forms print one text over another on purpose); so is
+// a cell without a name.
 // Changes naming no cell are refused when the edition's tables are made (CellTable.h).
 #include "print/common/CellTable.h"
 

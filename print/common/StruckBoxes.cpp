@@ -14,8 +14,8 @@ TTabela RiscadosSobre(const TTabela& celulas, const TLarguras& caixas, const QSt
     std::size_t n = 0;
     for (const auto& [nome, largura] : caixas) {
       if (Nomeia(nome, celula)) {
-        riscados.push_back(Riscado(celula.Linha, celula.Coluna, largura));
-        riscados.back().Nome = bloco.isEmpty() ? celula.Nome : bloco + "." + celula.Nome;
+        riscados.push_back(
+            Riscado(bloco.isEmpty() ? celula.Nome : bloco + "." + celula.Nome, celula.Linha, celula.Coluna, largura));
         usada[n] = true;
         break;
       }

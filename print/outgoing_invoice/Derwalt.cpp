@@ -8,6 +8,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/Derwalt.h"
 
 namespace talvo::saida {
@@ -63,7 +64,7 @@ const TTabelaTardia Cabecalho([] { return TTabela(Junta({
         {"marca", 2, 90, Literal("XX")},
         {"numero.topo", 3, 124, SeisUltimosDigitos()},
     },
-    derwalt::Cabeca({.Documento = DocumentoPorPessoa()}),
+    derwalt::Cabeca(ComDocumento(Fontes(), DocumentoPorPessoa())),
 })); });
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.

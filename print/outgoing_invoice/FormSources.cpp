@@ -4,6 +4,7 @@
 #include "platform/rdprint/Geometry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
+#include "print/outgoing_invoice/FendrisFamily.h"
 #include "print/outgoing_invoice/Frame.h"
 
 namespace talvo::saida {
@@ -31,6 +32,18 @@ const TFontesFamilia& Fontes() {
 TFontesFamilia FontesComDocumentoEmPedacos() {
   TFontesFamilia fontes = Fontes();
   fontes.Documento = PedacosOuEstrangeiro("CGC_CLIENTE", "TIPO_PESSOA");
+  return fontes;
+}
+
+const TFontesProduto& FontesProduto() {
+  static const TFontesProduto fontes{
+      .Descricao = Campo("DESCRICAO", 40),
+      .Quantidade = ValorSemZero("QUANTIDADE", MascaraQuantidade),
+      .Classificacao = Campo("CODIGO_CLASSIFICACAO", 5),
+      .Peso = Valor("PESO_LIQUIDO", "#####.00"),
+      .Total = Valor("TOTAL_ITEM", MascaraDinheiro),
+      .Aliquota = Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0")),
+  };
   return fontes;
 }
 

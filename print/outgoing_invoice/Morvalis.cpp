@@ -46,17 +46,7 @@ void ParcelasCorridas(TNotaImpressa& nota) {
   }
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {"produto.descricao", 0, 9, Campo("DESCRICAO", 40)},
-    {"produto.classificacao", 0, 76, Campo("CODIGO_CLASSIFICACAO", 5)},
-    {"produto.cst", 0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 97, Valor("PESO_LIQUIDO", "#####.00"), 7, CompletaEspacos},
-    {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 127, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 145, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
-}; });
+const TTabelaTardia Produto([] { return morvalis::Produto(FontesProduto()); });
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 9, Campo("DESCRICAO", 40)},

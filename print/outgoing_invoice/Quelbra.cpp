@@ -18,6 +18,7 @@
 #include "print/common/PartyDocument.h"
 #include "print/common/TaxBlocks.h"
 #include "print/outgoing_invoice/Caldrix.h"
+#include "print/outgoing_invoice/FormSources.h"
 #include "print/plants/Quelbra.h"
 
 #include <functional>
@@ -44,20 +45,16 @@ TFonte DocumentoPelaPessoa() {
 }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({quelbra::Cabeca({
-                    .ComMarca =
-                        [](const TLinhaFonte& l) {
-                          const double tipo = Parametro(l, "imprime_tipo_nota");
-                          return tipo == 1 || tipo == 3;
-                        },
-                    .Documento = DocumentoPelaPessoa(),
-                    .Inscricao =
-                        [](const TLinhaFonte& l) {
-                          return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
-                                     ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
-                                     : QStringLiteral("ISENTO");
-                        },
-                }),
+  return Junta({quelbra::Cabeca(ComDocumento(Fontes(), DocumentoPelaPessoa(),
+                                             [](const TLinhaFonte& l) {
+                                               return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
+                                                          ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
+                                                          : QStringLiteral("ISENTO");
+                                             }),
+                               [](const TLinhaFonte& l) {
+                                 const double tipo = Parametro(l, "imprime_tipo_nota");
+                                 return tipo == 1 || tipo == 3;
+                               }),
                 {{"selo", 24, 9,
                   Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
                          Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},

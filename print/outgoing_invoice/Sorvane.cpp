@@ -63,18 +63,7 @@ void ExtensoEParcelas(TNotaImpressa& nota) {
     ImprimeTabela(Fatura, {fatura, nota}, linha + n);
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
-    {"produto.descricao", 0, 11, Campo("DESCRICAO", 40)},
-    {"produto.quantidade", 0, 60, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
-    {"produto.classificacao", 0, 69, Campo("CODIGO_CLASSIFICACAO", 5)},
-    {"produto.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 97, PesoOuQuantidade(), 7, AlinhaDireita},
-    {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 135, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 149, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
-}; });
+const TTabelaTardia Produto([] { return ProdutoSorvane(FontesProdutoSorvane()); });
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},

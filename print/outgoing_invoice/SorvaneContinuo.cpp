@@ -48,18 +48,11 @@ TFonte PesoOuQuantidadeContinuo() {
   };
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
-    {"produto.descricao", 0, 14, Campo("DESCRICAO", 40)},
-    {"produto.quantidade", 0, 61, ValorSemZero("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
-    {"produto.classificacao", 0, 71, Campo("CODIGO_CLASSIFICACAO", 5)},
-    {"produto.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 100, PesoOuQuantidadeContinuo()},
-    {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 140, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 153, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
-}; });
+// The weight or the quantity already right-aligned to its own places.
+const TTabelaTardia Produto([] {
+  return Alterada(ProdutoSorvaneContinuo(FontesProdutoSorvane()),
+                  {Troca("produto.peso", {"produto.peso", 0, 100, PesoOuQuantidadeContinuo()})});
+});
 
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 14, Campo("DESCRICAO", 50)},

@@ -42,17 +42,7 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
           {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
-    {"produto.descricao", 0, 16, Campo("DESCRICAO", 40)},
-    {"produto.quantidade", 0, 68, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, AlinhaDireita},
-    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 91, PesoOuQuantidade(), 7, AlinhaDireita},
-    {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 122, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.aliquota", 0, 134, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0.0"))},
-}; });
+const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProdutoSorvane()); });
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
@@ -129,6 +119,13 @@ TFonte PesoOuQuantidade() {
     return Nulo(l, "CODIGO_UNIDADE_MEDIDA_FATURAM") ? Valor("PESO_LIQUIDO", "#####.00")(l)
                                                     : Valor("QUANTIDADE", MascaraQuantidade)(l);
   };
+}
+
+TFontesProduto FontesProdutoSorvane() {
+  TFontesProduto fontes = FontesProduto();
+  fontes.Peso = PesoOuQuantidade();
+  fontes.Ajuste = TAjuste::AlinhaDireita;
+  return fontes;
 }
 
 TCelula LinhaProdutor(int linha, int coluna, int largura, int fatias, std::vector<int> daEdicao) {

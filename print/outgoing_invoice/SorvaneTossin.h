@@ -12,6 +12,8 @@ TEdicaoNotaSaida Sorvane();
 // The blocks the sorvane forms share, at the places and widths of each form.
 // Billed by another unit: the quantity in the weight's box.
 TFonte PesoOuQuantidade();
+// The item row's, the amounts right-aligned and the quantity billed by another unit in the weight's box.
+TFontesProduto FontesProdutoSorvane();
 // The plant that produced the goods, when the host's invoice list stands on an invoice with an
 // inspection number; in `fatias` slices of `largura`, or whole on one line when `largura` is 0. The
 // plants of `daEdicao` print the legal names of the edition settings, the others the company's.

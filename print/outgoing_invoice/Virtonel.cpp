@@ -11,6 +11,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
+#include "print/common/StruckBoxes.h"
 #include "print/plants/Virtonel.h"
 #include "print/outgoing_invoice/ListFrame.h"
 
@@ -158,31 +159,11 @@ TTabela Pe() {
   };
 }
 
-TTabela Anulado() {
-  TTabela t;
-  for (int coluna : {24, 52, 72, 94, 115}) t.push_back(Riscado(41, coluna, 6));
-  for (int coluna : {24, 52, 94, 115}) t.push_back(Riscado(43, coluna, 6));
-  for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-           {46, 24, 16}, {46, 95, 7}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7}, {48, 114, 9}, {50, 30, 3},
-           {50, 46, 5}, {50, 102, 7}, {50, 119, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  return t;
-}
-
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
 const TTabelaTardia Totais([] { return Junta({
     {
         {"observacoes", 39, 45, Campo("OBSERVACOES")},
-        {"totais.base_icms", 41, 24, Dinheiro("base_icms"), 15, AlinhaDireita},
-        {"totais.icms", 41, 41, Dinheiro("imposto_icms"), 15, AlinhaDireita},
-        {"totais.base_st", 41, 72, Dinheiro("base_icms_substituicao"), 15, AlinhaDireita},
-        {"totais.icms_st", 41, 94, Dinheiro("imposto_icms_substituicao"), 15, AlinhaDireita},
-        {"totais.produtos", 41, 105, Dinheiro("total_produtos"), 21, AlinhaDireita},
-        {"totais.frete", 43, 24, Dinheiro("frete"), 15, AlinhaDireita},
-        {"totais.seguro", 43, 52, Literal("0,00")},
-        {"totais.ipi", 43, 94, Literal("0,00")},
-        {"totais.nota", 43, 105, Dinheiro("valor_total"), 21, AlinhaDireita},
         {"transportadora.propria", 44, 65, Quando(CargaPropria, Literal("CARGA PROPRIA"))},
         {"transportadora.frete", 46, 91, Quando(std::not_fn(CargaPropria), Campo("tipo_frete"))},
         {"transportadora.placa", 46, 95, Campo("placa_veiculo")},
@@ -192,9 +173,15 @@ const TTabelaTardia Totais([] { return Junta({
          })},
         {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
     },
+    TotaisVirtonel(),
     TransportadoraVirtonel(),
     VolumesVirtonel(),
 }); });
+
+// The form's boxes struck out on a page that goes on, the vehicle's plate seven characters wide.
+const TTabelaTardia Anulado([] {
+  return Junta({RiscadosVirtonel(), RiscadosSobre(Totais, {{"transportadora.placa", 7}})});
+});
 
 // Twenty units a page from line 19, a product row one and any other row two.
 const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};
@@ -211,7 +198,7 @@ void ImprimeNota(TNotaDaLista& nota, const TVirtonel& v) {
   ImprimeTabela(v.Cabecalho, cabecalho);
   ImprimeTabela(Parcela, cabecalho);
   TPaginaCorrida paginas(&nota.RD, Transporte, 19, [&] {
-    ImprimeTabela(Anulado(), cabecalho);
+    ImprimeTabela(Anulado, cabecalho);
     ImprimeTabela(Pe(), cabecalho);
     nota.RD.NovaPagina();
     ImprimeTabela(v.Cabecalho, cabecalho);
@@ -277,7 +264,7 @@ TLeiaute Leiaute(bool novo) {
            {"itens", v.Produto, PorLinha(18, 20)},
            {"descontos", linhas, PorLinha(18, 20), true},
            {"totais", Totais},
-           {"anulado", Anulado(), {{0, 0}}, true},
+           {"anulado", Anulado, {{0, 0}}, true},
            {"pe", Pe()}},
           e};
 }

@@ -11,11 +11,8 @@ TCelula AvisoDeAutorizacao(const QString& nome, int linha, int coluna, int estil
 
 TTabela Riscados(std::initializer_list<TCaixaRiscada> caixas) {
   TTabela t;
-  for (const TCaixaRiscada& caixa : caixas) {
-    TCelula riscado = Riscado(caixa.Linha, caixa.Coluna, caixa.Largura);
-    riscado.Nome = QStringLiteral("riscos.") + caixa.Nome;
-    t.push_back(std::move(riscado));
-  }
+  for (const TCaixaRiscada& caixa : caixas)
+    t.push_back(Riscado(QStringLiteral("riscos.") + caixa.Nome, caixa.Linha, caixa.Coluna, caixa.Largura));
   return t;
 }
 
@@ -37,6 +34,15 @@ const TLarguras& LargurasTransportadora() {
       {"transportadora.uf", 3},        {"transportadora.inscricao", 9}, {"volumes.quantidade", 3},
       {"volumes.especie", 5},          {"volumes.bruto", 7},            {"volumes.liquido", 7},
   };
+  return larguras;
+}
+
+const TLarguras& LargurasTotaisETransportadora() {
+  static const TLarguras larguras = [] {
+    TLarguras l = LargurasTotais();
+    l.insert(l.end(), LargurasTransportadora().begin(), LargurasTransportadora().end());
+    return l;
+  }();
   return larguras;
 }
 

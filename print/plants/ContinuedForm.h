@@ -24,5 +24,7 @@ TTabela Riscados(std::initializer_list<TCaixaRiscada> caixas);
 // cells' names. The ten totals, six asterisks each.
 const TLarguras& LargurasTotais();
 const TLarguras& LargurasTransportadora();
+// Both, the totals first.
+const TLarguras& LargurasTotaisETransportadora();
 
 }  // namespace talvo

@@ -9,9 +9,9 @@ namespace talvo::derwalt {
 
 using enum TAjuste;
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f, int larguraNatureza) {
   return {
-      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", f.LarguraNatureza)},
+      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", larguraNatureza)},
       {"natureza.codigo", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
       {"cliente.documento", 10, 90, f.Documento},
@@ -19,7 +19,7 @@ TTabela Cabeca(const TFontesCabeca& f) {
       {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
-      {"endereco.data", 12, 125, f.Data},
+      {"endereco.data", 12, 125, f.Saida},
       {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},

@@ -3,20 +3,15 @@
 // as named tables, and the strike-outs over those boxes on a page that goes on, which the plant's
 // outgoing, return and standalone editions print alike. The amounts stand right-aligned in their boxes.
 #include "print/common/CellTable.h"
+#include "print/plants/FamilySources.h"
 
 namespace talvo::derwalt {
 
-// What a family's document reads into the head's boxes of its own.
-struct TFontesCabeca {
-  int LarguraNatureza = 0;  // the characters of the nature's description; 0: all
-  TFonte Documento;         // the customer's CNPJ or CPF
-  TFonte Emissao = talvo::Data("DATA_EMISSAO");
-  TFonte Data = talvo::Data("DATA_SAIDA");  // the exit or entry date
-};
-// The nature of operation on line 7; name, document and emission on line 10; street, district, postcode
-// and the exit or entry date on line 12; city, state, registration and the workstation's clock as the
-// page is laid out on line 14. The mark and the number above stand apart in each family.
-TTabela Cabeca(const TFontesCabeca& fontes);
+// The nature of operation on line 7 (its first `larguraNatureza` characters; 0: all); name, document and
+// emission on line 10; street, district, postcode and the exit or entry date on line 12; city, state,
+// registration and the workstation's clock as the page is laid out on line 14. The document and the
+// dates are the family's; the mark and the number above stand apart in each family.
+TTabela Cabeca(const TFontesFamilia& fontes, int larguraNatureza = 0);
 
 // What a family's document reads into the boxes of its own.
 struct TFontesCaixas {

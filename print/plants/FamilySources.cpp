@@ -7,4 +7,10 @@ TFontesFamilia SemSubstituicao(TFontesFamilia fontes) {
   return fontes;
 }
 
+TFontesFamilia ComDocumento(TFontesFamilia fontes, TFonte documento, TFonte inscricao) {
+  fontes.Documento = std::move(documento);
+  if (inscricao) fontes.Inscricao = std::move(inscricao);
+  return fontes;
+}
+
 }  // namespace talvo

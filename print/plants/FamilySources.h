@@ -25,7 +25,20 @@ struct TFontesFamilia {
   int EstiloNatureza = 0;  // the nature's pitch on the forms that print it narrower
 };
 
+// What a family's item row reads into the product columns of the plants' forms.
+struct TFontesProduto {
+  TFonte Descricao;      // its first forty characters
+  TFonte Quantidade;
+  TFonte Classificacao;  // the fiscal classification's first five characters
+  TFonte Peso;
+  TFonte Total;
+  TFonte Aliquota;       // the ICMS rate
+  TAjuste Ajuste = TAjuste::CompletaEspacos;  // of the code and the amounts in their widths
+};
+
 // The sources with the substitution boxes printed as 0, as some forms print them.
 TFontesFamilia SemSubstituicao(TFontesFamilia fontes);
+// ... with the customer's document, and state registration, read as an edition prints them.
+TFontesFamilia ComDocumento(TFontesFamilia fontes, TFonte documento, TFonte inscricao = {});
 
 }  // namespace talvo

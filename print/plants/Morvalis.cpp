@@ -6,6 +6,20 @@
 
 namespace talvo::morvalis {
 
+TTabela Produto(const TFontesProduto& f) {
+  return {
+      {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, f.Ajuste},
+      {"produto.descricao", 0, 9, f.Descricao},
+      {"produto.classificacao", 0, 76, f.Classificacao},
+      {"produto.cst", 0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 97, f.Peso, 7, f.Ajuste},
+      {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, f.Ajuste},
+      {"produto.total", 0, 127, f.Total, 10, f.Ajuste},
+      {"produto.aliquota", 0, 145, f.Aliquota},
+  };
+}
+
 TTabela Numero(int estilo) {
   return {
       {"marca", 4, 96, Literal("XX")},

@@ -13,6 +13,9 @@ TTabela Numero(int estilo);
 // postcode and the exit or entry date on line 14; city, phone, state and registration on line 16.
 TTabela Cabeca(const TFontesFamilia& fontes);
 
+// The product columns ("produto"): no quantity.
+TTabela Produto(const TFontesProduto& fontes);
+
 // The totals ("totais") on lines 41 and 43, the freight as each family reads it.
 TTabela Totais(TFonte frete);
 

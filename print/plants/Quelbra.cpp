@@ -17,18 +17,18 @@ TCelula Numero(const QString& nome, int linha, int coluna) {
   return {nome, linha, coluna, NumeroDocumento(), 0, Nenhum, rdprint::Expandido};
 }
 
-TTabela Cabeca(const TFontesCabeca& f) {
+TTabela Cabeca(const TFontesFamilia& f, const TCondicao& comMarca) {
   return {
-      {"marca", 8, 105, Quando(f.ComMarca, Literal("XX"))},
+      {"marca", 8, 105, Quando(comMarca, Literal("XX"))},
       {"natureza.descricao", 14, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
       {"natureza.codigo", 14, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 17, 5, Campo("NOME_CLIENTE")},
+      {"cliente.nome", 17, 5, f.Cliente},
       {"cliente.documento", 17, 115, f.Documento},
-      {"cliente.emissao", 17, 150, Data("DATA_EMISSAO")},
+      {"cliente.emissao", 17, 150, f.Emissao},
       {"endereco.rua", 19, 5, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 19, 85, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 19, 128, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 19, 150, Data("DATA_SAIDA")},
+      {"endereco.saida", 19, 150, f.Saida},
       {"municipio.cidade", 21, 5, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 21, 70, Campo("FONE_CLIENTE")},
       {"municipio.uf", 21, 98, Campo("UF_CLIENTE")},

@@ -4,21 +4,16 @@
 // name. The item columns and the ICMS-substitution and IPI totals stand where the company's IPI switch
 // puts them; a box that a family's document reads from a source of its own takes that source.
 #include "print/common/CellTable.h"
+#include "print/plants/FamilySources.h"
 
 namespace talvo::quelbra {
 
 // The document's number in the expanded pitch, at the head (7, 148) and at the foot (68, 107).
 TCelula Numero(const QString& nome, int linha, int coluna);
 
-// What a family's document reads into the head's boxes of its own.
-struct TFontesCabeca {
-  TCondicao ComMarca;  // the invoice-type mark "XX"
-  TFonte Documento;    // the customer's CNPJ or CPF
-  TFonte Inscricao;    // the customer's state registration
-};
-// The mark, the operation's nature, the customer ("cliente"), address ("endereco") and city
-// ("municipio") lines.
-TTabela Cabeca(const TFontesCabeca& fontes);
+// The mark "XX" where `comMarca` (the invoice type) says, the operation's nature, the customer
+// ("cliente"), address ("endereco") and city ("municipio") lines, read through the family's sources.
+TTabela Cabeca(const TFontesFamilia& fontes, const TCondicao& comMarca);
 
 // The fields a family's item row reads.
 struct TCamposItem {

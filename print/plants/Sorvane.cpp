@@ -79,6 +79,21 @@ TTabela RodapeSorvane(const TFontesFamilia& f) {
   });
 }
 
+TTabela ProdutoSorvane(const TFontesProduto& f) {
+  return {
+      {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
+      {"produto.descricao", 0, 11, f.Descricao},
+      {"produto.quantidade", 0, 60, f.Quantidade, 7, f.Ajuste},
+      {"produto.classificacao", 0, 69, f.Classificacao},
+      {"produto.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 97, f.Peso, 7, f.Ajuste},
+      {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, f.Ajuste},
+      {"produto.total", 0, 135, f.Total, 10, f.Ajuste},
+      {"produto.aliquota", 0, 149, f.Aliquota},
+  };
+}
+
 TTabela ClienteSorvaneTossin(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
@@ -95,6 +110,20 @@ TTabela ClienteSorvaneTossin(const TFontesFamilia& f) {
       {"municipio.uf", 15, 83, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 15, 92, f.Inscricao},
       {"municipio.hora", 15, 123, f.Hora},
+  };
+}
+
+TTabela ProdutoSorvaneTossin(const TFontesProduto& f) {
+  return {
+      {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
+      {"produto.descricao", 0, 16, f.Descricao},
+      {"produto.quantidade", 0, 68, f.Quantidade, 7, f.Ajuste},
+      {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 91, f.Peso, 7, f.Ajuste},
+      {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, f.Ajuste},
+      {"produto.total", 0, 122, f.Total, 10, f.Ajuste},
+      {"produto.aliquota", 0, 134, f.Aliquota},
   };
 }
 
@@ -158,6 +187,21 @@ TTabela ClienteSorvaneContinuo(const TFontesFamilia& f) {
       {"municipio.uf", 17, 93, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 17, 103, f.Inscricao},
       {"municipio.hora", 17, 150, f.Hora},
+  };
+}
+
+TTabela ProdutoSorvaneContinuo(const TFontesProduto& f) {
+  return {
+      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
+      {"produto.descricao", 0, 14, f.Descricao},
+      {"produto.quantidade", 0, 61, f.Quantidade, 8, f.Ajuste},
+      {"produto.classificacao", 0, 71, f.Classificacao},
+      {"produto.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 100, f.Peso, 10, f.Ajuste},
+      {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, f.Ajuste},
+      {"produto.total", 0, 140, f.Total, 10, f.Ajuste},
+      {"produto.aliquota", 0, 153, f.Aliquota},
   };
 }
 

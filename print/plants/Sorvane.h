@@ -15,9 +15,13 @@ namespace talvo {
 // carrier, volumes).
 TTabela ClienteSorvane(const TFontesFamilia& fontes);
 TTabela RodapeSorvane(const TFontesFamilia& fontes);
+// Its product columns ("produto").
+TTabela ProdutoSorvane(const TFontesProduto& fontes);
 
 // Plant tossin's form, 96 lines of 150 columns; `estiloPlaca`: the plate's pitch.
 TTabela ClienteSorvaneTossin(const TFontesFamilia& fontes);
+// Its product columns ("produto"): no classification.
+TTabela ProdutoSorvaneTossin(const TFontesProduto& fontes);
 TTabela RodapeSorvaneTossin(const TFontesFamilia& fontes, int estiloPlaca);
 // Plant ruvet prints on the tossin form with its rows higher: the number ("marca", "numero"), the
 // customer, the product row's columns ("produto.quantidade", "produto.cst", "produto.unidade",
@@ -31,6 +35,8 @@ std::vector<TAlteracao> RodapeRuvet();
 // a page that goes on strikes out.
 TTabela ClienteSorvaneContinuo(const TFontesFamilia& fontes);
 TTabela RodapeSorvaneContinuo(const TFontesFamilia& fontes);
+// Its product columns ("produto"), the weight in ten places.
+TTabela ProdutoSorvaneContinuo(const TFontesProduto& fontes);
 const TTransporte& TransporteSorvaneContinuo();
 TTabela RiscadosSorvaneContinuo();
 // Plant kelmo's form: the nature and the customer a line higher, the foot five.

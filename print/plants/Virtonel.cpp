@@ -5,7 +5,10 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionSettings.h"
+#include "print/common/Masks.h"
 #include "print/common/NumberCells.h"
+#include "print/common/StruckBoxes.h"
+#include "print/plants/ContinuedForm.h"
 
 namespace talvo {
 
@@ -60,6 +63,21 @@ TCelula PostoFiscalVirtonel(int linha, int coluna) {
 
 TTabela PeVirtonel() { return {PostoFiscalVirtonel(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}}; }
 
+TTabela TotaisVirtonel() {
+  const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
+  return {
+      {"totais.base_icms", 41, 24, dinheiro("BASE_ICMS"), 15, TAjuste::AlinhaDireita},
+      {"totais.icms", 41, 41, dinheiro("IMPOSTO_ICMS"), 15, TAjuste::AlinhaDireita},
+      {"totais.base_st", 41, 72, dinheiro("BASE_ICMS_SUBSTITUICAO"), 15, TAjuste::AlinhaDireita},
+      {"totais.icms_st", 41, 94, dinheiro("IMPOSTO_ICMS_SUBSTITUICAO"), 15, TAjuste::AlinhaDireita},
+      {"totais.produtos", 41, 105, dinheiro("TOTAL_PRODUTOS"), 21, TAjuste::AlinhaDireita},
+      {"valores.frete", 43, 24, dinheiro("FRETE"), 15, TAjuste::AlinhaDireita},
+      {"valores.seguro", 43, 52, Literal("0,00")},
+      {"valores.ipi", 43, 94, Literal("0,00")},
+      {"valores.nota", 43, 105, dinheiro("VALOR_TOTAL"), 21, TAjuste::AlinhaDireita},
+  };
+}
+
 TTabela TransportadoraVirtonel() {
   return {
       {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
@@ -77,6 +95,28 @@ TTabela VolumesVirtonel() {
       {"volumes.bruto", 50, 102, Valor("PESO_BRUTO", "#,##0.000"), 9, TAjuste::AlinhaDireita},
       {"volumes.liquido", 50, 119, Valor("PESO_LIQUIDO", "#,##0.000"), 9, TAjuste::AlinhaDireita},
   };
+}
+
+TTabela RiscadosVirtonel() {
+  return Junta({Riscados({{"base_icms", 41, 24, 6},
+                          {"icms", 41, 52, 6},
+                          {"base_st", 41, 72, 6},
+                          {"icms_st", 41, 94, 6},
+                          {"produtos", 41, 115, 6},
+                          {"frete", 43, 24, 6},
+                          {"seguro", 43, 52, 6},
+                          {"ipi", 43, 94, 6},
+                          {"nota", 43, 115, 6},
+                          {"inscricao_transportadora", 48, 114, 9}}),
+                RiscadosSobre(Junta({TransportadoraVirtonel(), VolumesVirtonel()}),
+                              {{"transportadora.nome", 16},
+                               {"transportadora.cnpj", 8},
+                               {"endereco_transportadora.rua", 16},
+                               {"endereco_transportadora.cidade", 7},
+                               {"volumes.quantidade", 3},
+                               {"volumes.especie", 5},
+                               {"volumes.bruto", 7},
+                               {"volumes.liquido", 7}})});
 }
 
 const TTransporte& TransporteVirtonel() {

@@ -29,11 +29,20 @@ TCelula PostoFiscalVirtonel(int linha, int coluna);
 // What every form's foot carries: the tax post's line and the number.
 TTabela PeVirtonel();
 
+// The totals on line 41 ("totais") and 43 ("valores"), the amounts right-aligned in their boxes; the
+// insurance and the IPI as 0.
+TTabela TotaisVirtonel();
+
 // The carrier's name, state and document, then its street and town ("transportadora",
 // "endereco_transportadora"): the boxes every virtonel form fills alike.
 TTabela TransportadoraVirtonel();
 // The volumes' quantity and kind, the gross and net weights ("volumes").
 TTabela VolumesVirtonel();
+
+// The boxes a form that goes on strikes out alike in every family: the totals' nine, six asterisks each,
+// and the carrier's state registration ("riscos."), then those over the carrier's and the volumes' own
+// boxes, named as their cells.
+TTabela RiscadosVirtonel();
 
 // The total carried out at column 32 and brought in on the next form's first line.
 const TTransporte& TransporteVirtonel();

@@ -30,13 +30,6 @@ TFonte NumeroComoTexto() {
   return [](const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero); };
 }
 
-TTabela TotaisRiscados(int linha, int linhaSeguinte, const std::vector<int>& colunas) {
-  TTabela tabela;
-  for (int l : {linha, linhaSeguinte})
-    for (int coluna : colunas) tabela.push_back(Riscado(l, coluna, 6));
-  return tabela;
-}
-
 namespace {
 
 // The entry invoice's ICMS rows under their title, one line each.

@@ -29,8 +29,6 @@ TEdicaoNotaDevolucao CaldrixNorteEdicao();
 TFonte ObservacaoDaDevolucao(int pedaco);
 // The number as plain text.
 TFonte NumeroComoTexto();
-// The boxes of the totals of a page that goes on: two lines of five boxes.
-TTabela TotaisRiscados(int linha, int linhaSeguinte, const std::vector<int>& colunas);
 
 }  // namespace talvo::devolucao
 

@@ -15,6 +15,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/plants/Derwalt.h"
 #include "print/return_invoice/Frame.h"
 
@@ -61,12 +62,16 @@ QString Volumes(const TLinhaFonte& l) {
 // The entry invoice's number as its plain text, its last six characters when longer.
 QString NumeroEntrada(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
+// The entry date in its first ten characters.
+TFontesFamilia EntradaEmDez() {
+  TFontesFamilia fontes = Fontes();
+  fontes.Saida = Campo("DATA_ENTRADA", 10);
+  return fontes;
+}
+
 const TTabelaTardia Cabecalho([] {
   return Junta({{{"marca", 2, 109, Literal("X")}, {"numero", 3, 124, NumeroEntrada}},
-                derwalt::Cabeca({.LarguraNatureza = 25,
-                                 .Documento = DocumentoCliente,
-                                 .Emissao = Campo("DATA_EMISSAO"),
-                                 .Data = Campo("DATA_ENTRADA", 10)})});
+                derwalt::Cabeca(EntradaEmDez(), 25)});
 });
 
 // After a carry-over the CEP takes its hyphen, and the time of entry is that stored with the entry date.

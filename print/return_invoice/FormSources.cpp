@@ -36,4 +36,16 @@ TFontesFamilia FontesComEstrangeiro() {
   return fontes;
 }
 
+const TFontesProduto& FontesProduto() {
+  static const TFontesProduto fontes{
+      .Descricao = Campo("DESCRICAO_PRODUTO", 40),
+      .Quantidade = Valor("QUANTIDADE", MascaraQuantidade),
+      .Classificacao = Campo("CLASSIFICACAO_FISCAL", 5),
+      .Peso = Valor("PESO", "#,###,###.000"),
+      .Total = Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro),
+      .Aliquota = Valor("ALIQUOTA_ICMS", "#0.0"),
+  };
+  return fontes;
+}
+
 }  // namespace talvo::devolucao

@@ -24,17 +24,7 @@ const TTabelaTardia Cabecalho([] {
 });
 
 // The quantity is not printed.
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {"produto.descricao", 0, 9, Campo("DESCRICAO_PRODUTO", 40)},
-    {"produto.classificacao", 0, 76, Campo("CLASSIFICACAO_FISCAL", 5)},
-    {"produto.cst", 0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 97, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 127, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 145, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] { return morvalis::Produto(FontesProduto()); });
 
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},

@@ -219,6 +219,21 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
 
 namespace {
 
+// The returned item's own columns, after the statement's `select`.
+QStringList ColunasDoItem(const QString& select) {
+  return {
+      select + " DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
+      "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
+      "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
+      "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
+      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"
+  };
+}
+
 // A product row's value, product and ICMS rule.
 QStringList ColunasProduto() {
   return {
@@ -265,16 +280,7 @@ QStringList OrigemProdutos() {
 }
 
 QStringList ConsultaItens() {
-  QStringList sql = {
-      "SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
-      "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"};
+  QStringList sql = ColunasDoItem("SELECT");
   sql << ColunasProduto();
   sql << QStringList{"       NOTA_SAIDA.NOTA_SAIDA,", "       0 VALOR_DESCONTO"};
   sql << OrigemProdutos();
@@ -297,16 +303,8 @@ QStringList ConsultaItens() {
 }
 
 QStringList ConsultaItensDoPedido(bool ordenada) {
-  QStringList sql = {
-      "SELECT DISTINCT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
-      "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,",
+  QStringList sql = ColunasDoItem("SELECT DISTINCT");
+  sql << QStringList{
       "       DECODE(ITEM_PEDIDO.UNIDADE_MEDIDA_FATURAMENTO, NULL, DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', "
       "DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
       "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO), ",

@@ -23,18 +23,10 @@ const TTabelaTardia Cabecalho([] { return Junta({
     ClienteSorvane(Fontes()),
 }); });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
-    {"produto.quantidade", 0, 60, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.classificacao", 0, 69, Campo("CLASSIFICACAO_FISCAL", 5)},
-    {"produto.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 97, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {"produto.unitario", 0, 113, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 148, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+// The rate a column to the left.
+const TTabelaTardia Produto([] {
+  return Alterada(ProdutoSorvane(FontesProduto()), {Para("produto.aliquota", 0, 148)});
+});
 
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},

@@ -93,19 +93,9 @@ class TPaginas {
 }  // namespace
 
 TTabela ProdutoPaginada() {
-  using enum TAjuste;
-  return {
-      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
-      {"produto.descricao", 0, 14, Campo("DESCRICAO_PRODUTO", 40)},
-      {"produto.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
-      {"produto.classificacao", 0, 71, Campo("CLASSIFICACAO_FISCAL", 5)},
-      {"produto.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"produto.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      {"produto.peso", 0, 100, Valor("PESO", "#,###,###.000"), 10, AlinhaDireita},
-      {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-      {"produto.total", 0, 140, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, AlinhaDireita},
-      {"produto.aliquota", 0, 153, Valor("ALIQUOTA_ICMS", "#0.0")},
-  };
+  TFontesProduto fontes = FontesProduto();
+  fontes.Ajuste = TAjuste::AlinhaDireita;
+  return ProdutoSorvaneContinuo(fontes);
 }
 
 TTabela DescontoPaginada() {

@@ -22,17 +22,7 @@ const TTabelaTardia Cabecalho([] { return Junta({
     ClienteSorvaneTossin(Fontes()),
 }); });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},
-    {"produto.quantidade", 0, 68, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 82, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 91, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 134, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProduto()); });
 
 const TTabelaTardia Desconto([] { return TTabela{
     {"desconto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},

@@ -13,6 +13,7 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/NumberCells.h"
+#include "print/common/StruckBoxes.h"
 #include "print/plants/Virtonel.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/ReturnNumber.h"
@@ -66,34 +67,26 @@ TFonte PedacoDoComentario(int pedaco) {
   };
 }
 
-TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
-
 const TTabelaTardia Rodape([] { return TTabela(Junta({
     {
         {"comentario.1", 36, 33, PedacoDoComentario(0)},
         {"comentario.2", 37, 33, PedacoDoComentario(1)},
         {"comentario.3", 38, 33, PedacoDoComentario(2)},
-        {"totais.base_icms", 41, 24, Dinheiro("BASE_ICMS"), 15, AlinhaDireita},
-        {"totais.icms", 41, 41, Dinheiro("IMPOSTO_ICMS"), 15, AlinhaDireita},
-        {"totais.base_st", 41, 72, Literal("0,00")},
-        {"totais.icms_st", 41, 94, Literal("0,00")},
-        {"totais.produtos", 41, 105, Dinheiro("TOTAL_PRODUTOS"), 21, AlinhaDireita},
-        {"valores.frete", 43, 24, Dinheiro("FRETE"), 15, AlinhaDireita},
-        {"valores.seguro", 43, 52, Literal("0,00")},
-        {"valores.ipi", 43, 94, Literal("0,00")},
-        {"valores.nota", 43, 105, Dinheiro("VALOR_TOTAL"), 21, AlinhaDireita},
         {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
     },
+    // No substitution: its boxes print 0 at their left.
+    Alterada(TotaisVirtonel(), {Troca("totais.base_st", {"totais.base_st", 41, 72, Literal("0,00")}),
+                                Troca("totais.icms_st", {"totais.icms_st", 41, 94, Literal("0,00")})}),
     TransportadoraVirtonel(),
     VolumesVirtonel(),
     PeVirtonel(),
 })); });
 
-// A form that goes on: its boxes struck out, its foot.
+// A form that goes on: its boxes struck out (the products' and the invoice's totals a column to the
+// left, the carrier's state in place of the plate), its foot.
 const TTabelaTardia Continuacao([] { return TTabela(Junta({
-    Asteriscos({{41, 24, 6}, {41, 52, 6}, {41, 72, 6}, {41, 94, 6}, {41, 114, 6}, {43, 24, 6}, {43, 52, 6},
-                {43, 94, 6}, {43, 114, 6}, {46, 24, 16}, {46, 109, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7},
-                {48, 114, 9}, {50, 30, 3}, {50, 46, 5}, {50, 102, 7}, {50, 119, 7}}),
+    Alterada(RiscadosVirtonel(), {Para("riscos.produtos", 41, 114), Para("riscos.nota", 43, 114)}),
+    RiscadosSobre(TransportadoraVirtonel(), {{"transportadora.uf", 3}}),
     {{"volumes.marca", 50, 64, Literal("DIVERSAS")}},
     PeVirtonel(),
 })); });

@@ -10,6 +10,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 
@@ -94,14 +95,34 @@ const TTabelaTardia Item([] { return TTabela{
 // On every page, last or not.
 const TTabelaTardia NumeroAoPe([] { return TTabela{NumeroCaldrix("pe.numero", 61, 86)}; });
 
-// The boxes of a page that a page break closes.
-const TTabelaTardia Riscos([] { return TTabela{
-    Riscado(41, 8, 6),  Riscado(41, 24, 6), Riscado(41, 50, 6),  Riscado(41, 70, 6), Riscado(41, 82, 6),
-    Riscado(43, 8, 6),  Riscado(43, 24, 6), Riscado(43, 50, 6),  Riscado(43, 70, 6), Riscado(43, 82, 6),
-    Riscado(46, 2, 16), Riscado(46, 56, 2), Riscado(46, 59, 8),  Riscado(46, 75, 8), Riscado(48, 2, 16),
-    Riscado(48, 48, 16), Riscado(48, 71, 3), Riscado(48, 75, 9), Riscado(50, 10, 3), Riscado(50, 20, 5),
-    Riscado(50, 67, 7), Riscado(50, 84, 7),
+// The boxes of the totals, the carrier and the volumes.
+const TTabelaTardia Caixas([] { return TTabela{
+    N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
+    N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
+    N("totais.base_st", 41, 50, Literal("0,00")),
+    N("totais.icms_st", 41, 70, Literal("0,00")),
+    N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
+    N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
+    N("totais.seguro", 43, 24, Literal("0,00")),
+    N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
+    N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
+    N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
+    N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
+    N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
+    N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
+    N("transportadora.cnpj", 46, 75, Campo("CGC_TRANSPORTADORA")),
+    N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
+    N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
+    N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
+    N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
+    N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
+    N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
+    N("volumes.bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
+    N("volumes.liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
 }; });
+
+// The boxes of a page that a page break closes, struck out where their values stand.
+const TTabelaTardia Riscos([] { return RiscadosSobre(Caixas, LargurasTotaisETransportadora()); });
 
 // The items from line 19, the page state afresh for each invoice; the state is stepped after each row,
 // so a page filled by the invoice's last row still breaks, and the totals go on a page of the
@@ -173,31 +194,7 @@ TEdicaoNotaAvulsa Caldrix() {
   e.Area.Celulas = Item;
   e.Area.Limite = LinhasPrimeiraPagina;
   e.Corpo = Corpo;
-  e.Rodape = {
-      ObservacaoCorpo(),
-      N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
-      N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
-      N("totais.base_substituicao", 41, 50, Literal("0,00")),
-      N("totais.icms_substituicao", 41, 70, Literal("0,00")),
-      N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
-      N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
-      N("totais.seguro", 43, 24, Literal("0,00")),
-      N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
-      N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
-      N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
-      N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
-      N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
-      N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
-      N("transportadora.documento", 46, 75, Campo("CGC_TRANSPORTADORA")),
-      N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
-      N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
-      N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
-      N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
-      N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
-      N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
-      N("volumes.peso_bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
-      N("volumes.peso_liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
-  };
+  e.Rodape = Junta({{ObservacaoCorpo()}, Caixas});
   e.Inferiores = {ObservacoesAdicionais(53, 1, 42, 4, Comp12), NumeroAoPe[0]};
   return e;
 }

@@ -12,6 +12,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/plants/Derwalt.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
@@ -129,7 +130,7 @@ TTabela Cabecalho(int natureza) {
           {"marca", 2, 90, Literal("X")},
           {"numero", 3, 124, NumeroTexto()},
       },
-      derwalt::Cabeca({.LarguraNatureza = natureza, .Documento = DocumentoCortado()}),
+      derwalt::Cabeca(ComDocumento(Fontes(), DocumentoCortado()), natureza),
   });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
+#include "print/common/StruckBoxes.h"
 #include "print/plants/Marvosk.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
@@ -49,6 +50,26 @@ const TTabelaTardia Riscos([] {
   return Junta({marvosk::Riscados(), {{"riscos.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
 });
 
+// A value of a statement of the invoice (its key bound to `parametro`), padded to 10; with
+// `soComServicos`, nothing for an invoice without services.
+TFonte Consulta(QStringList sql, QString parametro, QString campo, bool soComServicos = false) {
+  return [=](const TLinhaFonte& l) -> QString {
+    if (soComServicos &&
+        AbrePorNota(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", l.Documento.Cabecalho)
+            ->FieldByName("VALOR_TOTAL_SERVICO")
+            .IsNull())
+      return {};
+    auto q = AbrePorNota(sql, parametro, l.Documento.Cabecalho);
+    return CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, q->FieldByName(campo).AsFloat()), 10);
+  };
+}
+
+// The services' ISS and total, struck out on a sheet that goes on when the invoice has services.
+const TTabelaTardia Servicos([] { return TTabela{
+    {"servicos.iss", 42, 70, Consulta(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", "VALOR_ISS", true)},
+    {"servicos.total", 44, 70, Consulta(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", "VALOR_TOTAL_SERVICO", true)},
+}; });
+
 const TFormaCombinada Forma{
     .Areas = RegraCombinada(25, 39),
     .Cabeca = Cabeca,
@@ -60,7 +81,7 @@ const TFormaCombinada Forma{
     .ColunaServico = 8,
     .EstiloDescricao = C12,
     .Riscos = Riscos,
-    .RiscosServicos = {Riscado(42, 70, 6), Riscado(44, 70, 6)},
+    .RiscosServicos = RiscadosSobre(Servicos, {{"servicos", 6}}),
 };
 
 // The ICMS of a sale to a public body, at the discount the invoice grants: each item's base less its
@@ -156,19 +177,6 @@ TCelula AreaObservacoes() {
   });
 }
 
-// A value of a statement of the invoice (its key bound to `parametro`), padded to 10; with
-// `soComServicos`, nothing for an invoice without services.
-TFonte Consulta(QStringList sql, QString parametro, QString campo, bool soComServicos = false) {
-  return [=](const TLinhaFonte& l) -> QString {
-    if (soComServicos &&
-        AbrePorNota(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", l.Documento.Cabecalho)
-            ->FieldByName("VALOR_TOTAL_SERVICO")
-            .IsNull())
-      return {};
-    auto q = AbrePorNota(sql, parametro, l.Documento.Cabecalho);
-    return CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, q->FieldByName(campo).AsFloat()), 10);
-  };
-}
 
 // The body observation, its lines joined: characters `inicio` on, `tamanho` of them.
 TFonte TrechoCorpo(int inicio, int tamanho) {
@@ -180,12 +188,9 @@ TFonte TrechoCorpo(int inicio, int tamanho) {
 TEdicaoNotaAvulsa Marvosk() {
   TEdicaoNotaAvulsa e = EdicaoCombinada(
       Forma, TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true});
-  e.Rodape = {
-      {"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
-      {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12},
-      {"servicos.iss", 42, 70, Consulta(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", "VALOR_ISS", true)},
-      {"servicos.total", 44, 70, Consulta(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", "VALOR_TOTAL_SERVICO", true)},
-  };
+  e.Rodape = Junta({{{"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
+                     {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12}},
+                    Servicos});
   const TTabela caixas = marvosk::Caixas({
       .Produtos = Consulta(TotalDoTipo("VALOR_TOTAL_PRODUTO", "P"), "Sequencial", "VALOR_TOTAL_PRODUTO"),
       .Frete = Valor("FRETE", MascaraDinheiro),

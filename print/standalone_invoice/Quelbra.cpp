@@ -11,6 +11,7 @@
 #include "print/common/EditionSettings.h"
 #include "print/common/IcmsNotes.h"
 #include "print/common/OwnQuery.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/plants/Quelbra.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
@@ -146,18 +147,15 @@ TEdicaoNotaAvulsa Quelbra() {
            l.Registro.FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
   };
   e.Topo = Junta({{quelbra::Numero("numero", 7, 148)},
-                  quelbra::Cabeca({
-                      .ComMarca =
-                          [](const TLinhaFonte& l) {
-                            const int tipo = Chave(l, "IMPRIME_TIPO_NOTA");
-                            return tipo == 1 || tipo == 3;
-                          },
-                      .Documento = DocumentoCortado(),
-                      .Inscricao =
-                          [pessoaSemPropriedade](const TLinhaFonte& l) {
-                            return pessoaSemPropriedade(l) ? QStringLiteral("ISENTO") : InscricaoLida()(l);
-                          },
-                  })});
+                  quelbra::Cabeca(ComDocumento(Fontes(), DocumentoCortado(),
+                                               [pessoaSemPropriedade](const TLinhaFonte& l) {
+                                                 return pessoaSemPropriedade(l) ? QStringLiteral("ISENTO")
+                                                                                : InscricaoLida()(l);
+                                               }),
+                                  [](const TLinhaFonte& l) {
+                                    const int tipo = Chave(l, "IMPRIME_TIPO_NOTA");
+                                    return tipo == 1 || tipo == 3;
+                                  })});
   const TTabela totais = quelbra::TotaisPelaChave(
       {.BaseIcms = IcmsOuZero("BASE_ICMS"), .Icms = IcmsOuZero("IMPOSTO_ICMS"), .Frete = Valor("FRETE", MascaraDinheiro)},
       ComIpi);

@@ -13,6 +13,8 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/NumberCells.h"
 #include "print/common/OwnQuery.h"
+#include "print/common/StruckBoxes.h"
+#include "print/plants/ContinuedForm.h"
 #include "print/plants/Virtonel.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
@@ -152,19 +154,6 @@ const TTabelaTardia ItemNovo([] { return TTabela([] {
 // What every page carries at its foot.
 const TTabelaTardia Pe([] { return TTabela(PeVirtonel()); });
 
-// The boxes of a page that goes on.
-const TTabelaTardia Riscos([] { return TTabela([] {
-  TTabela t;
-  for (int coluna : {24, 52, 72, 94, 115}) t.push_back(Riscado(41, coluna, 6));
-  for (int coluna : {24, 52, 94, 115}) t.push_back(Riscado(43, coluna, 6));
-  for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-           {46, 24, 16}, {46, 95, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7}, {48, 114, 9}, {50, 30, 3},
-           {50, 46, 5}, {50, 83, 7}, {50, 102, 7}, {50, 119, 7}})
-    t.push_back(Riscado(linha, coluna, largura));
-  t.push_back({"volumes.marca", 50, 64, Literal("DIVERSAS")});
-  return t;
-}()); });
-
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo, int largura) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), largura, AlinhaDireita};
 }
@@ -172,24 +161,22 @@ TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& camp
 const TTabelaTardia Rodape([] { return TTabela([] {
   TTabela t = {
       ObservacoesCorpo(35, 33, 80, 4),
-      Dinheiro("totais.base_icms", 41, 24, "BASE_ICMS", 15),
-      Dinheiro("totais.icms", 41, 41, "IMPOSTO_ICMS", 15),
-      Dinheiro("totais.base_st", 41, 72, "BASE_ICMS_SUBSTITUICAO", 15),
-      // Where the form's box of the withheld ICMS is struck out on a page that goes on.
-      Dinheiro("totais.icms_st", 41, 94, "IMPOSTO_ICMS_SUBSTITUICAO", 15),
-      Dinheiro("totais.produtos", 41, 105, "TOTAL_PRODUTOS", 21),
-      Dinheiro("valores.frete", 43, 24, "FRETE", 15),
-      {"valores.seguro", 43, 52, Literal("0,00")},
-      Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12),
-      Dinheiro("valores.nota", 43, 105, "VALOR_TOTAL", 21),
       {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
       {"transportadora.placa", 46, 95, Campo("PLACA_VEICULO")},
       {"endereco_transportadora.inscricao", 48, 114, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.marca", 50, 64, Literal("DIVERSAS")},
   };
-  for (const TTabela& bloco : {TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)}) t.insert(t.end(), bloco.begin(), bloco.end());
+  // The invoice's IPI in its box.
+  const TTabela totais = Alterada(TotaisVirtonel(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
+  for (const TTabela& bloco : {totais, TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)}) t.insert(t.end(), bloco.begin(), bloco.end());
   return t;
 }()); });
+
+// The boxes of a page that goes on: the plate's three characters wide, and the numbering's box.
+const TTabelaTardia Riscos([] {
+  return Junta({RiscadosVirtonel(), RiscadosSobre(Rodape, {{"transportadora.placa", 3}}),
+                Riscados({{"numeracao", 50, 83, 7}}), {{"volumes.marca", 50, 64, Literal("DIVERSAS")}}});
+});
 
 // Fourteen body lines on a page, thirteen after a brought-forward total; the state of the check is moved
 // on by the rows themselves.

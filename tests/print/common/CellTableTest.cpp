@@ -22,7 +22,7 @@ const TTabela Base = {
     {"endereco.rua", 18, 12, Literal("RUA")},
     {"endereco.saida", 18, 149, Literal("SAIDA")},
     {"pedido", 71, 43, Literal("PEDIDO")},
-    {71, 90, Literal("SEM NOME")},
+    {"marca", 71, 90, Literal("MARCA")},
 };
 
 std::vector<std::tuple<QString, int, int>> Lugares(const TTabela& t) {
@@ -39,13 +39,13 @@ TEST(Alterada, EachCellTakesTheFirstChangeThatNamesItOrItsBlock) {
                                                                    {"endereco.rua", 21, 12},
                                                                    {"endereco.saida", 20, 149},
                                                                    {"pedido", 75, 23},
-                                                                   {"", 71, 90}}));
+                                                                   {"marca", 71, 90}}));
 }
 
 TEST(Alterada, LeavesOutAndExchangesCellsKeepingTheOrder) {
   const TTabela t = Alterada(Base, {Sem("cliente"), Troca("pedido", {"pedido", 76, 10, Literal("OUTRO")}), Para("endereco", 19, 0)});
   EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{
-                            {"endereco.rua", 19, 12}, {"endereco.saida", 19, 149}, {"pedido", 76, 10}, {"", 71, 90}}));
+                            {"endereco.rua", 19, 12}, {"endereco.saida", 19, 149}, {"pedido", 76, 10}, {"marca", 71, 90}}));
 }
 
 TEST(Alterada, AChangeNamingNoCellIsRefused) {
@@ -64,7 +64,7 @@ TEST(Junta, TheBlocksOneAfterTheOtherAndTheirCellsMovedByName) {
                                                                    {"endereco.rua", 18, 12},
                                                                    {"endereco.saida", 18, 149},
                                                                    {"pedido", 71, 43},
-                                                                   {"", 71, 90}}));
+                                                                   {"marca", 71, 90}}));
 }
 
 TLeiaute Pagina(TTabela tabela, std::vector<std::pair<int, int>> bases = {{0, 0}}) {
@@ -102,6 +102,7 @@ TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
       {{"a", 1, 32, Literal("x"), 10, TAjuste::AlinhaDireita}, true},   // ends on column 41
       {{"a", 1, 10, Literal("x"), 10, TAjuste::TerminaNaColuna}, false},
       {{"a", 1, 9, Literal("x"), 10, TAjuste::TerminaNaColuna}, true},  // starts on column 0
+      {{"", 1, 1, Literal("x")}, true},                              // no name
   };
   for (const Caso& c : casos)
     EXPECT_EQ(!ConfereLeiaute(Pagina({c.celula})).isEmpty(), c.falta) << c.celula.Linha << "/" << c.celula.Coluna;

@@ -109,7 +109,7 @@ TCelulas Imprime(int n, int capacidade = 25) {
     TTransporte transporte{10, 10};
     transporte.TextoSaida = "A TRANSPORTAR....           ";
     transporte.TextoEntrada = "DE TRANSPORTE....           ";
-    const TTabela riscados{Riscado(57, 19, 8), Riscado(63, 99, 1)};
+    const TTabela riscados{Riscado("riscos.totais", 57, 19, 8), Riscado("riscos.marca", 63, 99, 1)};
     const TQuebraAntes quebra{capacidade, 28, 0, true};
     const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
     topo();

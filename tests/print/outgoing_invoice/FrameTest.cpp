@@ -21,16 +21,16 @@ namespace {
 TEdicaoNotaSaida Pequena() {
   TEdicaoNotaSaida e;
   e.Geometria = TGeometria{30, 40, rdprint::Seis, rdprint::S10cpp, false};
-  e.Numero = {{1, 30, NumeroDocumento(), 0, TAjuste::Nenhum, 8}};
-  e.Cabecalho = {{2, 1, Campo("NOME_CLIENTE")}};
-  e.Parcelas = {{{0, 1}, {0, 21}}, {{4, 0, TituloDaNota()}}};
+  e.Numero = {{"numero", 1, 30, NumeroDocumento(), 0, TAjuste::Nenhum, 8}};
+  e.Cabecalho = {{"cliente.nome", 2, 1, Campo("NOME_CLIENTE")}};
+  e.Parcelas = {{{0, 1}, {0, 21}}, {{"parcela.titulo", 4, 0, TituloDaNota()}}};
   e.BaseItens = 5;
   e.MaximoLinhasItens = 3;
   e.ImprimeItem = [](TNotaImpressa& n) {
     n.RD.Imp(n.Linha, 1, n.Form.Q_Item_Nota->FieldByName("DESCRICAO").AsString());
   };
   e.Observacao = FatiasIguais(10, 1);
-  e.Rodape = {{20, 1, FreteDaNota("#,##0.00")}};
+  e.Rodape = {{"totais.frete", 20, 1, FreteDaNota("#,##0.00")}};
   return e;
 }
 
@@ -310,7 +310,7 @@ TEST(FrameCases, FreightShowsZeroOnlyWhenNeitherCompanyNorPriceTablePrintsIt) {
 
 TEST_F(Frame, TextBeyondTheLastColumnIsDroppedSilently) {
   TEdicaoNotaSaida e = Pequena();
-  e.Cabecalho.push_back({2, 41, Literal("FORA")});
+  e.Cabecalho.push_back({"cliente.fora", 2, 41, Literal("FORA")});
   Previa();
   f.Seleciona({101});
   Imprime(e);

@@ -16,7 +16,7 @@ using talvo::avulsa::TEdicaoNotaAvulsa;
 TEdicaoNotaAvulsa Edicao(TDialogo dialogo, bool numera) {
   TEdicaoNotaAvulsa e = talvo::avulsa::PerfilCanonico();
   e.Geometria = talvo::TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
-  e.Topo = {{4, 106, talvo::NumeroDocumento()}};
+  e.Topo = {{"topo.numero", 4, 106, talvo::NumeroDocumento()}};
   e.Area.LinhaAntes = 34;
   e.Area.ColunaDescricao = e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 20;
   e.Dialogo = dialogo;
@@ -108,7 +108,7 @@ TEST_F(Frame, InvoicesKeepTheirNumbersWhenTheFormsAreControlled) {
 TEST_F(Frame, TheRegistrationAsTheDatabaseFormatsIt) {
   for (bool formatada : {false, true}) {
     TEdicaoNotaAvulsa e = Edicao(TDialogo::Nenhum, false);
-    e.Topo.push_back({23, 104, talvo::avulsa::InscricaoCliente()});
+    e.Topo.push_back({"municipio.inscricao", 23, 104, talvo::avulsa::InscricaoCliente()});
     e.InscricaoFormatada = formatada;
     Run("UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = '110042490114'");
     sink.documents.clear();
