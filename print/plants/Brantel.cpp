@@ -72,9 +72,7 @@ TTabela Caixas(const TFontesCaixas& f) {
 }
 
 TTabela Riscados(const TTabela& caixas, const QString& bloco) {
-  TLarguras larguras = LargurasTotais();
-  larguras.insert(larguras.end(), LargurasTransportadora().begin(), LargurasTransportadora().end());
-  return RiscadosSobre(caixas, larguras, bloco);
+  return RiscadosSobre(caixas, LargurasTotaisETransportadora(), bloco);
 }
 
 TCelula Codigo(TFonte fonte) { return {"produto.codigo", 0, 2, std::move(fonte), 7, CompletaEspacos}; }

@@ -21,7 +21,6 @@ struct TFontesFamilia {
   TFonte Volumes;          // how many volumes
   QString MascaraPeso;     // of the gross and net weights
   int LarguraPeso = 0;     // the weights right-justified to it; 0: as each form prints them
-  int EstiloNumero = 0;    // the document's number on the forms that print it in the head
   int EstiloNatureza = 0;  // the nature's pitch on the forms that print it narrower
 };
 
