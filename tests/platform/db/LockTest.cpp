@@ -12,7 +12,7 @@ namespace {
 const char* const kLock =
     "Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n";
 
-// Another process that locks the sequence table inside a transaction (see lock_session.cpp).
+// Another process that locks the sequence table inside a transaction (see LockSession.cpp).
 class Session {
  public:
   Session(const QString& folder, int timeoutMs, const QStringList& mode = {}) {
