@@ -14,17 +14,17 @@ class TLangDispatcher : public rtl::TComponent {
 public:
     explicit TLangDispatcher(rtl::TComponent* owner = nullptr);
 
-    int NumOfLanguages() const { return int(m_langNames.size()); }
-    const QStringList& LangNames() const { return m_langNames; }
-    int ActiveLanguage() const { return m_activeLanguage; }
+    int NumOfLanguages() const { return int(langNames_.size()); }
+    const QStringList& LangNames() const { return langNames_; }
+    int ActiveLanguage() const { return activeLanguage_; }
     // Taken as given, as the host hands it over.
-    void SetActiveLanguage(int language) { m_activeLanguage = language; }
+    void SetActiveLanguage(int language) { activeLanguage_ = language; }
     // The name of the active language; empty for a number outside 1 .. NumOfLanguages.
     QString Language() const;
 
 private:
-    QStringList m_langNames;
-    int m_activeLanguage = 1;
+    QStringList langNames_;
+    int activeLanguage_ = 1;
 };
 
 // Translations of the controls' built-in texts, from an INI file: one section per language, each key a
@@ -37,18 +37,18 @@ public:
     // itself on. An unreadable or malformed file leaves it off.
     void LoadFromFile(const QString& path);
 
-    bool Active() const { return m_active; }
-    const QStringList& Languages() const { return m_languages; }
+    bool Active() const { return active_; }
+    const QStringList& Languages() const { return languages_; }
     // Index into Languages(); -1 when none is selected.
-    int LanguageIndex() const { return m_languageIndex; }
+    int LanguageIndex() const { return languageIndex_; }
     // The translation of a text in the selected language, or builtIn when off or not translated.
     QString Translate(const QString& name, const QString& builtIn) const;
 
 private:
-    bool m_active = false;
-    QStringList m_languages;
-    int m_languageIndex = -1;
-    QHash<QString, QString> m_texts;
+    bool active_ = false;
+    QStringList languages_;
+    int languageIndex_ = -1;
+    QHash<QString, QString> texts_;
 };
 
 }  // namespace talvo

@@ -45,13 +45,13 @@ Arguments Parse(const QStringList& args);
 
 class UsageError : public std::exception {
 public:
-    explicit UsageError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-    const QString& Message() const { return m_message; }
-    const char* what() const noexcept override { return m_utf8.constData(); }
+    explicit UsageError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString& Message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
-    QString m_message;
-    QByteArray m_utf8;
+    QString message_;
+    QByteArray utf8_;
 };
 
 }  // namespace host

@@ -13,13 +13,13 @@ namespace {
 
 class Image {
 public:
-    explicit Image(const QString& path) : m_file(path)
+    explicit Image(const QString& path) : file_(path)
     {
-        if (!m_file.open(QIODevice::ReadOnly))
-            throw rtl::Exception(QStringLiteral("cannot read %1: %2").arg(path, m_file.errorString()));
-        m_size = m_file.size();
-        m_data = m_size > 0 ? m_file.map(0, m_size) : nullptr;
-        if (!m_data)
+        if (!file_.open(QIODevice::ReadOnly))
+            throw rtl::Exception(QStringLiteral("cannot read %1: %2").arg(path, file_.errorString()));
+        size_ = file_.size();
+        data_ = size_ > 0 ? file_.map(0, size_) : nullptr;
+        if (!data_)
             throw rtl::Exception(QStringLiteral("cannot read %1").arg(path));
     }
 
@@ -28,25 +28,25 @@ public:
     const T& At(quint64 offset, quint64 index = 0) const
     {
         const quint64 at = offset + index * sizeof(T);
-        if (at < offset || at + sizeof(T) > quint64(m_size))
-            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(m_file.fileName()));
-        return *reinterpret_cast<const T*>(m_data + at);
+        if (at < offset || at + sizeof(T) > quint64(size_))
+            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(file_.fileName()));
+        return *reinterpret_cast<const T*>(data_ + at);
     }
 
     QString StringAt(quint64 offset, quint64 size, quint32 index) const
     {
-        if (index >= size || offset + size > quint64(m_size))
-            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(m_file.fileName()));
-        const char* s = reinterpret_cast<const char*>(m_data + offset + index);
+        if (index >= size || offset + size > quint64(size_))
+            throw rtl::Exception(QStringLiteral("%1 is not a valid shared library").arg(file_.fileName()));
+        const char* s = reinterpret_cast<const char*>(data_ + offset + index);
         return QString::fromLatin1(s, qstrnlen(s, size - index));
     }
 
-    QString Name() const { return m_file.fileName(); }
+    QString Name() const { return file_.fileName(); }
 
 private:
-    QFile m_file;
-    qint64 m_size = 0;
-    const uchar* m_data = nullptr;
+    QFile file_;
+    qint64 size_ = 0;
+    const uchar* data_ = nullptr;
 };
 
 }  // namespace

@@ -94,17 +94,17 @@ struct PdfRoute : report::TPrintRoute {
 }  // namespace
 
 FormWalk::FormWalk(QTextStream& out, QTextStream& err, HostDatabase& database, BillingTypeChange change)
-    : HostResponder(err, {}, false), m_out(out), m_change(std::move(change))
+    : HostResponder(err, {}, false), out_(out), change_(std::move(change))
 {
     db::TQuery q;
     q.SetDatabaseName(database.Name());
     q.SQL().SetText(QStringLiteral("SELECT CODIGO_EMPRESA, DATA_EMISSAO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
-    q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(double(m_change.order));
+    q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(double(change_.order));
     q.Open();
     if (q.Eof())
-        throw rtl::Exception(QStringLiteral("there is no order %1").arg(m_change.order));
-    m_company = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
-    m_emitted = rtl::ToQDate(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        throw rtl::Exception(QStringLiteral("there is no order %1").arg(change_.order));
+    company_ = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    emitted_ = rtl::ToQDate(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
 }
 
 ui::DialogAnswer FormWalk::Respond(const ui::DialogRequest& request)
@@ -114,10 +114,10 @@ ui::DialogAnswer FormWalk::Respond(const ui::DialogRequest& request)
     QDialog& form = *request.dialog;
     // A step that fails ends the walk here, never through the library's own error handling.
     try {
-        if (m_failure.isEmpty())
+        if (failure_.isEmpty())
             Act(form);
     } catch (const rtl::Exception& e) {
-        m_failure = e.Message();
+        failure_ = e.Message();
     }
     ui::DialogAnswer answer = ui::DefaultAnswer(request);
     answer.result = ui::mrCancel;  // each form is closed once its part is done
@@ -137,14 +137,14 @@ void FormWalk::Act(QDialog& form)
 void FormWalk::OnMaintenance(QDialog& form)
 {
     auto& company = Child<QComboBox>(form, "cmbEmpresa");
-    const int at = company.findData(m_company);
+    const int at = company.findData(company_);
     if (at < 0)
         throw rtl::Exception(QStringLiteral("the form does not offer the company %1 of order %2")
-                                 .arg(m_company)
-                                 .arg(m_change.order));
+                                 .arg(company_)
+                                 .arg(change_.order));
     company.setCurrentIndex(at);
-    Child<QDateEdit>(form, "edtDataInicial").setDate(m_emitted);
-    Child<QDateEdit>(form, "edtDataFinal").setDate(m_emitted);
+    Child<QDateEdit>(form, "edtDataInicial").setDate(emitted_);
+    Child<QDateEdit>(form, "edtDataFinal").setDate(emitted_);
     Click(form, "B_Localizar");
 
     auto& grid = Child<QTableView>(form, "grdPedido");
@@ -152,44 +152,44 @@ void FormWalk::OnMaintenance(QDialog& form)
     const int key = ColumnTitled(model, QStringLiteral("Pedido"));
     int row = -1;
     for (int r = 0; key >= 0 && r < model.rowCount() && row < 0; ++r)
-        if (model.index(r, key).data().toString() == QString::number(m_change.order))
+        if (model.index(r, key).data().toString() == QString::number(change_.order))
             row = r;
     if (row < 0)
         throw rtl::Exception(QStringLiteral("the form does not list order %1 (company %2, emitted %3): its list leaves "
                                             "out cancelled and invoiced orders")
-                                 .arg(m_change.order)
-                                 .arg(m_company)
-                                 .arg(m_emitted.toString(QStringLiteral("dd/MM/yyyy"))));
+                                 .arg(change_.order)
+                                 .arg(company_)
+                                 .arg(emitted_.toString(QStringLiteral("dd/MM/yyyy"))));
     // The mark is the one column a person may tick.
     int mark = -1;
     for (int c = 0; c < model.columnCount() && mark < 0; ++c)
         if (model.flags(model.index(row, c)) & Qt::ItemIsUserCheckable)
             mark = c;
     if (mark < 0 || !model.setData(model.index(row, mark), Qt::Checked, Qt::CheckStateRole))
-        throw rtl::Exception(QStringLiteral("order %1 cannot be marked on the form").arg(m_change.order));
+        throw rtl::Exception(QStringLiteral("order %1 cannot be marked on the form").arg(change_.order));
     Click(form, "B_Altera");
 }
 
 void FormWalk::OnChange(QDialog& form)
 {
     auto& type = Child<QLineEdit>(form, "edt_EspecieCobranca_Altera");
-    type.setText(m_change.billingType);
+    type.setText(change_.billingType);
     // Leaving the field checks the billing type, as a person's Tab does.
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&type, &leave);
     Click(form, "B_Altera");
-    m_confirmed = true;
+    confirmed_ = true;
 }
 
 void FormWalk::OnInconsistencies(QDialog& form)
 {
-    WriteGrid(m_out, Child<QTableView>(form, "cxGrid1"));
-    m_listed = true;
-    if (m_change.reportPdf.isEmpty())
+    WriteGrid(out_, Child<QTableView>(form, "cxGrid1"));
+    listed_ = true;
+    if (change_.reportPdf.isEmpty())
         return;
-    PdfRoute route(m_change.reportPdf);
+    PdfRoute route(change_.reportPdf);
     Click(form, "B_Imprime");
-    m_written = route.written;
+    written_ = route.written;
 }
 
 }  // namespace host

@@ -25,12 +25,12 @@ public:
     FormWalk(QTextStream& out, QTextStream& err, HostDatabase& database, BillingTypeChange change);
     ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
     // The order was found in the form's list and the change was confirmed on the change form.
-    bool ChangeConfirmed() const { return m_confirmed; }
+    bool ChangeConfirmed() const { return confirmed_; }
     // Why the walk could not go on (a widget missing or disabled, the order not listed); empty when it went.
-    const QString& Failure() const { return m_failure; }
+    const QString& Failure() const { return failure_; }
     // A list of inconsistencies was shown, and its report written when one was asked for.
-    bool Listed() const { return m_listed; }
-    bool ReportWritten() const { return m_written; }
+    bool Listed() const { return listed_; }
+    bool ReportWritten() const { return written_; }
 
 private:
     void Act(QDialog& form);
@@ -38,14 +38,14 @@ private:
     void OnChange(QDialog& form);
     void OnInconsistencies(QDialog& form);
 
-    QTextStream& m_out;
-    BillingTypeChange m_change;
-    double m_company = 0;
-    QDate m_emitted;
-    bool m_confirmed = false;
-    QString m_failure;
-    bool m_listed = false;
-    bool m_written = false;
+    QTextStream& out_;
+    BillingTypeChange change_;
+    double company_ = 0;
+    QDate emitted_;
+    bool confirmed_ = false;
+    QString failure_;
+    bool listed_ = false;
+    bool written_ = false;
 };
 
 }  // namespace host

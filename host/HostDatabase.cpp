@@ -87,8 +87,8 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder)
 
 HostDatabase::HostDatabase(db::Connection& connection)
 {
-    m_database.SetDatabaseName(QStringLiteral("TalvoHost"));
-    m_database.SetHandle(&connection);
+    database_.SetDatabaseName(QStringLiteral("TalvoHost"));
+    database_.SetHandle(&connection);
 }
 
 }  // namespace host

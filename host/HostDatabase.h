@@ -21,11 +21,11 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder);
 class HostDatabase {
 public:
     explicit HostDatabase(db::Connection& connection);
-    const QString& Name() const { return m_database.DatabaseName(); }
-    db::TDatabase& Database() { return m_database; }
+    const QString& Name() const { return database_.DatabaseName(); }
+    db::TDatabase& Database() { return database_; }
 
 private:
-    db::TDatabase m_database;
+    db::TDatabase database_;
 };
 
 }  // namespace host

@@ -32,20 +32,20 @@ bool ParseAnswer(const QString& answer)
 }
 
 HostResponder::HostResponder(QTextStream& err, const QStringList& answers, bool preview)
-    : m_err(err), m_preview(preview)
+    : err_(err), preview_(preview)
 {
     for (const QString& a : answers)
-        m_confirm.push_back(ParseAnswer(a));
+        confirm_.push_back(ParseAnswer(a));
 }
 
 ui::DialogAnswer HostResponder::Respond(const ui::DialogRequest& request)
 {
     if (request.kind == ui::DialogKind::Message) {
-        m_err << KindOf(request.icon) << ": " << request.text << '\n';
-        m_err.flush();
-        ++m_messages;
+        err_ << KindOf(request.icon) << ": " << request.text << '\n';
+        err_.flush();
+        ++messages_;
     }
-    if (m_person && ui::HasDisplay())
+    if (person_ && ui::HasDisplay())
         return ui::InteractiveResponder().Respond(request);
     ui::DialogAnswer answer = ui::DefaultAnswer(request);
     switch (request.kind) {
@@ -53,11 +53,11 @@ ui::DialogAnswer HostResponder::Respond(const ui::DialogRequest& request)
         break;
     case ui::DialogKind::PrintDialog:
     case ui::DialogKind::PrinterSetup: {
-        const bool confirm = m_confirm.empty() || m_confirm.front();
-        if (!m_confirm.empty())
-            m_confirm.pop_front();
+        const bool confirm = confirm_.empty() || confirm_.front();
+        if (!confirm_.empty())
+            confirm_.pop_front();
         answer.result = confirm ? ui::mrOk : ui::mrCancel;
-        answer.preview = m_preview;
+        answer.preview = preview_;
         break;
     }
     case ui::DialogKind::Input:

@@ -18,17 +18,17 @@ public:
     HostResponder(QTextStream& err, const QStringList& answers, bool preview);
     // Under a display, the person at the screen answers every dialog through the dialog itself, so that a
     // form runs until it is closed; message boxes are printed all the same. Without one nothing changes.
-    void LetThePersonAnswer() { m_person = true; }
+    void LetThePersonAnswer() { person_ = true; }
     ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
     // The message boxes shown so far.
-    int MessagesShown() const { return m_messages; }
+    int MessagesShown() const { return messages_; }
 
 private:
-    QTextStream& m_err;
-    int m_messages = 0;
-    std::deque<bool> m_confirm;
-    bool m_preview;
-    bool m_person = false;
+    QTextStream& err_;
+    int messages_ = 0;
+    std::deque<bool> confirm_;
+    bool preview_;
+    bool person_ = false;
 };
 
 // "ok" -> true, "cancel" -> false; UsageError otherwise.

@@ -7,15 +7,15 @@
 
 namespace host {
 
-SessionDatabase::SessionDatabase(const QString& folder) : m_folder(folder)
+SessionDatabase::SessionDatabase(const QString& folder) : folder_(folder)
 {
-    if (m_folder.isEmpty()) {
-        if (!m_scratch.isValid())
+    if (folder_.isEmpty()) {
+        if (!scratch_.isValid())
             throw rtl::Exception(QStringLiteral("cannot make a temporary folder for the demo database"));
-        m_folder = m_scratch.filePath(QStringLiteral("demo"));
-        m_connection = CreateDemoDatabase(m_folder);
+        folder_ = scratch_.filePath(QStringLiteral("demo"));
+        connection_ = CreateDemoDatabase(folder_);
     } else {
-        m_connection = OpenDatabase(m_folder);
+        connection_ = OpenDatabase(folder_);
     }
 }
 

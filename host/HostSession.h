@@ -18,13 +18,13 @@ namespace host {
 class SessionDatabase {
 public:
     explicit SessionDatabase(const QString& folder);
-    const QString& Folder() const { return m_folder; }
-    db::Connection& Connection() { return *m_connection; }
+    const QString& Folder() const { return folder_; }
+    db::Connection& Connection() { return *connection_; }
 
 private:
-    QTemporaryDir m_scratch;
-    QString m_folder;
-    std::unique_ptr<db::Connection> m_connection;
+    QTemporaryDir scratch_;
+    QString folder_;
+    std::unique_ptr<db::Connection> connection_;
 };
 
 // The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.
@@ -42,18 +42,18 @@ using LibExitEntry = void();
 // without it.
 class LibExitOnLeaving {
 public:
-    explicit LibExitOnLeaving(LibExitEntry* libExit) : m_libExit(libExit) {}
+    explicit LibExitOnLeaving(LibExitEntry* libExit) : libExit_(libExit) {}
     ~LibExitOnLeaving() { Call(); }
     LibExitOnLeaving(const LibExitOnLeaving&) = delete;
     LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
     void Call()
     {
-        if (m_libExit)
-            std::exchange(m_libExit, nullptr)();
+        if (libExit_)
+            std::exchange(libExit_, nullptr)();
     }
 
 private:
-    LibExitEntry* m_libExit;
+    LibExitEntry* libExit_;
 };
 
 }  // namespace host

@@ -13,25 +13,25 @@ QString DefaultLibraryPath()
     return QStringLiteral(TALVO_LIBRARY_PATH);
 }
 
-Library::Library(const QString& path) : m_path(path), m_exports(ExportedFunctions(path))
+Library::Library(const QString& path) : path_(path), exports_(ExportedFunctions(path))
 {
-    m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_handle)
+    handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
         throw rtl::Exception(QStringLiteral("cannot load the library %1: %2").arg(path, QString::fromLocal8Bit(dlerror())));
 }
 
 Library::~Library()
 {
-    dlclose(m_handle);
+    dlclose(handle_);
 }
 
 void* Library::Resolve(const QString& name) const
 {
     // dlsym also finds what the library's dependencies define; only the library's own exports count.
-    void* address = m_exports.contains(name) ? dlsym(m_handle, name.toLatin1().constData()) : nullptr;
+    void* address = exports_.contains(name) ? dlsym(handle_, name.toLatin1().constData()) : nullptr;
     if (!address) {
-        QString message = QStringLiteral("the library %1 has no export named \"%2\"").arg(m_path, name);
-        const QStringList closest = ClosestNames(name, m_exports);
+        QString message = QStringLiteral("the library %1 has no export named \"%2\"").arg(path_, name);
+        const QStringList closest = ClosestNames(name, exports_);
         if (!closest.isEmpty())
             message += QStringLiteral("; the closest: %1").arg(closest.join(QStringLiteral(", ")));
         throw rtl::Exception(message + QStringLiteral(" ('talvoprint exports' lists them all)"));

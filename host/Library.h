@@ -18,7 +18,7 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
-    const QString& Path() const { return m_path; }
+    const QString& Path() const { return path_; }
     // The address of an export; rtl::Exception naming it when the library has none of that name.
     void* Resolve(const QString& name) const;
     template <class F>
@@ -28,9 +28,9 @@ public:
     }
 
 private:
-    QString m_path;
-    QStringList m_exports;
-    void* m_handle;
+    QString path_;
+    QStringList exports_;
+    void* handle_;
 };
 
 // The names of the C functions a shared library file exports, sorted: defined, global functions whose

@@ -12,7 +12,7 @@
 
 namespace host {
 
-Outputs::Outputs(OutputFiles files) : m_recorder(files), m_redirect(m_recorder) {}
+Outputs::Outputs(OutputFiles files) : recorder_(files), redirect_(recorder_) {}
 
 void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator)
 {
@@ -20,10 +20,10 @@ void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator)
     written = true;
 }
 
-Outputs::Recorder::Recorder(const OutputFiles& files) : m_printer(files.printer)
+Outputs::Recorder::Recorder(const OutputFiles& files) : printer_(files.printer)
 {
-    for (auto [file, path] : {std::pair{&m_cells, files.cells}, std::pair{&m_text, files.text},
-                              std::pair{&m_pdf, files.pdf}, std::pair{&m_escp, files.escp}})
+    for (auto [file, path] : {std::pair{&cells_, files.cells}, std::pair{&text_, files.text},
+                              std::pair{&pdf_, files.pdf}, std::pair{&escp_, files.escp}})
         if (!path.isEmpty())
             file->emplace(path);
 }
@@ -35,43 +35,43 @@ void Outputs::Recorder::Write(const rdprint::Document& document)
 
 void Outputs::Recorder::Take(rdprint::Document&& document)
 {
-    if (!m_printer.isEmpty()) {
+    if (!printer_.isEmpty()) {
         // The printer keeps its name only when the system has a printer of that name.
-        ui::Printer().setPrinterName(m_printer);
-        if (ui::Printer().printerName() != m_printer)
+        ui::Printer().setPrinterName(printer_);
+        if (ui::Printer().printerName() != printer_)
             throw rtl::Exception(QStringLiteral("Não foi possível imprimir na impressora %1: ela não está instalada.")
-                                     .arg(m_printer));
+                                     .arg(printer_));
         rdprint::PrinterSink(ui::Printer()).Write(document);
     }
-    const bool pdfFile = m_pdf && !m_pdf->output.IsStream();
+    const bool pdfFile = pdf_ && !pdf_->output.IsStream();
     if (pdfFile) {
         // A PDF file holds one document: written anew with every report of the call.
-        std::vector<rdprint::Document> all = m_forPdf;
+        std::vector<rdprint::Document> all = forPdf_;
         all.push_back(document);
-        m_pdf->output.Replace(rdprint::PdfBytes(Joined(all)));
-    } else if (m_pdf) {
-        m_pdf->output.Append(rdprint::PdfBytes(document));
+        pdf_->output.Replace(rdprint::PdfBytes(Joined(all)));
+    } else if (pdf_) {
+        pdf_->output.Append(rdprint::PdfBytes(document));
     }
-    if (m_cells)
-        m_cells->Add(rdprint::CellDumpUtf8(document), "\n");
-    if (m_text)
-        m_text->Add(PagesAsText({document}).toUtf8(), "\f");
-    if (m_escp)
-        m_escp->Add(rdprint::EscpBytes(document), {});
+    if (cells_)
+        cells_->Add(rdprint::CellDumpUtf8(document), "\n");
+    if (text_)
+        text_->Add(PagesAsText({document}).toUtf8(), "\f");
+    if (escp_)
+        escp_->Add(rdprint::EscpBytes(document), {});
     if (pdfFile)
-        m_forPdf.push_back(std::move(document));
+        forPdf_.push_back(std::move(document));
     ++accepted;
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job)
 {
-    if (!m_text && !m_escp)
+    if (!text_ && !escp_)
         throw rtl::Exception(QStringLiteral("the print went to the printer as plain text, which only --text and "
                                             "--escp can write"));
-    if (m_text)
-        m_text->Add(TextJobsAsText({job}).toUtf8(), "\f");
-    if (m_escp)
-        m_escp->Add(job.bytes, {});
+    if (text_)
+        text_->Add(TextJobsAsText({job}).toUtf8(), "\f");
+    if (escp_)
+        escp_->Add(job.bytes, {});
     return true;
 }
 

@@ -28,7 +28,7 @@ class Outputs {
 public:
     explicit Outputs(OutputFiles files);
     // The reports accepted so far.
-    int Reports() const { return m_recorder.accepted; }
+    int Reports() const { return recorder_.accepted; }
 
 private:
     // A file asked for, and whether it holds anything yet.
@@ -49,15 +49,15 @@ private:
         int accepted = 0;
 
     private:
-        QString m_printer;
-        std::optional<File> m_cells, m_text, m_pdf, m_escp;
+        QString printer_;
+        std::optional<File> cells_, text_, pdf_, escp_;
         // Kept for a PDF file only, which is written anew from all of them: every other output takes a
         // report as it closes, so that a call's memory does not grow with its reports.
-        std::vector<rdprint::Document> m_forPdf;
+        std::vector<rdprint::Document> forPdf_;
     };
 
-    Recorder m_recorder;
-    rdprint::OutputRedirect m_redirect;
+    Recorder recorder_;
+    rdprint::OutputRedirect redirect_;
 };
 
 // The pages of every report, one after another, as rows of text without trailing spaces; pages

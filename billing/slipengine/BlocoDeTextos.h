@@ -15,8 +15,8 @@ public:
     QString Copia(QStringView texto);
 
 private:
-    QString m_bloco;  // empty itself: its room is handed out from m_usados on, never resized once shared
-    qsizetype m_usados = 0;
+    QString bloco_;  // empty itself: its room is handed out from usados_ on, never resized once shared
+    qsizetype usados_ = 0;
 };
 
 }  // namespace talvo::slip

@@ -45,34 +45,34 @@ struct BlocosDeMemoria::Bloco {
 };
 
 BlocosDeMemoria::BlocosDeMemoria(std::size_t tamanho, std::size_t alinhamento)
-    : m_tamanho(Arredondado(std::max(tamanho, sizeof(void*)), std::max(alinhamento, alignof(void*)))),
-      m_capacidade((kBloco - kInicio) / m_tamanho)
+    : tamanho_(Arredondado(std::max(tamanho, sizeof(void*)), std::max(alinhamento, alignof(void*)))),
+      capacidade_((kBloco - kInicio) / tamanho_)
 {
     static_assert(sizeof(Bloco) <= kInicio);
-    if (m_capacidade == 0 || alinhamento > kInicio || (alinhamento & (alinhamento - 1)) != 0)
+    if (capacidade_ == 0 || alinhamento > kInicio || (alinhamento & (alinhamento - 1)) != 0)
         throw std::bad_alloc();
-    m_vazios.reserve(kVaziosGuardados);  // Devolver runs inside operator delete: it must not allocate
+    vazios_.reserve(kVaziosGuardados);  // Devolver runs inside operator delete: it must not allocate
 }
 
 BlocosDeMemoria::~BlocosDeMemoria()
 {
-    for (void* b : m_vazios)
+    for (void* b : vazios_)
         munmap(b, kBloco);
 }
 
 void BlocosDeMemoria::Abrir(Bloco* b)
 {
     b->anterior = nullptr;
-    b->proximo = m_abertos;
-    if (m_abertos)
-        m_abertos->anterior = b;
-    m_abertos = b;
+    b->proximo = abertos_;
+    if (abertos_)
+        abertos_->anterior = b;
+    abertos_ = b;
     b->aberto = true;
 }
 
 void BlocosDeMemoria::Fechar(Bloco* b)
 {
-    (b->anterior ? b->anterior->proximo : m_abertos) = b->proximo;
+    (b->anterior ? b->anterior->proximo : abertos_) = b->proximo;
     if (b->proximo)
         b->proximo->anterior = b->anterior;
     b->aberto = false;
@@ -80,12 +80,12 @@ void BlocosDeMemoria::Fechar(Bloco* b)
 
 void* BlocosDeMemoria::Obter()
 {
-    const std::lock_guard trava(m_trava);
-    Bloco* b = m_abertos;
+    const std::lock_guard trava(trava_);
+    Bloco* b = abertos_;
     if (!b) {
-        void* vazio = m_vazios.empty() ? Mapear() : m_vazios.back();
-        if (!m_vazios.empty())
-            m_vazios.pop_back();
+        void* vazio = vazios_.empty() ? Mapear() : vazios_.back();
+        if (!vazios_.empty())
+            vazios_.pop_back();
         b = new (vazio) Bloco;  // the record anew: the system may have taken the old one's page
         Abrir(b);
     }
@@ -93,15 +93,15 @@ void* BlocosDeMemoria::Obter()
     if (p)
         b->livres = *static_cast<void**>(p);
     else
-        p = reinterpret_cast<char*>(b) + kInicio + b->usados++ * m_tamanho;
-    if (++b->vivos == m_capacidade)
+        p = reinterpret_cast<char*>(b) + kInicio + b->usados++ * tamanho_;
+    if (++b->vivos == capacidade_)
         Fechar(b);
     return p;
 }
 
 void BlocosDeMemoria::Devolver(void* p)
 {
-    const std::lock_guard trava(m_trava);
+    const std::lock_guard trava(trava_);
     auto* b = reinterpret_cast<Bloco*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBloco - 1));
     *static_cast<void**>(p) = b->livres;
     b->livres = p;
@@ -110,15 +110,15 @@ void BlocosDeMemoria::Devolver(void* p)
     if (--b->vivos > 0)
         return;
     Fechar(b);
-    if (m_vazios.size() == m_vazios.capacity()) {
+    if (vazios_.size() == vazios_.capacity()) {
         munmap(b, kBloco);
         return;
     }
     // The pages stay mapped, so that the next objects find them without a fault, unless the system
     // needed them meanwhile and gives zeroed ones instead.
-    if (!m_vazios.empty())
+    if (!vazios_.empty())
         madvise(b, kBloco, MADV_FREE);
-    m_vazios.push_back(b);
+    vazios_.push_back(b);
 }
 
 }  // namespace talvo::slip

@@ -29,11 +29,11 @@ private:
     void Abrir(Bloco* b);
     void Fechar(Bloco* b);
 
-    std::size_t m_tamanho;     // rounded up to the alignment, and to hold a pointer
-    std::size_t m_capacidade;  // objects per block
-    std::mutex m_trava;
-    Bloco* m_abertos = nullptr;  // blocks with room, the one to fill first at the head
-    std::vector<void*> m_vazios;  // empty blocks, the one kept whole first; never grows past its reserve
+    std::size_t tamanho_;     // rounded up to the alignment, and to hold a pointer
+    std::size_t capacidade_;  // objects per block
+    std::mutex trava_;
+    Bloco* abertos_ = nullptr;  // blocks with room, the one to fill first at the head
+    std::vector<void*> vazios_;  // empty blocks, the one kept whole first; never grows past its reserve
 };
 
 }  // namespace talvo::slip

@@ -11,7 +11,7 @@ namespace talvo::slip {
 
 int TcbTituloList::Add(const TcbTitulo& ATitulo)
 {
-    m_titulos.push_back(std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(ATitulo)));
+    titulos_.push_back(std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(ATitulo)));
     return Count() - 1;
 }
 
@@ -19,35 +19,35 @@ void TcbTituloList::Insert(int Index, std::unique_ptr<TcbTitulo> ATitulo)
 {
     if (Index < 0 || Index > Count())
         ConfereIndice(Index);
-    m_titulos.insert(m_titulos.begin() + Index, std::move(ATitulo));
+    titulos_.insert(titulos_.begin() + Index, std::move(ATitulo));
 }
 
 void TcbTituloList::Acrescentar(std::vector<std::unique_ptr<TcbTitulo>>&& ATitulos)
 {
-    if (m_titulos.empty()) {
-        m_titulos = std::move(ATitulos);
+    if (titulos_.empty()) {
+        titulos_ = std::move(ATitulos);
         return;
     }
-    m_titulos.insert(m_titulos.end(), std::make_move_iterator(ATitulos.begin()),
+    titulos_.insert(titulos_.end(), std::make_move_iterator(ATitulos.begin()),
                      std::make_move_iterator(ATitulos.end()));
 }
 
 TcbTitulo& TcbTituloList::GetItem(int Index) const
 {
     ConfereIndice(Index);
-    return *m_titulos[size_t(Index)];
+    return *titulos_[size_t(Index)];
 }
 
 void TcbTituloList::SetItem(int Index, std::unique_ptr<TcbTitulo> ATitulo)
 {
     ConfereIndice(Index);
-    m_titulos[size_t(Index)] = std::move(ATitulo);
+    titulos_[size_t(Index)] = std::move(ATitulo);
 }
 
 int TcbTituloList::IndexOf(const TcbTitulo* ATitulo) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (m_titulos[size_t(i)].get() == ATitulo)
+        if (titulos_[size_t(i)].get() == ATitulo)
             return i;
     return -1;
 }
@@ -56,7 +56,7 @@ int TcbTituloList::Remove(const TcbTitulo* ATitulo)
 {
     const int i = IndexOf(ATitulo);
     if (i >= 0)
-        m_titulos.erase(m_titulos.begin() + i);
+        titulos_.erase(titulos_.begin() + i);
     return i;
 }
 
@@ -68,14 +68,14 @@ void TcbTituloList::ConfereIndice(int Index) const
 
 bool TcbCobranca::GerarRemessa()
 {
-    if (m_titulos.Count() == 0)
+    if (titulos_.Count() == 0)
         throw rtl::Exception(
             QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste)
         TipoMovimento = tmRemessa;
 
     const TcbBancoRegras& regras =
-        RegrasDoBanco(m_titulos[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa);
+        RegrasDoBanco(titulos_[0].Cedente->ContaBancaria->Banco.Codigo(), Operacao::GerarRemessa);
     LinhasDaRemessa remessa;
     const bool gerou = regras.GerarRemessa(*this, remessa);
     if (gerou)
@@ -85,7 +85,7 @@ bool TcbCobranca::GerarRemessa()
 
 bool TcbCobranca::LerRetorno()
 {
-    m_titulos.Clear();
+    titulos_.Clear();
     if (!QFileInfo(NomeArquivo).isFile())
         throw rtl::Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
     // The bank's reader takes the lines as it goes: the file is never held whole next to its titles.

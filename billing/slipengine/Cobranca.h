@@ -18,7 +18,7 @@ namespace talvo::slip {
 // Titles owned by the list: removing, replacing or clearing one frees it.
 class TcbTituloList {
 public:
-    int Count() const { return int(m_titulos.size()); }
+    int Count() const { return int(titulos_.size()); }
     // Appends a copy of the title and returns its index; the caller keeps the original.
     int Add(const TcbTitulo& ATitulo);
     // The list takes the title itself.
@@ -33,14 +33,14 @@ public:
     int IndexOf(const TcbTitulo* ATitulo) const;
     // Frees the title; its former index, or -1 when it is not in the list.
     int Remove(const TcbTitulo* ATitulo);
-    void Clear() { m_titulos.clear(); }
+    void Clear() { titulos_.clear(); }
 
     // The first index from AStartAt on whose title is a T (AExact) or a T or derived from it; -1 otherwise.
     template <typename T>
     int FindInstanceOf(bool AExact, int AStartAt = 0) const
     {
         for (int i = std::max(AStartAt, 0); i < Count(); ++i) {
-            const TcbTitulo& t = *m_titulos[size_t(i)];
+            const TcbTitulo& t = *titulos_[size_t(i)];
             if (AExact ? typeid(t) == typeid(T) : dynamic_cast<const T*>(&t) != nullptr)
                 return i;
         }
@@ -50,7 +50,7 @@ public:
 private:
     void ConfereIndice(int Index) const;
 
-    std::vector<std::unique_ptr<TcbTitulo>> m_titulos;
+    std::vector<std::unique_ptr<TcbTitulo>> titulos_;
 };
 
 class TcbCobranca : public rtl::TComponent {
@@ -63,8 +63,8 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
 
-    TcbTituloList& Titulos() { return m_titulos; }
-    const TcbTituloList& Titulos() const { return m_titulos; }
+    TcbTituloList& Titulos() { return titulos_; }
+    const TcbTituloList& Titulos() const { return titulos_; }
 
     // Writes NomeArquivo through the rules of the first title's bank; nothing is written when the bank
     // refuses or returns False. A direction other than a remittance becomes tmRemessa.
@@ -77,7 +77,7 @@ public:
     rtl::TStringList Relatorio() const { return GerarRelatorio(); }
 
 private:
-    TcbTituloList m_titulos;
+    TcbTituloList titulos_;
 };
 
 }  // namespace talvo::slip

@@ -150,9 +150,9 @@ qsizetype LarguraDosCampos(const Registro& registro)
 }  // namespace
 
 Escritor::Escritor(const Registro& registro)
-    : m_nome(registro.nome), m_modelo(LarguraDosCampos(registro), Qt::Uninitialized)
+    : nome_(registro.nome), modelo_(LarguraDosCampos(registro), Qt::Uninitialized)
 {
-    char16_t* modelo = reinterpret_cast<char16_t*>(m_modelo.data());
+    char16_t* modelo = reinterpret_cast<char16_t*>(modelo_.data());
     qsizetype posicao = 0;
     for (const Campo& campo : registro.campos) {
         const int w = campo.Largura();
@@ -161,7 +161,7 @@ Escritor::Escritor(const Registro& registro)
         if (Constante(campo))
             EscreverConstante(campo, modelo + posicao, w);
         else
-            m_variaveis.push_back({&campo, posicao, false, {}, 0});
+            variaveis_.push_back({&campo, posicao, false, {}, 0});
         posicao += w;
     }
 }
@@ -171,7 +171,7 @@ void Escritor::Atualizar(Variavel& v, const Contexto& c)
     const Campo& campo = *v.campo;
     const Ligacao& l = campo.ligacao;
     const int w = campo.Largura();
-    char16_t* p = reinterpret_cast<char16_t*>(m_modelo.data()) + v.posicao;
+    char16_t* p = reinterpret_cast<char16_t*>(modelo_.data()) + v.posicao;
     // A text is the one written last when it is that very string: the copy held keeps its characters
     // from being freed or changed in place.
     const auto texto = [&](const QString& t) {
@@ -198,7 +198,7 @@ void Escritor::Atualizar(Variavel& v, const Contexto& c)
         } else if (l.inteiro) {
             const qint64 n = l.inteiro(c);
             if (n >= 0 && w < 19 && n >= kPotencias[w])
-                ContagemNaoCabe(n, campo, m_nome);
+                ContagemNaoCabe(n, campo, nome_);
             numero(n, [&] {
                 if (n >= 0 && !campo.esquerda && campo.preenchimento == u'0')
                     EmDigitos(p, n, w);
@@ -229,9 +229,9 @@ void Escritor::Atualizar(Variavel& v, const Contexto& c)
 
 const QString& Escritor::Linha(const Contexto& c)
 {
-    for (Variavel& v : m_variaveis)
+    for (Variavel& v : variaveis_)
         Atualizar(v, c);
-    return m_modelo;
+    return modelo_;
 }
 
 void Escritor::Acrescentar(LinhasDaRemessa& linhas, Contexto& c)

@@ -6,23 +6,23 @@ namespace talvo::slip {
 
 QString LinhasDaRemessa::Strings(int i) const
 {
-    const qsizetype inicio = m_inicios.at(size_t(i));
-    const qsizetype fim = size_t(i) + 1 < m_inicios.size() ? m_inicios[size_t(i) + 1] : m_texto.size();
-    return m_texto.mid(inicio, fim - inicio - 2);
+    const qsizetype inicio = inicios_.at(size_t(i));
+    const qsizetype fim = size_t(i) + 1 < inicios_.size() ? inicios_[size_t(i) + 1] : texto_.size();
+    return texto_.mid(inicio, fim - inicio - 2);
 }
 
 void LinhasDaRemessa::Clear()
 {
-    m_texto.resize(0);  // keeps the room for the next remittance
-    m_inicios.clear();
-    m_aberta = -1;
+    texto_.resize(0);  // keeps the room for the next remittance
+    inicios_.clear();
+    aberta_ = -1;
 }
 
 char16_t* LinhasDaRemessa::Abrir(qsizetype largura)
 {
-    m_aberta = m_texto.size();
-    m_texto.resize(m_aberta + largura + 2);
-    char16_t* linha = reinterpret_cast<char16_t*>(m_texto.data()) + m_aberta;
+    aberta_ = texto_.size();
+    texto_.resize(aberta_ + largura + 2);
+    char16_t* linha = reinterpret_cast<char16_t*>(texto_.data()) + aberta_;
     linha[largura] = u'\r';
     linha[largura + 1] = u'\n';
     return linha;
@@ -30,15 +30,15 @@ char16_t* LinhasDaRemessa::Abrir(qsizetype largura)
 
 void LinhasDaRemessa::Fechar()
 {
-    m_inicios.push_back(m_aberta);
-    m_aberta = -1;
+    inicios_.push_back(aberta_);
+    aberta_ = -1;
 }
 
 void LinhasDaRemessa::Desfazer()
 {
-    if (m_aberta >= 0)
-        m_texto.resize(m_aberta);
-    m_aberta = -1;
+    if (aberta_ >= 0)
+        texto_.resize(aberta_);
+    aberta_ = -1;
 }
 
 rtl::TStringList LinhasDaRemessa::Lista() const
@@ -51,7 +51,7 @@ rtl::TStringList LinhasDaRemessa::Lista() const
 
 void LinhasDaRemessa::SaveToFile(const QString& arquivo) const
 {
-    rtl::SaveAnsiFile(arquivo, m_texto);
+    rtl::SaveAnsiFile(arquivo, texto_);
 }
 
 }  // namespace talvo::slip

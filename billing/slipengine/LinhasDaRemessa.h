@@ -11,7 +11,7 @@ namespace talvo::slip {
 
 class LinhasDaRemessa {
 public:
-    int Count() const { return int(m_inicios.size()); }
+    int Count() const { return int(inicios_.size()); }
     // Line `i` (from 0) without its break.
     QString Strings(int i) const;
     void Clear();
@@ -23,15 +23,15 @@ public:
     void Desfazer();
 
     // The lines, each followed by CR LF.
-    const QString& Text() const { return m_texto; }
+    const QString& Text() const { return texto_; }
     rtl::TStringList Lista() const;
     // As TStringList::SaveToFile writes the same lines.
     void SaveToFile(const QString& arquivo) const;
 
 private:
-    QString m_texto;
-    std::vector<qsizetype> m_inicios;  // of each line in the text
-    qsizetype m_aberta = -1;           // start of the line being written
+    QString texto_;
+    std::vector<qsizetype> inicios_;  // of each line in the text
+    qsizetype aberta_ = -1;           // start of the line being written
 };
 
 }  // namespace talvo::slip

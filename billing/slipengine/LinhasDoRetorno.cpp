@@ -6,21 +6,21 @@
 
 namespace talvo::slip {
 
-LinhasDoRetorno::LinhasDoRetorno(const rtl::TStringList& linhas) : m_lista(&linhas) {}
+LinhasDoRetorno::LinhasDoRetorno(const rtl::TStringList& linhas) : lista_(&linhas) {}
 
 LinhasDoRetorno LinhasDoRetorno::DoArquivo(const QString& arquivo)
 {
     LinhasDoRetorno linhas;
-    linhas.m_arquivo = std::make_unique<rtl::TTextFileLines>(arquivo);
-    linhas.m_bytes = QFileInfo(arquivo).size();
+    linhas.arquivo_ = std::make_unique<rtl::TTextFileLines>(arquivo);
+    linhas.bytes_ = QFileInfo(arquivo).size();
     return linhas;
 }
 
 int LinhasDoRetorno::Restantes(int largura) const
 {
-    if (!m_arquivo)
-        return m_lista ? m_lista->Count() - m_indice + int(m_adiante.size()) : 0;
-    return int(std::min<qint64>(m_bytes / (largura + 1) + 1, std::numeric_limits<int>::max()));
+    if (!arquivo_)
+        return lista_ ? lista_->Count() - indice_ + int(adiante_.size()) : 0;
+    return int(std::min<qint64>(bytes_ / (largura + 1) + 1, std::numeric_limits<int>::max()));
 }
 
 LinhasDoRetorno::LinhasDoRetorno(LinhasDoRetorno&&) noexcept = default;
@@ -28,38 +28,38 @@ LinhasDoRetorno::~LinhasDoRetorno() = default;
 
 bool LinhasDoRetorno::DaFonte(QStringView& linha)
 {
-    if (m_arquivo)
-        return m_arquivo->Next(linha);
-    if (!m_lista || m_indice >= m_lista->Count())
+    if (arquivo_)
+        return arquivo_->Next(linha);
+    if (!lista_ || indice_ >= lista_->Count())
         return false;
-    linha = m_lista->Strings(m_indice++);
+    linha = lista_->Strings(indice_++);
     return true;
 }
 
 const QString* LinhasDoRetorno::Adiante(int n)
 {
-    if (m_frenteDada) {
-        m_adiante.pop_front();
-        m_frenteDada = false;
+    if (frenteDada_) {
+        adiante_.pop_front();
+        frenteDada_ = false;
     }
-    for (QStringView linha; int(m_adiante.size()) < n && DaFonte(linha);)
-        m_adiante.push_back(linha.toString());
-    return n >= 1 && int(m_adiante.size()) >= n ? &m_adiante[size_t(n - 1)] : nullptr;
+    for (QStringView linha; int(adiante_.size()) < n && DaFonte(linha);)
+        adiante_.push_back(linha.toString());
+    return n >= 1 && int(adiante_.size()) >= n ? &adiante_[size_t(n - 1)] : nullptr;
 }
 
 bool LinhasDoRetorno::Proxima(QStringView& linha)
 {
-    if (m_frenteDada) {
-        m_adiante.pop_front();
-        m_frenteDada = false;
+    if (frenteDada_) {
+        adiante_.pop_front();
+        frenteDada_ = false;
     }
-    if (!m_adiante.empty()) {
-        linha = m_adiante.front();
-        m_frenteDada = true;
+    if (!adiante_.empty()) {
+        linha = adiante_.front();
+        frenteDada_ = true;
     } else if (!DaFonte(linha)) {
         return false;
     }
-    ++m_numero;
+    ++numero_;
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     // The next line, valid until the next call, or false after the last.
     bool Proxima(QStringView& linha);
     // The number (from 1) of the line Proxima gave last; after the last, the count of lines.
-    int Numero() const { return m_numero; }
+    int Numero() const { return numero_; }
     // At most about how many lines of `largura` characters are still to come, from the file's size or the
     // list's count: room to reserve, not a count.
     int Restantes(int largura) const;
@@ -38,13 +38,13 @@ private:
     // The next line from the source itself, past those read ahead.
     bool DaFonte(QStringView& linha);
 
-    const rtl::TStringList* m_lista = nullptr;
-    int m_indice = 0;  // of the list's next line
-    std::unique_ptr<rtl::TTextFileLines> m_arquivo;
-    qint64 m_bytes = 0;  // of the file
-    std::deque<QString> m_adiante;  // lines read ahead, not yet taken
-    bool m_frenteDada = false;      // the first of them was given last and goes at the next call
-    int m_numero = 0;
+    const rtl::TStringList* lista_ = nullptr;
+    int indice_ = 0;  // of the list's next line
+    std::unique_ptr<rtl::TTextFileLines> arquivo_;
+    qint64 bytes_ = 0;  // of the file
+    std::deque<QString> adiante_;  // lines read ahead, not yet taken
+    bool frenteDada_ = false;      // the first of them was given last and goes at the next call
+    int numero_ = 0;
 };
 
 }  // namespace talvo::slip

@@ -35,7 +35,7 @@ TMapaJSON PorCampo(std::initializer_list<std::pair<const char*, TJSONTipoCampo>>
 int TMapaJSON::IndexOf(const QString& texto) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (m_itens[size_t(i)].texto == texto)
+        if (itens_[size_t(i)].texto == texto)
             return i;
     return -1;
 }

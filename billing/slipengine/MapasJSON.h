@@ -14,18 +14,18 @@ enum TJSONTipoCampo : std::uint8_t { tpString, tpNumeric, tpInteger, tpBoolean, 
 class TDeDadosParaJSON {
 public:
     TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon)
-        : m_coluna(std::move(ANomeColunaDataSet)), m_api(std::move(ANomeColunaAPI)), m_tipo(ATipoDoCampoJSon) {}
+        : coluna_(std::move(ANomeColunaDataSet)), api_(std::move(ANomeColunaAPI)), tipo_(ATipoDoCampoJSon) {}
 
-    const QString& NomeColunaDataSet() const { return m_coluna; }
-    void SetNomeColunaDataSet(const QString& v) { m_coluna = v; }
-    const QString& NomeColunaAPI() const { return m_api; }
-    void SetNomeColunaAPI(const QString& v) { m_api = v; }
-    TJSONTipoCampo TipoDoCampoJSON() const { return m_tipo; }
-    void SetTipoDoCampoJSON(TJSONTipoCampo v) { m_tipo = v; }
+    const QString& NomeColunaDataSet() const { return coluna_; }
+    void SetNomeColunaDataSet(const QString& v) { coluna_ = v; }
+    const QString& NomeColunaAPI() const { return api_; }
+    void SetNomeColunaAPI(const QString& v) { api_ = v; }
+    TJSONTipoCampo TipoDoCampoJSON() const { return tipo_; }
+    void SetTipoDoCampoJSON(TJSONTipoCampo v) { tipo_ = v; }
 
 private:
-    QString m_coluna, m_api;
-    TJSONTipoCampo m_tipo;
+    QString coluna_, api_;
+    TJSONTipoCampo tipo_;
 };
 
 // A list of items, each a text and its entry, in the service's order.
@@ -36,15 +36,15 @@ public:
         TDeDadosParaJSON entrada;
     };
 
-    explicit TMapaJSON(std::vector<Item> itens) : m_itens(std::move(itens)) {}
-    int Count() const { return int(m_itens.size()); }
-    const QString& Strings(int i) const { return m_itens.at(size_t(i)).texto; }
-    const TDeDadosParaJSON& Objects(int i) const { return m_itens.at(size_t(i)).entrada; }
+    explicit TMapaJSON(std::vector<Item> itens) : itens_(std::move(itens)) {}
+    int Count() const { return int(itens_.size()); }
+    const QString& Strings(int i) const { return itens_.at(size_t(i)).texto; }
+    const TDeDadosParaJSON& Objects(int i) const { return itens_.at(size_t(i)).entrada; }
     // The first item of that text (with case, as the lists compare), or -1.
     int IndexOf(const QString& texto) const;
 
 private:
-    std::vector<Item> m_itens;
+    std::vector<Item> itens_;
 };
 
 // Item text and column are the dataset column; an empty text names a field no column feeds.

@@ -11,16 +11,16 @@ template <typename T>
 class Partilhado {
 public:
     // Every default value shares one object.
-    Partilhado() : m_d(Padrao()) {}
+    Partilhado() : d_(Padrao()) {}
 
     // Reading never copies; reaching a member through a non-const holder makes the value its own first.
-    const T& operator*() const { return m_d->valor; }
-    const T* operator->() const { return &m_d->valor; }
-    T& operator*() { return m_d->valor; }
-    T* operator->() { return &m_d->valor; }
+    const T& operator*() const { return d_->valor; }
+    const T* operator->() const { return &d_->valor; }
+    T& operator*() { return d_->valor; }
+    T* operator->() { return &d_->valor; }
 
     // Whether the two share one value (not whether their values are equal).
-    bool Partilha(const Partilhado& outro) const { return m_d == outro.m_d; }
+    bool Partilha(const Partilhado& outro) const { return d_ == outro.d_; }
 
 private:
     struct Caixa : QSharedData {
@@ -37,7 +37,7 @@ private:
         return padrao;
     }
 
-    QSharedDataPointer<Caixa> m_d;
+    QSharedDataPointer<Caixa> d_;
 };
 
 }  // namespace talvo::slip

@@ -9,17 +9,17 @@ namespace talvo::slip {
 void TcbBanco::SetCodigo(const QString& codigo)
 {
     const QString normal = Formatar(codigo, 3);
-    m_codigo = normal == u"000" ? QString() : normal;
+    codigo_ = normal == u"000" ? QString() : normal;
 }
 
 QString TcbBanco::Digito() const
 {
-    return m_codigo.isEmpty() ? QString() : Modulo11(m_codigo, 9, false);
+    return codigo_.isEmpty() ? QString() : Modulo11(codigo_, 9, false);
 }
 
 QString TcbBanco::Nome() const
 {
-    return RegrasDoBanco(m_codigo, Operacao::Nome).GetNomeBanco();
+    return RegrasDoBanco(codigo_, Operacao::Nome).GetNomeBanco();
 }
 
 }  // namespace talvo::slip

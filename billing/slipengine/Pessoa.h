@@ -22,17 +22,17 @@ class TcbBanco {
 public:
     // Three digits, right-aligned and zero-filled, a longer value keeping its last three; "000" empties it.
     void SetCodigo(const QString& codigo);
-    const QString& Codigo() const { return m_codigo; }
+    const QString& Codigo() const { return codigo_; }
     // Modulo 11 of the code; empty without a code.
     QString Digito() const;
     // From the bank's rules; an exception when the bank has none.
     QString Nome() const;
 
-    void Assign(const TcbBanco& other) { SetCodigo(other.m_codigo); }
-    bool operator==(const TcbBanco& other) const { return m_codigo == other.m_codigo; }
+    void Assign(const TcbBanco& other) { SetCodigo(other.codigo_); }
+    bool operator==(const TcbBanco& other) const { return codigo_ == other.codigo_; }
 
 private:
-    QString m_codigo;
+    QString codigo_;
 };
 
 struct TcbContaBancaria {

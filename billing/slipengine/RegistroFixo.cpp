@@ -221,41 +221,41 @@ std::unique_ptr<TcbTitulo> CopiaDoTitulo(const TcbTitulo& anterior)
     return std::make_unique<TcbTitulo>(static_cast<const TcbTituloDados&>(anterior));
 }
 
-Leitor::Leitor(const Registro& registro) : m_registro(registro)
+Leitor::Leitor(const Registro& registro) : registro_(registro)
 {
     for (const Campo& campo : registro.campos)
         if (Le(campo))
-            m_lidos.push_back({&campo, {}, {}, -1, {}, {}});
+            lidos_.push_back({&campo, {}, {}, -1, {}, {}});
 }
 
 void Leitor::LerCampo(detalhe::Lido& lido, QStringView linha, Contexto& c, int numero)
 {
     try {
-        cnab::LerCampo(*lido.campo, linha, c, &lido, &m_textos);
+        cnab::LerCampo(*lido.campo, linha, c, &lido, &textos_);
     } catch (const rtl::EConvertError& erro) {
-        ErroNaLinha(erro, *lido.campo, numero, m_registro.nome);
+        ErroNaLinha(erro, *lido.campo, numero, registro_.nome);
     }
 }
 
 void Leitor::Ler(QStringView linha, Contexto& c, int numero)
 {
-    for (detalhe::Lido& lido : m_lidos)
+    for (detalhe::Lido& lido : lidos_)
         LerCampo(lido, linha, c, numero);
 }
 
 void Leitor::LerSobreOAnterior(QStringView linha, Contexto& c, int numero)
 {
-    const bool comAnterior = m_temAnterior && m_anterior.size() == linha.size();
-    m_temAnterior = false;
-    for (detalhe::Lido& lido : m_lidos) {
+    const bool comAnterior = temAnterior_ && anterior_.size() == linha.size();
+    temAnterior_ = false;
+    for (detalhe::Lido& lido : lidos_) {
         const qsizetype inicio = lido.campo->inicio - 1, largura = lido.campo->Largura();
-        if (comAnterior && linha.mid(inicio, largura) == QStringView(m_anterior).mid(inicio, largura))
+        if (comAnterior && linha.mid(inicio, largura) == QStringView(anterior_).mid(inicio, largura))
             continue;
         LerCampo(lido, linha, c, numero);
     }
-    m_anterior.resize(linha.size());
-    std::copy_n(linha.utf16(), linha.size(), reinterpret_cast<char16_t*>(m_anterior.data()));
-    m_temAnterior = true;
+    anterior_.resize(linha.size());
+    std::copy_n(linha.utf16(), linha.size(), reinterpret_cast<char16_t*>(anterior_.data()));
+    temAnterior_ = true;
 }
 
 QString Registro::Falhas() const

@@ -139,11 +139,11 @@ public:
 private:
     void LerCampo(detalhe::Lido& lido, QStringView linha, Contexto& c, int numero);
 
-    const Registro& m_registro;
-    std::vector<detalhe::Lido> m_lidos;
-    BlocoDeTextos m_textos;
-    QString m_anterior;  // the line before, read whole by LerSobreOAnterior
-    bool m_temAnterior = false;
+    const Registro& registro_;
+    std::vector<detalhe::Lido> lidos_;
+    BlocoDeTextos textos_;
+    QString anterior_;  // the line before, read whole by LerSobreOAnterior
+    bool temAnterior_ = false;
 };
 
 // Writes the lines of one record, line after line, as Registro::Escrever does, into a model line that
@@ -170,9 +170,9 @@ private:
     };
     void Atualizar(Variavel& v, const Contexto& c);
 
-    const char* m_nome;  // the record's, for a refusal
-    QString m_modelo;
-    std::vector<Variavel> m_variaveis;
+    const char* nome_;  // the record's, for a refusal
+    QString modelo_;
+    std::vector<Variavel> variaveis_;
 };
 
 // A new title of a return: a copy of the model sharing the payee of the title read before it, which the

@@ -43,7 +43,7 @@ void TcbBancoRegras::RecusarBanco(Operacao operacao, const QString& codigo)
 
 void TcbBancoRegras::Indisponivel(Operacao operacao) const
 {
-    throw rtl::Exception(QString::fromUtf8(MensagensDe(operacao).semOperacao).arg(m_codigo));
+    throw rtl::Exception(QString::fromUtf8(MensagensDe(operacao).semOperacao).arg(codigo_));
 }
 
 QString TcbBancoRegras::CalcularDigitoNossoNumero(const TcbTitulo&) const
@@ -64,15 +64,15 @@ void TcbBancoRegras::FormatarBoleto(const TcbTitulo&, QString&, QString&, QStrin
 bool TcbBancoRegras::ArquivoIndisponivel(Operacao operacao) const
 {
     const bool remessa = operacao == Operacao::GerarRemessa;
-    switch (m_arquivos) {
+    switch (arquivos_) {
     case Arquivos::Recusa:
     case Arquivos::RecusaRetornoComoRemessa: {
         const QString formato =
             remessa ? QStringLiteral("Geração de arquivo remessa não está disponível para o banco %1 - %2")
-            : m_arquivos == Arquivos::Recusa
+            : arquivos_ == Arquivos::Recusa
                 ? QStringLiteral("Processamento de arquivo retorno não está disponível para o banco %1 - %2")
                 : QStringLiteral("Processamento de arquivo remessa não está disponível para o banco %1 - %2");
-        throw rtl::Exception(formato.arg(m_codigo, m_nome));
+        throw rtl::Exception(formato.arg(codigo_, nome_));
     }
     case Arquivos::Nenhum:
         return false;

@@ -27,11 +27,11 @@ enum class Arquivos {
 class TcbBancoRegras {
 public:
     TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos)
-        : m_codigo(std::move(codigo)), m_nome(std::move(nome)), m_arquivos(arquivos) {}
+        : codigo_(std::move(codigo)), nome_(std::move(nome)), arquivos_(arquivos) {}
     virtual ~TcbBancoRegras() = default;
 
-    const QString& Codigo() const { return m_codigo; }
-    QString GetNomeBanco() const { return m_nome; }
+    const QString& Codigo() const { return codigo_; }
+    QString GetNomeBanco() const { return nome_; }
 
     // Each of these refuses with its operation's message unless the bank gives it.
     virtual QString CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const;
@@ -56,9 +56,9 @@ protected:
     [[noreturn]] void Indisponivel(Operacao operacao) const;
 
 private:
-    QString m_codigo;
-    QString m_nome;
-    Arquivos m_arquivos;
+    QString codigo_;
+    QString nome_;
+    Arquivos arquivos_;
 };
 
 }  // namespace talvo::slip

@@ -82,10 +82,10 @@ bool Preenchido(const QString& s) { return !rtl::Trim(s).isEmpty(); }
 
 class Escritor {
 public:
-    explicit Escritor(rtl::TStringList& linhas) : m_linhas(linhas) {}
+    explicit Escritor(rtl::TStringList& linhas) : linhas_(linhas) {}
 
-    void Linha(const QString& s) { m_linhas.Add(s); }
-    void Linha(const char* rotulo, const QString& valor) { m_linhas.Add(QString::fromUtf8(rotulo) + valor); }
+    void Linha(const QString& s) { linhas_.Add(s); }
+    void Linha(const char* rotulo, const QString& valor) { linhas_.Add(QString::fromUtf8(rotulo) + valor); }
     void SeTexto(const char* rotulo, const QString& valor)
     {
         if (Preenchido(valor))
@@ -187,7 +187,7 @@ public:
     }
 
 private:
-    rtl::TStringList& m_linhas;
+    rtl::TStringList& linhas_;
 };
 
 const char* TextoDoLayout(TLayoutArquivo layout)
@@ -228,8 +228,8 @@ rtl::TStringList TcbCobranca::GerarRelatorio() const
     r.Linha("Tipo de movimento: ", QString::fromUtf8(TextoDoMovimento(TipoMovimento)));
     r.Linha(QString());
     r.Linha(QString(80, u'='));
-    for (int i = 0; i < m_titulos.Count(); ++i)
-        r.Titulo(m_titulos[i]);
+    for (int i = 0; i < titulos_.Count(); ++i)
+        r.Titulo(titulos_[i]);
     return linhas;
 }
 

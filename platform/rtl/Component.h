@@ -13,12 +13,12 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-    const QString& Name() const { return m_name; }
+    const QString& Name() const { return name_; }
     // Exception when the owner already holds another component of that name (compared without case).
     void SetName(const QString& name);
-    TComponent* Owner() const { return m_owner; }
+    TComponent* Owner() const { return owner_; }
 
-    int ComponentCount() const { return int(m_components.size()); }
+    int ComponentCount() const { return int(components_.size()); }
     TComponent* Components(int index) const;
     // The owned component of that name (without case), or nullptr.
     TComponent* FindComponent(const QString& name) const;
@@ -27,9 +27,9 @@ public:
     void RemoveComponent(TComponent* component);
 
 private:
-    QString m_name;
-    TComponent* m_owner = nullptr;
-    std::vector<TComponent*> m_components;
+    QString name_;
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
 };
 
 }  // namespace rtl

@@ -15,25 +15,25 @@ public:
     static constexpr Currency FromRaw(qint64 tenThousandths) { return Currency(tenThousandths); }
     static constexpr Currency FromCents(qint64 cents) { return Currency(cents * 100); }
 
-    double ToDouble() const { return double(m_raw) / 10000.0; }
-    constexpr qint64 Raw() const { return m_raw; }
+    double ToDouble() const { return double(raw_) / 10000.0; }
+    constexpr qint64 Raw() const { return raw_; }
     // Whole cents, rounded half away from zero. Inline: bank files read it for every amount they write.
     constexpr qint64 Cents() const
     {
-        const qint64 whole = m_raw / 100, rest = m_raw % 100;
+        const qint64 whole = raw_ / 100, rest = raw_ % 100;
         return rest >= 50 ? whole + 1 : rest <= -50 ? whole - 1 : whole;
     }
 
-    constexpr Currency operator-() const { return Currency(-m_raw); }
-    constexpr Currency operator+(Currency o) const { return Currency(m_raw + o.m_raw); }
-    constexpr Currency operator-(Currency o) const { return Currency(m_raw - o.m_raw); }
-    Currency& operator+=(Currency o) { m_raw += o.m_raw; return *this; }
-    Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    constexpr Currency operator-() const { return Currency(-raw_); }
+    constexpr Currency operator+(Currency o) const { return Currency(raw_ + o.raw_); }
+    constexpr Currency operator-(Currency o) const { return Currency(raw_ - o.raw_); }
+    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
+    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
-    constexpr explicit Currency(qint64 raw) : m_raw(raw) {}
-    qint64 m_raw = 0;
+    constexpr explicit Currency(qint64 raw) : raw_(raw) {}
+    qint64 raw_ = 0;
 };
 
 // Shortest exact form: up to four decimals, the locale's decimal separator, no grouping.

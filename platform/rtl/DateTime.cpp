@@ -81,16 +81,16 @@ namespace {
 
 class DateFormatter {
 public:
-    explicit DateFormatter(TDateTime value) : m_value(value)
+    explicit DateFormatter(TDateTime value) : value_(value)
     {
-        DecodeDate(value, m_year, m_month, m_day);
-        DecodeTime(value, m_hour, m_min, m_sec, m_msec);
+        DecodeDate(value, year_, month_, day_);
+        DecodeTime(value, hour_, min_, sec_, msec_);
     }
 
     QString Run(const QString& format)
     {
         Append(format.isEmpty() ? QStringLiteral("c") : format);
-        return m_out;
+        return out_;
     }
 
 private:
@@ -110,36 +110,36 @@ private:
             const int count = Run(f, i);
             switch (token.unicode()) {
             case u'Y':
-                Number(count <= 2 ? m_year % 100 : m_year, count <= 2 ? 2 : 4);
+                Number(count <= 2 ? year_ % 100 : year_, count <= 2 ? 2 : 4);
                 break;
             case u'M':
                 if (count <= 2)
-                    Number(m_month, count);
+                    Number(month_, count);
                 else
-                    m_out += count == 3 ? fs.ShortMonthNames[m_month - 1] : fs.LongMonthNames[m_month - 1];
+                    out_ += count == 3 ? fs.ShortMonthNames[month_ - 1] : fs.LongMonthNames[month_ - 1];
                 break;
             case u'D':
                 Day(count);
                 break;
             case u'H':
-                Number(TwelveHour(f, i + count) ? (m_hour % 12 == 0 ? 12 : m_hour % 12) : m_hour, qMin(count, 2));
+                Number(TwelveHour(f, i + count) ? (hour_ % 12 == 0 ? 12 : hour_ % 12) : hour_, qMin(count, 2));
                 break;
             case u'N':
-                Number(m_min, qMin(count, 2));
+                Number(min_, qMin(count, 2));
                 break;
             case u'S':
-                Number(m_sec, qMin(count, 2));
+                Number(sec_, qMin(count, 2));
                 break;
             case u'Z':
-                Number(m_msec, count == 1 ? 1 : 3);
+                Number(msec_, count == 1 ? 1 : 3);
                 break;
             case u'T':
                 Append(count == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat);
                 break;
             case u'C':
                 Append(fs.ShortDateFormat);
-                if (m_hour || m_min || m_sec || m_msec) {
-                    m_out += u' ';
+                if (hour_ || min_ || sec_ || msec_) {
+                    out_ += u' ';
                     Append(fs.LongTimeFormat);
                 }
                 break;
@@ -150,18 +150,18 @@ private:
             case u'"': {
                 const int close = f.indexOf(c, i + 1);
                 const int end = close < 0 ? f.size() : close;
-                m_out += f.mid(i + 1, end - i - 1);
+                out_ += f.mid(i + 1, end - i - 1);
                 i = end + 1;
                 continue;
             }
             case u'/':
-                m_out.append(QString(count, fs.DateSeparator));
+                out_.append(QString(count, fs.DateSeparator));
                 break;
             case u':':
-                m_out.append(QString(count, fs.TimeSeparator));
+                out_.append(QString(count, fs.TimeSeparator));
                 break;
             default:
-                m_out += f.mid(i, count);
+                out_ += f.mid(i, count);
                 break;
             }
             i += count;
@@ -183,12 +183,12 @@ private:
     void Day(int count)
     {
         const TFormatSettings& fs = FormatSettings();
-        const int weekday = DayOfWeek(m_value) - 1;
+        const int weekday = DayOfWeek(value_) - 1;
         switch (count) {
         case 1:
-        case 2: Number(m_day, count); break;
-        case 3: m_out += fs.ShortDayNames[weekday]; break;
-        case 4: m_out += fs.LongDayNames[weekday]; break;
+        case 2: Number(day_, count); break;
+        case 3: out_ += fs.ShortDayNames[weekday]; break;
+        case 4: out_ += fs.LongDayNames[weekday]; break;
         case 5: Append(fs.ShortDateFormat); break;
         default: Append(fs.LongDateFormat); break;
         }
@@ -228,27 +228,27 @@ private:
     int AmPm(const QString& f, int i)
     {
         const int n = AmPmLength(f, i);
-        const bool pm = m_hour >= 12;
+        const bool pm = hour_ >= 12;
         const QString marker = f.mid(i, n);
         if (n == 4)
-            m_out += pm ? FormatSettings().TimePMString : FormatSettings().TimeAMString;
+            out_ += pm ? FormatSettings().TimePMString : FormatSettings().TimeAMString;
         else if (n == 5)
-            m_out += pm ? marker.mid(3, 2) : marker.left(2);
+            out_ += pm ? marker.mid(3, 2) : marker.left(2);
         else if (n == 3)
-            m_out += pm ? marker.mid(2, 1) : marker.left(1);
+            out_ += pm ? marker.mid(2, 1) : marker.left(1);
         else
-            m_out += marker;
+            out_ += marker;
         return n;
     }
 
     void Number(int value, int width)
     {
-        m_out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        out_ += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
     }
 
-    TDateTime m_value;
-    int m_year, m_month, m_day, m_hour, m_min, m_sec, m_msec;
-    QString m_out;
+    TDateTime value_;
+    int year_, month_, day_, hour_, min_, sec_, msec_;
+    QString out_;
 };
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 namespace rtl {
 
-Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}
+Exception::Exception(const QString& message) : message_(message), utf8_(message.toUtf8()) {}
 
 void Exception::SetMessage(const QString& message)
 {
-    m_message = message;
-    m_utf8 = message.toUtf8();
+    message_ = message;
+    utf8_ = message.toUtf8();
 }
 
 EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}

@@ -10,13 +10,13 @@ namespace rtl {
 class Exception : public std::exception {
 public:
     explicit Exception(const QString& message);
-    const QString& Message() const { return m_message; }
+    const QString& Message() const { return message_; }
     void SetMessage(const QString& message);
-    const char* what() const noexcept override { return m_utf8.constData(); }
+    const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
-    QString m_message;
-    QByteArray m_utf8;  // what() must outlive the call
+    QString message_;
+    QByteArray utf8_;  // what() must outlive the call
 };
 
 // A text or value that cannot be read as the type asked for.

@@ -360,12 +360,12 @@ FloatMask::FloatMask(const QString& mask)
     // lookup.
     if (it == read.constEnd())
         it = read.insert(QString(mask.constData(), mask.size()), std::make_shared<const Mask>(Read(mask)));
-    m_parts = it.value();
+    parts_ = it.value();
 }
 
 QString FloatMask::Format(double value) const
 {
-    return Formatted(*m_parts, value);
+    return Formatted(*parts_, value);
 }
 
 }  // namespace rtl

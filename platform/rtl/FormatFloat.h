@@ -25,7 +25,7 @@ public:
     QString Format(double value) const;
 
 private:
-    std::shared_ptr<const detail::FloatMaskParts> m_parts;
+    std::shared_ptr<const detail::FloatMaskParts> parts_;
 };
 
 }  // namespace rtl

@@ -164,28 +164,28 @@ void AddTo(const QString& path, int fd, qint64& length, const QByteArray& bytes)
 
 }  // namespace
 
-TOutputFile::TOutputFile(QString path, bool continuesFile) : m_path(std::move(path)), m_continuesFile(continuesFile) {}
+TOutputFile::TOutputFile(QString path, bool continuesFile) : path_(std::move(path)), continuesFile_(continuesFile) {}
 
 TOutputFile::~TOutputFile()
 {
-    if (m_file >= 0)
-        ::close(m_file);  // each piece was synced as it came: nothing is left to write
+    if (file_ >= 0)
+        ::close(file_);  // each piece was synced as it came: nothing is left to write
 }
 
-bool TOutputFile::IsStream() const { return m_file >= 0 ? m_stream : Follow(m_path).IsStream(); }
+bool TOutputFile::IsStream() const { return file_ >= 0 ? stream_ : Follow(path_).IsStream(); }
 
 bool TOutputFile::SentToStream(const QByteArray& piece)
 {
-    if (m_file < 0) {
-        const Destination to = Follow(m_path);
+    if (file_ < 0) {
+        const Destination to = Follow(path_);
         if (!to.IsStream())
             return false;
-        m_file = OpenStream(m_path, to);
-        m_stream = true;
+        file_ = OpenStream(path_, to);
+        stream_ = true;
     }
-    if (!m_stream)
+    if (!stream_)
         return false;
-    Send(m_path, m_file, piece);
+    Send(path_, file_, piece);
     return true;
 }
 
@@ -193,39 +193,39 @@ void TOutputFile::Append(const QByteArray& piece)
 {
     if (SentToStream(piece))
         return;
-    if (m_file >= 0) {
-        AddTo(m_path, m_file, m_length, piece);
+    if (file_ >= 0) {
+        AddTo(path_, file_, length_, piece);
         return;
     }
-    const Destination to = Follow(m_path);
-    if (m_continuesFile && to.status) {
+    const Destination to = Follow(path_);
+    if (continuesFile_ && to.status) {
         const int fd = ::open(QFile::encodeName(to.path).constData(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
-            Fail(m_path, errno);
+            Fail(path_, errno);
         qint64 length = to.status->st_size;
         try {
-            AddTo(m_path, fd, length, piece);
+            AddTo(path_, fd, length, piece);
         } catch (...) {
             ::close(fd);
             throw;
         }
-        m_file = fd;
-        m_length = length;
+        file_ = fd;
+        length_ = length;
         return;
     }
-    m_file = WriteRegular(m_path, to, piece);
-    m_length = piece.size();
+    file_ = WriteRegular(path_, to, piece);
+    length_ = piece.size();
 }
 
 void TOutputFile::Replace(const QByteArray& whole)
 {
     if (SentToStream(whole))
         return;
-    const int fd = WriteRegular(m_path, Follow(m_path), whole);
-    if (m_file >= 0)
-        ::close(m_file);
-    m_file = fd;
-    m_length = whole.size();
+    const int fd = WriteRegular(path_, Follow(path_), whole);
+    if (file_ >= 0)
+        ::close(file_);
+    file_ = fd;
+    length_ = whole.size();
 }
 
 void WriteOutputFile(const QString& path, const QByteArray& bytes) { TOutputFile(path).Replace(bytes); }

@@ -36,11 +36,11 @@ private:
     // Sends the piece when the output is a device or a pipe; false when it is a regular file.
     bool SentToStream(const QByteArray& piece);
 
-    QString m_path;
-    bool m_continuesFile;
-    int m_file = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
-    bool m_stream = false;  // m_file is a device or a pipe
-    qint64 m_length = 0;    // what a regular file holds of whole pieces
+    QString path_;
+    bool continuesFile_;
+    int file_ = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
+    bool stream_ = false;  // file_ is a device or a pipe
+    qint64 length_ = 0;    // what a regular file holds of whole pieces
 };
 
 // The whole of `bytes` as the output at `path`.

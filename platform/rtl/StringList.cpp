@@ -142,17 +142,17 @@ QString FromAnsi(const QByteArray& bytes)
 QString TStringList::Text() const
 {
     QString out;
-    for (const QString& line : m_lines)
+    for (const QString& line : lines_)
         out += line + QStringLiteral("\r\n");
     return out;
 }
 
 void TStringList::SetText(const QString& text)
 {
-    m_lines.clear();
+    lines_.clear();
     qsizetype pos = 0, start = 0, n = 0;
     while (ProximaLinha(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), true, pos, start, n))
-        m_lines.append(text.mid(start, n));
+        lines_.append(text.mid(start, n));
 }
 
 void SaveAnsiFile(const QString& fileName, const QString& text)
@@ -170,49 +170,49 @@ void TStringList::SaveToFile(const QString& fileName) const
 void TStringList::LoadFromFile(const QString& fileName)
 {
     TTextFileLines file(fileName);
-    m_lines.clear();
+    lines_.clear();
     for (QStringView line; file.Next(line);)
-        m_lines.append(line.toString());
+        lines_.append(line.toString());
 }
 
-TTextFileLines::TTextFileLines(const QString& fileName) : m_file(fileName)
+TTextFileLines::TTextFileLines(const QString& fileName) : file_(fileName)
 {
     // Unbuffered: the pieces are read straight into the bytes still to split, with no copy in between.
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, m_file.errorString()));
-    if (const auto bom = QStringConverter::encodingForData(m_file.peek(4))) {
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, file_.errorString()));
+    if (const auto bom = QStringConverter::encodingForData(file_.peek(4))) {
         QStringDecoder decoder(*bom);  // drops the byte-order mark itself
-        m_text = decoder(m_file.readAll());
-        m_decoded = true;
+        text_ = decoder(file_.readAll());
+        decoded_ = true;
     }
 }
 
 bool TTextFileLines::Next(QStringView& line)
 {
     qsizetype start = 0, n = 0;
-    if (m_decoded) {
-        if (!ProximaLinha(reinterpret_cast<const char16_t*>(m_text.utf16()), m_text.size(), true, m_pos, start, n))
+    if (decoded_) {
+        if (!ProximaLinha(reinterpret_cast<const char16_t*>(text_.utf16()), text_.size(), true, pos_, start, n))
             return false;
-        line = QStringView(m_text).mid(start, n);
+        line = QStringView(text_).mid(start, n);
         return true;
     }
     // Piece by piece into one buffer, each line decoded straight from the bytes: neither the file nor its
     // text is held whole. The unended rest moves to the front, so the buffer stays the same memory and
     // grows only for a line longer than a piece.
-    while (!ProximaLinha(m_bytes.constData(), m_fill, m_end, m_pos, start, n)) {
-        if (m_end)
+    while (!ProximaLinha(bytes_.constData(), fill_, end_, pos_, start, n)) {
+        if (end_)
             return false;
-        const qsizetype kept = m_fill - m_pos;
-        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
-        m_pos = 0;
-        if (m_bytes.size() - kept < kPedaco)
-            m_bytes.resize(kept + kPedaco);
-        const qint64 read = m_file.read(m_bytes.data() + kept, m_bytes.size() - kept);
-        m_end = read <= 0;
-        m_fill = kept + std::max<qint64>(read, 0);
+        const qsizetype kept = fill_ - pos_;
+        std::memmove(bytes_.data(), bytes_.constData() + pos_, size_t(kept));
+        pos_ = 0;
+        if (bytes_.size() - kept < kPedaco)
+            bytes_.resize(kept + kPedaco);
+        const qint64 read = file_.read(bytes_.data() + kept, bytes_.size() - kept);
+        end_ = read <= 0;
+        fill_ = kept + std::max<qint64>(read, 0);
     }
-    DeAnsi(m_bytes.constData() + start, n, m_text);
-    line = m_text;
+    DeAnsi(bytes_.constData() + start, n, text_);
+    line = text_;
     return true;
 }
 

@@ -8,12 +8,12 @@ namespace rtl {
 
 class TStringList {
 public:
-    int Count() const { return int(m_lines.size()); }
-    const QString& Strings(int index) const { return m_lines.at(index); }
-    void SetStrings(int index, const QString& line) { m_lines[index] = line; }
-    void Add(const QString& line) { m_lines.append(line); }
-    void Clear() { m_lines.clear(); }
-    const QStringList& Lines() const { return m_lines; }
+    int Count() const { return int(lines_.size()); }
+    const QString& Strings(int index) const { return lines_.at(index); }
+    void SetStrings(int index, const QString& line) { lines_[index] = line; }
+    void Add(const QString& line) { lines_.append(line); }
+    void Clear() { lines_.clear(); }
+    const QStringList& Lines() const { return lines_; }
 
     // The lines, each followed by CR LF.
     QString Text() const;
@@ -28,7 +28,7 @@ public:
     void LoadFromFile(const QString& fileName);
 
 private:
-    QStringList m_lines;
+    QStringList lines_;
 };
 
 // Windows-1252, the 8-bit code page of the application's files.

@@ -19,13 +19,13 @@ public:
     bool Next(QStringView& line);
 
 private:
-    QFile m_file;
-    bool m_decoded = false;  // a file with a byte-order mark, decoded whole into m_text
-    QString m_text;          // the decoded file, or the line last given
-    QByteArray m_bytes;      // the read buffer: its first m_fill bytes were read, those from m_pos not yet given
-    qsizetype m_fill = 0;
-    qsizetype m_pos = 0;
-    bool m_end = false;
+    QFile file_;
+    bool decoded_ = false;  // a file with a byte-order mark, decoded whole into text_
+    QString text_;          // the decoded file, or the line last given
+    QByteArray bytes_;      // the read buffer: its first fill_ bytes were read, those from pos_ not yet given
+    qsizetype fill_ = 0;
+    qsizetype pos_ = 0;
+    bool end_ = false;
 };
 
 // The text in Windows-1252 as TStringList::SaveToFile writes it, replacing an existing file. Exception

@@ -11,14 +11,14 @@ namespace rtl {
 Variant Variant::Null()
 {
     Variant v;
-    v.m_type = varNull;
+    v.type_ = varNull;
     return v;
 }
 
 Variant Variant::FromDateTime(TDateTime value)
 {
     Variant v(value);
-    v.m_type = varDate;
+    v.type_ = varDate;
     return v;
 }
 
@@ -44,28 +44,28 @@ QString Variant::TypeName(VarType type)
 void Variant::CannotConvert(VarType target) const
 {
     throw EVariantError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                            .arg(TypeName(m_type), TypeName(target)));
+                            .arg(TypeName(type_), TypeName(target)));
 }
 
 // True when the value reads as the target's zero; raises for a null read strictly.
 bool Variant::Blank(OnNull onNull, VarType target) const
 {
-    if (m_type == varNull && onNull == OnNull::Raise)
+    if (type_ == varNull && onNull == OnNull::Raise)
         CannotConvert(target);
-    return m_type == varNull || m_type == varEmpty;
+    return type_ == varNull || type_ == varEmpty;
 }
 
 QString Variant::AsString(OnNull onNull) const
 {
     if (Blank(onNull, varUString))
         return {};
-    switch (m_type) {
-    case varUString: return m_text;
-    case varBoolean: return m_int ? QStringLiteral("True") : QStringLiteral("False");
-    case varSingle: case varDouble: return FloatToStr(m_real);
-    case varDate: return DateTimeToStr(m_real);
-    case varCurrency: return CurrToStr(Currency::FromRaw(m_int));
-    default: return IntToStr(m_int);
+    switch (type_) {
+    case varUString: return text_;
+    case varBoolean: return int_ ? QStringLiteral("True") : QStringLiteral("False");
+    case varSingle: case varDouble: return FloatToStr(real_);
+    case varDate: return DateTimeToStr(real_);
+    case varCurrency: return CurrToStr(Currency::FromRaw(int_));
+    default: return IntToStr(int_);
     }
 }
 
@@ -73,17 +73,17 @@ double Variant::AsDouble(OnNull onNull) const
 {
     if (Blank(onNull, varDouble))
         return 0;
-    switch (m_type) {
+    switch (type_) {
     case varUString:
         try {
-            return StrToFloat(m_text);
+            return StrToFloat(text_);
         } catch (const EConvertError&) {
             CannotConvert(varDouble);
         }
-    case varSingle: case varDouble: case varDate: return m_real;
-    case varCurrency: return Currency::FromRaw(m_int).ToDouble();
-    case varBoolean: return m_int ? -1 : 0;
-    default: return double(m_int);
+    case varSingle: case varDouble: case varDate: return real_;
+    case varCurrency: return Currency::FromRaw(int_).ToDouble();
+    case varBoolean: return int_ ? -1 : 0;
+    default: return double(int_);
     }
 }
 
@@ -91,10 +91,10 @@ qint64 Variant::AsInt64(OnNull onNull) const
 {
     if (Blank(onNull, varInt64))
         return 0;
-    switch (m_type) {
+    switch (type_) {
     case varUString:
         try {
-            return StrToInt64(m_text);
+            return StrToInt64(text_);
         } catch (const EConvertError&) {
         }
         [[fallthrough]];
@@ -105,8 +105,8 @@ qint64 Variant::AsInt64(OnNull onNull) const
             CannotConvert(varInt64);
         return qint64(v);
     }
-    case varBoolean: return m_int ? -1 : 0;
-    default: return m_int;
+    case varBoolean: return int_ ? -1 : 0;
+    default: return int_;
     }
 }
 
@@ -122,8 +122,8 @@ Currency Variant::AsCurrency(OnNull onNull) const
 {
     if (Blank(onNull, varCurrency))
         return {};
-    if (m_type == varCurrency)
-        return Currency::FromRaw(m_int);
+    if (type_ == varCurrency)
+        return Currency::FromRaw(int_);
     try {
         return Currency::FromDouble(AsDouble(onNull));
     } catch (const EConvertError&) {
@@ -135,10 +135,10 @@ TDateTime Variant::AsDateTime(OnNull onNull) const
 {
     if (Blank(onNull, varDate))
         return 0;
-    if (m_type != varUString)
+    if (type_ != varUString)
         return AsDouble(onNull);
     try {
-        return StrToDate(m_text);
+        return StrToDate(text_);
     } catch (const EConvertError&) {
         CannotConvert(varDate);
     }
@@ -148,11 +148,11 @@ bool Variant::AsBool(OnNull onNull) const
 {
     if (Blank(onNull, varBoolean))
         return false;
-    if (m_type != varUString)
+    if (type_ != varUString)
         return AsDouble(onNull) != 0;
-    if (m_text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+    if (text_.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         return true;
-    if (m_text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+    if (text_.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
         return false;
     return AsDouble(onNull) != 0;
 }

@@ -31,22 +31,22 @@ enum class OnNull { Raise, Default };
 class Variant {
 public:
     Variant() = default;  // empty
-    Variant(qint16 v) : m_type(varSmallint), m_int(v) {}
-    Variant(qint32 v) : m_type(varInteger), m_int(v) {}
-    Variant(qint64 v) : m_type(varInt64), m_int(v) {}
-    Variant(quint8 v) : m_type(varByte), m_int(v) {}
-    Variant(float v) : m_type(varSingle), m_real(v) {}
-    Variant(double v) : m_type(varDouble), m_real(v) {}
-    Variant(Currency v) : m_type(varCurrency), m_int(v.Raw()) {}
-    Variant(bool v) : m_type(varBoolean), m_int(v) {}
-    Variant(const QString& v) : m_type(varUString), m_text(v) {}
-    Variant(const char* v) : m_type(varUString), m_text(QString::fromUtf8(v)) {}
+    Variant(qint16 v) : type_(varSmallint), int_(v) {}
+    Variant(qint32 v) : type_(varInteger), int_(v) {}
+    Variant(qint64 v) : type_(varInt64), int_(v) {}
+    Variant(quint8 v) : type_(varByte), int_(v) {}
+    Variant(float v) : type_(varSingle), real_(v) {}
+    Variant(double v) : type_(varDouble), real_(v) {}
+    Variant(Currency v) : type_(varCurrency), int_(v.Raw()) {}
+    Variant(bool v) : type_(varBoolean), int_(v) {}
+    Variant(const QString& v) : type_(varUString), text_(v) {}
+    Variant(const char* v) : type_(varUString), text_(QString::fromUtf8(v)) {}
     static Variant Null();
     static Variant FromDateTime(TDateTime v);
 
-    VarType Type() const { return m_type; }
-    bool IsEmpty() const { return m_type == varEmpty; }
-    bool IsNull() const { return m_type == varNull; }
+    VarType Type() const { return type_; }
+    bool IsEmpty() const { return type_ == varEmpty; }
+    bool IsNull() const { return type_ == varNull; }
     // The kind's name, as conversion errors print it.
     static QString TypeName(VarType type);
 
@@ -63,10 +63,10 @@ private:
     bool Blank(OnNull onNull, VarType target) const;
     [[noreturn]] void CannotConvert(VarType target) const;
 
-    VarType m_type = varEmpty;
-    qint64 m_int = 0;
-    double m_real = 0;
-    QString m_text;
+    VarType type_ = varEmpty;
+    qint64 int_ = 0;
+    double real_ = 0;
+    QString text_;
 };
 
 // The text form, null as "".

@@ -18,11 +18,11 @@ QString FamiliaAgenciaCarteira::GetCampoLivreCodigoBarra(const TcbTitulo& t) con
 void FamiliaAgenciaCarteira::FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                             QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const
 {
-    AAgenciaCodigoCedente = m_textos.agenciaCodigoCedente(t);
-    ANossoNumero = m_textos.nossoNumero(t);
+    AAgenciaCodigoCedente = textos_.agenciaCodigoCedente(t);
+    ANossoNumero = textos_.nossoNumero(t);
     ACarteira = Carteira(t, 3);
     AEspecieDocumento = QStringLiteral("DM");
-    AUsoBanco = m_textos.usoBancoAparado ? UsoBancoAparado(t) : Conta(t).UsoBanco;
+    AUsoBanco = textos_.usoBancoAparado ? UsoBancoAparado(t) : Conta(t).UsoBanco;
 }
 
 }  // namespace talvo::slip

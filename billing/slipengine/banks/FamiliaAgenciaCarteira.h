@@ -16,7 +16,7 @@ struct TextosAgenciaCarteira {
 class FamiliaAgenciaCarteira : public TcbBancoRegras {
 public:
     FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos)
-        : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), m_textos(textos) {}
+        : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), textos_(textos) {}
 
     QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
     QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override;
@@ -24,7 +24,7 @@ public:
                         QString& AEspecieDocumento, QString& AUsoBanco) const override;
 
 private:
-    TextosAgenciaCarteira m_textos;
+    TextosAgenciaCarteira textos_;
 };
 
 }  // namespace talvo::slip

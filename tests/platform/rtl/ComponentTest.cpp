@@ -9,12 +9,12 @@ namespace {
 
 struct Tracked : rtl::TComponent {
     Tracked(rtl::TComponent* owner, const char* name, std::vector<QString>& log)
-        : rtl::TComponent(owner), m_log(log)
+        : rtl::TComponent(owner), log_(log)
     {
         SetName(QString::fromUtf8(name));
     }
-    ~Tracked() override { m_log.push_back(Name()); }
-    std::vector<QString>& m_log;
+    ~Tracked() override { log_.push_back(Name()); }
+    std::vector<QString>& log_;
 };
 
 // Each logs its name when its own destructor starts, before its base deletes what it owns.

@@ -23,24 +23,24 @@ public:
                 return QStringLiteral("private mounts: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return QString();
         }();
-        m_error = entered;
-        if (m_error.isEmpty() && ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0,
+        error_ = entered;
+        if (error_.isEmpty() && ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
                                          (QByteArray("mode=0755,size=") + size).constData()) != 0)
-            m_error = QStringLiteral("tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        m_mounted = m_error.isEmpty();
+            error_ = QStringLiteral("tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        mounted_ = error_.isEmpty();
     }
     ~PrivateDisk()
     {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
     }
     PrivateDisk(const PrivateDisk&) = delete;
     PrivateDisk& operator=(const PrivateDisk&) = delete;
 
-    const QString& Error() const { return m_error; }
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    const QString& Error() const { return error_; }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
     // Every name in the disk's folder.
-    QStringList Names() const { return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
+    QStringList Names() const { return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
     // Fills the disk to its last byte: any further write fails with ENOSPC.
     bool Fill() const
     {
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_error;
-    bool m_mounted = false;
+    QTemporaryDir folder_;
+    QString error_;
+    bool mounted_ = false;
 };
