@@ -3,7 +3,7 @@
 #include "billing/DuplicataComum.h"
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
-#include "core/ExportTable.h"
+#include "print/common/EditionRegistry.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
@@ -124,5 +124,5 @@ void ImprimeDuplicataOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDITION_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
+TALVO_EDICAO_SEM_LEIAUTE_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
                 TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

@@ -10,12 +10,13 @@
 // routine of two arguments. The rows are constant data gathered by the linker, so no initialisation
 // order is involved. The host binds by name only; the ordinals are kept for hosts that list them.
 //
-// A form declares its export with TALVO_EDITION_1 / TALVO_EDITION_2, which add the host form it takes
-// and the document it prints (core/DocumentKinds.h); a form laid out from cell tables declares it through
-// TALVO_EDICAO_1 / TALVO_EDICAO_2 (print/common/EditionRegistry.h), which add its layout:
+// A form declares its export with TALVO_FORM_EXPORT_1 / TALVO_FORM_EXPORT_2, which add the host form it
+// takes and the document it prints (core/DocumentKinds.h). The library's editions declare theirs through
+// print/common/EditionRegistry.h: TALVO_EDICAO_n, which adds the layout of a form laid out from cell
+// tables, or TALVO_EDICAO_SEM_LEIAUTE_n for one that is not:
 //
-//     TALVO_EDITION_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
-//                     TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)
+//     TALVO_FORM_EXPORT_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
+//                         TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)
 //
 // That row is a text in the library's section "talvo_editions" ("name TAB ordinal TAB form TAB kind TAB
 // key table TAB key column TAB key set"), which a host reads from the file without loading it.
@@ -76,14 +77,14 @@ using ArgOf = typename Arg<decltype(Routine), N>::type;
     }                                                                                               \
     TALVO_EXPORT_ROW(ordinal, name)
 
-#define TALVO_EDITION_ROW(ordinal, name, form, document)                                        \
-    [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_edition_row_##name[] = \
+#define TALVO_FORM_ROW(ordinal, name, form, document)                                        \
+    [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_form_row_##name[] = \
         #name "\t" #ordinal "\t" form "\t" document
 
-#define TALVO_EDITION_1(ordinal, name, routine, form, document) \
+#define TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document) \
     TALVO_EXPORT_1(ordinal, name, routine);                       \
-    TALVO_EDITION_ROW(ordinal, name, form, document)
+    TALVO_FORM_ROW(ordinal, name, form, document)
 
-#define TALVO_EDITION_2(ordinal, name, routine, form, document) \
+#define TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document) \
     TALVO_EXPORT_2(ordinal, name, routine);                       \
-    TALVO_EDITION_ROW(ordinal, name, form, document)
+    TALVO_FORM_ROW(ordinal, name, form, document)

@@ -77,5 +77,5 @@ void ImprimeNotaDevolucaoSorvaneContinuo(host::TF_Devolucao_Nota_Saida* Form, rd
 
 TALVO_EDICAO_2(53, ex_impressao_nota_devolucao_sorvane, talvo::ImprimeNotaDevolucaoSorvane, TALVO_FORMA_DEVOLUCAO,
                TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Sorvane()));
-TALVO_EDITION_2(52, ex_impressao_nota_devolucao_sorvane_continuo, talvo::ImprimeNotaDevolucaoSorvaneContinuo,
+TALVO_EDICAO_SEM_LEIAUTE_2(52, ex_impressao_nota_devolucao_sorvane_continuo, talvo::ImprimeNotaDevolucaoSorvaneContinuo,
                 TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO);

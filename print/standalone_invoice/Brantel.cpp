@@ -232,4 +232,4 @@ void ImprimeNotaAvulsaBrantel(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 TALVO_EDICAO_2(69, ex_impressao_nota_avulsa_brantel, talvo::ImprimeNotaAvulsaBrantel, TALVO_FORMA_NOTA_AVULSA,
                TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Brantel()));
 // Reached only through brantel's company dispatch: its layout is checked all the same.
-TALVO_LEIAUTE_ROW(ImprimeNotaAvulsaBrantelQuimica, talvo::avulsa::Leiaute(talvo::avulsa::BrantelQuimica()));
+TALVO_LEIAUTE_LINHA(ImprimeNotaAvulsaBrantelQuimica, talvo::avulsa::Leiaute(talvo::avulsa::BrantelQuimica()));

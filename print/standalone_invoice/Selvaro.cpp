@@ -303,5 +303,5 @@ void ImprimeNotaAvulsaSelvaro(rtl::TComponent*, rdprint::TRDprint*) {
 
 }  // namespace talvo
 
-TALVO_EDITION_2(83, ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro, TALVO_FORMA_NOTA_AVULSA,
+TALVO_EDICAO_SEM_LEIAUTE_2(83, ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro, TALVO_FORMA_NOTA_AVULSA,
                 TALVO_DOCUMENTO_NOTA_AVULSA);
