@@ -27,7 +27,8 @@ const char* const kHandTranslated =
     " CIDADE.DESCRICAO CIDADE_PROPRIEDADE, ORA_CONCAT(CLIENTE.ENDERECO, ', ', CLIENTE.NUMERO) ENDERECO_CLIENTE,"
     " C.CALCULO_FATURAMENTO"
     " FROM TALVO_MAT.NOTA_SAIDA, TALVO_VEN.PEDIDO, TALVO_FIN.CLIENTE, TALVO.CONFIG_TALVO C"
-    " LEFT JOIN TALVO_VEN.TRANSPORTADORA ON NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA = TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"
+    " LEFT JOIN TALVO_VEN.TRANSPORTADORA ON NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA = "
+    "TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA"
     " LEFT JOIN TALVO_PEC.PROPRIEDADE_RURAL PR ON NOTA_SAIDA.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL"
     " LEFT JOIN TALVO_FIN.CEP ON PR.CEP = CEP.CEP"
     " LEFT JOIN TALVO_FIN.CIDADE ON CEP.CODIGO_CIDADE = CIDADE.ID_CIDADE"
@@ -87,11 +88,13 @@ BENCHMARK(HeaderQueryRawSqlite);
 // A query made anew for one run of a short statement, as the prints make several for every document
 // (the company, the numbering's reads), against the same query kept and opened again, and the statement
 // kept prepared in raw SQLite.
-constexpr const char* kOneRow = "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1";
+constexpr const char* kOneRow =
+    "SELECT SITUACAO, NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1";
 
 void OneInvoice(DbFixture& f) {
-  f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-           " VALUES (7, 70, 1, 'A')");
+  f.Script(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+      " VALUES (7, 70, 1, 'A')");
 }
 
 void SetOneRowText(db::TQuery& q) {
@@ -156,20 +159,23 @@ void StateCommit(benchmark::State& state) {
   DbFixture f(dir.path());
   standin::CreateSchema(f.connection->Native());
   OneInvoice(f);
-  f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 70);"
-           "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (3);"
-           "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (71, '70-1');");
+  f.Script(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 70);"
+      "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (3);"
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (71, '70-1');");
   const bool threeSchemas = state.range(0) == 3;
   for (auto _ : state) {
     f.database.StartTransaction();
     f.Exec("Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n");
     f.Exec("update talvo_mat.nota_saida_sequencia set sequencia_nota = sequencia_nota + 1");
-    f.Exec("update talvo_mat.nota_saida set nota_saida = (select sequencia_nota from talvo_mat.nota_saida_sequencia)"
-           " where sequencial_nota_saida = 7");
+    f.Exec(
+        "update talvo_mat.nota_saida set nota_saida = (select sequencia_nota from talvo_mat.nota_saida_sequencia)"
+        " where sequencial_nota_saida = 7");
     if (threeSchemas) {
       f.Exec("update talvo_ven.pedido set data_impressao_nota = sysdate where sequencial_pedido = 3");
-      f.Exec("update talvo_fin.titulo_receber set numero_titulo ="
-             " (select sequencia_nota from talvo_mat.nota_saida_sequencia) || '-1'");
+      f.Exec(
+          "update talvo_fin.titulo_receber set numero_titulo ="
+          " (select sequencia_nota from talvo_mat.nota_saida_sequencia) || '-1'");
     }
     f.database.Commit();
   }

@@ -1,7 +1,7 @@
 #include "bench/Goals.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -18,9 +18,7 @@ struct Figure {
   std::string unit;
   Kind kind;
 
-  bool Met() const {
-    return kind == Kind::Shown || (kind == Kind::AtMost ? value <= goal : value >= goal);
-  }
+  bool Met() const { return kind == Kind::Shown || (kind == Kind::AtMost ? value <= goal : value >= goal); }
 };
 
 std::vector<Figure>& Figures() {
