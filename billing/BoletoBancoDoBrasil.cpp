@@ -1,6 +1,6 @@
 // Bank slip on the pre-printed paper of Banco do Brasil.
-#include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
+#include "billing/Boletos.h"
 #include "print/common/EditionRegistry.h"
 
 namespace talvo {

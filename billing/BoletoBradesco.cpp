@@ -1,6 +1,6 @@
 // Bank slip on the pre-printed paper of Bradesco.
-#include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
+#include "billing/Boletos.h"
 #include "platform/db/Query.h"
 #include "print/common/EditionRegistry.h"
 
@@ -52,5 +52,5 @@ void ImprimeBoletosNotaSaidaBradesco(db::TQuery*& Titulos, rdprint::TRDprint*& R
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco,
-               TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Bradesco()));
+TALVO_EDICAO_2(13, ex_imprime_boletos_nota_saida_bradesco, talvo::ImprimeBoletosNotaSaidaBradesco, TALVO_FORMA_BOLETOS,
+               TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Bradesco()));

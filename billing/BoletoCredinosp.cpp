@@ -1,6 +1,6 @@
 // Bank slip on the pre-printed paper of Credinosp: eight lines per inch, the invoice numbers of the title.
-#include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
+#include "billing/Boletos.h"
 #include "print/common/EditionRegistry.h"
 
 namespace talvo {

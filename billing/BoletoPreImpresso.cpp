@@ -39,8 +39,8 @@ void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, 
 
 QString ObservacoesNota(double sequencialTitulo) {
   if (LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).AsDouble(rtl::OnNull::Default) <= 0) return {};
-  auto q = ConsultaPropria({"Select Observacao2 from Talvo_Fin.Titulo_Receber_Observacao ",
-                            " where sequencial_titulo_receber = :seq "});
+  auto q = ConsultaPropria(
+      {"Select Observacao2 from Talvo_Fin.Titulo_Receber_Observacao ", " where sequencial_titulo_receber = :seq "});
   q->ParamByName(QStringLiteral("seq")).SetAsInteger(int(sequencialTitulo));
   q->Open();
   QString texto;
@@ -131,8 +131,9 @@ TLeiaute Leiaute(const TLayoutBoleto& layout) {
     const auto lugar = [&o](const char* nome, int linha) {
       return TCelula(nome, linha, o->Coluna, {}, 0, TAjuste::Nenhum, o->Estilo);
     };
-    leiaute.Tabelas.push_back({.Bloco = "observacoes",
-                               .Tabela = {lugar("observacoes.linha1", o->Linha1), lugar("observacoes.linha2", o->Linha2)}});
+    leiaute.Tabelas.push_back(
+        {.Bloco = "observacoes",
+         .Tabela = {lugar("observacoes.linha1", o->Linha1), lugar("observacoes.linha2", o->Linha2)}});
   }
   return leiaute;
 }

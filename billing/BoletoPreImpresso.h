@@ -3,9 +3,9 @@
 // host's titles dataset, all in one report. Each title gets the bank's slip number (consecutive from the
 // dataset's first number) and the printed state, committed together once the slips have been accepted
 // for printing; a cancelled printer dialog or a failed output writes nothing.
+#include "platform/rdprint/Geometry.h"
 #include "print/common/CellTable.h"
 #include "print/common/LayoutCheck.h"
-#include "platform/rdprint/Geometry.h"
 #include "print/common/ReportCycle.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ struct TObservacoesNota {
 
 struct TLayoutBoleto {
   std::optional<TGeometria> Geometria = {};  // none: the component as the host left it
-  TTabela Celulas;  // the slip number is the document's number
+  TTabela Celulas;                           // the slip number is the document's number
   std::optional<TObservacoesNota> Observacoes = {};
 };
 
@@ -43,10 +43,10 @@ void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::T
 TLeiaute Leiaute(const TLayoutBoleto& layout);
 
 // Sources of the slip texts.
-TFonte ComoNumero(const QString& campo);   // "1.234,50"
-TFonte ComoMoeda(const QString& campo);    // "R$ 1.234,50"
+TFonte ComoNumero(const QString& campo);  // "1.234,50"
+TFonte ComoMoeda(const QString& campo);   // "R$ 1.234,50"
 QString EmMoeda(double valor);
-TFonte NumeroBoleto();                     // "1.500"
+TFonte NumeroBoleto();  // "1.500"
 // The texts of the sources one after the other.
 TFonte Concatena(std::vector<TFonte> partes);
 

@@ -1,6 +1,6 @@
 // Bank slip of the quelbra edition, on the page the host set up: interest as a rate of the amount.
-#include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
+#include "billing/Boletos.h"
 #include "platform/db/Query.h"
 #include "print/common/EditionRegistry.h"
 
@@ -43,5 +43,5 @@ void ImprimeBoletoQuelbra(db::TQuery*& Titulos, rdprint::TRDprint*& RDprint) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(115, ex_impressao_boleto_quelbra, talvo::ImprimeBoletoQuelbra,
-               TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Quelbra()));
+TALVO_EDICAO_2(115, ex_impressao_boleto_quelbra, talvo::ImprimeBoletoQuelbra, TALVO_FORMA_BOLETOS,
+               TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Quelbra()));

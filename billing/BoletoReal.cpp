@@ -1,6 +1,6 @@
 // Bank slip on the pre-printed paper of Real, with the invoice numbers of the title.
-#include "billing/Boletos.h"
 #include "billing/BoletoPreImpresso.h"
+#include "billing/Boletos.h"
 #include "print/common/EditionRegistry.h"
 
 namespace talvo {
@@ -42,5 +42,5 @@ void ImprimeBoletosNotaSaidaReal(db::TQuery*& Titulos, rdprint::TRDprint*& RDpri
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal,
-               TALVO_FORMA_BOLETOS, TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Real()));
+TALVO_EDICAO_2(11, ex_imprime_boletos_nota_saida_real, talvo::ImprimeBoletosNotaSaidaReal, TALVO_FORMA_BOLETOS,
+               TALVO_DOCUMENTO_TITULO, talvo::boleto::Leiaute(talvo::Real()));

@@ -4,9 +4,9 @@
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/OwnQuery.h"
 
@@ -120,14 +120,15 @@ TFonte EmissaoPorExtenso() {
 }
 
 TFonte Emissao(const QString& mascara) {
-  return [mascara](const TLinhaFonte& l) { return rtl::FormatDateTime(mascara, Dia(l, QStringLiteral("data_emissao"))); };
+  return
+      [mascara](const TLinhaFonte& l) { return rtl::FormatDateTime(mascara, Dia(l, QStringLiteral("data_emissao"))); };
 }
 
 TFonte Vencimento() {
   return [](const TLinhaFonte& l) {
     const double vencimento = Dia(l, QStringLiteral("data_vencimento"));
     return Dia(l, QStringLiteral("data_emissao")) == vencimento ? QStringLiteral("C/Apresen.")
-                                                                  : rtl::DateToStr(vencimento);
+                                                                : rtl::DateToStr(vencimento);
   };
 }
 

@@ -54,10 +54,10 @@ QString DataPorExtenso(double data);
 QString DocumentoDaParte(const QString& documento, const QString& tipoPessoa);
 
 // Sources of the print-component bills.
-TFonte EmissaoPorExtenso();    // DataPorExtenso of data_emissao
-TFonte Emissao(const QString& mascara);  // data_emissao through a date mask
-TFonte Vencimento();           // "C/Apresen." when due on the emission date, else the due date
-TFonte DocumentoDoCliente();   // CGC by Tipo_Pessoa
+TFonte EmissaoPorExtenso();                 // DataPorExtenso of data_emissao
+TFonte Emissao(const QString& mascara);     // data_emissao through a date mask
+TFonte Vencimento();                        // "C/Apresen." when due on the emission date, else the due date
+TFonte DocumentoDoCliente();                // CGC by Tipo_Pessoa
 TFonte LinhaExtenso(const QString& fatia);  // a row of the amount in words, as printed
 
 // What the print-component bills read of the host form as each bill is laid out: the rows of the amount

@@ -1,8 +1,8 @@
 // Trade bill of the hostrel edition, as plain text.
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
-#include "print/common/EditionRegistry.h"
 #include "host/forms/TF_Nota_Faturada.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo {
 
@@ -33,4 +33,4 @@ void ImprimeDuplicataHostrel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_SEM_LEIAUTE_1(101, ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

@@ -3,11 +3,11 @@
 #include "billing/DuplicataComum.h"
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
-#include "print/common/EditionRegistry.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo {
 
@@ -26,7 +26,8 @@ const QStringList Titulos = {
     "select tit.sequencial_titulo_receber,",
     "       tit.data_emissao,",
     "       tit.numero_titulo,",
-    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,",
+    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) "
+    "data_vencimento,",
     "       tit.desconto,",
     "       tit.valor,",
     "       to_char(tit.data_desconto) data_desconto,",
@@ -125,4 +126,4 @@ void ImprimeDuplicataOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_SEM_LEIAUTE_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

@@ -23,12 +23,9 @@ using rdprint::Comp12, rdprint::Comp17;
 // The index value on the invoice's date; a title whose index has no value is worth its plain amount.
 double ValorIndice(double sequencialTitulo) {
   auto q = ConsultaPropria({"SELECT talvo_fin.valor_indice( t.codigo_indice, n.data_emissao) valor_indice,",
-                            "       i.mascara, i.descricao ",
-                            "  FROM talvo_fin.titulo_receber t,",
-                            "       talvo_mat.nota_saida n,",
-                            "       talvo_ven.pedido p,",
-                            "       talvo_fin.relacionamento_titulo_receber r,",
-                            "       talvo_fin.indice i",
+                            "       i.mascara, i.descricao ", "  FROM talvo_fin.titulo_receber t,",
+                            "       talvo_mat.nota_saida n,", "       talvo_ven.pedido p,",
+                            "       talvo_fin.relacionamento_titulo_receber r,", "       talvo_fin.indice i",
                             " WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber",
                             "   AND r.sequencial_pedido         = p.sequencial_pedido",
                             "   AND p.sequencial_pedido         = n.sequencial_pedido",
@@ -60,8 +57,8 @@ TTabela Palquena(const TTextosDoFormulario& f, const double& valorDuplicata) {
       {"sacado.nome", 18, 27, Campo("razao_social")},
       {"sacado.endereco", 19, 27, Campo("endereco_cobranca")},
       {"sacado.praca", 20, 27, Campo("praca_pagamento")},
-      {"sacado.uf", 20, 63,
-       [](const TLinhaFonte& l) { return l.Registro.FieldByName("UF_Cobranca").AsString() + " "; }, 0, Nenhum, Comp17},
+      {"sacado.uf", 20, 63, [](const TLinhaFonte& l) { return l.Registro.FieldByName("UF_Cobranca").AsString() + " "; },
+       0, Nenhum, Comp17},
       {"cobranca.praca", 21, 27, Campo("praca_pagamento")},
       {"cobranca.cep", 21, 63, Campo("CEP_Cobranca"), 0, Nenhum, Comp17},
       {"sacado.documento", 22, 27, DocumentoDoCliente(), 0, Nenhum, Comp17},
@@ -109,5 +106,5 @@ void ImprimeDuplicataPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena,
-               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA, talvo::LeiautePalquena());
+TALVO_EDICAO_1(98, ex_impressao_duplicata_palquena, talvo::ImprimeDuplicataPalquena, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::LeiautePalquena());

@@ -1,8 +1,8 @@
 // Trade bill of the quelbra edition, as plain text.
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
-#include "print/common/EditionRegistry.h"
 #include "host/forms/TF_Nota_Faturada.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo {
 
@@ -32,4 +32,4 @@ void ImprimeDuplicataQuelbra(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_SEM_LEIAUTE_1(97, ex_impressao_duplicata_quelbra, talvo::ImprimeDuplicataQuelbra,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);

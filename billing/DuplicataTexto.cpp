@@ -14,8 +14,8 @@ namespace talvo::duplicata {
 namespace {
 
 constexpr int LinhasPorDuplicata = 36;
-const QString CondensadoLiga = QStringLiteral("\x1b\x0f");      // ESC SI
-const QString CondensadoDesliga = QStringLiteral("\x1b\x12");   // ESC DC2
+const QString CondensadoLiga = QStringLiteral("\x1b\x0f");     // ESC SI
+const QString CondensadoDesliga = QStringLiteral("\x1b\x12");  // ESC DC2
 
 }  // namespace
 

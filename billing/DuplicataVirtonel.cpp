@@ -24,14 +24,20 @@ using rdprint::Comp12, rdprint::Comp17;
 const QStringList Titulos = {
     "select titulo.sequencial_titulo_receber, titulo.numero_titulo,",
     "       titulo.data_emissao,",
-    "       decode(c.impressao_vencimento_fat, 'O', titulo.data_vencimento_original, titulo.data_vencimento) data_vencimento,",
+    "       decode(c.impressao_vencimento_fat, 'O', titulo.data_vencimento_original, titulo.data_vencimento) "
+    "data_vencimento,",
     "       titulo.valor, titulo.desconto, titulo.data_desconto, ec.descricao descricao_especie_cobranca,",
-    "       cli.razao_social, cli.endereco ||' '|| CLI.NUMERO ENDERECO, cli.cep, cli.cgc, cli.tipo_pessoa, cli.inscricao_estadual,",
-    "       cli.endereco_cobranca ||' '|| CLI.NUMERO_COBRANCA ||DECODE(cli.cep_cobranca, null, '', ' - CEP.'||cli.cep_cobranca)",
-    "       ||DECODE(cli.cidade_cobranca, null, '', ' - '|| cli.cidade_cobranca)||DECODE(cli.uf_cobranca, null, '', '-'||cli.uf_cobranca) praca_pagamento,",
-    "       decode(cli.bairro_cobranca, NULL, DECODE(cli.bairro, NULL, ' - ', cli.bairro), cli.bairro_cobranca) bairro_cobranca,",
+    "       cli.razao_social, cli.endereco ||' '|| CLI.NUMERO ENDERECO, cli.cep, cli.cgc, cli.tipo_pessoa, "
+    "cli.inscricao_estadual,",
+    "       cli.endereco_cobranca ||' '|| CLI.NUMERO_COBRANCA ||DECODE(cli.cep_cobranca, null, '', ' - "
+    "CEP.'||cli.cep_cobranca)",
+    "       ||DECODE(cli.cidade_cobranca, null, '', ' - '|| cli.cidade_cobranca)||DECODE(cli.uf_cobranca, null, '', "
+    "'-'||cli.uf_cobranca) praca_pagamento,",
+    "       decode(cli.bairro_cobranca, NULL, DECODE(cli.bairro, NULL, ' - ', cli.bairro), cli.bairro_cobranca) "
+    "bairro_cobranca,",
     "       cli.cidade descricao, cli.uf,",
-    "       decode(rep.codigo_representante, null, '', rep.codigo_representante||' - '||rep.razao_social) representante,",
+    "       decode(rep.codigo_representante, null, '', rep.codigo_representante||' - '||rep.razao_social) "
+    "representante,",
     "       decode(banco.codigo_banco, null, '', banco.codigo_banco||' - '||banco.nome) banco ,",
     "       titulo.abatimento,",
     "       to_char(ns.data_saida, 'DD') nota_dia_saida",
@@ -73,20 +79,16 @@ const QStringList Propriedade = {"SELECT p.inscricao_produtor,",
 // "REF. ACORDO COMERCIAL" when a collection instruction of the title records a commercial agreement
 // and an item of its order carries a contractual discount.
 QString NotaAcordo(double sequencialTitulo) {
-  auto q = ConsultaPropria({" SELECT 1 ",
-                            "   FROM talvo_fin.instrucao_titulo i ",
-                            "       ,talvo_fin.instrucao_cobranca ic ",
-                            "  WHERE i.codigo_instrucao_cobranca = ic.codigo_instrucao_cobranca ",
-                            "    AND ic.campo_modificacao = 'A' ",
-                            "    AND EXISTS (SELECT 1 ",
-                            "                  FROM talvo_fin.relacionamento_titulo_receber r ",
-                            "                      ,talvo_ven.pedido p ",
-                            "                      ,talvo_ven.item_pedido ip ",
-                            "                 WHERE p.sequencial_pedido = r.sequencial_pedido ",
-                            "                   AND p.sequencial_pedido = ip.sequencial_pedido ",
-                            "                   AND ip.desconto_contratual > 0 ",
-                            "                   AND r.sequencial_titulo_receber = i.sequencial_titulo_receber) ",
-                            "    AND i.sequencial_titulo_receber = :sequencial_titulo_receber "});
+  auto q = ConsultaPropria(
+      {" SELECT 1 ", "   FROM talvo_fin.instrucao_titulo i ", "       ,talvo_fin.instrucao_cobranca ic ",
+       "  WHERE i.codigo_instrucao_cobranca = ic.codigo_instrucao_cobranca ", "    AND ic.campo_modificacao = 'A' ",
+       "    AND EXISTS (SELECT 1 ", "                  FROM talvo_fin.relacionamento_titulo_receber r ",
+       "                      ,talvo_ven.pedido p ", "                      ,talvo_ven.item_pedido ip ",
+       "                 WHERE p.sequencial_pedido = r.sequencial_pedido ",
+       "                   AND p.sequencial_pedido = ip.sequencial_pedido ",
+       "                   AND ip.desconto_contratual > 0 ",
+       "                   AND r.sequencial_titulo_receber = i.sequencial_titulo_receber) ",
+       "    AND i.sequencial_titulo_receber = :sequencial_titulo_receber "});
   q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencialTitulo);
   q->Open();
   return q->IsEmpty() ? QString() : QStringLiteral("REF. ACORDO COMERCIAL");
@@ -118,8 +120,10 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
   const QString& condicoes = f.CondicoesEspeciais;
   return {
       {"emissao.extenso", 7, 56, EmissaoPorExtenso()},
-      {"emissao.mes", 9, 7, [](const TLinhaFonte& l) {
-         return rtl::UpperCase(NomeMes(quint8(DecompoeDataHora(l.Registro.FieldByName("data_emissao").AsDateTime()).Mes)));
+      {"emissao.mes", 9, 7,
+       [](const TLinhaFonte& l) {
+         return rtl::UpperCase(
+             NomeMes(quint8(DecompoeDataHora(l.Registro.FieldByName("data_emissao").AsDateTime()).Mes)));
        }},
       {"emissao.ano", 9, 22, Emissao("yyyy")},
       {"fatura.numero", 11, 29, Campo("numero_titulo"), 0, Nenhum, Comp17},
@@ -127,9 +131,12 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
       {"duplicata.valor", 11, 41, Valor("valor", ",0.00"), 10, AlinhaDireita},
       {"duplicata.numero", 11, 53, Campo("numero_titulo"), 0, Nenhum, Comp17},
       {"duplicata.vencimento", 11, 62, Vencimento(), 0, Nenhum, Comp12},
-      {"desconto.abatimento", 13, 36, Quando(abatimento, [&notaAcordo](const TLinhaFonte& l) {
-         return "R$ " + l.Registro.FieldByName("abatimento").AsString() + " " + notaAcordo;
-       }), 0, Nenhum, Comp17},
+      {"desconto.abatimento", 13, 36,
+       Quando(abatimento,
+              [&notaAcordo](const TLinhaFonte& l) {
+                return "R$ " + l.Registro.FieldByName("abatimento").AsString() + " " + notaAcordo;
+              }),
+       0, Nenhum, Comp17},
       {"desconto.valor", 13, 38, Quando(desconto, Campo("desconto"))},
       {"desconto.data", 13, 60, Quando(desconto, Data("data_desconto"))},
       {"condicoes", 14, 38, [&condicoes](const TLinhaFonte&) { return condicoes; }, 0, Nenhum, Comp17},
@@ -137,8 +144,8 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
       {"sacado.endereco", 16, 39, DaPropriedade(propriedade, "ENDERECO", "ENDERECO")},
       {"sacado.cidade", 17, 39, DaPropriedade(propriedade, "CIDADE", "descricao")},
       {"sacado.cep", 17, 66, DaPropriedade(propriedade, "CEP", "cep"), 0, Nenhum, Comp17},
-      {"sacado.uf", 17, 77,
-       [uf = DaPropriedade(propriedade, "UF", "uf")](const TLinhaFonte& l) { return uf(l) + " "; }, 0, Nenhum, Comp17},
+      {"sacado.uf", 17, 77, [uf = DaPropriedade(propriedade, "UF", "uf")](const TLinhaFonte& l) { return uf(l) + " "; },
+       0, Nenhum, Comp17},
       {"sacado.praca", 18, 39, Campo("praca_pagamento", 70), 0, Nenhum, Comp17},
       {"sacado.bairro", 19, 39, Campo("bairro_cobranca", 50), 0, Nenhum, Comp17},
       {"sacado.documento", 20, 39, DocumentoDoCliente(), 0, Nenhum, Comp17},
@@ -147,24 +154,28 @@ TTabela Virtonel(const TTextosDoFormulario& f, db::TQuery& propriedade, const QS
       {"extenso.linha1", 22, 38, LinhaExtenso(f.ExtensoLinha1)},
       {"extenso.linha2", 23, 38, LinhaExtenso(f.ExtensoLinha2)},
       {"extenso.linha3", 24, 38, LinhaExtenso(f.ExtensoLinha3)},
-      {"nota.dia", 31, 29, [](const TLinhaFonte& l) {
+      {"nota.dia", 31, 29,
+       [](const TLinhaFonte& l) {
          const QString dia = l.Registro.FieldByName("nota_dia_saida").AsString();
          return rtl::Trim(dia).isEmpty() ? QString() : dia;
        }},
       {"especie", 32, 29, Campo("descricao_especie_cobranca")},
-      {"representante", 33, 29, [](const TLinhaFonte& l) {
+      {"representante", 33, 29,
+       [](const TLinhaFonte& l) {
          return rtl::Copy("REPRESENTANTE.: " + l.Registro.FieldByName("representante").AsString(), 1, 52);
        }},
   };
 }
 
 // One line per observation row of the title, from line 13 downwards.
-const TTabelaTardia Observacoes([] { return TTabela{
-    {"observacao.1", 13, 2, Campo("Observacao1")},
-    {"observacao.2", 13, 5, Campo("observacao2")},
-    {"observacao.3", 13, 13, Campo("observacao3")},
-    {"observacao.4", 13, 17, Valor("observacao4", "0.00"), 10, AlinhaDireita},
-}; });
+const TTabelaTardia Observacoes([] {
+  return TTabela{
+      {"observacao.1", 13, 2, Campo("Observacao1")},
+      {"observacao.2", 13, 5, Campo("observacao2")},
+      {"observacao.3", 13, 13, Campo("observacao3")},
+      {"observacao.4", 13, 17, Valor("observacao4", "0.00"), 10, AlinhaDireita},
+  };
+});
 
 void ImprimeObservacoes(db::TQuery& observacoes, TDocumentoImpresso& documento) {
   int linha = 0;
@@ -219,5 +230,5 @@ void ImprimeDuplicataVirtonel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel,
-               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_TITULO_CHAVE_2, talvo::LeiauteVirtonel());
+TALVO_EDICAO_1(100, ex_impressao_duplicata_virtonel, talvo::ImprimeDuplicataVirtonel, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_TITULO_CHAVE_2, talvo::LeiauteVirtonel());

@@ -38,10 +38,8 @@ TCarteira CarteiraDoTitulo(double titulo) {
 // Another title of the same bank and billing type that holds the number; empty when none does.
 QString Detentor(const TCarteira& carteira, double numero, double titulo) {
   auto q = ConsultaPropria({"select sequencial_titulo_receber from talvo_fin.titulo_receber",
-                            " where numero_titulo_banco = :numero",
-                            "   and id_especie_cobranca = :especie",
-                            "   and nvl(codigo_banco, -1) = :banco",
-                            "   and sequencial_titulo_receber <> :titulo"});
+                            " where numero_titulo_banco = :numero", "   and id_especie_cobranca = :especie",
+                            "   and nvl(codigo_banco, -1) = :banco", "   and sequencial_titulo_receber <> :titulo"});
   q->ParamByName("numero").SetAsFloat(numero);
   q->ParamByName("especie").SetAsFloat(carteira.Especie);
   q->ParamByName("banco").SetAsFloat(carteira.Banco);

@@ -10,13 +10,13 @@
 namespace talvo::slip {
 
 class BlocoDeTextos {
-public:
-    // A text equal to `texto`, null when it is null, ended by a NUL as every QString is.
-    QString Copia(QStringView texto);
+ public:
+  // A text equal to `texto`, null when it is null, ended by a NUL as every QString is.
+  QString Copia(QStringView texto);
 
-private:
-    QString bloco_;  // empty itself: its room is handed out from usados_ on, never resized once shared
-    qsizetype usados_ = 0;
+ private:
+  QString bloco_;  // empty itself: its room is handed out from usados_ on, never resized once shared
+  qsizetype usados_ = 0;
 };
 
 }  // namespace talvo::slip

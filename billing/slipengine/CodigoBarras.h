@@ -8,14 +8,14 @@
 namespace talvo::slip {
 
 class TcbCobCodBar {
-public:
-    QString Codigo;  // 44 decimal digits
+ public:
+  QString Codigo;  // 44 decimal digits
 
-    // The five fields a person keys in: 54 characters, 47 of them digits.
-    QString LinhaDigitavel() const;
-    // The bars, 50 pixels high: 1 pixel per narrow element, 3 per wide one; the word "Erro" when the
-    // code holds a non-digit.
-    QImage Imagem() const;
+  // The five fields a person keys in: 54 characters, 47 of them digits.
+  QString LinhaDigitavel() const;
+  // The bars, 50 pixels high: 1 pixel per narrow element, 3 per wide one; the word "Erro" when the
+  // code holds a non-digit.
+  QImage Imagem() const;
 };
 
 // Days since 1997-10-07, restarting at 1000 after 9999 (2025-02-22 is 1000 again); four digits.

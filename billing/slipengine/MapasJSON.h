@@ -12,39 +12,39 @@ enum TJSONTipoCampo : std::uint8_t { tpString, tpNumeric, tpInteger, tpBoolean, 
 
 // One entry: a dataset column (empty when none feeds the field), the JSON field and its kind.
 class TDeDadosParaJSON {
-public:
-    TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon)
-        : coluna_(std::move(ANomeColunaDataSet)), api_(std::move(ANomeColunaAPI)), tipo_(ATipoDoCampoJSon) {}
+ public:
+  TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon)
+      : coluna_(std::move(ANomeColunaDataSet)), api_(std::move(ANomeColunaAPI)), tipo_(ATipoDoCampoJSon) {}
 
-    const QString& NomeColunaDataSet() const { return coluna_; }
-    void SetNomeColunaDataSet(const QString& v) { coluna_ = v; }
-    const QString& NomeColunaAPI() const { return api_; }
-    void SetNomeColunaAPI(const QString& v) { api_ = v; }
-    TJSONTipoCampo TipoDoCampoJSON() const { return tipo_; }
-    void SetTipoDoCampoJSON(TJSONTipoCampo v) { tipo_ = v; }
+  const QString& NomeColunaDataSet() const { return coluna_; }
+  void SetNomeColunaDataSet(const QString& v) { coluna_ = v; }
+  const QString& NomeColunaAPI() const { return api_; }
+  void SetNomeColunaAPI(const QString& v) { api_ = v; }
+  TJSONTipoCampo TipoDoCampoJSON() const { return tipo_; }
+  void SetTipoDoCampoJSON(TJSONTipoCampo v) { tipo_ = v; }
 
-private:
-    QString coluna_, api_;
-    TJSONTipoCampo tipo_;
+ private:
+  QString coluna_, api_;
+  TJSONTipoCampo tipo_;
 };
 
 // A list of items, each a text and its entry, in the service's order.
 class TMapaJSON {
-public:
-    struct Item {
-        QString texto;
-        TDeDadosParaJSON entrada;
-    };
+ public:
+  struct Item {
+    QString texto;
+    TDeDadosParaJSON entrada;
+  };
 
-    explicit TMapaJSON(std::vector<Item> itens) : itens_(std::move(itens)) {}
-    int Count() const { return int(itens_.size()); }
-    const QString& Strings(int i) const { return itens_.at(size_t(i)).texto; }
-    const TDeDadosParaJSON& Objects(int i) const { return itens_.at(size_t(i)).entrada; }
-    // The first item of that text (with case, as the lists compare), or -1.
-    int IndexOf(const QString& texto) const;
+  explicit TMapaJSON(std::vector<Item> itens) : itens_(std::move(itens)) {}
+  int Count() const { return int(itens_.size()); }
+  const QString& Strings(int i) const { return itens_.at(size_t(i)).texto; }
+  const TDeDadosParaJSON& Objects(int i) const { return itens_.at(size_t(i)).entrada; }
+  // The first item of that text (with case, as the lists compare), or -1.
+  int IndexOf(const QString& texto) const;
 
-private:
-    std::vector<Item> itens_;
+ private:
+  std::vector<Item> itens_;
 };
 
 // Item text and column are the dataset column; an empty text names a field no column feeds.

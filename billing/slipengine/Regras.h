@@ -18,47 +18,47 @@ enum class Operacao { Nome, DigitoNossoNumero, CodigoBarra, FormatarBoleto, Gera
 
 // What a bank does with remittance and return files.
 enum class Arquivos {
-    Recusa,                    // refuses both
-    RecusaRetornoComoRemessa,  // refuses both; the return refusal speaks of a remittance file
-    Nenhum,                    // returns False and touches nothing
-    Cnab,                      // writes and reads its CNAB files
+  Recusa,                    // refuses both
+  RecusaRetornoComoRemessa,  // refuses both; the return refusal speaks of a remittance file
+  Nenhum,                    // returns False and touches nothing
+  Cnab,                      // writes and reads its CNAB files
 };
 
 class TcbBancoRegras {
-public:
-    TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos)
-        : codigo_(std::move(codigo)), nome_(std::move(nome)), arquivos_(arquivos) {}
-    virtual ~TcbBancoRegras() = default;
+ public:
+  TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos)
+      : codigo_(std::move(codigo)), nome_(std::move(nome)), arquivos_(arquivos) {}
+  virtual ~TcbBancoRegras() = default;
 
-    const QString& Codigo() const { return codigo_; }
-    QString GetNomeBanco() const { return nome_; }
+  const QString& Codigo() const { return codigo_; }
+  QString GetNomeBanco() const { return nome_; }
 
-    // Each of these refuses with its operation's message unless the bank gives it.
-    virtual QString CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const;
-    // The 25 digits of barcode positions 20 to 44.
-    virtual QString GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const;
-    // The texts of the slip's bank boxes; an output the bank leaves alone keeps the caller's value.
-    virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                                QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
-    virtual bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const;
-    // The lines are a list in memory or the file read as it goes.
-    virtual bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const;
+  // Each of these refuses with its operation's message unless the bank gives it.
+  virtual QString CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const;
+  // The 25 digits of barcode positions 20 to 44.
+  virtual QString GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const;
+  // The texts of the slip's bank boxes; an output the bank leaves alone keeps the caller's value.
+  virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                              QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
+  virtual bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const;
+  // The lines are a list in memory or the file read as it goes.
+  virtual bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const;
 
-    // What GerarRemessa or LerRetorno do for a bank without files of its own: refuse with the bank's code
-    // and name, or return False; neither touches the collection or the lines. Banks with CNAB files
-    // override the two operations.
-    bool ArquivoIndisponivel(Operacao operacao) const;
+  // What GerarRemessa or LerRetorno do for a bank without files of its own: refuse with the bank's code
+  // and name, or return False; neither touches the collection or the lines. Banks with CNAB files
+  // override the two operations.
+  bool ArquivoIndisponivel(Operacao operacao) const;
 
-    // The operation's refusal for a bank code that has no rules.
-    [[noreturn]] static void RecusarBanco(Operacao operacao, const QString& codigo);
+  // The operation's refusal for a bank code that has no rules.
+  [[noreturn]] static void RecusarBanco(Operacao operacao, const QString& codigo);
 
-protected:
-    [[noreturn]] void Indisponivel(Operacao operacao) const;
+ protected:
+  [[noreturn]] void Indisponivel(Operacao operacao) const;
 
-private:
-    QString codigo_;
-    QString nome_;
-    Arquivos arquivos_;
+ private:
+  QString codigo_;
+  QString nome_;
+  Arquivos arquivos_;
 };
 
 }  // namespace talvo::slip

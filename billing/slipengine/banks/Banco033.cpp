@@ -7,42 +7,34 @@ namespace {
 using namespace campos;
 
 // A nosso número of more than seven characters, as stored, is written at twelve digits.
-int LarguraNossoNumero(const TcbTitulo& t)
-{
-    return t.NossoNumero.size() > 7 ? 12 : 7;
-}
+int LarguraNossoNumero(const TcbTitulo& t) { return t.NossoNumero.size() > 7 ? 12 : 7; }
 
 class TcbBanco033Regras : public TcbBancoRegras {
-public:
-    TcbBanco033Regras() : TcbBancoRegras(QStringLiteral("033"), QStringLiteral("Santander"), Arquivos::Recusa) {}
+ public:
+  TcbBanco033Regras() : TcbBancoRegras(QStringLiteral("033"), QStringLiteral("Santander"), Arquivos::Recusa) {}
 
-    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override
-    {
-        return Modulo11(NossoNumero(t, LarguraNossoNumero(t)), 9, false);
-    }
+  QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
+    return Modulo11(NossoNumero(t, LarguraNossoNumero(t)), 9, false);
+  }
 
-    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override
-    {
-        const QString nosso = LarguraNossoNumero(t) == 12 ? NossoNumero(t, 12) : QStringLiteral("00000") + NossoNumero(t, 7);
-        return u'9' + CodigoCedente(t, 7) + nosso + DigitoDoTitulo(t) + u'0' + Carteira(t, 3);
-    }
+  QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override {
+    const QString nosso =
+        LarguraNossoNumero(t) == 12 ? NossoNumero(t, 12) : QStringLiteral("00000") + NossoNumero(t, 7);
+    return u'9' + CodigoCedente(t, 7) + nosso + DigitoDoTitulo(t) + u'0' + Carteira(t, 3);
+  }
 
-    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
-                        QString& AEspecieDocumento, QString& AUsoBanco) const override
-    {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente->CodigoCedente.size() > 7 ? 9 : 7);
-        ANossoNumero = NossoNumero(t, LarguraNossoNumero(t)) + u'-' + DigitoDoTitulo(t);
-        ACarteira = Carteira(t, 3);
-        AEspecieDocumento = QStringLiteral("DM");
-        AUsoBanco = UsoBancoAparado(t);
-    }
+  void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                      QString& AEspecieDocumento, QString& AUsoBanco) const override {
+    AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedente(t, t.Cedente->CodigoCedente.size() > 7 ? 9 : 7);
+    ANossoNumero = NossoNumero(t, LarguraNossoNumero(t)) + u'-' + DigitoDoTitulo(t);
+    ACarteira = Carteira(t, 3);
+    AEspecieDocumento = QStringLiteral("DM");
+    AUsoBanco = UsoBancoAparado(t);
+  }
 };
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco033()
-{
-    return std::make_unique<TcbBanco033Regras>();
-}
+std::unique_ptr<const TcbBancoRegras> TcbBanco033() { return std::make_unique<TcbBanco033Regras>(); }
 
 }  // namespace talvo::slip

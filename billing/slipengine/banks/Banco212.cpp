@@ -6,28 +6,22 @@ namespace {
 
 using namespace campos;
 
-QString AgenciaCodigoCedente(const TcbTitulo& t)
-{
-    return Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + t.Cedente->DigitoCodigoCedente;
+QString AgenciaCodigoCedente(const TcbTitulo& t) {
+  return Agencia(t, 5) + u'/' + CodigoCedente(t, 8) + t.Cedente->DigitoCodigoCedente;
 }
 
-QString NossoNumeroImpresso(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
-           DigitoDoTitulo(t);
+QString NossoNumeroImpresso(const TcbTitulo& t) {
+  return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
+         DigitoDoTitulo(t);
 }
 
 }  // namespace
 
-TextosAgenciaCarteira TextosOriginalABC()
-{
-    return {AgenciaCodigoCedente, NossoNumeroImpresso, true};
-}
+TextosAgenciaCarteira TextosOriginalABC() { return {AgenciaCodigoCedente, NossoNumeroImpresso, true}; }
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco212()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"),
-                                                    Arquivos::Recusa, TextosOriginalABC());
+std::unique_ptr<const TcbBancoRegras> TcbBanco212() {
+  return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"),
+                                                  Arquivos::Recusa, TextosOriginalABC());
 }
 
 }  // namespace talvo::slip

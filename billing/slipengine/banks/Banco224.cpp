@@ -6,23 +6,20 @@ namespace {
 
 using namespace campos;
 
-QString AgenciaCodigoCedente(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + u'/' + CodigoCedente(t, 9) + t.Cedente->DigitoCodigoCedente;
+QString AgenciaCodigoCedente(const TcbTitulo& t) {
+  return Agencia(t, 4) + u'/' + CodigoCedente(t, 9) + t.Cedente->DigitoCodigoCedente;
 }
 
-QString NossoNumeroImpresso(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' + DigitoDoTitulo(t);
+QString NossoNumeroImpresso(const TcbTitulo& t) {
+  return Agencia(t, 4) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' + DigitoDoTitulo(t);
 }
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco224()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("224"), QStringLiteral("BANCO FIBRA"),
-                                                    Arquivos::Nenhum,
-                                                    TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+std::unique_ptr<const TcbBancoRegras> TcbBanco224() {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("224"), QStringLiteral("BANCO FIBRA"), Arquivos::Nenhum,
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
 }
 
 }  // namespace talvo::slip

@@ -3,10 +3,9 @@
 
 namespace talvo::slip {
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco246()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("246"), QStringLiteral("ABC do Brasil"),
-                                                    Arquivos::Recusa, TextosOriginalABC());
+std::unique_ptr<const TcbBancoRegras> TcbBanco246() {
+  return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("246"), QStringLiteral("ABC do Brasil"),
+                                                  Arquivos::Recusa, TextosOriginalABC());
 }
 
 }  // namespace talvo::slip

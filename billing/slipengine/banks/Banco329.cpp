@@ -7,25 +7,21 @@ namespace {
 using namespace campos;
 
 class TcbBanco329Regras : public FamiliaBradesco {
-public:
-    TcbBanco329Regras() : FamiliaBradesco(QStringLiteral("329"), QStringLiteral("QI SCD"), Arquivos::Nenhum) {}
+ public:
+  TcbBanco329Regras() : FamiliaBradesco(QStringLiteral("329"), QStringLiteral("QI SCD"), Arquivos::Nenhum) {}
 
-    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
-                        QString& AEspecieDocumento, QString& AUsoBanco) const override
-    {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedenteInteiro(t) + u'-' + t.Cedente->DigitoCodigoCedente;
-        ANossoNumero = F(t.NossoNumero.left(11), 11) + u'-' + DigitoDoTitulo(t);
-        ACarteira = Carteira(t, 3);
-        AEspecieDocumento = QStringLiteral("DM");
-        UsoBancoSePreenchido(t, 7, AUsoBanco);
-    }
+  void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                      QString& AEspecieDocumento, QString& AUsoBanco) const override {
+    AAgenciaCodigoCedente = Agencia(t, 4) + u'/' + CodigoCedenteInteiro(t) + u'-' + t.Cedente->DigitoCodigoCedente;
+    ANossoNumero = F(t.NossoNumero.left(11), 11) + u'-' + DigitoDoTitulo(t);
+    ACarteira = Carteira(t, 3);
+    AEspecieDocumento = QStringLiteral("DM");
+    UsoBancoSePreenchido(t, 7, AUsoBanco);
+  }
 };
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco329()
-{
-    return std::make_unique<TcbBanco329Regras>();
-}
+std::unique_ptr<const TcbBancoRegras> TcbBanco329() { return std::make_unique<TcbBanco329Regras>(); }
 
 }  // namespace talvo::slip

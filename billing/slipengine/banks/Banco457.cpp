@@ -7,26 +7,22 @@ namespace {
 using namespace campos;
 
 class TcbBanco457Regras : public FamiliaBradesco {
-public:
-    TcbBanco457Regras() : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum) {}
+ public:
+  TcbBanco457Regras() : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum) {}
 
-    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
-                        QString& AEspecieDocumento, QString& AUsoBanco) const override
-    {
-        AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedenteInteiro(t) + u'-' +
-                                t.Cedente->DigitoCodigoCedente;
-        ANossoNumero = Carteira(t, 2) + u'/' + NossoNumero(t, 11) + u'-' + DigitoDoTitulo(t);
-        ACarteira = Carteira(t, 2);
-        AEspecieDocumento = QStringLiteral("DM");
-        AUsoBanco = Conta(t).UsoBanco;
-    }
+  void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                      QString& AEspecieDocumento, QString& AUsoBanco) const override {
+    AAgenciaCodigoCedente = Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedenteInteiro(t) + u'-' +
+                            t.Cedente->DigitoCodigoCedente;
+    ANossoNumero = Carteira(t, 2) + u'/' + NossoNumero(t, 11) + u'-' + DigitoDoTitulo(t);
+    ACarteira = Carteira(t, 2);
+    AEspecieDocumento = QStringLiteral("DM");
+    AUsoBanco = Conta(t).UsoBanco;
+  }
 };
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco457()
-{
-    return std::make_unique<TcbBanco457Regras>();
-}
+std::unique_ptr<const TcbBancoRegras> TcbBanco457() { return std::make_unique<TcbBanco457Regras>(); }
 
 }  // namespace talvo::slip

@@ -6,25 +6,22 @@ namespace {
 
 using namespace campos;
 
-QString AgenciaCodigoCedente(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + CodigoCedente(t, 8) +
-           F(t.Cedente->DigitoCodigoCedente, 1);
+QString AgenciaCodigoCedente(const TcbTitulo& t) {
+  return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + CodigoCedente(t, 8) +
+         F(t.Cedente->DigitoCodigoCedente, 1);
 }
 
-QString NossoNumeroImpresso(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
-           DigitoDoTitulo(t);
+QString NossoNumeroImpresso(const TcbTitulo& t) {
+  return Agencia(t, 4) + F(Conta(t).DigitoAgencia, 1) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
+         DigitoDoTitulo(t);
 }
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco604()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("604"), QStringLiteral("BANCO INDUSTRIAL DO BRASIL"),
-                                                    Arquivos::RecusaRetornoComoRemessa,
-                                                    TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true});
+std::unique_ptr<const TcbBancoRegras> TcbBanco604() {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("604"), QStringLiteral("BANCO INDUSTRIAL DO BRASIL"), Arquivos::RecusaRetornoComoRemessa,
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true});
 }
 
 }  // namespace talvo::slip

@@ -6,24 +6,19 @@ namespace {
 
 using namespace campos;
 
-QString AgenciaCodigoCedente(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + u'/' + CodigoCedente(t, 7);
-}
+QString AgenciaCodigoCedente(const TcbTitulo& t) { return Agencia(t, 4) + u'/' + CodigoCedente(t, 7); }
 
 // The digit follows the nosso número with no hyphen.
-QString NossoNumeroImpresso(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + DigitoDoTitulo(t);
+QString NossoNumeroImpresso(const TcbTitulo& t) {
+  return Agencia(t, 4) + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + DigitoDoTitulo(t);
 }
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco643()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("643"), QStringLiteral("Banco Pine S/A"),
-                                                    Arquivos::Recusa,
-                                                    TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+std::unique_ptr<const TcbBancoRegras> TcbBanco643() {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("643"), QStringLiteral("Banco Pine S/A"), Arquivos::Recusa,
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
 }
 
 }  // namespace talvo::slip

@@ -6,24 +6,22 @@ namespace {
 
 using namespace campos;
 
-QString AgenciaCodigoCedente(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedente(t, 7) + u'-' +
-           t.Cedente->DigitoCodigoCedente;
+QString AgenciaCodigoCedente(const TcbTitulo& t) {
+  return Agencia(t, 4) + u'-' + Conta(t).DigitoAgencia + u'/' + CodigoCedente(t, 7) + u'-' +
+         t.Cedente->DigitoCodigoCedente;
 }
 
-QString NossoNumeroImpresso(const TcbTitulo& t)
-{
-    return Agencia(t, 4) + Conta(t).DigitoAgencia + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
-           DigitoDoTitulo(t);
+QString NossoNumeroImpresso(const TcbTitulo& t) {
+  return Agencia(t, 4) + Conta(t).DigitoAgencia + u'/' + Carteira(t, 3) + u'/' + NossoNumero(t, 10) + u'-' +
+         DigitoDoTitulo(t);
 }
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco707()
-{
-    return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("707"), QStringLiteral("DAYCOVAL"), Arquivos::Nenhum,
-                                                    TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+std::unique_ptr<const TcbBancoRegras> TcbBanco707() {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("707"), QStringLiteral("DAYCOVAL"), Arquivos::Nenhum,
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
 }
 
 }  // namespace talvo::slip

@@ -3,14 +3,14 @@
 // CNAB400, chosen by the collection's layout.
 
 #include "billing/slipengine/Cobranca.h"
-#include "billing/slipengine/Regras.h"
 #include "billing/slipengine/RegistroFixo.h"
+#include "billing/slipengine/Regras.h"
 
 namespace talvo::slip::caixa {
 
 namespace cnab240 {
-extern const cnab::Registro HeaderArquivo, HeaderLote, SegmentoP, SegmentoQ, TrailerLote, TrailerArquivo,
-    SegmentoT, SegmentoU;
+extern const cnab::Registro HeaderArquivo, HeaderLote, SegmentoP, SegmentoQ, TrailerLote, TrailerArquivo, SegmentoT,
+    SegmentoU;
 }  // namespace cnab240
 
 namespace cnab400 {

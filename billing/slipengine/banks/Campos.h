@@ -32,16 +32,13 @@ inline QString UsoBancoAparado(const TcbTitulo& t) { return rtl::Trim(Conta(t).U
 inline QString DigitoDoTitulo(const TcbTitulo& t) { return t.CalcularDigitoNossoNumero(); }
 
 // UsoBanco at the width, written only when it is not blank.
-inline void UsoBancoSePreenchido(const TcbTitulo& t, int largura, QString& AUsoBanco)
-{
-    if (!UsoBancoAparado(t).isEmpty())
-        AUsoBanco = F(Conta(t).UsoBanco, largura);
+inline void UsoBancoSePreenchido(const TcbTitulo& t, int largura, QString& AUsoBanco) {
+  if (!UsoBancoAparado(t).isEmpty()) AUsoBanco = F(Conta(t).UsoBanco, largura);
 }
 
 // The payee code at 7 positions, or at its own length when longer: a code is never cut.
-inline QString CodigoCedenteInteiro(const TcbTitulo& t)
-{
-    return CodigoCedente(t, std::max<int>(7, int(t.Cedente->CodigoCedente.size())));
+inline QString CodigoCedenteInteiro(const TcbTitulo& t) {
+  return CodigoCedente(t, std::max<int>(7, int(t.Cedente->CodigoCedente.size())));
 }
 
 }  // namespace talvo::slip::campos

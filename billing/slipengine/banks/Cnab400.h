@@ -2,28 +2,28 @@
 // The frame of the banks' CNAB400 files: header, one detail per title, trailer; the tables are the bank's.
 
 #include "billing/slipengine/Cobranca.h"
-#include "billing/slipengine/Regras.h"
 #include "billing/slipengine/RegistroFixo.h"
+#include "billing/slipengine/Regras.h"
 
 #include <utility>
 
 namespace talvo::slip::cnab400 {
 
 struct Remessa400 {
-    const cnab::Registro& header;
-    const cnab::Registro& detalhe;
-    const cnab::Registro& trailer;
+  const cnab::Registro& header;
+  const cnab::Registro& detalhe;
+  const cnab::Registro& trailer;
 };
 
 struct Retorno400 {
-    const cnab::Registro& header;
-    const cnab::Registro& detalhe;
-    // Said after the file name when the first line is not a return header.
-    const char* naoERetorno;
-    // What every title read starts from, before the header fills it.
-    void (*modelo)(TcbTitulo&) = nullptr;
-    // A first line of another width is refused, and the layout set from it.
-    bool confereLargura = false;
+  const cnab::Registro& header;
+  const cnab::Registro& detalhe;
+  // Said after the file name when the first line is not a return header.
+  const char* naoERetorno;
+  // What every title read starts from, before the header fills it.
+  void (*modelo)(TcbTitulo&) = nullptr;
+  // A first line of another width is refused, and the layout set from it.
+  bool confereLargura = false;
 };
 
 // "9", blanks, the record's sequence number: the trailer of every CNAB400 layout here.
@@ -58,18 +58,16 @@ bool LerRetorno(const TcbBancoRegras& banco, TcbCobranca& cobranca, LinhasDoReto
 
 // The rules of a bank whose files are of this layout.
 class TRegras : public TcbBancoRegras {
-public:
-    using TcbBancoRegras::TcbBancoRegras;
+ public:
+  using TcbBancoRegras::TcbBancoRegras;
 
-    bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const override
-    {
-        return itau::GerarRemessa(*this, ACobranca, Remessa);
-    }
+  bool GerarRemessa(TcbCobranca& ACobranca, LinhasDaRemessa& Remessa) const override {
+    return itau::GerarRemessa(*this, ACobranca, Remessa);
+  }
 
-    bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const override
-    {
-        return itau::LerRetorno(*this, ACobranca, std::move(Retorno));
-    }
+  bool LerRetorno(TcbCobranca& ACobranca, LinhasDoRetorno Retorno) const override {
+    return itau::LerRetorno(*this, ACobranca, std::move(Retorno));
+  }
 };
 }  // namespace itau
 

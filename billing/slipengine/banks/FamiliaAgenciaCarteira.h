@@ -8,23 +8,23 @@
 namespace talvo::slip {
 
 struct TextosAgenciaCarteira {
-    QString (*agenciaCodigoCedente)(const TcbTitulo&);
-    QString (*nossoNumero)(const TcbTitulo&);
-    bool usoBancoAparado;  // otherwise UsoBanco as it stands
+  QString (*agenciaCodigoCedente)(const TcbTitulo&);
+  QString (*nossoNumero)(const TcbTitulo&);
+  bool usoBancoAparado;  // otherwise UsoBanco as it stands
 };
 
 class FamiliaAgenciaCarteira : public TcbBancoRegras {
-public:
-    FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos)
-        : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), textos_(textos) {}
+ public:
+  FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos)
+      : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), textos_(textos) {}
 
-    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
-    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override;
-    void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
-                        QString& AEspecieDocumento, QString& AUsoBanco) const override;
+  QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
+  QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override;
+  void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                      QString& AEspecieDocumento, QString& AUsoBanco) const override;
 
-private:
-    TextosAgenciaCarteira textos_;
+ private:
+  TextosAgenciaCarteira textos_;
 };
 
 }  // namespace talvo::slip

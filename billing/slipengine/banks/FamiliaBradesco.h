@@ -14,11 +14,11 @@ QString CampoLivreBradesco(const TcbTitulo& t);
 
 // Banks 329 and 457: Bradesco's digit and free field, their own slip texts.
 class FamiliaBradesco : public TcbBancoRegras {
-public:
-    using TcbBancoRegras::TcbBancoRegras;
+ public:
+  using TcbBancoRegras::TcbBancoRegras;
 
-    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
-    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override { return CampoLivreBradesco(t); }
+  QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
+  QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override { return CampoLivreBradesco(t); }
 };
 
 }  // namespace talvo::slip

@@ -5,10 +5,9 @@
 
 namespace talvo::slip {
 
-inline QString DigitoReal(const TcbTitulo& t)
-{
-    using namespace campos;
-    return Modulo10(NossoNumero(t, 15) + Agencia(t, 4) + NumeroConta(t, 7));
+inline QString DigitoReal(const TcbTitulo& t) {
+  using namespace campos;
+  return Modulo10(NossoNumero(t, 15) + Agencia(t, 4) + NumeroConta(t, 7));
 }
 
 }  // namespace talvo::slip

@@ -12,39 +12,39 @@ namespace talvo::slip::forms {
 struct TDesenhoBoleto;
 
 class TFormularioBoleto : public report::TReport {
-public:
-    TFormularioBoleto(const TDesenhoBoleto& desenho, bool previewPadrao);
+ public:
+  TFormularioBoleto(const TDesenhoBoleto& desenho, bool previewPadrao);
 
-    QString Titulo;  // the preview window's caption
+  QString Titulo;  // the preview window's caption
 
-    report::TBand& Banda(TParte parte) const;
-    // A component of any band; exception when the form has none of that name.
-    report::TElement& Componente(const QString& nome) const;
-    bool Tem(const QString& nome) const;
-    report::TLabel& Rotulo(const QString& nome) const;
-    report::TMemo& Memo(const QString& nome) const;
-    report::TImage& Imagem(const QString& nome) const;
-    report::TBars& Barras(const QString& nome) const;
+  report::TBand& Banda(TParte parte) const;
+  // A component of any band; exception when the form has none of that name.
+  report::TElement& Componente(const QString& nome) const;
+  bool Tem(const QString& nome) const;
+  report::TLabel& Rotulo(const QString& nome) const;
+  report::TMemo& Memo(const QString& nome) const;
+  report::TImage& Imagem(const QString& nome) const;
+  report::TBars& Barras(const QString& nome) const;
 };
 
 class TBoleto : public TFormularioBoleto {
-public:
-    TBoleto();
+ public:
+  TBoleto();
 };
 
 class TBoleto104 : public TFormularioBoleto {
-public:
-    TBoleto104();
+ public:
+  TBoleto104();
 };
 
 class TBoleto021 : public TFormularioBoleto {
-public:
-    TBoleto021();
+ public:
+  TBoleto021();
 };
 
 class TBoletoSemRegistro : public TFormularioBoleto {
-public:
-    TBoletoSemRegistro();
+ public:
+  TBoletoSemRegistro();
 };
 
 }  // namespace talvo::slip::forms

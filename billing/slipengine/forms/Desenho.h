@@ -15,31 +15,31 @@ namespace talvo::slip::forms {
 enum class TTipoCelula { Rotulo, Memo, Regua, Pontilhado, Logo, Barras };
 
 struct TCelula {
-    TTipoCelula tipo;
-    QString nome;  // empty for the rules
-    QRectF ret;
-    QString texto;
-    report::TFontInfo fonte;
-    report::TAlignment alinhamento = report::TAlignment::Left;
-    report::TFrame moldura;
-    QString banco;  // a logo's bank code
+  TTipoCelula tipo;
+  QString nome;  // empty for the rules
+  QRectF ret;
+  QString texto;
+  report::TFontInfo fonte;
+  report::TAlignment alinhamento = report::TAlignment::Left;
+  report::TFrame moldura;
+  QString banco;  // a logo's bank code
 };
 
 struct TBandaDesenho {
-    QString nome;
-    double altura;
-    std::vector<TCelula> celulas;
+  QString nome;
+  double altura;
+  std::vector<TCelula> celulas;
 
-    TCelula& Celula(const QString& nome);  // exception when the band has none of that name
-    void Remover(const QString& nome);
-    void RemoverSe(const std::function<bool(const TCelula&)>& criterio);
-    // Every row at or below `topo` moved down by `dy` (up when negative).
-    void Descer(double topo, double dy);
+  TCelula& Celula(const QString& nome);  // exception when the band has none of that name
+  void Remover(const QString& nome);
+  void RemoverSe(const std::function<bool(const TCelula&)>& criterio);
+  // Every row at or below `topo` moved down by `dy` (up when negative).
+  void Descer(double topo, double dy);
 };
 
 struct TDesenhoBoleto {
-    std::vector<TBandaDesenho> bandas;  // in printing order
-    TBandaDesenho& Banda(const QString& nome);
+  std::vector<TBandaDesenho> bandas;  // in printing order
+  TBandaDesenho& Banda(const QString& nome);
 };
 
 // Row makers, in the form's own terms. Points and alignment as the design gives them.

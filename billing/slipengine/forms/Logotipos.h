@@ -12,9 +12,9 @@
 namespace talvo::slip::forms {
 
 struct TLogotipo {
-    QString banco;
-    QString palavra;  // the bank word of the component names
-    bool naEntrega;   // the delivery receipt holds it too
+  QString banco;
+  QString palavra;  // the bank word of the component names
+  bool naEntrega;   // the delivery receipt holds it too
 };
 
 const std::vector<TLogotipo>& Logotipos();
