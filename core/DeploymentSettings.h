@@ -8,15 +8,15 @@
 namespace talvo {
 
 struct DeploymentSettings {
-    QString serverName;    // TALVO_SERVER_NAME: the database's folder; empty opens one in memory
-    QString userName;      // TALVO_USER_NAME
-    QString password;      // TALVO_PASSWORD
-    QString rolePassword;  // TALVO_ROLE_PASSWORD: enables the role TALVO_USER
-    QString editionSettings;  // TALVO_EDITION_SETTINGS: the INI file of the editions' customer texts
-    // The plain-text prints go to a printer queue as raw bytes.
-    QString textPrinterCommand;   // TALVO_TEXT_PRINTER_COMMAND: program and arguments; default "lp -o raw"
-    QString textPrinterQueue;     // TALVO_TEXT_PRINTER_QUEUE: the queue; empty: the system's default queue
-    QString textPrinterCodePage;  // TALVO_TEXT_PRINTER_CODEPAGE: the 8-bit code page; default "CP1252"
+  QString serverName;       // TALVO_SERVER_NAME: the database's folder; empty opens one in memory
+  QString userName;         // TALVO_USER_NAME
+  QString password;         // TALVO_PASSWORD
+  QString rolePassword;     // TALVO_ROLE_PASSWORD: enables the role TALVO_USER
+  QString editionSettings;  // TALVO_EDITION_SETTINGS: the INI file of the editions' customer texts
+  // The plain-text prints go to a printer queue as raw bytes.
+  QString textPrinterCommand;   // TALVO_TEXT_PRINTER_COMMAND: program and arguments; default "lp -o raw"
+  QString textPrinterQueue;     // TALVO_TEXT_PRINTER_QUEUE: the queue; empty: the system's default queue
+  QString textPrinterCodePage;  // TALVO_TEXT_PRINTER_CODEPAGE: the 8-bit code page; default "CP1252"
 };
 
 DeploymentSettings ReadDeploymentSettings();

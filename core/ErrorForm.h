@@ -18,27 +18,27 @@ class QToolButton;
 namespace talvo {
 
 class TF_Erro : public QDialog, public rtl::TComponent {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit TF_Erro(rtl::TComponent* AOwner = nullptr);
+ public:
+  explicit TF_Erro(rtl::TComponent* AOwner = nullptr);
 
-    QLabel* Image1;
-    QToolButton* SpeedButton1;
-    QLabel* Image2;
-    QPlainTextEdit* Memo1;
-    QMenu* PopupMenu1;
-    QAction* Copiarinformaestcnicas1;
-    QAction* Fechar1;
-    QString sMensagemTecnica;
+  QLabel* Image1;
+  QToolButton* SpeedButton1;
+  QLabel* Image2;
+  QPlainTextEdit* Memo1;
+  QMenu* PopupMenu1;
+  QAction* Copiarinformaestcnicas1;
+  QAction* Fechar1;
+  QString sMensagemTecnica;
 
-    void Translate(rtl::TComponent* Sender, const std::exception& E);
-    void SpeedButton1Click();
-    void Copiarinformaestcnicas1Click();
+  void Translate(rtl::TComponent* Sender, const std::exception& E);
+  void SpeedButton1Click();
+  void Copiarinformaestcnicas1Click();
 
-private:
-    void MostraInconsistenciasContabeis();
-    void MostraMensagem(const QString& mensagem);
+ private:
+  void MostraInconsistenciasContabeis();
+  void MostraMensagem(const QString& mensagem);
 };
 
 // From load to LibExit; nil before and after.

@@ -30,9 +30,9 @@
 namespace talvo {
 
 struct ExportRow {
-    const char* name;
-    int ordinal;
-    void (*entry)();  // the extern "C" function, to be cast back to its own type
+  const char* name;
+  int ordinal;
+  void (*entry)();  // the extern "C" function, to be cast back to its own type
 };
 
 // Every row of the library, in no particular order.
@@ -46,7 +46,7 @@ template <class F, std::size_t N>
 struct Arg;
 template <class R, class... A, std::size_t N>
 struct Arg<R (*)(A...), N> {
-    using type = std::tuple_element_t<N, std::tuple<A...>>;
+  using type = std::tuple_element_t<N, std::tuple<A...>>;
 };
 template <auto Routine, std::size_t N>
 using ArgOf = typename Arg<decltype(Routine), N>::type;
@@ -56,35 +56,31 @@ using ArgOf = typename Arg<decltype(Routine), N>::type;
 
 // The section holds one pointer per row, aligned to its size so that the compiler pads nothing between
 // them; the linker's bounds of the section then delimit an array.
-#define TALVO_EXPORT_ROW(ordinal, name)                                                                \
-    static const ::talvo::ExportRow talvo_export_row_##name{#name, ordinal,                            \
-                                                            reinterpret_cast<void (*)()>(&name)};      \
-    [[gnu::used, gnu::section("talvo_exports"), gnu::aligned(sizeof(void*))]] static const ::talvo::ExportRow* const \
-        talvo_export_entry_##name = &talvo_export_row_##name
+#define TALVO_EXPORT_ROW(ordinal, name)                                                                         \
+  static const ::talvo::ExportRow talvo_export_row_##name{#name, ordinal, reinterpret_cast<void (*)()>(&name)}; \
+  [[gnu::used, gnu::section("talvo_exports"),                                                                   \
+    gnu::aligned(sizeof(void*))]] static const ::talvo::ExportRow* const talvo_export_entry_##name =            \
+      &talvo_export_row_##name
 
-#define TALVO_EXPORT_1(ordinal, name, routine)                                             \
-    extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a) \
-    {                                                                                      \
-        routine(a);                                                                        \
-    }                                                                                      \
-    TALVO_EXPORT_ROW(ordinal, name)
+#define TALVO_EXPORT_1(ordinal, name, routine)                                                                \
+  extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a) { routine(a); } \
+  TALVO_EXPORT_ROW(ordinal, name)
 
-#define TALVO_EXPORT_2(ordinal, name, routine)                                                      \
-    extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a,         \
-                                                        ::talvo::exports::ArgOf<&routine, 1> b)         \
-    {                                                                                               \
-        routine(a, b);                                                                              \
-    }                                                                                               \
-    TALVO_EXPORT_ROW(ordinal, name)
+#define TALVO_EXPORT_2(ordinal, name, routine)                                                  \
+  extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a,   \
+                                                      ::talvo::exports::ArgOf<&routine, 1> b) { \
+    routine(a, b);                                                                              \
+  }                                                                                             \
+  TALVO_EXPORT_ROW(ordinal, name)
 
-#define TALVO_FORM_ROW(ordinal, name, form, document)                                        \
-    [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_form_row_##name[] = \
-        #name "\t" #ordinal "\t" form "\t" document
+#define TALVO_FORM_ROW(ordinal, name, form, document)                                       \
+  [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_form_row_##name[] = \
+      #name "\t" #ordinal "\t" form "\t" document
 
 #define TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document) \
-    TALVO_EXPORT_1(ordinal, name, routine);                       \
-    TALVO_FORM_ROW(ordinal, name, form, document)
+  TALVO_EXPORT_1(ordinal, name, routine);                           \
+  TALVO_FORM_ROW(ordinal, name, form, document)
 
 #define TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document) \
-    TALVO_EXPORT_2(ordinal, name, routine);                       \
-    TALVO_FORM_ROW(ordinal, name, form, document)
+  TALVO_EXPORT_2(ordinal, name, routine);                           \
+  TALVO_FORM_ROW(ordinal, name, form, document)

@@ -11,34 +11,24 @@ extern const talvo::ExportRow* const __stop_talvo_exports[] __attribute__((weak)
 }
 
 // The host passes three pointer-sized arguments; only the second, its open connection, is used.
-extern "C" [[gnu::visibility("default")]] void DBSync(void*, db::Connection* Handle, void*)
-{
-    talvo::DBSync(Handle);
-}
+extern "C" [[gnu::visibility("default")]] void DBSync(void*, db::Connection* Handle, void*) { talvo::DBSync(Handle); }
 TALVO_LISTED_EXPORT_ROW(116, DBSync);
 
-extern "C" [[gnu::visibility("default")]] void LibExit()
-{
-    talvo::LibExit();
-}
+extern "C" [[gnu::visibility("default")]] void LibExit() { talvo::LibExit(); }
 TALVO_LISTED_EXPORT_ROW(117, LibExit);
 
 namespace talvo {
 
-std::vector<const ExportRow*> ExportTable()
-{
-    std::vector<const ExportRow*> rows;
-    if (__start_talvo_exports)
-        rows.assign(__start_talvo_exports, __stop_talvo_exports);
-    return rows;
+std::vector<const ExportRow*> ExportTable() {
+  std::vector<const ExportRow*> rows;
+  if (__start_talvo_exports) rows.assign(__start_talvo_exports, __stop_talvo_exports);
+  return rows;
 }
 
-const ExportRow* FindExport(const char* name)
-{
-    for (const ExportRow* r : ExportTable())
-        if (std::strcmp(r->name, name) == 0)
-            return r;
-    return nullptr;
+const ExportRow* FindExport(const char* name) {
+  for (const ExportRow* r : ExportTable())
+    if (std::strcmp(r->name, name) == 0) return r;
+  return nullptr;
 }
 
 }  // namespace talvo

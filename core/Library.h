@@ -11,5 +11,4 @@ void CarregaBiblioteca();
 // registries, application object and formats as they were before the load.
 void DescarregaBiblioteca(bool processoTerminando = false);
 
-
 }  // namespace talvo

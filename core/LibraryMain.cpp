@@ -17,17 +17,13 @@ bool g_processoTerminando = false;
 
 // An exception must not leave a loader's constructor: it would end the host's process. DBSync then
 // refuses, as the library holds no data module.
-[[gnu::constructor]] static void Carrega()
-{
-    std::atexit([] { g_processoTerminando = true; });
-    try {
-        talvo::CarregaBiblioteca();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "libtalvoprint: %s\n", talvo::MensagemDe(e).toLocal8Bit().constData());
-    }
+[[gnu::constructor]] static void Carrega() {
+  std::atexit([] { g_processoTerminando = true; });
+  try {
+    talvo::CarregaBiblioteca();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "libtalvoprint: %s\n", talvo::MensagemDe(e).toLocal8Bit().constData());
+  }
 }
 
-[[gnu::destructor]] static void Descarrega()
-{
-    talvo::DescarregaBiblioteca(g_processoTerminando);
-}
+[[gnu::destructor]] static void Descarrega() { talvo::DescarregaBiblioteca(g_processoTerminando); }

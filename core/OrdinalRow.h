@@ -10,12 +10,12 @@
 #include "core/ExportTable.h"
 
 #define TALVO_ORDINAL_ROW(ordinal, name) \
-    [[gnu::used, gnu::section("talvo_ordinals")]] static const char talvo_ordinal_row_##name[] = #name "\t" #ordinal
+  [[gnu::used, gnu::section("talvo_ordinals")]] static const char talvo_ordinal_row_##name[] = #name "\t" #ordinal
 
 #define TALVO_LISTED_EXPORT_ROW(ordinal, name) \
-    TALVO_EXPORT_ROW(ordinal, name);           \
-    TALVO_ORDINAL_ROW(ordinal, name)
+  TALVO_EXPORT_ROW(ordinal, name);             \
+  TALVO_ORDINAL_ROW(ordinal, name)
 
 #define TALVO_LISTED_EXPORT_2(ordinal, name, routine) \
-    TALVO_EXPORT_2(ordinal, name, routine);           \
-    TALVO_ORDINAL_ROW(ordinal, name)
+  TALVO_EXPORT_2(ordinal, name, routine);             \
+  TALVO_ORDINAL_ROW(ordinal, name)

@@ -22,8 +22,8 @@ rtl::TDateTime DataServidor();
 rtl::Variant LeConfiguracao(const QString& Coluna);
 // The first column of the first row whose CampoChave equals Chave (bound as text), within Filtro when
 // given; null when no row.
-rtl::Variant BuscaCampo(const QString& Tabela, const QString& Campo, const QString& CampoChave,
-                        const QString& Filtro, const rtl::Variant& Chave);
+rtl::Variant BuscaCampo(const QString& Tabela, const QString& Campo, const QString& CampoChave, const QString& Filtro,
+                        const rtl::Variant& Chave);
 
 // The selection table TALVO.CLAUSULA_IN.
 void ApagaClausulaIn(int Chave);

@@ -33,13 +33,13 @@ QString NomeMes(quint8 Mes);
 QString MesExtenso(quint8 Mes);
 
 struct DataHoraDecomposta {
-    quint16 Ano = 0;
-    quint16 Mes = 0;
-    quint16 Dia = 0;
-    quint16 Hora = 0;
-    quint16 Minuto = 0;
-    quint16 Segundo = 0;
-    quint16 Milissegundo = 0;
+  quint16 Ano = 0;
+  quint16 Mes = 0;
+  quint16 Dia = 0;
+  quint16 Hora = 0;
+  quint16 Minuto = 0;
+  quint16 Segundo = 0;
+  quint16 Milissegundo = 0;
 };
 DataHoraDecomposta DecompoeDataHora(rtl::TDateTime Momento);
 

@@ -8,16 +8,12 @@ namespace talvo {
 
 // An area whose units register something at load adds its call here, in link order, and its
 // finalization below in reverse order.
-void InicializaUnidades()
-{
-    slip::RegistraBancos();
-    services::RegistraServicos();
-    forms::InicializaFormularios();
+void InicializaUnidades() {
+  slip::RegistraBancos();
+  services::RegistraServicos();
+  forms::InicializaFormularios();
 }
 
-void FinalizaUnidades()
-{
-    services::FinalizaServicos();
-}
+void FinalizaUnidades() { services::FinalizaServicos(); }
 
 }  // namespace talvo
