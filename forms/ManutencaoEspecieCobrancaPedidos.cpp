@@ -113,12 +113,12 @@ TF_ManutencaoEspecieCobrancaPedidos::TF_ManutencaoEspecieCobrancaPedidos(rtl::TC
   grade->addLayout(periodo, 1, 1, 1, 3);
   RegiaoVenda = new CampoCodigo(*this, grade, 2, QStringLiteral("Região de Venda"), QStringLiteral("edt_RegiaoVenda"),
                                 QStringLiteral("Btn_RegiaoVenda"), QStringLiteral("Lb_RegiaoVenda"));
-  EspecieCobranca = new CampoCodigo(*this, grade, 3, QStringLiteral("Espécie Cobrança"),
-                                    QStringLiteral("edt_EspecieCobranca"), QStringLiteral("Btn_EspecieCobranca"),
-                                    QStringLiteral("Lb_EspecieCobranca"));
-  CondicaoPagamento = new CampoCodigo(*this, grade, 4, QStringLiteral("Condição Pagamento"),
-                                      QStringLiteral("edt_CondicaoPagamento"), QStringLiteral("Btn_CondicaoPagamento"),
-                                      QStringLiteral("Lbl_CondicaoPagamento"));
+  EspecieCobranca =
+      new CampoCodigo(*this, grade, 3, QStringLiteral("Espécie Cobrança"), QStringLiteral("edt_EspecieCobranca"),
+                      QStringLiteral("Btn_EspecieCobranca"), QStringLiteral("Lb_EspecieCobranca"));
+  CondicaoPagamento =
+      new CampoCodigo(*this, grade, 4, QStringLiteral("Condição Pagamento"), QStringLiteral("edt_CondicaoPagamento"),
+                      QStringLiteral("Btn_CondicaoPagamento"), QStringLiteral("Lbl_CondicaoPagamento"));
   grade->setColumnStretch(3, 1);
   edt_RegiaoVenda = RegiaoVenda->Edicao;
   Btn_RegiaoVenda = RegiaoVenda->Botao;
@@ -178,8 +178,10 @@ TF_ManutencaoEspecieCobrancaPedidos::TF_ManutencaoEspecieCobrancaPedidos(rtl::TC
   grdCarteira->Modelo()->DefineMascara(QStringLiteral("VALOR_TOTAL"), kValor);
   grdCarteira->Modelo()->DefineRodape(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"),
                                       {QueryModel::Rodape::Texto, QStringLiteral("Total")});
-  grdCarteira->Modelo()->DefineRodape(QStringLiteral("QTDE_COBRANCA"), {QueryModel::Rodape::Soma, QStringLiteral(",0")});
-  grdCarteira->Modelo()->DefineRodape(QStringLiteral("VALOR_TOTAL"), {QueryModel::Rodape::Soma, QStringLiteral(",0.00")});
+  grdCarteira->Modelo()->DefineRodape(QStringLiteral("QTDE_COBRANCA"),
+                                      {QueryModel::Rodape::Soma, QStringLiteral(",0")});
+  grdCarteira->Modelo()->DefineRodape(QStringLiteral("VALOR_TOTAL"),
+                                      {QueryModel::Rodape::Soma, QStringLiteral(",0.00")});
   carteira->addWidget(grdCarteira);
   corpo->addWidget(grpCarteira, 1);
 
@@ -194,17 +196,19 @@ TF_ManutencaoEspecieCobrancaPedidos::TF_ManutencaoEspecieCobrancaPedidos(rtl::TC
   connect(B_Localizar, &QPushButton::clicked, this, evento(&TF_ManutencaoEspecieCobrancaPedidos::B_LocalizarClick));
   connect(B_Altera, &QPushButton::clicked, this, evento(&TF_ManutencaoEspecieCobrancaPedidos::B_AlteraClick));
   connect(B_Historico, &QPushButton::clicked, this, evento(&TF_ManutencaoEspecieCobrancaPedidos::B_HistoricoClick));
-  connect(btnMarcarTodos, &QPushButton::clicked, this, evento(&TF_ManutencaoEspecieCobrancaPedidos::btnMarcarTodosClick));
+  connect(btnMarcarTodos, &QPushButton::clicked, this,
+          evento(&TF_ManutencaoEspecieCobrancaPedidos::btnMarcarTodosClick));
   connect(btnDesmarcarTodos, &QPushButton::clicked, this,
           evento(&TF_ManutencaoEspecieCobrancaPedidos::btnDesmarcarTodosClick));
-  connect(btnInverterTodos, &QPushButton::clicked, this, evento(&TF_ManutencaoEspecieCobrancaPedidos::btnInverterTodosClick));
+  connect(btnInverterTodos, &QPushButton::clicked, this,
+          evento(&TF_ManutencaoEspecieCobrancaPedidos::btnInverterTodosClick));
 
   RegiaoVenda->AoEntrar = [this] { AbrePermissao(); };
   RegiaoVenda->AoSair = [this] { edt_RegiaoVendaExit(); };
   RegiaoVenda->Pesquisa = [this] {
-    return PesquisaGlobal(Permissao(QStringLiteral("VISUALIZAR_PEDIDOS")) != 0 ? SqlPesquisaRegiaoTodas()
-                                                                              : SqlPesquisaRegiaoUsuario(),
-                          1);
+    return PesquisaGlobal(
+        Permissao(QStringLiteral("VISUALIZAR_PEDIDOS")) != 0 ? SqlPesquisaRegiaoTodas() : SqlPesquisaRegiaoUsuario(),
+        1);
   };
   EspecieCobranca->AoSair = [this] { edt_EspecieCobrancaExit(); };
   EspecieCobranca->Pesquisa = [] { return PesquisaGlobal(SqlPesquisaEspecieFiltro(), 3); };
@@ -285,8 +289,7 @@ void TF_ManutencaoEspecieCobrancaPedidos::AbreLista() {
   grdPedido->Mostra(*Q_EspecieCobranca);
   grdPedido->Modelo()->DefineColunaMarca(grdPedido->Modelo()->Coluna(QStringLiteral("FLAG")));
   grdCarteira->Mostra(*Q_PedidoCarteira);
-  const bool altera =
-      grdPedido->Modelo()->rowCount() > 0 && Permissao(QStringLiteral("ALTERAR_PEDIDOS")) == 1;
+  const bool altera = grdPedido->Modelo()->rowCount() > 0 && Permissao(QStringLiteral("ALTERAR_PEDIDOS")) == 1;
   B_Altera->setEnabled(altera);
   B_Historico->setEnabled(altera);
 }
@@ -319,14 +322,19 @@ void TF_ManutencaoEspecieCobrancaPedidos::Marca(const std::function<int(int)>& m
   const int flag = modelo->Coluna(QStringLiteral("FLAG"));
   grdPedido->setUpdatesEnabled(false);
   for (int linha = 0; linha < modelo->rowCount(); ++linha)
-    modelo->DefineValor(linha, flag, rtl::Variant(qint32(marca(modelo->Valor(linha, flag).AsInt(rtl::OnNull::Default)))));
+    modelo->DefineValor(linha, flag,
+                        rtl::Variant(qint32(marca(modelo->Valor(linha, flag).AsInt(rtl::OnNull::Default)))));
   grdPedido->VaiPara(atual);
   grdPedido->setUpdatesEnabled(true);
 }
 
-void TF_ManutencaoEspecieCobrancaPedidos::btnMarcarTodosClick() { Marca([](int) { return 1; }); }
+void TF_ManutencaoEspecieCobrancaPedidos::btnMarcarTodosClick() {
+  Marca([](int) { return 1; });
+}
 
-void TF_ManutencaoEspecieCobrancaPedidos::btnDesmarcarTodosClick() { Marca([](int) { return 0; }); }
+void TF_ManutencaoEspecieCobrancaPedidos::btnDesmarcarTodosClick() {
+  Marca([](int) { return 0; });
+}
 
 void TF_ManutencaoEspecieCobrancaPedidos::btnInverterTodosClick() {
   Marca([](int atual) { return atual == 1 ? 0 : 1; });
@@ -361,8 +369,7 @@ void TF_ManutencaoEspecieCobrancaPedidos::AlteraEspecieCobranca(const std::funct
     ApagaClausulaIn(1);
     const QueryModel* modelo = grdPedido->Modelo();
     const int pedido = modelo->Coluna(QStringLiteral("SEQUENCIAL_PEDIDO"));
-    for (int linha : LinhasMarcadas())
-      GravaClausulaIn(1, rtl::Variant(modelo->Valor(linha, pedido).AsDouble()));
+    for (int linha : LinhasMarcadas()) GravaClausulaIn(1, rtl::Variant(modelo->Valor(linha, pedido).AsDouble()));
     altera();
     base->Commit();
   } catch (...) {

@@ -15,7 +15,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 
 namespace talvo::forms {
 

@@ -24,8 +24,9 @@ TF_ManutencaoEspecieCobrancaPedidosAlterar::TF_ManutencaoEspecieCobrancaPedidosA
   B_Altera = AddToolButton(QStringLiteral("B_Altera"), QStringLiteral("&Alterar"));
   B_Altera->setEnabled(false);
   auto* grade = new QGridLayout(Corpo);
-  EspecieCobranca = new CampoCodigo(*this, grade, 0, QStringLiteral("Para"), QStringLiteral("edt_EspecieCobranca_Altera"),
-                                    QStringLiteral("Btn_EspecieCobranca"), QStringLiteral("Lb_EspecieCobrancaAltera"));
+  EspecieCobranca =
+      new CampoCodigo(*this, grade, 0, QStringLiteral("Para"), QStringLiteral("edt_EspecieCobranca_Altera"),
+                      QStringLiteral("Btn_EspecieCobranca"), QStringLiteral("Lb_EspecieCobrancaAltera"));
   grade->setColumnStretch(3, 1);
   edt_EspecieCobranca_Altera = EspecieCobranca->Edicao;
   Btn_EspecieCobranca = EspecieCobranca->Botao;

@@ -7,7 +7,9 @@
 class QLabel;
 class QLineEdit;
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 
 namespace talvo::forms {
 

@@ -27,7 +27,9 @@ TF_ManutencaoEspecieCobrancaPedidosHistorico::TF_ManutencaoEspecieCobrancaPedido
     grade->addWidget(rotulo, linha++, 1);
     return rotulo;
   };
-  auto atual = [&](const char* campo) { return principal.CampoAtual(QLatin1String(campo)).AsString(rtl::OnNull::Default); };
+  auto atual = [&](const char* campo) {
+    return principal.CampoAtual(QLatin1String(campo)).AsString(rtl::OnNull::Default);
+  };
   lblPedido = campo(QStringLiteral("Pedido"), QStringLiteral("lblPedido"), atual("NUMERO_PEDIDO"));
   // The company of the order shown, whichever company the main form's filter has chosen since.
   lblEmpresa = campo(QStringLiteral("Empresa"), QStringLiteral("lblEmpresa"),
@@ -35,8 +37,8 @@ TF_ManutencaoEspecieCobrancaPedidosHistorico::TF_ManutencaoEspecieCobrancaPedido
   lblRegiaoVenda = campo(QStringLiteral("Região de Venda"), QStringLiteral("lblRegiaoVenda"), atual("REGIAO_VENDA"));
   lblData = campo(QStringLiteral("Data"), QStringLiteral("lblData"), atual("DATA_EMISSAO"));
   lblCriacao = campo(QStringLiteral("Criação"), QStringLiteral("lblCriacao"), atual("CRIACAO"));
-  lblEspecieCobranca =
-      campo(QStringLiteral("Espécie Cobrança"), QStringLiteral("lblEspecieCobranca"), atual("ESPECIE_COBRANCA_DETALHE"));
+  lblEspecieCobranca = campo(QStringLiteral("Espécie Cobrança"), QStringLiteral("lblEspecieCobranca"),
+                             atual("ESPECIE_COBRANCA_DETALHE"));
   grade->setColumnStretch(1, 1);
   corpo->addWidget(cabecalho);
   grdHistorico = new QueryGrid(Corpo);

@@ -6,7 +6,9 @@
 
 class QLabel;
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 
 namespace talvo::forms {
 

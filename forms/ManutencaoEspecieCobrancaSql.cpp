@@ -44,13 +44,15 @@ const QStringList kListaColunas = {
     "                      'Pendente'",
     "                   WHEN ( (NOT SITUACAO IN ('C', 'F', 'R')) AND",
     "                        (((FECHADO = 0) OR (QUANTIA_ITENS = 0) OR",
-    "                        ( (( ESPCOB_CLIENTE <> 1) AND (VALOR_TOTAL < PEDIDO_MINIMO)) AND (CORTE_AUTOMATICO_PEDIDO = 0) ) OR",
+    "                        ( (( ESPCOB_CLIENTE <> 1) AND (VALOR_TOTAL < PEDIDO_MINIMO)) AND (CORTE_AUTOMATICO_PEDIDO "
+    "= 0) ) OR",
     "                        (SITUACAO_SINTEGRA = 'N')",
     "                         )",
     "                        )",
     "                        ) THEN 'Incompleto'",
     "                 WHEN (SITUACAO = 'A') AND (QUANTIA_ITENS = COUNT_EXPEDIDO) THEN 'Expedido'",
-    "                 WHEN (SITUACAO = 'A') AND ((QUANTIDADE_EXPEDIDO <> 0) OR (QUANTIDADE_PESO <> 0)) THEN 'Em Expedição'",
+    "                 WHEN (SITUACAO = 'A') AND ((QUANTIDADE_EXPEDIDO <> 0) OR (QUANTIDADE_PESO <> 0)) THEN 'Em "
+    "Expedição'",
     "                 WHEN (SITUACAO = 'A') THEN 'Aprovado'",
     "                 WHEN (SITUACAO = 'C') THEN 'Cancelado'",
     "                 WHEN (SITUACAO = 'F') THEN 'Faturado'",
@@ -73,12 +75,21 @@ const QStringList kListaColunas = {
 
 // The value of an order: its items at the shipped, weighed or ordered quantity, by the unit or by weight.
 const QStringList kValorPedido = {
-    "                   NVL( ( SELECT SUM(ROUND (NVL(DECODE(IT.EXPEDIDO,1,DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', DECODE(NVL(PR.CODIGO_UNIDADE_PESO,PR.CODIGO_UNIDADE_MEDIDA),'KG',(DECODE(NVL(IT.QUANTIDADE_PESO,0),0,(IT.QUANTIDADE *  NVL(IT.PESO_MEDIO_ESTOQUE,NVL(PR.PESO_LIQUIDO,0))), IT.QUANTIDADE_PESO) * IT.VALOR_UNITARIO)",
-    "                                                                                                                                       ,(DECODE(NVL(IT.QUANTIDADE_EXPEDIDO,0),0,IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO,0)) * IT.VALOR_UNITARIO))",
-    "                                                                                                 , (DECODE(NVL(IT.QUANTIDADE_PESO,0),0,IT.QUANTIDADE, NVL(IT.QUANTIDADE_PESO,0)) * IT.VALOR_UNITARIO))",
-    "                                                              ,DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', DECODE(NVL(PR.CODIGO_UNIDADE_PESO,PR.CODIGO_UNIDADE_MEDIDA),'KG',(IT.QUANTIDADE * NVL(IT.PESO_MEDIO_ESTOQUE,NVL(PR.PESO_LIQUIDO,0)) * IT.VALOR_UNITARIO)",
-    "                                                                                                                                       ,(IT.QUANTIDADE * IT.VALOR_UNITARIO))",
-    "                                                                                                 , (NVL(IT.QUANTIDADE,0) * IT.VALOR_UNITARIO)) ),0),2))",
+    "                   NVL( ( SELECT SUM(ROUND (NVL(DECODE(IT.EXPEDIDO,1,DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', "
+    "DECODE(NVL(PR.CODIGO_UNIDADE_PESO,PR.CODIGO_UNIDADE_MEDIDA),'KG',(DECODE(NVL(IT.QUANTIDADE_PESO,0),0,(IT."
+    "QUANTIDADE *  NVL(IT.PESO_MEDIO_ESTOQUE,NVL(PR.PESO_LIQUIDO,0))), IT.QUANTIDADE_PESO) * IT.VALOR_UNITARIO)",
+    "                                                                                                                  "
+    "                     ,(DECODE(NVL(IT.QUANTIDADE_EXPEDIDO,0),0,IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO,0)) * "
+    "IT.VALOR_UNITARIO))",
+    "                                                                                                 , "
+    "(DECODE(NVL(IT.QUANTIDADE_PESO,0),0,IT.QUANTIDADE, NVL(IT.QUANTIDADE_PESO,0)) * IT.VALOR_UNITARIO))",
+    "                                                              ,DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', "
+    "DECODE(NVL(PR.CODIGO_UNIDADE_PESO,PR.CODIGO_UNIDADE_MEDIDA),'KG',(IT.QUANTIDADE * "
+    "NVL(IT.PESO_MEDIO_ESTOQUE,NVL(PR.PESO_LIQUIDO,0)) * IT.VALOR_UNITARIO)",
+    "                                                                                                                  "
+    "                     ,(IT.QUANTIDADE * IT.VALOR_UNITARIO))",
+    "                                                                                                 , "
+    "(NVL(IT.QUANTIDADE,0) * IT.VALOR_UNITARIO)) ),0),2))",
     "                            FROM TALVO_VEN.ITEM_PEDIDO IT,",
     "                                 TALVO_VEN.PRODUTO PR",
     "                           WHERE IT.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO",
@@ -124,7 +135,8 @@ const QStringList kListaColunasFinais = {
     "                            (TABELA_PRECO.VARIACAO_UNIDADE_VENDIDA = 1)THEN",
     "                            1",
     "                   END PEDIDO_MIX ,",
-    "                   (SELECT COUNT(1) FROM TALVO_FIN.ESPECIE_COBRANCA_CLIENTE EC WHERE EC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,",
+    "                   (SELECT COUNT(1) FROM TALVO_FIN.ESPECIE_COBRANCA_CLIENTE EC WHERE EC.CODIGO_CLIENTE = "
+    "PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,",
     "                   FU.PERMITE_LIBERAR_PRECO_VENDA",
 };
 
@@ -146,12 +158,15 @@ const QStringList kPedidosVisiveis = {
     "                   TALVO_FIN.REGIAO_VENDA,",
     "                   TALVO_MAT.NOTA_ENTRADA NEN,",
     "                   TALVO_VEN.PARAMETROS PRM,",
-    "                   (SELECT VISUALIZAR_PEDIDOS, VISUALIZA_PEDIDOS_USUARIO, PERMITE_LIBERAR_PRECO_VENDA FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = USER) FU",
+    "                   (SELECT VISUALIZAR_PEDIDOS, VISUALIZA_PEDIDOS_USUARIO, PERMITE_LIBERAR_PRECO_VENDA FROM "
+    "TALVO_RH.FUNCIONARIO WHERE USERNAME = USER) FU",
     "             WHERE PEDIDO.SEQUENCIAL_PEDIDO             > 0",
     "              AND  PEDIDO.CODIGO_REPRESENTANTE          = REPRESENTANTE.CODIGO_REPRESENTANTE",
     "              AND  PEDIDO.SEQUENCIAL_TABELA_PRECO       = TABELA_PRECO.SEQUENCIAL_TABELA_PRECO",
-    "              AND  PEDIDO.ID_ESPECIE_COBRANCA           = DECODE(NVL(:ESPECIE_COBRANCA,0),0,PEDIDO.ID_ESPECIE_COBRANCA,:ESPECIE_COBRANCA)",
-    "              AND  CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO  = DECODE(NVL(:CONDICAO_PAGAMENTO,'0'),'0',CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO,:CONDICAO_PAGAMENTO)",
+    "              AND  PEDIDO.ID_ESPECIE_COBRANCA           = "
+    "DECODE(NVL(:ESPECIE_COBRANCA,0),0,PEDIDO.ID_ESPECIE_COBRANCA,:ESPECIE_COBRANCA)",
+    "              AND  CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO  = "
+    "DECODE(NVL(:CONDICAO_PAGAMENTO,'0'),'0',CONDICAO_PAGAMENTO.CODIGO_CONDICAO_PAGAMENTO,:CONDICAO_PAGAMENTO)",
     "              AND  PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO = CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO",
     "              AND  PEDIDO.ID_ESPECIE_COBRANCA           = ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA",
     "              AND  BANCO.CODIGO_BANCO (+)               = ESPECIE_COBRANCA.CODIGO_BANCO",
@@ -165,24 +180,30 @@ const QStringList kPedidosVisiveis = {
     "              AND  PEDIDO.NOTA_DEVOLUCAO                = NEN.SEQUENCIAL_NOTA_ENTRADA(+)",
     "              AND  PEDIDO.CODIGO_EMPRESA                = PRM.CODIGO_EMPRESA (+)",
     "              AND  ((FU.VISUALIZAR_PEDIDOS = 1) OR ((FU.VISUALIZAR_PEDIDOS = 0) AND EXISTS(SELECT 1",
-    "                                                                                             FROM TALVO_FIN.REGIAO_USUARIO RU",
-    "                                                                                            WHERE RU.SEQUENCIAL_REGIAO_VENDA = REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA",
-    "                                                                                              AND RU.USUARIO = USER)) )",
+    "                                                                                             FROM "
+    "TALVO_FIN.REGIAO_USUARIO RU",
+    "                                                                                            WHERE "
+    "RU.SEQUENCIAL_REGIAO_VENDA = REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA",
+    "                                                                                              AND RU.USUARIO = "
+    "USER)) )",
     "              AND ((FU.VISUALIZA_PEDIDOS_USUARIO = 0)OR",
     "                   ((FU.VISUALIZA_PEDIDOS_USUARIO = 1) AND((PEDIDO.usuario_digitacao = USER)",
     "                                                           OR EXISTS(SELECT 1",
     "                                                                       FROM TALVO_RH.FUNCIONARIO FUNC,",
     "                                                                            TALVO_FIN.REPRESENTANTE REPR",
     "                                                                      WHERE FUNC.USERNAME = USER",
-    "                                                                        AND REPR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE",
-    "                                                                        AND FUNC.ID_ENTIDADE = REPR.ID_ENTIDADE))))",
+    "                                                                        AND REPR.CODIGO_REPRESENTANTE = "
+    "PEDIDO.CODIGO_REPRESENTANTE",
+    "                                                                        AND FUNC.ID_ENTIDADE = "
+    "REPR.ID_ENTIDADE))))",
     "              AND  ((NOT EXISTS (SELECT 1",
     "                                 FROM TALVO_VEN.CONTAINER",
     "                                WHERE SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))",
     "                    )",
     "              AND  PEDIDO.CODIGO_EMPRESA                = :CODIGO_EMPRESA",
     "              AND  PEDIDO.DATA_EMISSAO BETWEEN :DATA_INICIAL and :DATA_FINAL",
-    "              AND  REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA = DECODE(:REGIAO_VENDA, 0, REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA, :REGIAO_VENDA)",
+    "              AND  REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA = DECODE(:REGIAO_VENDA, 0, "
+    "REGIAO_VENDA.SEQUENCIAL_REGIAO_VENDA, :REGIAO_VENDA)",
 };
 
 const QStringList kListaFim = {
@@ -204,20 +225,16 @@ QStringList SqlEmpresas() {
 
 // The user name is compared with "=": as a LIKE pattern a "_" in one name would match another's row.
 QStringList SqlPermissao() {
-  return {"SELECT /*PRG# 0263*/",
-          "       F.VISUALIZAR_PEDIDOS,",
-          "       F.VISUALIZA_PEDIDOS_USUARIO,",
-          "       F.ALTERAR_PEDIDOS,",
-          "       F.ALTERA_PEDIDO_APROVADO,",
-          "       F.CANCELAR_PEDIDO,",
-          "       F.VISUALIZAR_REGIOES",
-          "  FROM TALVO_RH.FUNCIONARIO F",
-          " WHERE F.USERNAME = :USUARIO"};
+  return {"SELECT /*PRG# 0263*/",        "       F.VISUALIZAR_PEDIDOS,",     "       F.VISUALIZA_PEDIDOS_USUARIO,",
+          "       F.ALTERAR_PEDIDOS,",   "       F.ALTERA_PEDIDO_APROVADO,", "       F.CANCELAR_PEDIDO,",
+          "       F.VISUALIZAR_REGIOES", "  FROM TALVO_RH.FUNCIONARIO F",    " WHERE F.USERNAME = :USUARIO"};
 }
 
 QStringList SqlListaPedidos() {
-  return kListaColunas + kValorPedido + QStringList{QStringLiteral("                             AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO ) ,0 )VALOR_TOTAL,")} + kListaColunasFinais +
-         kPedidosVisiveis + kListaFim;
+  return kListaColunas + kValorPedido +
+         QStringList{QStringLiteral(
+             "                             AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO ) ,0 )VALOR_TOTAL,")} +
+         kListaColunasFinais + kPedidosVisiveis + kListaFim;
 }
 
 QStringList SqlCarteira() {
@@ -225,16 +242,18 @@ QStringList SqlCarteira() {
              "SELECT TABELA.QTDE_COBRANCA,",
              "       TABELA.DESCRICAO_ESPECIE_COBRANCA,",
              "       SUM(TABELA.VALOR_TOTAL)VALOR_TOTAL  ,",
-             "       TO_CHAR(SUM(TABELA.VALOR_TOTAL),'999G999G990D000','NLS_Numeric_characters=,.') VALOR_TOTAL_FORMATADO",
+             "       TO_CHAR(SUM(TABELA.VALOR_TOTAL),'999G999G990D000','NLS_Numeric_characters=,.') "
+             "VALOR_TOTAL_FORMATADO",
              "FROM(",
              "      SELECT PEDIDO.NUMERO_PEDIDO,",
              "             PEDIDO.ID_ESPECIE_COBRANCA,",
              "             COUNT(PEDIDO.NUMERO_PEDIDO)OVER(PARTITION BY PEDIDO.ID_ESPECIE_COBRANCA)QTDE_COBRANCA,",
              "             ESPECIE_COBRANCA.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,"} +
-         kValorPedido + QStringList{QStringLiteral("                             AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO ) ,0 )VALOR_TOTAL")} + kPedidosVisiveis +
-         QStringList{"      )TABELA",
-                     "GROUP BY TABELA.QTDE_COBRANCA,",
-                     "         TABELA.DESCRICAO_ESPECIE_COBRANCA",
+         kValorPedido +
+         QStringList{QStringLiteral(
+             "                             AND IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO ) ,0 )VALOR_TOTAL")} +
+         kPedidosVisiveis +
+         QStringList{"      )TABELA", "GROUP BY TABELA.QTDE_COBRANCA,", "         TABELA.DESCRICAO_ESPECIE_COBRANCA",
                      " ORDER BY TABELA.DESCRICAO_ESPECIE_COBRANCA DESC"};
 }
 
@@ -246,11 +265,8 @@ QStringList SqlRegiaoDoUsuario() {
 }
 
 QStringList SqlAlteraEspecieCobranca() {
-  return {"BEGIN",
-          "UPDATE TALVO_VEN.PEDIDO",
-          "   SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA",
-          " WHERE SEQUENCIAL_PEDIDO   IN(SELECT C.NUMERO FROM TALVO.CLAUSULA_IN C WHERE C.CHAVE = 1);",
-          "END; "};
+  return {"BEGIN", "UPDATE TALVO_VEN.PEDIDO", "   SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA",
+          " WHERE SEQUENCIAL_PEDIDO   IN(SELECT C.NUMERO FROM TALVO.CLAUSULA_IN C WHERE C.CHAVE = 1);", "END; "};
 }
 
 QStringList SqlHistoricoAlteracao() {

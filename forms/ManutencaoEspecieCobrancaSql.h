@@ -23,10 +23,10 @@ QStringList SqlAlteraEspecieCobranca();
 QStringList SqlHistoricoAlteracao();
 
 // The texts of the lookup dialogs.
-QString SqlPesquisaRegiaoTodas();     // a user who sees every region
-QString SqlPesquisaRegiaoUsuario();   // a user who sees only the own regions
+QString SqlPesquisaRegiaoTodas();    // a user who sees every region
+QString SqlPesquisaRegiaoUsuario();  // a user who sees only the own regions
 QString SqlPesquisaCondicao();
-QString SqlPesquisaEspecieFiltro();   // with "< Todas >" as code 0
-QString SqlPesquisaEspecie();         // the change form's: real billing types only
+QString SqlPesquisaEspecieFiltro();  // with "< Todas >" as code 0
+QString SqlPesquisaEspecie();        // the change form's: real billing types only
 
 }  // namespace talvo::forms

@@ -60,7 +60,8 @@ TF_PesquisaBase::TF_PesquisaBase(rtl::TComponent* owner, const QString& name)
   Cancela1 = Acao(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), Qt::Key_Escape, DBGrid1);
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-  Localizar1 = Acao(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), Qt::Key_Return, Word_Search);
+  Localizar1 =
+      Acao(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), Qt::Key_Return, Word_Search);
 
   connect(B_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(B_Cancela, &QPushButton::clicked, this, &QDialog::reject);

@@ -9,7 +9,9 @@
 
 class QLineEdit;
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 
 namespace talvo::forms {
 

@@ -6,11 +6,11 @@
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QLayout>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,8 +56,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(rtl::TComponent* owner, const QString& name
 void TF_PesquisaGlobal::DefineParametro() {
   const QString texto = rtl::Trim(rtl::UpperCase(Word_Search->text()));
   QString valor = QLatin1Char('%') + texto + QLatin1Char('%');
-  if (RadioButton2->isChecked()) valor = texto + QLatin1Char('%');
-  else if (RadioButton3->isChecked()) valor = QLatin1Char('%') + texto;
+  if (RadioButton2->isChecked())
+    valor = texto + QLatin1Char('%');
+  else if (RadioButton3->isChecked())
+    valor = QLatin1Char('%') + texto;
   Query->ParamByName(QStringLiteral("WordSearch")).SetAsString(valor);
 }
 

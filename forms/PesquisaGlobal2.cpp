@@ -3,9 +3,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 
-#include <QLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -4,10 +4,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
 
-#include <QLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,7 +23,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* owner, const QString& na
   B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
   B_Localiza->setEnabled(false);
   LinhaPesquisa->layout()->addWidget(B_Localiza);
-  connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+  connect(Word_Search, &QLineEdit::textChanged, this,
+          [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
   BotaoPesquisa = B_Localiza;
   connect(B_Localiza, &QPushButton::clicked, this, [this] { ExecutaPesquisa(); });
 }

@@ -4,12 +4,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,9 +44,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(rtl::TComponent* owner, const
   pnlMultiplasSelecao = new QWidget(Panel1);
   pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
   pnlMultiplasSelecao->setLayout(new QHBoxLayout);
-  b_SelecionarTodos = Botao(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+  b_SelecionarTodos =
+      Botao(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
   b_DesmarcarTodos = Botao(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-  b_InverterSelecao = Botao(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+  b_InverterSelecao =
+      Botao(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
   Panel1->layout()->addWidget(pnlMultiplasSelecao);
 
   connect(b_SelecionarTodos, &QPushButton::clicked, this, [this] { Evento([this] { MarcaLinhas(Marca::Todos); }); });
@@ -98,7 +100,8 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
     pnlMultiplasSelecao->setVisible(multipla);
     PreparaConsulta();
     // The active filter is offered only when the result really has such a column.
-    if (parametrosPesquisa.nomeCampoAtivo.isEmpty() && parametrosPesquisa.Sql.toUpper().contains(QLatin1String("ATIVO")) &&
+    if (parametrosPesquisa.nomeCampoAtivo.isEmpty() &&
+        parametrosPesquisa.Sql.toUpper().contains(QLatin1String("ATIVO")) &&
         DBGrid1->Modelo()->Coluna(QStringLiteral("ATIVO")) >= 0)
       parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
     pnlAtivo->setVisible(!parametrosPesquisa.nomeCampoAtivo.isEmpty());
@@ -146,18 +149,22 @@ void TF_PesquisaGlobal5Report::FormShow() {
 
 void TF_PesquisaGlobal5Report::Pesquisa() {
   if (pnlAtivo->isVisibleTo(this) && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-    ui::MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), ui::mtInformation, ui::mbOK);
+    ui::MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), ui::mtInformation,
+                   ui::mbOK);
     return;
   }
   PreparaConsulta();
   CursorEspera espera;
-  const QString valor = AplicaPesquisa(linhas_, ComboBox1->currentText(), ComboBox2->currentText(),
-                                       Word_Search->text(), Modo());
+  const QString valor =
+      AplicaPesquisa(linhas_, ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), Modo());
   if (pnlAtivo->isVisibleTo(this)) {
     const QString& ativo = parametrosPesquisa.nomeCampoAtivo;
-    if (chkAtivos->isChecked() && !chkInativos->isChecked()) linhas_ << QStringLiteral(" AND ") + ativo + QStringLiteral(" = 1 ");
-    else if (chkInativos->isChecked() && !chkAtivos->isChecked()) linhas_ << QStringLiteral(" AND ") + ativo + QStringLiteral(" = 0 ");
-    else linhas_ << QString();
+    if (chkAtivos->isChecked() && !chkInativos->isChecked())
+      linhas_ << QStringLiteral(" AND ") + ativo + QStringLiteral(" = 1 ");
+    else if (chkInativos->isChecked() && !chkAtivos->isChecked())
+      linhas_ << QStringLiteral(" AND ") + ativo + QStringLiteral(" = 0 ");
+    else
+      linhas_ << QString();
   }
   EscreveSql(linhas_);
   Query->ParamByName(kParametroPesquisa).SetAsString(valor);

@@ -3,10 +3,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 
-#include <QLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,8 +47,8 @@ ModoLetra TF_PesquisaPorColuna::Modo() const {
 }
 
 void TF_PesquisaPorColuna::AbreComCondicao() {
-  const QString valor = AplicaPesquisa(linhas_, ComboBox1->currentText(), ComboBox2->currentText(),
-                                       Word_Search->text(), Modo());
+  const QString valor =
+      AplicaPesquisa(linhas_, ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), Modo());
   EscreveSql(linhas_);
   Query->ParamByName(kParametroPesquisa).SetAsString(valor);
   ReabreQuery(ColunasOcultas());

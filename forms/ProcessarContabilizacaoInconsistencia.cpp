@@ -20,8 +20,8 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")) {
   setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
-  B_Imprime = AddToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                            QStringLiteral("Imprimir o relatório"));
+  B_Imprime =
+      AddToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
   connect(B_Imprime, &QPushButton::clicked, this, [this] { Evento([this] { B_ImprimeClick(); }); });
   auto* corpo = new QVBoxLayout(Corpo);
   cxGrid1 = new QueryGrid(Corpo);

@@ -4,7 +4,9 @@
 
 #include "forms/SingleForm5.h"
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 namespace report {
 class TReport;
 class TLabel;

@@ -14,11 +14,14 @@ namespace {
 
 bool Numero(const rtl::Variant& v) {
   switch (v.Type()) {
-    case rtl::varSmallint: case rtl::varInteger: case rtl::varSingle: case rtl::varDouble:
-    case rtl::varCurrency: case rtl::varByte: case rtl::varInt64:
-      return true;
-    default:
-      return false;
+    case rtl::varSmallint:
+    case rtl::varInteger:
+    case rtl::varSingle:
+    case rtl::varDouble:
+    case rtl::varCurrency:
+    case rtl::varByte:
+    case rtl::varInt64: return true;
+    default: return false;
   }
 }
 
@@ -99,8 +102,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
   }
   if (role == Qt::DisplayRole) {
     const auto mascara = mascaras_.constFind(colunas_.at(index.column()).toUpper());
-    if (mascara != mascaras_.constEnd() && Numero(valor))
-      return rtl::FormatFloat(*mascara, valor.AsDouble());
+    if (mascara != mascaras_.constEnd() && Numero(valor)) return rtl::FormatFloat(*mascara, valor.AsDouble());
     return valor.AsString(rtl::OnNull::Default);
   }
   if (role == Qt::ForegroundRole && colunaAtivo_ >= 0)
@@ -113,8 +115,9 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
   if (!index.isValid() || index.column() != colunaMarca_ || role != Qt::CheckStateRole) return false;
   const bool marcada = value.toInt() == Qt::Checked;
   const rtl::Variant& atual = Valor(index.row(), index.column());
-  DefineValor(index.row(), index.column(),
-              atual.Type() == rtl::varUString ? rtl::Variant(QString(marcada ? "1" : "0")) : rtl::Variant(qint32(marcada)));
+  DefineValor(
+      index.row(), index.column(),
+      atual.Type() == rtl::varUString ? rtl::Variant(QString(marcada ? "1" : "0")) : rtl::Variant(qint32(marcada)));
   return true;
 }
 

@@ -9,7 +9,9 @@
 #include <QTableView>
 #include <QVector>
 
-namespace db { class TQuery; }
+namespace db {
+class TQuery;
+}
 
 namespace talvo::forms {
 

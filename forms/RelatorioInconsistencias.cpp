@@ -39,7 +39,8 @@ constexpr Coluna kColunas[] = {
 };
 
 report::TLabel* Rotulo(report::TBand* banda, const QString& nome, double x, double y, double largura,
-                       const QString& texto, const report::TFontInfo& fonte, TAlignment alinhamento = TAlignment::Left) {
+                       const QString& texto, const report::TFontInfo& fonte,
+                       TAlignment alinhamento = TAlignment::Left) {
   return new report::TLabel(banda, nome, QRectF(x, y, largura, 16), texto, fonte, alinhamento);
 }
 
@@ -66,8 +67,8 @@ report::TReport* MontaRelatorioInconsistencias(TF_ProcessarContabilizacaoInconsi
   Rotulo(cabecalho, QStringLiteral("RotuloPeriodo"), 0, 46, 60, QStringLiteral("Período:"), kRotulo);
   periodo = Rotulo(cabecalho, QStringLiteral("pplbPeriodo"), 62, 46, 300, QString(), kTexto);
   for (const Coluna& c : kColunas)
-    Rotulo(cabecalho, QStringLiteral("Titulo%1").arg(c.campo), c.x, 66, c.largura, QString::fromUtf8(c.titulo),
-           kRotulo, c.alinhamento);
+    Rotulo(cabecalho, QStringLiteral("Titulo%1").arg(c.campo), c.x, 66, c.largura, QString::fromUtf8(c.titulo), kRotulo,
+           c.alinhamento);
   new report::TRule(cabecalho, QStringLiteral("Linha"), QRectF(0, 84, kLargura, 1));
 
   auto* detalhe = new report::TBand(relatorio, QStringLiteral("Detalhe"), 18);

@@ -45,8 +45,8 @@ QString ValorPredicado(const QString& operador, const QString& valor) {
   return valor;
 }
 
-QString AplicaPesquisa(QStringList& linhas, const QString& coluna, const QString& operador,
-                       const QString& texto, ModoLetra modo) {
+QString AplicaPesquisa(QStringList& linhas, const QString& coluna, const QString& operador, const QString& texto,
+                       ModoLetra modo) {
   int where = UltimaLinhaCom(linhas, kMarcaWhere);
   const int orderBy = UltimaLinhaCom(linhas, kMarcaOrderBy);
   if (where >= 0 && orderBy > where) {
@@ -91,8 +91,10 @@ QString OrdenaPorColunaSql(const QString& textoSql, const QString& coluna) {
   const int posOrder = int(minusculo.indexOf(QLatin1String("order by")));
 
   QString base = texto;
-  if (posWhere >= 0) base = texto.left(posWhere);
-  else if (posOrder >= 0) base = texto.left(posOrder);
+  if (posWhere >= 0)
+    base = texto.left(posWhere);
+  else if (posOrder >= 0)
+    base = texto.left(posOrder);
 
   QString parteWhere;
   if (posWhere >= 0) {

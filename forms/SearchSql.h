@@ -27,8 +27,8 @@ QString ValorPredicado(const QString& operador, const QString& valor);
 
 // The search condition written into `linhas` after its WHERE marker, replacing any earlier one; the sort
 // order after the ORDER BY marker stays. Returns the value to bind to VALOR_PESQUISA.
-QString AplicaPesquisa(QStringList& linhas, const QString& coluna, const QString& operador,
-                       const QString& texto, ModoLetra modo);
+QString AplicaPesquisa(QStringList& linhas, const QString& coluna, const QString& operador, const QString& texto,
+                       ModoLetra modo);
 
 // Sort by a column title: everything from the last ORDER BY marker on is replaced by the marker and the
 // new order; the search condition stays.

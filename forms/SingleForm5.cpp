@@ -110,9 +110,7 @@ void TF_Single_Form5::showEvent(QShowEvent* event) {
   TF_Global_Form5::showEvent(event);
 }
 
-void TF_Single_Form5::LigaPesquisa(QWidget* edicao, QAbstractButton* botao) {
-  pesquisas_.emplace_back(edicao, botao);
-}
+void TF_Single_Form5::LigaPesquisa(QWidget* edicao, QAbstractButton* botao) { pesquisas_.emplace_back(edicao, botao); }
 
 bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
