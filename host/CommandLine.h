@@ -10,48 +10,48 @@
 namespace host {
 
 struct OptionSpec {
-    QString name;   // "--db"
-    QString value;  // its placeholder ("PATH"); empty for a flag
-    bool repeatable;
-    QString help;
+  QString name;   // "--db"
+  QString value;  // its placeholder ("PATH"); empty for a flag
+  bool repeatable;
+  QString help;
 };
 
 struct CommandSpec {
-    QString name;
-    QString synopsis;
-    QString summary;
-    QStringList positionals;  // placeholders; an optional one ends in '?'
-    std::vector<OptionSpec> options;
-    QString details;
+  QString name;
+  QString synopsis;
+  QString summary;
+  QStringList positionals;  // placeholders; an optional one ends in '?'
+  std::vector<OptionSpec> options;
+  QString details;
 };
 
 const std::vector<CommandSpec>& Commands();
 const CommandSpec* FindCommand(const QString& name);
 
 struct Arguments {
-    QString command;  // empty with --help alone
-    bool help = false;
-    QStringList positionals;
-    QMultiMap<QString, QString> options;  // flags map to ""
+  QString command;  // empty with --help alone
+  bool help = false;
+  QStringList positionals;
+  QMultiMap<QString, QString> options;  // flags map to ""
 
-    bool Has(const QString& option) const { return options.contains(option); }
-    QString Value(const QString& option) const { return options.value(option); }
-    // Repeated options, in the order given.
-    QStringList Values(const QString& option) const;
+  bool Has(const QString& option) const { return options.contains(option); }
+  QString Value(const QString& option) const { return options.value(option); }
+  // Repeated options, in the order given.
+  QStringList Values(const QString& option) const;
 };
 
 // Throws UsageError with a message that names the fault.
 Arguments Parse(const QStringList& args);
 
 class UsageError : public std::exception {
-public:
-    explicit UsageError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
-    const QString& Message() const { return message_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
+ public:
+  explicit UsageError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+  const QString& Message() const { return message_; }
+  const char* what() const noexcept override { return utf8_.constData(); }
 
-private:
-    QString message_;
-    QByteArray utf8_;
+ private:
+  QString message_;
+  QByteArray utf8_;
 };
 
 }  // namespace host

@@ -10,8 +10,8 @@ namespace host {
 enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitRefused = 3 };
 
 struct Streams {
-    QTextStream& out;
-    QTextStream& err;
+  QTextStream& out;
+  QTextStream& err;
 };
 
 int RunDemoDb(const Arguments& args, Streams io);

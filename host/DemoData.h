@@ -7,8 +7,8 @@
 namespace host {
 
 struct Script {
-    QString name;
-    QString text;
+  QString name;
+  QString text;
 };
 
 // In the order they run: by file name.

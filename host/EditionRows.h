@@ -10,13 +10,13 @@
 namespace host {
 
 struct EditionRow {
-    QString name;
-    int ordinal = 0;
-    QString form{};    // the host form class
-    QString kind{};    // the document, in words
-    QString table{};   // where the document's key is
-    QString column{};
-    int keySet = 0;  // the CHAVE the keys go under
+  QString name;
+  int ordinal = 0;
+  QString form{};   // the host form class
+  QString kind{};   // the document, in words
+  QString table{};  // where the document's key is
+  QString column{};
+  int keySet = 0;  // the CHAVE the keys go under
 };
 
 // Every row of the library, in no particular order; rtl::Exception when a row is malformed.

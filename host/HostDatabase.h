@@ -19,13 +19,13 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder);
 
 // The host's database name over a connection, as its forms' queries use it.
 class HostDatabase {
-public:
-    explicit HostDatabase(db::Connection& connection);
-    const QString& Name() const { return database_.DatabaseName(); }
-    db::TDatabase& Database() { return database_; }
+ public:
+  explicit HostDatabase(db::Connection& connection);
+  const QString& Name() const { return database_.DatabaseName(); }
+  db::TDatabase& Database() { return database_; }
 
-private:
-    db::TDatabase database_;
+ private:
+  db::TDatabase database_;
 };
 
 }  // namespace host

@@ -14,8 +14,8 @@
 namespace host {
 
 struct HostFormKind {
-    QString form;  // the class name, for messages
-    std::function<WrittenMembers(void* entry, const PrintRequest& request, HostDatabase& database)> call;
+  QString form;  // the class name, for messages
+  std::function<WrittenMembers(void* entry, const PrintRequest& request, HostDatabase& database)> call;
 };
 
 const std::vector<HostFormKind>& HostFormKinds();

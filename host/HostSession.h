@@ -16,15 +16,15 @@ namespace host {
 // The database of one command: the folder given, or a demo database made in a temporary folder that
 // goes with the object.
 class SessionDatabase {
-public:
-    explicit SessionDatabase(const QString& folder);
-    const QString& Folder() const { return folder_; }
-    db::Connection& Connection() { return *connection_; }
+ public:
+  explicit SessionDatabase(const QString& folder);
+  const QString& Folder() const { return folder_; }
+  db::Connection& Connection() { return *connection_; }
 
-private:
-    QTemporaryDir scratch_;
-    QString folder_;
-    std::unique_ptr<db::Connection> connection_;
+ private:
+  QTemporaryDir scratch_;
+  QString folder_;
+  std::unique_ptr<db::Connection> connection_;
 };
 
 // The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.
@@ -41,19 +41,17 @@ using LibExitEntry = void();
 // Calls LibExit once, at the latest when it goes out of scope, so that no path unloads the library
 // without it.
 class LibExitOnLeaving {
-public:
-    explicit LibExitOnLeaving(LibExitEntry* libExit) : libExit_(libExit) {}
-    ~LibExitOnLeaving() { Call(); }
-    LibExitOnLeaving(const LibExitOnLeaving&) = delete;
-    LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
-    void Call()
-    {
-        if (libExit_)
-            std::exchange(libExit_, nullptr)();
-    }
+ public:
+  explicit LibExitOnLeaving(LibExitEntry* libExit) : libExit_(libExit) {}
+  ~LibExitOnLeaving() { Call(); }
+  LibExitOnLeaving(const LibExitOnLeaving&) = delete;
+  LibExitOnLeaving& operator=(const LibExitOnLeaving&) = delete;
+  void Call() {
+    if (libExit_) std::exchange(libExit_, nullptr)();
+  }
 
-private:
-    LibExitEntry* libExit_;
+ private:
+  LibExitEntry* libExit_;
 };
 
 }  // namespace host

@@ -11,26 +11,25 @@ namespace host {
 QString DefaultLibraryPath();
 
 class Library {
-public:
-    // rtl::Exception with the loader's reason when it cannot be loaded.
-    explicit Library(const QString& path);
-    ~Library();
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
+ public:
+  // rtl::Exception with the loader's reason when it cannot be loaded.
+  explicit Library(const QString& path);
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
 
-    const QString& Path() const { return path_; }
-    // The address of an export; rtl::Exception naming it when the library has none of that name.
-    void* Resolve(const QString& name) const;
-    template <class F>
-    F* Function(const QString& name) const
-    {
-        return reinterpret_cast<F*>(Resolve(name));
-    }
+  const QString& Path() const { return path_; }
+  // The address of an export; rtl::Exception naming it when the library has none of that name.
+  void* Resolve(const QString& name) const;
+  template <class F>
+  F* Function(const QString& name) const {
+    return reinterpret_cast<F*>(Resolve(name));
+  }
 
-private:
-    QString path_;
-    QStringList exports_;
-    void* handle_;
+ private:
+  QString path_;
+  QStringList exports_;
+  void* handle_;
 };
 
 // The names of the C functions a shared library file exports, sorted: defined, global functions whose

@@ -16,48 +16,47 @@
 namespace host {
 
 struct OutputFiles {
-    QString cells, text, pdf, escp, printer;
+  QString cells, text, pdf, escp, printer;
 
-    bool Any() const
-    {
-        return !(cells.isEmpty() && text.isEmpty() && pdf.isEmpty() && escp.isEmpty() && printer.isEmpty());
-    }
+  bool Any() const {
+    return !(cells.isEmpty() && text.isEmpty() && pdf.isEmpty() && escp.isEmpty() && printer.isEmpty());
+  }
 };
 
 class Outputs {
-public:
-    explicit Outputs(OutputFiles files);
-    // The reports accepted so far.
-    int Reports() const { return recorder_.accepted; }
+ public:
+  explicit Outputs(OutputFiles files);
+  // The reports accepted so far.
+  int Reports() const { return recorder_.accepted; }
 
-private:
-    // A file asked for, and whether it holds anything yet.
-    struct File {
-        explicit File(const QString& path) : output(path) {}
-        // The piece after what the file holds, with the separator between them.
-        void Add(const QByteArray& piece, const QByteArray& separator);
-        rtl::TOutputFile output;
-        bool written = false;
-    };
+ private:
+  // A file asked for, and whether it holds anything yet.
+  struct File {
+    explicit File(const QString& path) : output(path) {}
+    // The piece after what the file holds, with the separator between them.
+    void Add(const QByteArray& piece, const QByteArray& separator);
+    rtl::TOutputFile output;
+    bool written = false;
+  };
 
-    class Recorder : public rdprint::Sink {
-    public:
-        explicit Recorder(const OutputFiles& files);
-        void Write(const rdprint::Document& document) override;
-        void Take(rdprint::Document&& document) override;
-        bool WriteText(const rdprint::TextJob& job) override;
-        int accepted = 0;
+  class Recorder : public rdprint::Sink {
+   public:
+    explicit Recorder(const OutputFiles& files);
+    void Write(const rdprint::Document& document) override;
+    void Take(rdprint::Document&& document) override;
+    bool WriteText(const rdprint::TextJob& job) override;
+    int accepted = 0;
 
-    private:
-        QString printer_;
-        std::optional<File> cells_, text_, pdf_, escp_;
-        // Kept for a PDF file only, which is written anew from all of them: every other output takes a
-        // report as it closes, so that a call's memory does not grow with its reports.
-        std::vector<rdprint::Document> forPdf_;
-    };
+   private:
+    QString printer_;
+    std::optional<File> cells_, text_, pdf_, escp_;
+    // Kept for a PDF file only, which is written anew from all of them: every other output takes a
+    // report as it closes, so that a call's memory does not grow with its reports.
+    std::vector<rdprint::Document> forPdf_;
+  };
 
-    Recorder recorder_;
-    rdprint::OutputRedirect redirect_;
+  Recorder recorder_;
+  rdprint::OutputRedirect redirect_;
 };
 
 // The pages of every report, one after another, as rows of text without trailing spaces; pages

@@ -11,127 +11,115 @@
 #include "platform/rdprint/PrinterOutput.h"
 #include "platform/rtl/Exceptions.h"
 
-
 namespace host {
 
 namespace {
 
 using DBSyncEntry = void(void*, db::Connection*, void*);
 
-void Exec(HostDatabase& database, const QString& sql, const std::function<void(db::TQuery&)>& bind)
-{
-    db::TQuery q;
-    q.SetDatabaseName(database.Name());
-    q.SQL().SetText(sql);
-    bind(q);
-    q.ExecSQL();
+void Exec(HostDatabase& database, const QString& sql, const std::function<void(db::TQuery&)>& bind) {
+  db::TQuery q;
+  q.SetDatabaseName(database.Name());
+  q.SQL().SetText(sql);
+  bind(q);
+  q.ExecSQL();
 }
 
 // The documents to print replace whatever the key set held.
-void WriteKeys(HostDatabase& database, int keySet, const QList<qint64>& keys)
-{
-    Exec(database, QStringLiteral("DELETE TALVO.CLAUSULA_IN WHERE CHAVE = :CHAVE"),
-         [&](db::TQuery& q) { q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(keySet); });
-    for (qint64 key : keys)
-        Exec(database, QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)"),
-             [&](db::TQuery& q) {
-                 q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(keySet);
-                 q.ParamByName(QStringLiteral("NUMERO")).SetAsFloat(double(key));
-             });
+void WriteKeys(HostDatabase& database, int keySet, const QList<qint64>& keys) {
+  Exec(database, QStringLiteral("DELETE TALVO.CLAUSULA_IN WHERE CHAVE = :CHAVE"),
+       [&](db::TQuery& q) { q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(keySet); });
+  for (qint64 key : keys)
+    Exec(database, QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)"),
+         [&](db::TQuery& q) {
+           q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(keySet);
+           q.ParamByName(QStringLiteral("NUMERO")).SetAsFloat(double(key));
+         });
 }
 
-const char* const NoPrinterHint = "talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
-                                  "--escp, or name a printer with --printer\n";
+const char* const NoPrinterHint =
+    "talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
+    "--escp, or name a printer with --printer\n";
 
 // A key that no document of the export's kind has prints nothing: say so before the call. True when
 // some key has a document.
-bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io)
-{
-    if (request.keySet != row.keySet)
-        io.err << QStringLiteral("talvoprint: warning: %1 reads its keys under key set %2 (--set %2)\n")
-                      .arg(request.exportName)
-                      .arg(row.keySet);
-    // Table and column are identifiers checked when the row was read; the key is bound.
-    QStringList unknown;
-    for (qint64 key : request.keys) {
-        db::TQuery q;
-        q.SetDatabaseName(database.Name());
-        q.SQL().SetText(QStringLiteral("SELECT COUNT(*) N FROM %1 WHERE %2 = :CHAVE").arg(row.table, row.column));
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(double(key));
-        q.Open();
-        if (q.FieldByName(QStringLiteral("N")).AsInteger() == 0)
-            unknown << QString::number(key);
-    }
-    const bool any = unknown.size() < request.keys.size();
-    if (!any)
-        io.err << QStringLiteral("talvoprint: no %1 has the keys %2 (%3.%4)\n")
-                      .arg(row.kind, unknown.join(QStringLiteral(", ")), row.table, row.column);
-    else
-        for (const QString& key : unknown)
-            io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
-                          .arg(row.kind, key, row.table, row.column);
-    io.err.flush();
-    return any;
+bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io) {
+  if (request.keySet != row.keySet)
+    io.err << QStringLiteral("talvoprint: warning: %1 reads its keys under key set %2 (--set %2)\n")
+                  .arg(request.exportName)
+                  .arg(row.keySet);
+  // Table and column are identifiers checked when the row was read; the key is bound.
+  QStringList unknown;
+  for (qint64 key : request.keys) {
+    db::TQuery q;
+    q.SetDatabaseName(database.Name());
+    q.SQL().SetText(QStringLiteral("SELECT COUNT(*) N FROM %1 WHERE %2 = :CHAVE").arg(row.table, row.column));
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(double(key));
+    q.Open();
+    if (q.FieldByName(QStringLiteral("N")).AsInteger() == 0) unknown << QString::number(key);
+  }
+  const bool any = unknown.size() < request.keys.size();
+  if (!any)
+    io.err << QStringLiteral("talvoprint: no %1 has the keys %2 (%3.%4)\n")
+                  .arg(row.kind, unknown.join(QStringLiteral(", ")), row.table, row.column);
+  else
+    for (const QString& key : unknown)
+      io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
+                    .arg(row.kind, key, row.table, row.column);
+  io.err.flush();
+  return any;
 }
 
 }  // namespace
 
-int RunPrint(const Arguments& args, Streams io)
-{
-    return RunPrintWith(DefaultLibraryPath(), args, io);
-}
+int RunPrint(const Arguments& args, Streams io) { return RunPrintWith(DefaultLibraryPath(), args, io); }
 
-int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io)
-{
-    const PrintRequest request = ReadPrintRequest(args);
-    RefusePreviewOfPlainText(request);
+int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) {
+  const PrintRequest request = ReadPrintRequest(args);
+  RefusePreviewOfPlainText(request);
 
-    // Everything the call needs is resolved before the database is touched.
-    Library library(libraryPath);
-    LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
-    void* entry = library.Resolve(request.exportName);
-    const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
-    const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
-    const HostFormKind& kind = FormKindFor(request.exportName, row);
+  // Everything the call needs is resolved before the database is touched.
+  Library library(libraryPath);
+  LibExitOnLeaving libExit(library.Function<LibExitEntry>(QStringLiteral("LibExit")));
+  void* entry = library.Resolve(request.exportName);
+  const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
+  const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
+  const HostFormKind& kind = FormKindFor(request.exportName, row);
 
-    SessionDatabase session(request.database);
-    HostDatabase database(session.Connection());
+  SessionDatabase session(request.database);
+  HostDatabase database(session.Connection());
 
-    WriteSessionRows(database, session.Folder(), request.language);
-    dbSync(nullptr, &session.Connection(), nullptr);
-    WriteKeys(database, request.keySet, request.keys);
-    const bool anyDocument = WarnOfUnknownKeys(database, *row, request, io);
-    // Without a deployment's own file, the editions print the demo's sample customer texts.
-    if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
-        qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");
+  WriteSessionRows(database, session.Folder(), request.language);
+  dbSync(nullptr, &session.Connection(), nullptr);
+  WriteKeys(database, request.keySet, request.keys);
+  const bool anyDocument = WarnOfUnknownKeys(database, *row, request, io);
+  // Without a deployment's own file, the editions print the demo's sample customer texts.
+  if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
+    qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");
 
-    int status = ExitDone;
-    {
-        HostResponder responder(io.err, request.answers, request.preview);
-        std::optional<Outputs> outputs;
-        if (request.files.Any())
-            outputs.emplace(request.files);
-        WrittenMembers written;
-        bool noPrinter = false;
-        status = CallLibrary(io.err, responder, [&] {
-            try {
-                written = kind.call(entry, request, database);
-            } catch (const rdprint::ENoPrinter&) {
-                noPrinter = true;
-                throw;
-            }
-        });
-        for (const auto& [name, value] : written)
-            io.out << name << '=' << value << '\n';
-        io.out.flush();
-        if (noPrinter)
-            io.err << NoPrinterHint;
-        libExit.Call();
-    }
-    // Nothing asked for exists: a script must not take the missing output for a print.
-    if (status == ExitDone && !anyDocument)
-        return ExitFailed;
-    return status;
+  int status = ExitDone;
+  {
+    HostResponder responder(io.err, request.answers, request.preview);
+    std::optional<Outputs> outputs;
+    if (request.files.Any()) outputs.emplace(request.files);
+    WrittenMembers written;
+    bool noPrinter = false;
+    status = CallLibrary(io.err, responder, [&] {
+      try {
+        written = kind.call(entry, request, database);
+      } catch (const rdprint::ENoPrinter&) {
+        noPrinter = true;
+        throw;
+      }
+    });
+    for (const auto& [name, value] : written) io.out << name << '=' << value << '\n';
+    io.out.flush();
+    if (noPrinter) io.err << NoPrinterHint;
+    libExit.Call();
+  }
+  // Nothing asked for exists: a script must not take the missing output for a print.
+  if (status == ExitDone && !anyDocument) return ExitFailed;
+  return status;
 }
 
 }  // namespace host

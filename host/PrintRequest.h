@@ -11,15 +11,15 @@
 namespace host {
 
 struct PrintRequest {
-    QString exportName;
-    QString database;  // empty: a temporary demo database
-    QList<qint64> keys;
-    int keySet = 0;
-    QList<QPair<QString, QString>> formMembers;  // in the order given
-    OutputFiles files;
-    bool preview = false;
-    QStringList answers;
-    std::optional<int> language;
+  QString exportName;
+  QString database;  // empty: a temporary demo database
+  QList<qint64> keys;
+  int keySet = 0;
+  QList<QPair<QString, QString>> formMembers;  // in the order given
+  OutputFiles files;
+  bool preview = false;
+  QStringList answers;
+  std::optional<int> language;
 };
 
 // UsageError naming the fault.

@@ -23,16 +23,16 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public THostForm {
   // 44 lines, 142 columns, 6 lines per inch, 17 characters per inch, through the spooler.
   rdprint::TRDprint* RDprint1;
 
-  TEdit* edSerie;           // "1"
-  TEdit* edGrau1;           // temperature value, "0"
-  TEdit* edGrau2;           // its unit, "GRAUS"
-  TEdit* edVias;            // copies, "3"
-  TMemo* Memo1;             // observations
+  TEdit* edSerie;  // "1"
+  TEdit* edGrau1;  // temperature value, "0"
+  TEdit* edGrau2;  // its unit, "GRAUS"
+  TEdit* edVias;   // copies, "3"
+  TMemo* Memo1;    // observations
   TEdit* edMeioTransporte;
   TEdit* edPlaca;
   TEdit* edNumeroLacre;
   TcxTimeEdit* AdrockDateTimeEdit3;  // seal time
-  TEdit* EdtSif;            // holds its own name until the user types a number
+  TEdit* EdtSif;                     // holds its own name until the user types a number
   TEdit* edtEstabelecimentoOrigem;
 
   // Set by the host only.

@@ -106,16 +106,19 @@ QStringList ItemNotaPorTipo(bool grupos) {
                          const QString& observacao) {
     return QStringLiteral("SELECT %1 TIPO, ").arg(tipo) + vazia.arg(descricao, total, desconto, observacao);
   };
-  const QString daNota = QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  const QString daNota =
+      QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
   const QString corpo = QStringLiteral("SUBSTR(REPLACE(NS.OBSERVACOES_CORPO, CHR(13), ''), %1, 130)");
   const QString local = QStringLiteral(
       "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_FIN.LOCAL_ENTREGA L, TALVO_FIS.EMPRESA E"
       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
       "   AND L.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA");
-  const QString suframa = QStringLiteral(
-      "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.CATEGORIA_PEDIDO CP"
-      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
-      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO") + SuframaValido;
+  const QString suframa =
+      QStringLiteral(
+          "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.CATEGORIA_PEDIDO CP"
+          " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+          "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO") +
+      SuframaValido;
   QStringList sql = {
       "SELECT * FROM (",
       "SELECT /*PRG#4492*/ 1 TIPO, P.CODIGO_PRODUTO, NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) DESCRICAO,",
@@ -129,8 +132,8 @@ QStringList ItemNotaPorTipo(bool grupos) {
       "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
       "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
       "UNION ALL",
-      linha(2, "DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL ', 'DESCONTO CONCEDIDO ') || D.PERCENTUAL || '%'",
-            "D.VALOR", "0", "NULL"),
+      linha(2, "DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL ', 'DESCONTO CONCEDIDO ') || D.PERCENTUAL || '%'", "D.VALOR",
+            "0", "NULL"),
       "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
       " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO IN ('PR', 'CO')",
       "UNION ALL",
@@ -144,9 +147,8 @@ QStringList ItemNotaPorTipo(bool grupos) {
   sql << "UNION ALL" << linha(7, "NULL", "0", "0", "SUBSTR(E.OBSERVACAO_LOCAL_ENTREGA, 1, 80)") << local
       << "   AND E.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL"
       << "UNION ALL" << linha(8, "NULL", "0", "0", "'LOCAL DE ENTREGA: ' || L.ENDERECO || ' ' || L.NUMERO") << local
-      << "UNION ALL"
-      << linha(9, "NULL", "0", "0", "L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF") << local
-      << "UNION ALL"
+      << "UNION ALL" << linha(9, "NULL", "0", "0", "L.BAIRRO || ' - ' || L.CIDADE || ' - ' || L.CEP || ' - ' || L.UF")
+      << local << "UNION ALL"
       << linha(10, "NULL", "0",
                "NVL((SELECT SUM(D.VALOR) FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"
                " WHERE D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'), 0)",
@@ -190,28 +192,25 @@ const QStringList Fatura = {
 // The observations of the ICMS groups of the invoice's items, for the customer's region and the
 // order's category.
 QStringList ObservacaoIcms(int largura) {
-  return {
-      "SELECT /*PRG#4492*/ DISTINCT",
-      QStringLiteral("       SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, %1) OBSERVACAO").arg(largura),
-      "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,",
-      "       TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E",
-      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-      "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-      "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
-      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
-      "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-      "   AND E.UF = C.UF",
-      "   AND IG.DESTINO = E.CODIGO_REGIAO_UF",
-      "   AND IG.OBSERVACAO IS NOT NULL"};
+  return {"SELECT /*PRG#4492*/ DISTINCT",
+          QStringLiteral("       SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, %1) OBSERVACAO").arg(largura),
+          "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,",
+          "       TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E",
+          " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+          "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+          "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
+          "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
+          "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+          "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+          "   AND E.UF = C.UF",
+          "   AND IG.DESTINO = E.CODIGO_REGIAO_UF",
+          "   AND IG.OBSERVACAO IS NOT NULL"};
 }
 
 // Orders of the load whose representative works on commission type 3 (a merchant load).
 const QStringList VerificaMarchant = {
-    "SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE",
-    "  FROM TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R",
-    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-    "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
+    "SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE", "  FROM TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R",
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
     "   AND R.TIPO_COMISSAO = 3"};
 
 // Invoices of the load billed for such an order.
@@ -223,69 +222,60 @@ const QStringList VerificaMarchantNota = {
     "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
     "   AND R.TIPO_COMISSAO = 3"};
 
-const QStringList Resumo = {
-    "SELECT /*PRG#4492*/ DISTINCT T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,",
-    "       T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO,",
-    "       (SELECT COUNT(*) FROM TALVO_FIS.TRIBUTACAO_SAIDA X",
-    "         WHERE X.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA",
-    "           AND X.CODIGO_TIPO_IMPOSTO = 1 AND X.CODIGO_TIPO_TRIBUTACAO = 1) QUANTIDADE",
-    "  FROM TALVO_FIS.TRIBUTACAO_SAIDA T",
-    " WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida",
-    "   AND T.CODIGO_TIPO_IMPOSTO = 1",
-    "   AND T.CODIGO_TIPO_TRIBUTACAO = 1"};
+const QStringList Resumo = {"SELECT /*PRG#4492*/ DISTINCT T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,",
+                            "       T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO,",
+                            "       (SELECT COUNT(*) FROM TALVO_FIS.TRIBUTACAO_SAIDA X",
+                            "         WHERE X.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA",
+                            "           AND X.CODIGO_TIPO_IMPOSTO = 1 AND X.CODIGO_TIPO_TRIBUTACAO = 1) QUANTIDADE",
+                            "  FROM TALVO_FIS.TRIBUTACAO_SAIDA T",
+                            " WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida",
+                            "   AND T.CODIGO_TIPO_IMPOSTO = 1",
+                            "   AND T.CODIGO_TIPO_TRIBUTACAO = 1"};
 
-const QStringList VerificaPauta = {
-    "SELECT /*PRG#4492*/ I.preco",
-    "  FROM TALVO_VEN.ITEM_PRECO I",
-    " WHERE I.sequencial_produto = :Sequencial_Produto",
-    "   AND I.sequencial_tabela_preco = :Sequencial_Tabela_Preco",
-    "   AND I.preco > 0"};
+const QStringList VerificaPauta = {"SELECT /*PRG#4492*/ I.preco", "  FROM TALVO_VEN.ITEM_PRECO I",
+                                   " WHERE I.sequencial_produto = :Sequencial_Produto",
+                                   "   AND I.sequencial_tabela_preco = :Sequencial_Tabela_Preco", "   AND I.preco > 0"};
 
 // The rate and base reduction of the ICMS group item that applies to a product of an order: the order's
 // category, the product's group and the region of the customer's state.
-const QStringList VerificaReducao = {
-    "select /*PRG#4492*/ ig.aliquota, ig.reducao",
-    "  from talvo_ven.item_grupo_icms ig, talvo_ven.pedido p, talvo_ven.produto pr,",
-    "       talvo_fin.cliente c, talvo_mat.estado e",
-    " where p.sequencial_pedido = :sequencial_pedido",
-    "   and pr.sequencial_produto = :sequencial_produto",
-    "   and ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido",
-    "   and ig.sequencial_grupo_icms = pr.sequencial_grupo_icms",
-    "   and c.codigo_cliente = p.codigo_cliente",
-    "   and e.uf = c.uf",
-    "   and ig.destino = e.codigo_regiao_uf"};
+const QStringList VerificaReducao = {"select /*PRG#4492*/ ig.aliquota, ig.reducao",
+                                     "  from talvo_ven.item_grupo_icms ig, talvo_ven.pedido p, talvo_ven.produto pr,",
+                                     "       talvo_fin.cliente c, talvo_mat.estado e",
+                                     " where p.sequencial_pedido = :sequencial_pedido",
+                                     "   and pr.sequencial_produto = :sequencial_produto",
+                                     "   and ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido",
+                                     "   and ig.sequencial_grupo_icms = pr.sequencial_grupo_icms",
+                                     "   and c.codigo_cliente = p.codigo_cliente",
+                                     "   and e.uf = c.uf",
+                                     "   and ig.destino = e.codigo_regiao_uf"};
 
 const QStringList Parametros = {
     "SELECT /*PRG#4492*/ p.imprime_frete_nota, p.percentual_base, p.serie, p.utiliza_selo_fiscal,",
-    "       p.imprime_tipo_nota, p.imprime_ipi_nota",
-    "  FROM TALVO_VEN.PARAMETROS p",
+    "       p.imprime_tipo_nota, p.imprime_ipi_nota", "  FROM TALVO_VEN.PARAMETROS p",
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA"};
 
 // The freight price table of the customer's city and the invoice's company for the freight mode asked
 // (the invoice's); freight type 1 when the table has none.
-const QStringList Frete = {
-    "SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,",
-    "       NVL(TF.TIPO_FRETE, 1) TIPO_FRETE",
-    "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.TABELA_FRETE TF",
-    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-    "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-    "   AND TF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE",
-    "   AND TF.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
-    "   AND TF.MODALIDADE(+) = :TIPO_FRETE"};
+const QStringList Frete = {"SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, NS.FRETE, NVL(TF.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,",
+                           "       NVL(TF.TIPO_FRETE, 1) TIPO_FRETE",
+                           "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_VEN.TABELA_FRETE TF",
+                           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+                           "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+                           "   AND TF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE",
+                           "   AND TF.CODIGO_EMPRESA(+) = NS.CODIGO_EMPRESA",
+                           "   AND TF.MODALIDADE(+) = :TIPO_FRETE"};
 
 // The states of the invoice's company and of its destination.
-const QStringList PesquisaEmpresa = {
-    "SELECT /*PRG#4492*/ E.UF UF_EMPRESA, C.UF UF_NOTA",
-    "  FROM TALVO_FIS.EMPRESA E, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C",
-    " WHERE E.CODIGO_EMPRESA = :codigo_empresa",
-    "   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-    "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE"};
+const QStringList PesquisaEmpresa = {"SELECT /*PRG#4492*/ E.UF UF_EMPRESA, C.UF UF_NOTA",
+                                     "  FROM TALVO_FIS.EMPRESA E, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C",
+                                     " WHERE E.CODIGO_EMPRESA = :codigo_empresa",
+                                     "   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+                                     "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE"};
 
-const QStringList PesoNota = {
-    "SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO",
-    "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_MAT.NOTA_SAIDA NS",
-    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-    "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"};
+const QStringList PesoNota = {"SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO",
+                              "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_MAT.NOTA_SAIDA NS",
+                              " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+                              "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"};
 
 // The order's titles, unbound or bound to this invoice, take the invoice number before their "-".
 const QStringList RenumeraTitulos = {
@@ -296,33 +286,29 @@ const QStringList RenumeraTitulos = {
     "           WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
     "             AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida);"};
 
-QStringList AtualizaTitulo() {
-  return QStringList{"BEGIN"} + RenumeraTitulos + QStringList{"  COMMIT;", "END;"};
-}
+QStringList AtualizaTitulo() { return QStringList{"BEGIN"} + RenumeraTitulos + QStringList{"  COMMIT;", "END;"}; }
 
 // The printed state: the invoice, the order's print date, the titles and the company's last number, which
 // is only ever raised (a reprint under an older number never lowers it), then what else the block names.
 QStringList AtualizaEstado(const QString& situacao, const QStringList& depois) {
-  return QStringList{
-             "BEGIN",
-             "  UPDATE TALVO_MAT.NOTA_SAIDA",
-             "     SET " + situacao,
-             "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
-             "  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE",
-             "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"} +
+  return QStringList{"BEGIN",
+                     "  UPDATE TALVO_MAT.NOTA_SAIDA",
+                     "     SET " + situacao,
+                     "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
+                     "  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE",
+                     "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"} +
          RenumeraTitulos +
-         QStringList{
-             "  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA",
-             "     SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)",
-             "   WHERE CODIGO_EMPRESA = :empresa;"} +
+         QStringList{"  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA",
+                     "     SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)",
+                     "   WHERE CODIGO_EMPRESA = :empresa;"} +
          depois + QStringList{"  COMMIT;", "END;"};
 }
 
 QStringList AtualizaNotaC() {
-  return AtualizaEstado("SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
-                        {"  UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
-                         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-                         "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);"});
+  return AtualizaEstado(
+      "SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
+      {"  UPDATE TALVO_FIN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
+       "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida", "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);"});
 }
 
 // Series 1 and the number printed now: the editions that write every invoice they print.
@@ -372,7 +358,8 @@ QStringList ItemPedido() {
              "SELECT 1 TIPO_LINHA, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO, P.CODIGO_PRODUTO,",
              "       NVL(I.DESCRICAO, P.DESCRICAO_FATURAMENTO) NOME_PRODUTO, NULL NOME_LINHA,",
              "       P.CLASSIFICACAO_FISCAL, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,",
-             "       I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,",
+             "       I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) "
+             "VALOR_TOTAL_PRODUTO,",
              "       I.ALIQUOTA_ICMS, NULL OBSERVACAO, P.OBSERVACAO OBSERVACAO_PRODUTO",
              "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
              " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
@@ -396,7 +383,8 @@ QStringList ItemPedido() {
 // The titles of the invoice's order that carry its number before their last two characters.
 const QStringList TituloNota = {
     "SELECT T.NUMERO_TITULO,",
-    "       TO_CHAR(DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), 'DD/MM/YYYY') VENCIMENTO,",
+    "       TO_CHAR(DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), "
+    "'DD/MM/YYYY') VENCIMENTO,",
     "       T.VALOR VALOR_PARCELA",
     "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NS,",
     "       TALVO.CONFIG_TALVO C",
@@ -408,16 +396,16 @@ const QStringList TituloNota = {
 
 // The observations printed under the items: ICMS groups and the invoice's own.
 QStringList ObsPalquena() {
-  return ObservacoesDosGrupos + QStringList{
-                                    "UNION",
-                                    "SELECT NS.OBSERVACOES FROM TALVO_MAT.NOTA_SAIDA NS",
-                                    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND NS.OBSERVACOES IS NOT NULL"};
+  return ObservacoesDosGrupos +
+         QStringList{"UNION", "SELECT NS.OBSERVACOES FROM TALVO_MAT.NOTA_SAIDA NS",
+                     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND NS.OBSERVACOES IS NOT NULL"};
 }
 
 // The titles of the selected invoices; the prints add the selection and the order.
 const char* const Duplicata =
     "select /*PRG#4492*/ tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,\n"
-    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,\n"
+    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) "
+    "data_vencimento,\n"
     "       tit.desconto, tit.data_desconto, tit.valor, nf.nota_saida,\n"
     "       cli.razao_social, cli.endereco ||' '|| cli.numero endereco, cli.cep, cli.cgc, cli.inscricao_estadual,\n"
     "       cli.cidade descricao, cli.uf\n"
@@ -453,9 +441,10 @@ const QStringList DuplicataPalquena =
 // A merchant buys the whole load: one bill per invoice, numbered as the invoice with "-1", due on
 // presentation; no title stands behind it.
 const QStringList DuplicataMarchant =
-    QStringList{"select /*PRG#4492*/ 0 sequencial_titulo_receber, nf.data_emissao, nf.nota_saida ||'-1' numero_titulo,",
-                "       nf.data_emissao data_vencimento, 0 desconto, null data_desconto, nf.valor_total valor,",
-                "       nf.valor_total valor_duplicata, 0 mora_diaria, nf.nota_saida, nf.valor_total valor_nota_saida,"} +
+    QStringList{
+        "select /*PRG#4492*/ 0 sequencial_titulo_receber, nf.data_emissao, nf.nota_saida ||'-1' numero_titulo,",
+        "       nf.data_emissao data_vencimento, 0 desconto, null data_desconto, nf.valor_total valor,",
+        "       nf.valor_total valor_duplicata, 0 mora_diaria, nf.nota_saida, nf.valor_total valor_nota_saida,"} +
     Cobranca +
     QStringList{"  from talvo_mat.nota_saida nf, talvo_fin.cliente cli",
                 " where cli.codigo_cliente = nf.codigo_cliente"};

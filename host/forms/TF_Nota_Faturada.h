@@ -71,7 +71,7 @@ class TF_Nota_Faturada : public THostForm {
   rdprint::TRDprint* RDPrintDup;
   db::TQuery* Q_Impressao_Duplicata;           // the titles; the prints set its statement
   db::TQuery* Q_Impressao_Duplicata_Palquena;  // the titles of the selected invoices, as prepared
-  db::TQuery* Q_Duplicata_Marchant;  // a merchant load's bills: one per invoice, for its total
+  db::TQuery* Q_Duplicata_Marchant;            // a merchant load's bills: one per invoice, for its total
   db::TQuery* Q_Titulo_Observacao;
   QString SqlDuplicata;  // the base statement of Q_Impressao_Duplicata, without selection and order
   QString ExtensoDuplicata, ExtensoLinha1, ExtensoLinha2, ExtensoLinha3;  // the bill's amount in words
