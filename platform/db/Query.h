@@ -76,9 +76,9 @@ class TQuery : public rtl::TComponent {
   mutable TDatabase* found_ = nullptr;
   mutable quint64 foundVersion_ = 0;
   TStrings sql_;
-  std::map<QString, TParam> params_;  // by upper-cased name; never erased, so pointers to them hold
+  std::map<QString, TParam> params_;         // by upper-cased name; never erased, so pointers to them hold
   std::optional<QSet<QString>> paramNames_;  // those the text names, upper-cased; none until read
-  QHash<QString, TParam*> paramAsked_;  // by the spelling asked for, for the current text
+  QHash<QString, TParam*> paramAsked_;       // by the spelling asked for, for the current text
   RowSet rows_;
   // The fields of the last result, kept while a re-Open returns the same columns; laid out in room
   // reserved for all of them, so that they stay where they are until the next layout.

@@ -7,8 +7,7 @@ namespace db {
 QString TStrings::Text() const {
   if (!text_) {
     qsizetype size = 0;
-    for (const QString& line : lines_)
-      size += line.size() + 2;
+    for (const QString& line : lines_) size += line.size() + 2;
     QString out;
     out.reserve(size);
     for (const QString& line : lines_) {

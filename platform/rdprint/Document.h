@@ -28,8 +28,8 @@ Page Shown(const Page& page);
 
 struct Document {
   std::vector<Page> pages;
-  int lines = 66;     // lines per page
-  int columns = 80;   // columns per line at the default pitch
+  int lines = 66;    // lines per page
+  int columns = 80;  // columns per line at the default pitch
   TTamanhoQteLPP lpp = Seis;
   TFonteTamanhoPadrao defaultPitch = S10cpp;
 

@@ -37,10 +37,9 @@ Codes PitchCodes(TFonteTamanhoPadrao pitch) {
 
 // Attribute codes, in the order they are switched on; switched off in reverse.
 const std::pair<int, Codes>& Attribute(int index) {
-  static const std::pair<int, Codes> attributes[] = {
-      {Negrito, {Esc({'E'}), Esc({'F'})}},
-      {Italico, {Esc({'4'}), Esc({'5'})}},
-      {Sublinhado, {Esc({'-', 1}), Esc({'-', 0})}}};
+  static const std::pair<int, Codes> attributes[] = {{Negrito, {Esc({'E'}), Esc({'F'})}},
+                                                     {Italico, {Esc({'4'}), Esc({'5'})}},
+                                                     {Sublinhado, {Esc({'-', 1}), Esc({'-', 0})}}};
   return attributes[index];
 }
 

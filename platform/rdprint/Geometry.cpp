@@ -10,9 +10,8 @@ struct PitchRow {
   double cpi;
 };
 // In the order of the style bits, so that the lowest bit wins when a style set names two pitches.
-constexpr PitchRow kPitches[] = {
-    {S05cpp, Expandido, 5.0}, {S10cpp, Normal, 10.0}, {S12cpp, Comp12, 12.0},
-    {S17cpp, Comp17, 17.14},  {S20cpp, Comp20, 20.0}, {S15cpp, Comp15, 15.0}};
+constexpr PitchRow kPitches[] = {{S05cpp, Expandido, 5.0}, {S10cpp, Normal, 10.0}, {S12cpp, Comp12, 12.0},
+                                 {S17cpp, Comp17, 17.14},  {S20cpp, Comp20, 20.0}, {S15cpp, Comp15, 15.0}};
 
 const PitchRow& RowOf(TFonteTamanhoPadrao pitch) {
   for (const PitchRow& row : kPitches)

@@ -10,8 +10,15 @@ enum TFonteTamanhoPadrao { S05cpp, S10cpp, S12cpp, S17cpp, S20cpp, S15cpp };
 
 // Style bits of ImpF. The pitch bits name a pitch for one text; without one the default pitch applies.
 enum TEstilo : int {
-  Negrito = 1, Italico = 2, Sublinhado = 4,
-  Expandido = 8, Normal = 16, Comp12 = 32, Comp17 = 64, Comp20 = 128, Comp15 = 256
+  Negrito = 1,
+  Italico = 2,
+  Sublinhado = 4,
+  Expandido = 8,
+  Normal = 16,
+  Comp12 = 32,
+  Comp17 = 64,
+  Comp20 = 128,
+  Comp15 = 256
 };
 constexpr int AttributeBits = Negrito | Italico | Sublinhado;
 constexpr int PitchBits = Expandido | Normal | Comp12 | Comp17 | Comp20 | Comp15;

@@ -33,8 +33,8 @@ QImage PageImage(const Document& document, std::size_t index, double dpi) {
 }
 
 PreviewWindow::PreviewWindow(const Document& document, TBotaoImprimir printButton, QWidget* parent)
-    : ui::PagePreview(document.pages.size(),
-                      [document](std::size_t index) { return PageImage(document, index, kScreenDpi); },
-                      ButtonOf(printButton), parent) {}
+    : ui::PagePreview(
+          document.pages.size(), [document](std::size_t index) { return PageImage(document, index, kScreenDpi); },
+          ButtonOf(printButton), parent) {}
 
 }  // namespace rdprint

@@ -18,7 +18,8 @@ void PrinterSink::Write(const Document& document) {
     throw rtl::Exception(QStringLiteral("Não foi possível imprimir: nenhuma impressora foi escolhida."));
   }
   PaintPages(printer_, document, printer_.resolution(),
-             QStringLiteral("Não foi possível imprimir na impressora %1.").arg(name.isEmpty() ? printer_.outputFileName() : name));
+             QStringLiteral("Não foi possível imprimir na impressora %1.")
+                 .arg(name.isEmpty() ? printer_.outputFileName() : name));
 }
 
 }  // namespace rdprint

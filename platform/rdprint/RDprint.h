@@ -18,14 +18,14 @@ class TRDprint : public rtl::TComponent {
  public:
   explicit TRDprint(rtl::TComponent* AOwner = nullptr);
 
-  int TamanhoQteLinhas = 66;      // lines per page; texts below them are still placed
-  int TamanhoQteColunas = 80;     // columns per line: the right bound of Imp and ImpF
+  int TamanhoQteLinhas = 66;   // lines per page; texts below them are still placed
+  int TamanhoQteColunas = 80;  // columns per line: the right bound of Imp and ImpF
   TTamanhoQteLPP TamanhoQteLPP = Seis;
   TFonteTamanhoPadrao FonteTamanhoPadrao = S10cpp;
   bool UsaGerenciadorImpr = true;  // true: through the spooler; false: raw bytes to PortaComunicacao
   QString PortaComunicacao;        // the port as the application stores it (platform/rdprint/PortMap.h)
   struct TOpcoesPreview {
-    bool Preview = false;          // Fechar shows the preview instead of printing
+    bool Preview = false;  // Fechar shows the preview instead of printing
     TBotaoImprimir BotaoImprimir = Ativo;
   } OpcoesPreview;
   // Receives the component's error texts. Without it, the errors of a closed or already open report

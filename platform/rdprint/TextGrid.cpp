@@ -10,8 +10,7 @@ std::vector<QStringList> TextGrid(const Document& document) {
     QStringList lines(rows, QString(width, QLatin1Char(' ')));
     for (const Placement& cell : Shown(page)) {
       QString& row = lines[cell.line - 1];
-      for (int i = 0; i < cell.text.size() && cell.column - 1 + i < width; ++i)
-        row[cell.column - 1 + i] = cell.text[i];
+      for (int i = 0; i < cell.text.size() && cell.column - 1 + i < width; ++i) row[cell.column - 1 + i] = cell.text[i];
     }
     grid.push_back(lines);
   }

@@ -43,9 +43,12 @@ TPreparedReport TReport::Prepare() {
   double footerHeight = 0;
   for (TBand* band : Bands()) {
     if (!band->Enabled) continue;
-    if (band->Kind == TBandKind::PageHeader) headers.push_back(band);
-    else if (band->Kind == TBandKind::PageFooter) footers.push_back(band), footerHeight += band->Height;
-    else body.push_back(band);
+    if (band->Kind == TBandKind::PageHeader)
+      headers.push_back(band);
+    else if (band->Kind == TBandKind::PageFooter)
+      footers.push_back(band), footerHeight += band->Height;
+    else
+      body.push_back(band);
   }
   const double bodyBottom = usable - footerHeight;
 
@@ -173,8 +176,8 @@ void TReport::PrintPages(const std::vector<QPicture>& pages) {
 
 void TReport::Preview(const QString& caption) {
   const std::vector<QPicture> pages = Prepare().pages;
-  ui::PagePreview window(pages.size(), [&](std::size_t i) { return PageImage(pages[i], kUnitsPerInch); },
-                         ui::PrintButton::Usable);
+  ui::PagePreview window(
+      pages.size(), [&](std::size_t i) { return PageImage(pages[i], kUnitsPerInch); }, ui::PrintButton::Usable);
   window.setWindowTitle(caption);
   window.SetFitToWindow(PreviewFitsWindow);
   if (PreviewSavesPdf) window.OfferPdf([&](const QString& path) { SavePages(pages, path); });

@@ -19,13 +19,13 @@ QString FormatFloat(const QString& mask, double value);
 
 // A mask read once, for a cell that formats every amount of every document through the same one.
 class FloatMask {
-public:
-    explicit FloatMask(const QString& mask);
-    // The same as FormatFloat(mask, value).
-    QString Format(double value) const;
+ public:
+  explicit FloatMask(const QString& mask);
+  // The same as FormatFloat(mask, value).
+  QString Format(double value) const;
 
-private:
-    std::shared_ptr<const detail::FloatMaskParts> parts_;
+ private:
+  std::shared_ptr<const detail::FloatMaskParts> parts_;
 };
 
 }  // namespace rtl

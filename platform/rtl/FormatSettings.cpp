@@ -2,10 +2,9 @@
 
 namespace rtl {
 
-TFormatSettings& FormatSettings()
-{
-    static TFormatSettings settings;
-    return settings;
+TFormatSettings& FormatSettings() {
+  static TFormatSettings settings;
+  return settings;
 }
 
 }  // namespace rtl

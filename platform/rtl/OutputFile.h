@@ -17,30 +17,30 @@
 namespace rtl {
 
 class TOutputFile {
-public:
-    // `continuesFile`: the output goes on from what a regular file at the path already holds, as a
-    // printer port kept in a file prints each report after the last.
-    explicit TOutputFile(QString path, bool continuesFile = false);
-    ~TOutputFile();
-    TOutputFile(const TOutputFile&) = delete;
-    TOutputFile& operator=(const TOutputFile&) = delete;
+ public:
+  // `continuesFile`: the output goes on from what a regular file at the path already holds, as a
+  // printer port kept in a file prints each report after the last.
+  explicit TOutputFile(QString path, bool continuesFile = false);
+  ~TOutputFile();
+  TOutputFile(const TOutputFile&) = delete;
+  TOutputFile& operator=(const TOutputFile&) = delete;
 
-    // True when the path leads to a device or a pipe: it takes pieces and cannot be written anew.
-    bool IsStream() const;
-    // The output is now everything sent so far and `piece`.
-    void Append(const QByteArray& piece);
-    // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
-    void Replace(const QByteArray& whole);
+  // True when the path leads to a device or a pipe: it takes pieces and cannot be written anew.
+  bool IsStream() const;
+  // The output is now everything sent so far and `piece`.
+  void Append(const QByteArray& piece);
+  // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
+  void Replace(const QByteArray& whole);
 
-private:
-    // Sends the piece when the output is a device or a pipe; false when it is a regular file.
-    bool SentToStream(const QByteArray& piece);
+ private:
+  // Sends the piece when the output is a device or a pipe; false when it is a regular file.
+  bool SentToStream(const QByteArray& piece);
 
-    QString path_;
-    bool continuesFile_;
-    int file_ = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
-    bool stream_ = false;  // file_ is a device or a pipe
-    qint64 length_ = 0;    // what a regular file holds of whole pieces
+  QString path_;
+  bool continuesFile_;
+  int file_ = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
+  bool stream_ = false;  // file_ is a device or a pipe
+  qint64 length_ = 0;    // what a regular file holds of whole pieces
 };
 
 // The whole of `bytes` as the output at `path`.

@@ -9,10 +9,10 @@ namespace soap {
 // whole, characters read through a stream reader), attributes on one start tag (namespace
 // declarations included) and the bytes of one attribute's value.
 struct TReadLimits {
-    int MaxDepth = 64;
-    qint64 MaxSize = 16 * 1024 * 1024;
-    int MaxAttributes = 256;
-    qint64 MaxAttributeLength = 64 * 1024;
+  int MaxDepth = 64;
+  qint64 MaxSize = 16 * 1024 * 1024;
+  int MaxAttributes = 256;
+  qint64 MaxAttributeLength = 64 * 1024;
 };
 
 // Raises ESOAPError, naming the line, for a start tag with more attributes or a longer attribute value

@@ -8,33 +8,31 @@ namespace soap {
 namespace {
 
 template <class T>
-constexpr std::size_t Alt()
-{
-    return []<std::size_t... I>(std::index_sequence<I...>) {
-        std::size_t index = 0;
-        ((std::is_same_v<std::variant_alternative_t<I, TValue>, T> ? (index = I, true) : false) || ...);
-        return index;
-    }(std::make_index_sequence<std::variant_size_v<TValue>>{});
+constexpr std::size_t Alt() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    std::size_t index = 0;
+    ((std::is_same_v<std::variant_alternative_t<I, TValue>, T> ? (index = I, true) : false) || ...);
+    return index;
+  }
+  (std::make_index_sequence<std::variant_size_v<TValue>>{});
 }
 
-std::size_t ListAlternative(const TListType& list)
-{
-    switch (list.ItemKind) {
+std::size_t ListAlternative(const TListType& list) {
+  switch (list.ItemKind) {
     case TKind::Object: return Alt<TObjectList>();
     case TKind::Text: return Alt<QStringList>();
     case TKind::Int32: return Alt<QList<qint32>>();
     case TKind::Enumeration: return Alt<QList<TEnumValue>>();
     case TKind::Any: return Alt<QVariantList>();
     default: break;
-    }
-    throw ESOAPError(QStringLiteral("List type %1 has items of a kind no list holds").arg(list.Name));
+  }
+  throw ESOAPError(QStringLiteral("List type %1 has items of a kind no list holds").arg(list.Name));
 }
 
 }  // namespace
 
-std::size_t ValueAlternative(const TMember& member)
-{
-    switch (member.Kind) {
+std::size_t ValueAlternative(const TMember& member) {
+  switch (member.Kind) {
     case TKind::Text: return Alt<QString>();
     case TKind::Int32: return Alt<qint32>();
     case TKind::Int64: return Alt<qint64>();
@@ -49,24 +47,25 @@ std::size_t ValueAlternative(const TMember& member)
     case TKind::Any: return Alt<QVariant>();
     case TKind::List: return ListAlternative(*member.List);
     case TKind::XmlDocument: return Alt<IXMLDocument>();
-    }
-    return 0;
+  }
+  return 0;
 }
 
-bool HoldsPlainValue(const TMember& member)
-{
-    switch (member.Kind) {
-    case TKind::Int32: case TKind::Int64: case TKind::Int16: case TKind::UInt8:
-    case TKind::Double: case TKind::Boolean: case TKind::Enumeration:
-        return true;
-    default:
-        return false;
-    }
+bool HoldsPlainValue(const TMember& member) {
+  switch (member.Kind) {
+    case TKind::Int32:
+    case TKind::Int64:
+    case TKind::Int16:
+    case TKind::UInt8:
+    case TKind::Double:
+    case TKind::Boolean:
+    case TKind::Enumeration: return true;
+    default: return false;
+  }
 }
 
-TValue InitialValue(const TMember& member)
-{
-    switch (member.Kind) {
+TValue InitialValue(const TMember& member) {
+  switch (member.Kind) {
     case TKind::Int32: return qint32(0);
     case TKind::Int64: return qint64(0);
     case TKind::Int16: return qint16(0);
@@ -75,7 +74,7 @@ TValue InitialValue(const TMember& member)
     case TKind::Boolean: return false;
     case TKind::Enumeration: return TEnumValue{};
     default: return std::monostate{};
-    }
+  }
 }
 
 }  // namespace soap

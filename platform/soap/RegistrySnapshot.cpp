@@ -4,10 +4,9 @@ namespace soap {
 
 TRegistrySnapshot::TRegistrySnapshot() : FInvocation(InvocationRegistry()), FTypes(RemotableTypeRegistry()) {}
 
-void TRegistrySnapshot::Restore() const
-{
-    InvocationRegistry() = FInvocation;
-    RemotableTypeRegistry() = FTypes;
+void TRegistrySnapshot::Restore() const {
+  InvocationRegistry() = FInvocation;
+  RemotableTypeRegistry() = FTypes;
 }
 
 }  // namespace soap

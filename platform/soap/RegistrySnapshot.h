@@ -9,14 +9,14 @@ namespace soap {
 // interfaces and types at load puts the registries back at unload: the entries point into the
 // library's own data, and a second load must find the names free again.
 class TRegistrySnapshot {
-public:
-    TRegistrySnapshot();
-    // Both registries become what they were when the snapshot was taken.
-    void Restore() const;
+ public:
+  TRegistrySnapshot();
+  // Both registries become what they were when the snapshot was taken.
+  void Restore() const;
 
-private:
-    TInvokableClassRegistry FInvocation;
-    TRemotableTypeRegistry FTypes;
+ private:
+  TInvokableClassRegistry FInvocation;
+  TRemotableTypeRegistry FTypes;
 };
 
 }  // namespace soap

@@ -6,8 +6,8 @@ namespace soap {
 
 // Raised for data that does not fit a registered type: bad XML, unknown names, wrong member kinds.
 class ESOAPError : public rtl::Exception {
-public:
-    using rtl::Exception::Exception;
+ public:
+  using rtl::Exception::Exception;
 };
 
 }  // namespace soap

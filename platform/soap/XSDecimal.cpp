@@ -6,18 +6,13 @@
 
 namespace soap {
 
-TXSDecimal::TXSDecimal(const QString& text)
-{
-    XSToNative(text);
-}
+TXSDecimal::TXSDecimal(const QString& text) { XSToNative(text); }
 
-void TXSDecimal::XSToNative(const QString& text)
-{
-    static const QRegularExpression lexical(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
-    const QString trimmed = text.trimmed();
-    if (!lexical.match(trimmed).hasMatch())
-        throw ESOAPError(QStringLiteral("Invalid decimal value \"%1\"").arg(text));
-    FText = trimmed;
+void TXSDecimal::XSToNative(const QString& text) {
+  static const QRegularExpression lexical(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
+  const QString trimmed = text.trimmed();
+  if (!lexical.match(trimmed).hasMatch()) throw ESOAPError(QStringLiteral("Invalid decimal value \"%1\"").arg(text));
+  FText = trimmed;
 }
 
 }  // namespace soap

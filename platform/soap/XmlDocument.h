@@ -13,18 +13,18 @@ namespace soap {
 // It is held by counted reference (IXMLDocument): a message that holds one drops its reference when
 // destroyed, and the document goes with its last holder.
 class TXMLDocument {
-public:
-    // Raises ESOAPError for a text that is not such a document.
-    explicit TXMLDocument(const QByteArray& xml);
+ public:
+  // Raises ESOAPError for a text that is not such a document.
+  explicit TXMLDocument(const QByteArray& xml);
 
-    const QByteArray& XML() const { return FXml; }
-    const QString& RootName() const { return FRootName; }            // local name
-    const QString& RootNamespace() const { return FRootNamespace; }
+  const QByteArray& XML() const { return FXml; }
+  const QString& RootName() const { return FRootName; }  // local name
+  const QString& RootNamespace() const { return FRootNamespace; }
 
-private:
-    QByteArray FXml;
-    QString FRootName;
-    QString FRootNamespace;
+ private:
+  QByteArray FXml;
+  QString FRootName;
+  QString FRootNamespace;
 };
 
 using IXMLDocument = std::shared_ptr<TXMLDocument>;

@@ -20,9 +20,12 @@ namespace {
 
 DialogAnswer RunMessage(const DialogRequest& request) {
   static const std::pair<TMsgDlgBtn, std::pair<QMessageBox::StandardButton, TModalResult>> buttons[] = {
-      {mbYes, {QMessageBox::Yes, mrYes}},       {mbNo, {QMessageBox::No, mrNo}},
-      {mbOK, {QMessageBox::Ok, mrOk}},          {mbCancel, {QMessageBox::Cancel, mrCancel}},
-      {mbAbort, {QMessageBox::Abort, mrAbort}}, {mbRetry, {QMessageBox::Retry, mrRetry}},
+      {mbYes, {QMessageBox::Yes, mrYes}},
+      {mbNo, {QMessageBox::No, mrNo}},
+      {mbOK, {QMessageBox::Ok, mrOk}},
+      {mbCancel, {QMessageBox::Cancel, mrCancel}},
+      {mbAbort, {QMessageBox::Abort, mrAbort}},
+      {mbRetry, {QMessageBox::Retry, mrRetry}},
       {mbIgnore, {QMessageBox::Ignore, mrIgnore}}};
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (request.icon) {
@@ -46,8 +49,8 @@ DialogAnswer RunMessage(const DialogRequest& request) {
 
 DialogAnswer RunInput(const DialogRequest& request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(nullptr, request.caption, request.text, QLineEdit::Normal,
-                                             request.defaultText, &ok);
+  const QString text =
+      QInputDialog::getText(nullptr, request.caption, request.text, QLineEdit::Normal, request.defaultText, &ok);
   DialogAnswer answer;
   answer.result = ok ? mrOk : mrCancel;
   answer.text = ok ? text : request.defaultText;

@@ -67,8 +67,8 @@ void PagePreview::SetFitToWindow(bool fit) {
 void PagePreview::OfferPdf(std::function<void(const QString& path)> save) {
   savePdf_->show();
   connect(savePdf_, &QPushButton::clicked, this, [this, save] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     try {
       save(path);

@@ -11,9 +11,9 @@ namespace {
 
 // A message's default button: the affirmative one it has, else the first of the others.
 int DefaultButton(TMsgDlgButtons buttons) {
-  static const std::pair<TMsgDlgBtn, TModalResult> order[] = {
-      {mbYes, mrYes}, {mbOK, mrOk}, {mbAbort, mrAbort}, {mbRetry, mrRetry},
-      {mbNo, mrNo}, {mbIgnore, mrIgnore}, {mbCancel, mrCancel}};
+  static const std::pair<TMsgDlgBtn, TModalResult> order[] = {{mbYes, mrYes},      {mbOK, mrOk}, {mbAbort, mrAbort},
+                                                              {mbRetry, mrRetry},  {mbNo, mrNo}, {mbIgnore, mrIgnore},
+                                                              {mbCancel, mrCancel}};
   for (const auto& [button, result] : order)
     if (buttons & button) return result;
   return mrOk;
@@ -86,9 +86,12 @@ DialogAnswer ScriptedResponder::Respond(const DialogRequest& request) {
     request.dialog->setResult(-1);  // not closed yet
     answer.act(request.dialog);
     const int closed = request.dialog->result();
-    if (closed == QDialog::Accepted) answer.result = mrOk;
-    else if (closed == QDialog::Rejected) answer.result = mrCancel;
-    else if (closed > 0) answer.result = closed;  // a modal result of the form's own
+    if (closed == QDialog::Accepted)
+      answer.result = mrOk;
+    else if (closed == QDialog::Rejected)
+      answer.result = mrCancel;
+    else if (closed > 0)
+      answer.result = closed;  // a modal result of the form's own
   }
   return answer;
 }

@@ -15,8 +15,13 @@ enum class DialogKind { Message, Input, PrintDialog, PrinterSetup, Preview, Form
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 enum TMsgDlgBtn : unsigned {
-  mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3,
-  mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6
+  mbYes = 1u << 0,
+  mbNo = 1u << 1,
+  mbOK = 1u << 2,
+  mbCancel = 1u << 3,
+  mbAbort = 1u << 4,
+  mbRetry = 1u << 5,
+  mbIgnore = 1u << 6
 };
 using TMsgDlgButtons = unsigned;
 
@@ -26,22 +31,22 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4
 struct DialogRequest {
   DialogKind kind = DialogKind::Message;
   QString caption;
-  QString text;                       // message, input prompt, or the report's first lines for a preview
-  TMsgDlgType icon = mtCustom;        // messages only
-  TMsgDlgButtons buttons = mbOK;      // messages only
-  QString defaultText;                // input box
-  bool preview = false;               // printer set-up: the preview check box as offered
-  bool printButton = true;            // preview: whether its print button can be used
-  QDialog* dialog = nullptr;          // preview, form: the window the interactive responder runs modally
+  QString text;                   // message, input prompt, or the report's first lines for a preview
+  TMsgDlgType icon = mtCustom;    // messages only
+  TMsgDlgButtons buttons = mbOK;  // messages only
+  QString defaultText;            // input box
+  bool preview = false;           // printer set-up: the preview check box as offered
+  bool printButton = true;        // preview: whether its print button can be used
+  QDialog* dialog = nullptr;      // preview, form: the window the interactive responder runs modally
 };
 
 // How it was answered. `result` is a modal result; an accepted print dialog or preview print is mrOk.
 struct DialogAnswer {
   int result = mrOk;
-  QString text;                       // input box
-  bool preview = false;               // printer set-up: the preview check box as left
-  int copies = 1;                     // print dialogs
-  QString printer;                    // print dialogs: empty keeps the current printer
+  QString text;          // input box
+  bool preview = false;  // printer set-up: the preview check box as left
+  int copies = 1;        // print dialogs
+  QString printer;       // print dialogs: empty keeps the current printer
   // Forms: what the scripted user does on the form (type, pick a row, click); a form it closes answers
   // with how it was closed, one left open with `result`.
   std::function<void(QDialog*)> act;

@@ -7,8 +7,7 @@ bool IsOperand(const Node& n) {
   switch (n.kind) {
     case Node::Name:
     case Node::Group:
-    case Node::Case:
-      return true;
+    case Node::Case: return true;
     case Node::Leaf:
       return n.tok.kind == TokenKind::String || n.tok.kind == TokenKind::Number || n.tok.kind == TokenKind::Param ||
              n.tok.IsWord("NULL");
@@ -125,7 +124,8 @@ Seq RewriteNullOrdering(const Seq& s) {
       for (const Node& n : item) hasNulls = hasNulls || n.IsWord("NULLS");
       if (hasNulls || item.isEmpty()) continue;
       const bool descending = item.last().IsWord("DESC");
-      item << Node::Word(QStringLiteral("NULLS")) << Node::Word(descending ? QStringLiteral("FIRST") : QStringLiteral("LAST"));
+      item << Node::Word(QStringLiteral("NULLS"))
+           << Node::Word(descending ? QStringLiteral("FIRST") : QStringLiteral("LAST"));
     }
     out += JoinSeqs(items, ",");
     i = end;

@@ -97,11 +97,11 @@ Seq ApplyOuterJoins(const Seq& select, const Scope& scope) {
     Walk(conj, [&](const Seq& s, int i) {
       const Node& n = s[i];
       if (n.IsOuterMark()) {
-        if (i == 0 || !s[i - 1].IsName() || IsCallAt(s, i - 1))
-          throw Refuse(QStringLiteral("mark not after a column"));
+        if (i == 0 || !s[i - 1].IsName() || IsCallAt(s, i - 1)) throw Refuse(QStringLiteral("mark not after a column"));
         bool ambiguous = false;
         const int item = scope.ItemOf(s[i - 1], &ambiguous);
-        if (item < 0 || ambiguous) throw Refuse(QStringLiteral("cannot tell the table of column ") + Describe(s[i - 1]));
+        if (item < 0 || ambiguous)
+          throw Refuse(QStringLiteral("cannot tell the table of column ") + Describe(s[i - 1]));
         if (inner >= 0 && inner != item) throw Refuse(QStringLiteral("marks on two tables in one condition"));
         inner = item;
         return;

@@ -11,11 +11,13 @@ namespace {
 // padding, rounding): they run as our own functions.
 const QHash<QString, QString>& OwnFunctions() {
   static const QHash<QString, QString> kMap = {
-      {"SUBSTR", "ORA_SUBSTR"},   {"INSTR", "ORA_INSTR"},     {"REPLACE", "ORA_REPLACE"}, {"CHR", "ORA_CHR"},
-      {"RTRIM", "ORA_RTRIM"},     {"LTRIM", "ORA_LTRIM"},     {"TRIM", "ORA_TRIM"},       {"LPAD", "ORA_LPAD"},
-      {"RPAD", "ORA_RPAD"},       {"UPPER", "ORA_UPPER"},     {"LOWER", "ORA_LOWER"},     {"LENGTH", "ORA_LENGTH"},
-      {"GREATEST", "ORA_GREATEST"}, {"LEAST", "ORA_LEAST"}, {"TRANSLATE", "ORA_TRANSLATE"},
-      {"TO_DATE", "ORA_TO_DATE"}, {"TO_NUMBER", "ORA_TO_NUMBER"}, {"TRUNC", "ORA_TRUNC"}, {"ROUND", "ORA_ROUND"},
+      {"SUBSTR", "ORA_SUBSTR"},     {"INSTR", "ORA_INSTR"},         {"REPLACE", "ORA_REPLACE"},
+      {"CHR", "ORA_CHR"},           {"RTRIM", "ORA_RTRIM"},         {"LTRIM", "ORA_LTRIM"},
+      {"TRIM", "ORA_TRIM"},         {"LPAD", "ORA_LPAD"},           {"RPAD", "ORA_RPAD"},
+      {"UPPER", "ORA_UPPER"},       {"LOWER", "ORA_LOWER"},         {"LENGTH", "ORA_LENGTH"},
+      {"GREATEST", "ORA_GREATEST"}, {"LEAST", "ORA_LEAST"},         {"TRANSLATE", "ORA_TRANSLATE"},
+      {"TO_DATE", "ORA_TO_DATE"},   {"TO_NUMBER", "ORA_TO_NUMBER"}, {"TRUNC", "ORA_TRUNC"},
+      {"ROUND", "ORA_ROUND"},
   };
   return kMap;
 }
@@ -46,7 +48,8 @@ bool Contains(const Seq& seq, bool (*pred)(const Node&)) {
 // `UPDATE t tr SET tr.x = tr.x + 1` becomes `UPDATE t AS tr SET x = tr.x + 1`. The alias stays, so that
 // the values and the WHERE clause (correlated subqueries too) keep naming the row being updated.
 Seq UnqualifyUpdate(Seq s) {
-  if (s.size() > 3 && s[1].IsName() && s[2].IsName(1) && s[3].IsWord("SET")) s.insert(2, Node::Word(QStringLiteral("AS")));
+  if (s.size() > 3 && s[1].IsName() && s[2].IsName(1) && s[3].IsWord("SET"))
+    s.insert(2, Node::Word(QStringLiteral("AS")));
   int set = 0;
   while (set < s.size() && !s[set].IsWord("SET")) ++set;
   auto bare = [](Node& n) {
@@ -194,8 +197,9 @@ Seq Rewriter::Name(const Node& n) {
   Node mapped = n;
   if (n.parts.size() == 3) {
     const Catalog* catalog = scope_.catalog();
-    const bool column = (n.parts[0] == QLatin1String("TALVO") && MapSchema(n.parts[0], n.parts[1]) == QLatin1String("temp")) ||
-                        (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
+    const bool column =
+        (n.parts[0] == QLatin1String("TALVO") && MapSchema(n.parts[0], n.parts[1]) == QLatin1String("temp")) ||
+        (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
     if (!column) return RoutineCall(n.parts, {});
   }
   if (n.parts.size() >= 2) mapped.parts[0] = MapSchema(n.parts[0], n.parts[1]);
@@ -228,8 +232,9 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     Node c;
     c.kind = Node::Case;
     c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"))
-           << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("NULL")) << Node::Word(QStringLiteral("THEN"))
-           << Group(args[1]) << Node::Word(QStringLiteral("ELSE")) << Group(args[2]);
+           << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("NULL"))
+           << Node::Word(QStringLiteral("THEN")) << Group(args[1]) << Node::Word(QStringLiteral("ELSE"))
+           << Group(args[2]);
     return {c};
   }
   if (f == QLatin1String("DECODE")) {
@@ -239,8 +244,8 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     c.kind = Node::Case;
     int k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS")) << Group(args[k])
-             << Node::Word(QStringLiteral("THEN")) << Group(args[k + 1]);
+      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"))
+             << Group(args[k]) << Node::Word(QStringLiteral("THEN")) << Group(args[k + 1]);
     }
     if (k < args.size()) c.kids << Node::Word(QStringLiteral("ELSE")) << Group(args[k]);
     return {c};
@@ -293,8 +298,8 @@ void Rewriter::NoteDateColumns(const Seq& select) {
   const QVector<Seq> items = SplitTopLevel(select.mid(start, end - start), ",");
   for (int i = 0; i < items.size(); ++i) {
     Seq expr = items[i];
-    if (expr.size() >= 2 && expr.last().IsName(1) && !(expr[expr.size() - 2].kind == Node::Leaf &&
-                                                         expr[expr.size() - 2].tok.kind == TokenKind::Symbol)) {
+    if (expr.size() >= 2 && expr.last().IsName(1) &&
+        !(expr[expr.size() - 2].kind == Node::Leaf && expr[expr.size() - 2].tok.kind == TokenKind::Symbol)) {
       expr.removeLast();
       if (!expr.isEmpty() && expr.last().IsWord("AS")) expr.removeLast();
     }

@@ -4,7 +4,8 @@ namespace db::dialect {
 
 namespace {
 bool EndsFrom(const Node& n) {
-  for (const char* w : {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "MINUS", "INTERSECT", "EXCEPT", "CONNECT", "FOR"}) {
+  for (const char* w :
+       {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "MINUS", "INTERSECT", "EXCEPT", "CONNECT", "FOR"}) {
     if (n.IsWord(w)) return true;
   }
   return false;

@@ -15,10 +15,10 @@ struct FromItem {
 
 // Clause boundaries of one simple SELECT (no compound operator at its top level).
 struct SelectShape {
-  int from = -1;   // index of FROM
-  int where = -1;  // index of WHERE
-  int end = 0;     // index just past the WHERE clause (or the FROM list when no WHERE)
-  int fromEnd = 0; // index just past the FROM list
+  int from = -1;    // index of FROM
+  int where = -1;   // index of WHERE
+  int end = 0;      // index just past the WHERE clause (or the FROM list when no WHERE)
+  int fromEnd = 0;  // index just past the FROM list
 };
 
 SelectShape ShapeOf(const Seq& select);

@@ -49,11 +49,10 @@ class Writer {
         text_ += parts.join(u'.');
         return;
       }
-      case Node::Leaf:
-        break;
+      case Node::Leaf: break;
     }
     const Token& t = n.tok;
-    if (t.IsSymbol(")") ) {
+    if (t.IsSymbol(")")) {
       text_ += u')';
       return;
     }
@@ -63,12 +62,8 @@ class Writer {
     }
     Space();
     switch (t.kind) {
-      case TokenKind::String:
-        text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\'';
-        break;
-      case TokenKind::Quoted:
-        text_ += QuoteIdentifier(t.text);
-        break;
+      case TokenKind::String: text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\''; break;
+      case TokenKind::Quoted: text_ += QuoteIdentifier(t.text); break;
       case TokenKind::Param: {
         const QString name = t.text.toUpper();
         int index = out_.params.indexOf(name);
@@ -79,8 +74,7 @@ class Writer {
         text_ += u'?' + QString::number(index + 1);
         break;
       }
-      default:
-        text_ += t.text;
+      default: text_ += t.text;
     }
   }
 
@@ -93,6 +87,8 @@ class Writer {
 
 SqlText Serialize(const Seq& seq) { return Writer().Run(seq); }
 
-QString QuoteIdentifier(const QString& name) { return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+QString QuoteIdentifier(const QString& name) {
+  return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
 
 }  // namespace db::dialect

@@ -89,7 +89,8 @@ class Lexer {
     QString text;
     ++i_;
     for (;;) {
-      if (i_ >= s_.size()) throw DialectError(QStringLiteral("unterminated %1 at line %2").arg(QLatin1String(what)).arg(line));
+      if (i_ >= s_.size())
+        throw DialectError(QStringLiteral("unterminated %1 at line %2").arg(QLatin1String(what)).arg(line));
       if (s_[i_] == quote) {
         if (i_ + 1 < s_.size() && s_[i_ + 1] == quote) {
           text += quote;

@@ -118,7 +118,9 @@ class BlockParser {
       op.text = Rewrite(call, line);
       return op;
     }
-    throw Unsupported(QStringLiteral("block statement beginning with ") + (first.IsName() ? first.parts.join(u'.') : first.tok.text), line);
+    throw Unsupported(
+        QStringLiteral("block statement beginning with ") + (first.IsName() ? first.parts.join(u'.') : first.tok.text),
+        line);
   }
 
   SqlText Rewrite(const Seq& stmt, int line) {
@@ -143,7 +145,8 @@ class BlockParser {
     // A write that changes nothing takes the schema's write lock, held until the transaction ends. A
     // DELETE that can match nothing opens no table (an UPDATE of the rowid would build a temporary
     // table at every lock).
-    op.text.sql = QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(QuoteIdentifier(op.lockSchema), QuoteIdentifier(op.lockTable));
+    op.text.sql =
+        QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(QuoteIdentifier(op.lockSchema), QuoteIdentifier(op.lockTable));
     op.text.line = line;
     return op;
   }

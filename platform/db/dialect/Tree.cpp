@@ -8,13 +8,15 @@ namespace db::dialect {
 
 bool IsKeyword(const QString& w) {
   static const QSet<QString> kWords = {
-      "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "IS", "NULL", "LIKE", "BETWEEN", "EXISTS", "AS",
-      "ON", "JOIN", "LEFT", "RIGHT", "INNER", "OUTER", "FULL", "CROSS", "GROUP", "BY", "ORDER", "HAVING",
-      "UNION", "ALL", "MINUS", "INTERSECT", "EXCEPT", "DISTINCT", "CASE", "WHEN", "THEN", "ELSE", "END",
-      "INSERT", "INTO", "VALUES", "UPDATE", "SET", "DELETE", "CREATE", "TABLE", "VIEW", "INDEX", "DROP",
-      "ALTER", "ASC", "DESC", "NULLS", "OVER", "PARTITION", "BEGIN", "COMMIT", "ROLLBACK", "LOCK", "MODE",
-      "FOR", "LOOP", "DECLARE", "IF", "ESCAPE", "WITH", "PRIMARY", "REFERENCES", "UNIQUE", "DEFAULT",
-      "CHECK", "CONSTRAINT", "PRIOR", "CONNECT", "USING", "NATURAL", "TEMPORARY", "TRIGGER", "REPLACE_VIEW"};
+      "SELECT", "FROM",      "WHERE",      "AND",      "OR",          "NOT",    "IN",         "IS",        "NULL",
+      "LIKE",   "BETWEEN",   "EXISTS",     "AS",       "ON",          "JOIN",   "LEFT",       "RIGHT",     "INNER",
+      "OUTER",  "FULL",      "CROSS",      "GROUP",    "BY",          "ORDER",  "HAVING",     "UNION",     "ALL",
+      "MINUS",  "INTERSECT", "EXCEPT",     "DISTINCT", "CASE",        "WHEN",   "THEN",       "ELSE",      "END",
+      "INSERT", "INTO",      "VALUES",     "UPDATE",   "SET",         "DELETE", "CREATE",     "TABLE",     "VIEW",
+      "INDEX",  "DROP",      "ALTER",      "ASC",      "DESC",        "NULLS",  "OVER",       "PARTITION", "BEGIN",
+      "COMMIT", "ROLLBACK",  "LOCK",       "MODE",     "FOR",         "LOOP",   "DECLARE",    "IF",        "ESCAPE",
+      "WITH",   "PRIMARY",   "REFERENCES", "UNIQUE",   "DEFAULT",     "CHECK",  "CONSTRAINT", "PRIOR",     "CONNECT",
+      "USING",  "NATURAL",   "TEMPORARY",  "TRIGGER",  "REPLACE_VIEW"};
   return kWords.contains(w);
 }
 
@@ -116,8 +118,8 @@ class Builder {
       c.kids = Nested(tok, "END");
       return c;
     }
-    const bool nameStart = tok.kind == TokenKind::Quoted ||
-                           (tok.kind == TokenKind::Word && !IsKeyword(tok.text.toUpper()));
+    const bool nameStart =
+        tok.kind == TokenKind::Quoted || (tok.kind == TokenKind::Word && !IsKeyword(tok.text.toUpper()));
     if (!nameStart) {
       ++i_;
       Node leaf;

@@ -10,10 +10,10 @@ namespace db::dialect {
 struct Node {
   enum Kind { Leaf, Group, Case, Name };
   Kind kind = Leaf;
-  Token tok;                // Leaf: the token; others: the first token (for its line)
-  QStringList parts;        // Name: the parts, unquoted ones upper-cased
-  QVector<bool> quoted;     // Name: which parts were quoted
-  QVector<Node> kids;       // Group / Case: the contents (Case without CASE and END)
+  Token tok;             // Leaf: the token; others: the first token (for its line)
+  QStringList parts;     // Name: the parts, unquoted ones upper-cased
+  QVector<bool> quoted;  // Name: which parts were quoted
+  QVector<Node> kids;    // Group / Case: the contents (Case without CASE and END)
 
   bool IsWord(const char* w) const { return kind == Leaf && tok.IsWord(w); }
   bool IsSymbol(const char* s) const { return kind == Leaf && tok.IsSymbol(s); }
@@ -23,7 +23,11 @@ struct Node {
   // A parenthesised SELECT (subquery), which has its own scope.
   bool IsSubquery() const { return kind == Group && !kids.isEmpty() && kids[0].IsWord("SELECT"); }
 
-  static Node MakeLeaf(TokenKind k, const QString& text, int line = 0) { Node n; n.tok = {k, text, line}; return n; }
+  static Node MakeLeaf(TokenKind k, const QString& text, int line = 0) {
+    Node n;
+    n.tok = {k, text, line};
+    return n;
+  }
   static Node Word(const QString& w) { return MakeLeaf(TokenKind::Word, w); }
   static Node Sym(const QString& s) { return MakeLeaf(TokenKind::Symbol, s); }
   static Node MakeName(const QStringList& parts);

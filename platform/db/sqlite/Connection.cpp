@@ -1,8 +1,8 @@
 #include "platform/db/sqlite/Connection.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/DialectError.h"
@@ -75,7 +75,7 @@ void Connection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = 
 
 const QStringList& Connection::Schemas() {
   // TALVO_PCP holds routines only; SQLite attaches at most ten databases.
-  static const QStringList kSchemas = {"TALVO",     "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+  static const QStringList kSchemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
                                        "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
   return kSchemas;
 }
@@ -116,7 +116,8 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
   for (int i = 0; i < Schemas().size(); ++i)
-    c->Exec(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Files()[i + 1])), Schemas()[i]).toUtf8().constData());
+    c->Exec(
+        QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Files()[i + 1])), Schemas()[i]).toUtf8().constData());
   if (!memory) {
     // A transaction that writes several schemas commits through a super-journal named after the main
     // file, and its removal is the one moment all of them commit: SQLite keeps one only for files in a
@@ -191,7 +192,8 @@ Connection::Outcome Connection::Control(const QByteArray& sql) {
   Begin();
   sqlite3_stmt*& s = control_[sql];
   Outcome outcome;
-  if (!s) outcome.rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (!s)
+    outcome.rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
   if (outcome.rc == SQLITE_OK) {
     do outcome.rc = sqlite3_step(s);
     while (outcome.rc == SQLITE_ROW);
@@ -237,7 +239,8 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
   QHash<QString, QString> cols;
   for (const QString& db : dbs) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &s, nullptr) != SQLITE_OK) break;
+    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &s, nullptr) != SQLITE_OK)
+      break;
     const QByteArray t = table.toUtf8(), d = db.toUtf8();
     sqlite3_bind_text(s, 1, t.constData(), t.size(), SQLITE_TRANSIENT);
     sqlite3_bind_text(s, 2, d.constData(), d.size(), SQLITE_TRANSIENT);
@@ -285,7 +288,8 @@ bool Connection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(s
 void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
   rows.Clear();
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
-  if (!IsSelect(*program)) throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
+  if (!IsSelect(*program))
+    throw EDatabaseError::ForStatement(QStringLiteral("Open needs a statement that returns rows"), sql);
   Step(program->ops[0].text, bind, sql, &rows.names, &rows.dates,
        [&rows](sqlite3_stmt* s, int columns) { rows.Append(s, columns); });
   rows.Complete();
@@ -346,9 +350,7 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
 void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
   for (const dialect::Op& op : ops) {
     switch (op.kind) {
-      case dialect::Op::Exec:
-        StepInto(op.text, bind, source, rows);
-        break;
+      case dialect::Op::Exec: StepInto(op.text, bind, source, rows); break;
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle.
@@ -356,9 +358,7 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
         ControlOrFail(kBeginOwn);
         ControlOrFail("SAVEPOINT talvo_block");
         break;
-      case dialect::Op::Lock:
-        Lock(op, source, false);
-        break;
+      case dialect::Op::Lock: Lock(op, source, false); break;
       case dialect::Op::Loop: {
         // The cursor is read first, so the loop's own updates never change what it visits.
         ResultSet cursor;
@@ -370,7 +370,8 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
             const QString column = name.mid(prefix.size());
             for (int i = 0; i < cursor.names.size(); ++i)
               if (cursor.names[i].compare(column, Qt::CaseInsensitive) == 0) return row[i];
-            throw EDatabaseError::ForStatement(QStringLiteral("%1 is not a column of the loop's SELECT").arg(name), source);
+            throw EDatabaseError::ForStatement(QStringLiteral("%1 is not a column of the loop's SELECT").arg(name),
+                                               source);
           };
           RunOps(op.body, rowBind, source, nullptr);
         }
@@ -394,7 +395,8 @@ void Connection::Lock(const dialect::Op& op, const QString& source, bool first) 
   }
   // Begun, the transaction holds every schema's write lock already: the lock's write takes no other.
   const Outcome outcome = Control(op.text.sql.toUtf8());
-  if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + outcome.message, source);
+  if (outcome.rc != SQLITE_OK)
+    throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + outcome.message, source);
 }
 
 void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
@@ -474,16 +476,12 @@ void BindValue(sqlite3_stmt* s, int index, const QVariant& v) {
   }
   switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-      sqlite3_bind_double(s, index, v.toDouble());
-      return;
+    case QMetaType::Float: sqlite3_bind_double(s, index, v.toDouble()); return;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-    case QMetaType::Bool:
-      sqlite3_bind_int64(s, index, v.toLongLong());
-      return;
+    case QMetaType::Bool: sqlite3_bind_int64(s, index, v.toLongLong()); return;
     default: {
       const QString text = v.toString();
       if (text.isEmpty()) {  // Oracle stores '' as NULL
@@ -498,14 +496,12 @@ void BindValue(sqlite3_stmt* s, int index, const QVariant& v) {
 
 QVariant Cell(sqlite3_stmt* s, int i) {
   switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER:
-      return QVariant(qint64(sqlite3_column_int64(s, i)));
-    case SQLITE_FLOAT:
-      return QVariant(sqlite3_column_double(s, i));
-    case SQLITE_NULL:
-      return QVariant();
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL: return QVariant();
     default:
-      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
+      return QVariant(
+          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
   }
 }
 

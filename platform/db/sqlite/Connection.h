@@ -19,8 +19,8 @@ namespace db {
 // The value bound to a named parameter (upper-cased name); throws when the parameter has none.
 using Binder = std::function<QVariant(const QString& name)>;
 
-// One open connection to the stand-in database: each schema an attached database; DUAL, TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it.
-// Oracle texts run through the dialect translator, cached by their text.
+// One open connection to the stand-in database: each schema an attached database; DUAL, TALVO.CLAUSULA_IN and
+// TALVO.TALVO_SESSION are private to it. Oracle texts run through the dialect translator, cached by their text.
 class Connection : private dialect::Catalog {
  public:
   // The schemas attached under their names.
@@ -101,7 +101,7 @@ class Connection : private dialect::Catalog {
   // A prepared statement kept for its text, with the columns it returns.
   struct Kept {
     sqlite3_stmt* stmt = nullptr;
-    bool busy = false;  // being stepped: a nested run of the same text prepares one of its own
+    bool busy = false;                 // being stepped: a nested run of the same text prepares one of its own
     std::optional<QStringList> names;  // read at its first run with rows; forgotten on schema changes
     QVector<bool> dates;
   };

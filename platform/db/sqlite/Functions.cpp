@@ -14,7 +14,9 @@ namespace {
 using Args = sqlite3_value**;
 
 bool Null(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
-bool Numeric(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT; }
+bool Numeric(sqlite3_value* v) {
+  return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+}
 
 QString Text(sqlite3_value* v) {
   if (Numeric(v)) return NumberText(sqlite3_value_double(v));
@@ -158,12 +160,11 @@ void Pad(sqlite3_context* ctx, int argc, Args argv) {
   const QString pad = argc > 2 ? Text(argv[2]) : QStringLiteral(" ");
   if (n < 1) return sqlite3_result_null(ctx);
   if (n > kMaxTextLength)
-    throw std::invalid_argument(
-        QStringLiteral("%1 of %2 characters exceeds the maximum text length of %3")
-            .arg(Left ? QLatin1String("LPAD") : QLatin1String("RPAD"))
-            .arg(n)
-            .arg(kMaxTextLength)
-            .toStdString());
+    throw std::invalid_argument(QStringLiteral("%1 of %2 characters exceeds the maximum text length of %3")
+                                    .arg(Left ? QLatin1String("LPAD") : QLatin1String("RPAD"))
+                                    .arg(n)
+                                    .arg(kMaxTextLength)
+                                    .toStdString());
   if (s.size() >= n) return ResultText(ctx, s.left(n));
   QString fill;
   while (fill.size() < n - s.size()) fill += pad;
@@ -206,7 +207,9 @@ void Extreme(sqlite3_context* ctx, int argc, Args argv) {
   const bool numeric = Numeric(argv[0]);
   int best = 0;
   for (int i = 1; i < argc; ++i) {
-    const int cmp = numeric ? (Number(argv[i]) < Number(argv[best]) ? -1 : Number(argv[i]) > Number(argv[best]) ? 1 : 0)
+    const int cmp = numeric ? (Number(argv[i]) < Number(argv[best])   ? -1
+                               : Number(argv[i]) > Number(argv[best]) ? 1
+                                                                      : 0)
                             : Text(argv[i]).compare(Text(argv[best]));
     if (Greatest ? cmp > 0 : cmp < 0) best = i;
   }
@@ -277,10 +280,8 @@ void Rownum(sqlite3_context* ctx, int, Args) { sqlite3_result_int64(ctx, ++Conte
 void Call(sqlite3_context* ctx, int argc, Args argv) {
   const Entry& e = *static_cast<Binding*>(sqlite3_user_data(ctx))->entry;
   if (argc < e.minArgs || argc > e.maxArgs) {
-    const QByteArray message = QStringLiteral("invalid number of arguments to %1: %2")
-                                   .arg(QLatin1String(e.name).mid(4))
-                                   .arg(argc)
-                                   .toUtf8();
+    const QByteArray message =
+        QStringLiteral("invalid number of arguments to %1: %2").arg(QLatin1String(e.name).mid(4)).arg(argc).toUtf8();
     return sqlite3_result_error(ctx, message.constData(), message.size());
   }
   try {

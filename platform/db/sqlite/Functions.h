@@ -7,8 +7,8 @@ namespace db::sqlite {
 
 // Per-connection state that some functions read.
 struct FunctionContext {
-  QString user;            // USER
-  qint64 rownum = 0;       // ROWNUM of the statement that runs; reset before each statement
+  QString user;       // USER
+  qint64 rownum = 0;  // ROWNUM of the statement that runs; reset before each statement
 };
 
 // Registers the functions that carry Oracle's meaning (ORA_SUBSTR, ORA_TO_CHAR, ORA_CONCAT ...).

@@ -211,7 +211,9 @@ rtl::TDateTime ParseDate(const QString& text, const QString& rawModel) {
   auto number = [&](int maxDigits) {
     const int start = j;
     while (j < t.size() && t[j].isDigit() && j - start < maxDigits) ++j;
-    if (j == start) throw std::invalid_argument(QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
+    if (j == start)
+      throw std::invalid_argument(
+          QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
     return t.mid(start, j - start).toInt();
   };
   auto take = [&](const char* element) {
@@ -223,7 +225,8 @@ rtl::TDateTime ParseDate(const QString& text, const QString& rawModel) {
   while (i < model.size()) {
     if (j >= t.size()) {
       if (defaultModel && i > nls::kDateFormat.size() - 1) break;  // the time part is optional
-      throw std::invalid_argument(QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
+      throw std::invalid_argument(
+          QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
     }
     if (take("YYYY") || take("RRRR")) {
       year = number(4);
@@ -246,7 +249,9 @@ rtl::TDateTime ParseDate(const QString& text, const QString& rawModel) {
       throw BadModel(QStringLiteral("unknown element at '%1'").arg(model.mid(i)), model);
     }
   }
-  if (j < t.size()) throw std::invalid_argument(QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
+  if (j < t.size())
+    throw std::invalid_argument(
+        QStringLiteral("'%1' does not match the date format %2").arg(text, model).toStdString());
   const QDate date(year, month, day);
   const QTime time(hour, minute, second);
   if (!date.isValid() || !time.isValid())
@@ -266,8 +271,7 @@ rtl::TDateTime TruncDate(rtl::TDateTime value, const QString& rawUnit) {
     return rtl::FromQDate(QDate(d.year(), 1, 1));
   if (unit == QLatin1String("HH") || unit == QLatin1String("HH24"))
     return rtl::FromQDateTime(QDateTime(d, QTime(dt.time().hour(), 0)));
-  if (unit == QLatin1String("MI"))
-    return rtl::FromQDateTime(QDateTime(d, QTime(dt.time().hour(), dt.time().minute())));
+  if (unit == QLatin1String("MI")) return rtl::FromQDateTime(QDateTime(d, QTime(dt.time().hour(), dt.time().minute())));
   throw std::invalid_argument(QStringLiteral("date unit %1 is not supported").arg(rawUnit).toStdString());
 }
 

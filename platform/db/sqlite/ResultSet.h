@@ -9,7 +9,7 @@ namespace db {
 // a qint64, a double or a QString.
 struct ResultSet {
   QStringList names;
-  QVector<bool> dates;   // column holds dates (declared DATE, or computed as one)
+  QVector<bool> dates;  // column holds dates (declared DATE, or computed as one)
   QVector<QVector<QVariant>> rows;
 };
 

@@ -2,11 +2,11 @@
 
 #include "platform/db/DatabaseError.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace db {
 
