@@ -24,32 +24,32 @@ struct TCertificadoImpresso : TDocumentoImpresso {
 // Every text of these forms is printed in 17 characters per inch.
 constexpr int Estilo17cpp = rdprint::Comp17;
 
-TFonte TextoDe(host::TEdit* TFormulario::*edit);                // the edit's text as typed
-TFonte SerieDaGuia();                                       // "3" for the series "1", else as typed
-TFonte TotalPesoPagina();                                   // ",0.000"
-TFonte TotalQuantidadePagina();                             // ",0.00"
-TFonte Temperatura();                                       // value, blank, unit; nothing for "0"
-TFonte TemperaturaSempre();                                 // value, blank, unit, whatever the value
+TFonte TextoDe(host::TEdit* TFormulario::*edit);  // the edit's text as typed
+TFonte SerieDaGuia();                             // "3" for the series "1", else as typed
+TFonte TotalPesoPagina();                         // ",0.000"
+TFonte TotalQuantidadePagina();                   // ",0.00"
+TFonte Temperatura();                             // value, blank, unit; nothing for "0"
+TFonte TemperaturaSempre();                       // value, blank, unit, whatever the value
 TFonte ConsignatarioInicial();
 TFonte EmbarcadorInicial();
-TFonte SifDigitadoOuDaConsulta();                           // "SIF - " and EdtSif, or the SIF column
-TFonte SifDaConsulta();                                     // "SIF - " and the SIF column
-TCondicao SerieUm();                                        // edSerie holds "1"
-TFonte DaEdicao(const QString& edicao, const QString& chave);  // a customer text (EditionSettings.h)
-TFonte MeioTransporte();                                    // or "ROD: " and the plate
-TFonte HoraLacre(const QString& semHora = {});              // long time format; `semHora` when zero
-TFonte HoraLacreSempre();                                   // long time format, the zero time included
-TFonte Juntos(std::vector<TFonte> partes);                  // the texts one after the other
-TFonte OuDiversos(TFonte fonte);                            // "DIVERSOS" on the form's flag, else the source
-TFonte Vias();                                              // "00"
-TFonte Hoje(const QString& formato);                        // today's date through a date format
-TFonte MesDeHoje();                                         // the month's name
-TFonte MesExtensoDeHoje();                                  // the same name, from the second table
+TFonte SifDigitadoOuDaConsulta();                                  // "SIF - " and EdtSif, or the SIF column
+TFonte SifDaConsulta();                                            // "SIF - " and the SIF column
+TCondicao SerieUm();                                               // edSerie holds "1"
+TFonte DaEdicao(const QString& edicao, const QString& chave);      // a customer text (EditionSettings.h)
+TFonte MeioTransporte();                                           // or "ROD: " and the plate
+TFonte HoraLacre(const QString& semHora = {});                     // long time format; `semHora` when zero
+TFonte HoraLacreSempre();                                          // long time format, the zero time included
+TFonte Juntos(std::vector<TFonte> partes);                         // the texts one after the other
+TFonte OuDiversos(TFonte fonte);                                   // "DIVERSOS" on the form's flag, else the source
+TFonte Vias();                                                     // "00"
+TFonte Hoje(const QString& formato);                               // today's date through a date format
+TFonte MesDeHoje();                                                // the month's name
+TFonte MesExtensoDeHoje();                                         // the same name, from the second table
 TFonte DataDoCampo(const QString& campo, const QString& formato);  // a date of the row through a format
-TFonte MesExtensoDoCampo(const QString& campo);             // the month's name of a date of the row
-TFonte AlinhadoADireita(TFonte fonte, int largura);         // AlinhaDireita of the source's text
-TFonte OrigemComSif();                                      // ESTABELECIMENTO_ORIGEM, "- S.I.F ", EdtSif
-TFonte CidadeComVirgula();                                  // CIDADE right-aligned 24, then ","
+TFonte MesExtensoDoCampo(const QString& campo);                    // the month's name of a date of the row
+TFonte AlinhadoADireita(TFonte fonte, int largura);                // AlinhaDireita of the source's text
+TFonte OrigemComSif();                                             // ESTABELECIMENTO_ORIGEM, "- S.I.F ", EdtSif
+TFonte CidadeComVirgula();                                         // CIDADE right-aligned 24, then ","
 // The company's city and name, of the invoice's company as the item rows carry them.
 TFonte CidadeDaEmpresa();
 TFonte NomeDaEmpresa();

@@ -24,14 +24,11 @@ namespace {
 bool ProdutosComestiveis(const QString& primeiraLinha, TFormulario& form) {
   db::TQuery& itens = *form.Q_Relatorio;
   if (itens.IsEmpty()) RecusaSemProdutos();
-  auto consulta = ConsultaPropria({primeiraLinha,
-                                   "  FROM TALVO_MAT.NOTA_SAIDA NOTA ",
-                                   "     , TALVO_MAT.ITEM_NOTA_SERVICO ITEM ",
-                                   "     , TALVO_VEN.PRODUTO PROD",
-                                   " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
-                                   "   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO ",
-                                   "   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-                                   " ORDER BY COMESTIVEL"});
+  auto consulta = ConsultaPropria(
+      {primeiraLinha, "  FROM TALVO_MAT.NOTA_SAIDA NOTA ", "     , TALVO_MAT.ITEM_NOTA_SERVICO ITEM ",
+       "     , TALVO_VEN.PRODUTO PROD", " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+       "   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO ",
+       "   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", " ORDER BY COMESTIVEL"});
   consulta->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(itens.ParamByName("NOTA_SAIDA").AsFloat());
   consulta->Open();
   if (consulta->IsEmpty()) RecusaSemProdutos();

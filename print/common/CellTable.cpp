@@ -105,15 +105,16 @@ TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco) 
 }
 
 bool Nomeia(const QString& nome, const TCelula& celula) {
-  return !nome.isEmpty() &&
-         (celula.Nome == nome || (celula.Nome.startsWith(nome) && celula.Nome.size() > nome.size() &&
-                                  celula.Nome[nome.size()] == u'.'));
+  return !nome.isEmpty() && (celula.Nome == nome || (celula.Nome.startsWith(nome) && celula.Nome.size() > nome.size() &&
+                                                     celula.Nome[nome.size()] == u'.'));
 }
 
 TAlteracao Desloca(const QString& nome, int linhas, int colunas) {
   return {TAlteracao::Desloca, nome, linhas, colunas, std::nullopt};
 }
-TAlteracao Para(const QString& nome, int linha, int coluna) { return {TAlteracao::Para, nome, linha, coluna, std::nullopt}; }
+TAlteracao Para(const QString& nome, int linha, int coluna) {
+  return {TAlteracao::Para, nome, linha, coluna, std::nullopt};
+}
 TAlteracao Sem(const QString& nome) { return {TAlteracao::Sem, nome, 0, 0, std::nullopt}; }
 TAlteracao Troca(const QString& nome, TCelula nova) { return {TAlteracao::Troca, nome, 0, 0, std::move(nova)}; }
 
@@ -127,8 +128,8 @@ TTabela Alterada(TTabela tabela, const std::vector<TAlteracao>& alteracoes) {
   std::vector<bool> usada(alteracoes.size(), false);
   TTabela resultado;
   for (TCelula& celula : tabela) {
-    const auto a = std::find_if(alteracoes.begin(), alteracoes.end(),
-                                [&](const TAlteracao& x) { return Nomeia(x.Nome, celula); });
+    const auto a =
+        std::find_if(alteracoes.begin(), alteracoes.end(), [&](const TAlteracao& x) { return Nomeia(x.Nome, celula); });
     if (a == alteracoes.end()) {
       resultado.push_back(std::move(celula));
       continue;

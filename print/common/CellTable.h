@@ -12,7 +12,7 @@
 namespace db {
 class TField;
 class TQuery;
-}
+}  // namespace db
 namespace rdprint {
 class TRDprint;
 }
@@ -62,8 +62,8 @@ enum class TAjuste { Nenhum, AlinhaDireita, AlinhaEsquerda, CompletaEspacos, Ter
 struct TCelula {
   TCelula(QString nome, int linha, int coluna, TFonte fonte, int largura = 0, TAjuste ajuste = TAjuste::Nenhum,
           int estilo = 0)
-      : Nome(std::move(nome)), Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura),
-        Ajuste(ajuste), Estilo(estilo) {}
+      : Nome(std::move(nome)), Linha(linha), Coluna(coluna), Fonte(std::move(fonte)), Largura(largura), Ajuste(ajuste),
+        Estilo(estilo) {}
 
   QString Nome;
   int Linha = 0;   // in a block printed per row, added to the row's line
@@ -71,7 +71,7 @@ struct TCelula {
   TFonte Fonte;
   int Largura = 0;
   TAjuste Ajuste = TAjuste::Nenhum;
-  int Estilo = 0;  // style set of ImpF (rdprint::Expandido ...); 0 prints in the default pitch
+  int Estilo = 0;        // style set of ImpF (rdprint::Expandido ...); 0 prints in the default pitch
   TBlocoImpresso Bloco;  // set: the cell is a block placed at its line and column
 };
 TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco);
@@ -98,14 +98,14 @@ class TTabelaTardia {
 };
 
 // Sources.
-TFonte Campo(const QString& nome, int primeiros = 0);    // the field as text (its first characters)
-TFonte Data(const QString& nome);                         // a date in the short date format; none if null
-TFonte Valor(const QString& nome, const QString& mascara);   // a number through a mask
+TFonte Campo(const QString& nome, int primeiros = 0);              // the field as text (its first characters)
+TFonte Data(const QString& nome);                                  // a date in the short date format; none if null
+TFonte Valor(const QString& nome, const QString& mascara);         // a number through a mask
 TFonte ValorSemZero(const QString& nome, const QString& mascara);  // ... nothing when it is 0
 TFonte Literal(const QString& texto);
-TFonte NumeroDocumento();                                 // the document's number, "000000"
-TFonte Quando(TCondicao condicao, TFonte fonte);          // the source's text, or nothing
-TFonte Prefixo(const QString& prefixo, TFonte fonte);     // the text, then the source's
+TFonte NumeroDocumento();                              // the document's number, "000000"
+TFonte Quando(TCondicao condicao, TFonte fonte);       // the source's text, or nothing
+TFonte Prefixo(const QString& prefixo, TFonte fonte);  // the text, then the source's
 
 // Prints each cell of the table whose text is not empty, at its position plus the base.
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha = 0, int baseColuna = 0);
@@ -115,8 +115,8 @@ void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinh
 struct TAlteracao {
   enum TTipo { Desloca, Para, Sem, Troca } Tipo;
   QString Nome;
-  int Linha = 0;   // Desloca: lines to add; Para: the line
-  int Coluna = 0;  // Desloca: columns to add; Para: the column, 0 keeps it
+  int Linha = 0;                // Desloca: lines to add; Para: the line
+  int Coluna = 0;               // Desloca: columns to add; Para: the column, 0 keeps it
   std::optional<TCelula> Nova;  // Troca
 };
 TAlteracao Desloca(const QString& nome, int linhas, int colunas = 0);  // shifted

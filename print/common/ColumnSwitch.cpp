@@ -9,7 +9,8 @@ TTabela ColunasPelaChave(const std::vector<TColunaComChave>& colunas, const TCon
   for (const TColunaComChave& c : colunas) {
     t.push_back({blocoLigada + '.' + c.Nome, c.Linha, c.Ligada, Quando(ligada, c.Fonte), c.Largura, c.Ajuste});
     if (c.Desligada != 0)
-      t.push_back({blocoDesligada + '.' + c.Nome, c.Linha, c.Desligada, Quando(desligada, c.Fonte), c.Largura, c.Ajuste});
+      t.push_back(
+          {blocoDesligada + '.' + c.Nome, c.Linha, c.Desligada, Quando(desligada, c.Fonte), c.Largura, c.Ajuste});
   }
   return t;
 }

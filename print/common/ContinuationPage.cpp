@@ -139,8 +139,7 @@ TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint& rd
 
 TContinuacao::TContinuacao(const TRegraContinuacao& regra, rdprint::TRDprint* rd, int linha, int linhasItens,
                            std::function<void()> deixaPagina)
-    : TPaginaCorrida(rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens),
-      regra_(regra) {}
+    : TPaginaCorrida(rd, regra.Transporte, linha, std::move(deixaPagina)), LinhasItens(linhasItens), regra_(regra) {}
 
 void TContinuacao::Verifica(bool restaLinha) {
   const bool pelaQuantidade = !regra_.SoComLinhaSeguinte && LinhasItens > regra_.Capacidade;
@@ -166,8 +165,8 @@ void TContinuacao::Verifica(bool restaLinha) {
   }
 }
 
-TDuasAreas::TDuasAreas(const TRegraDuasAreas& regra, rdprint::TRDprint& rd, db::TQuery& produtos,
-                       db::TQuery& servicos, int linhaProduto, int linhaServico)
+TDuasAreas::TDuasAreas(const TRegraDuasAreas& regra, rdprint::TRDprint& rd, db::TQuery& produtos, db::TQuery& servicos,
+                       int linhaProduto, int linhaServico)
     : produtos_(&rd, regra.TransporteProdutos, linhaProduto), servicos_(&rd, regra.TransporteServicos, linhaServico),
       Produtos(produtos), Servicos(servicos), regra_(regra) {}
 

@@ -50,9 +50,9 @@ bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& tr
 // on an empty one, so every row makes progress and no page is left empty. The total goes out below the
 // area's last row and comes in on the first row of a further page that finds it to carry.
 struct TQuebraAntes {
-  int Capacidade;            // units a page's area holds, the carried-in line included
-  int LinhaContinuacao;      // the area's first line on a further page
-  int AfastamentoSaida = 0;  // lines between the area's next free line and the carried-out line
+  int Capacidade;              // units a page's area holds, the carried-in line included
+  int LinhaContinuacao;        // the area's first line on a further page
+  int AfastamentoSaida = 0;    // lines between the area's next free line and the carried-out line
   bool EntradaSempre = false;  // the carried-in line is taken at the head of every further page, printed or not
 };
 
@@ -69,8 +69,8 @@ class TPaginaCorrida {
   int Linha;             // where the next row goes
   int LinhasPagina = 0;  // of the page's capacity, used on this page
   int Pagina = 1;
-  double Total = 0;      // of the rows so far
-  bool Trazer = false;   // carried out, not yet brought in
+  double Total = 0;     // of the rows so far
+  bool Trazer = false;  // carried out, not yet brought in
   // What the carried-out line is printed after, to stay readable over it (a box struck out on its line).
   std::function<void()> AntesDaSaida;
 
@@ -111,8 +111,8 @@ enum class TEntradaNaArea { DaiEmDiante, NaPagina, Nunca };
 // The rows a document will take are only estimated beforehand, so the page changes whenever the rule
 // says, never run on into the boxes below the area however many pages that takes.
 struct TRegraContinuacao {
-  int Capacidade;      // rows of a page's item area
-  int LinhaReinicio;   // the line counter on a continuation page, before its brought-forward line
+  int Capacidade;     // rows of a page's item area
+  int LinhaReinicio;  // the line counter on a continuation page, before its brought-forward line
   TTransporte Transporte;
   bool AvancaLinha = true;  // the check moves on to the next line itself; false: the rows already did
   // A total carried out at 0 comes in on the first check of a further page that finds it above 0;
@@ -189,7 +189,7 @@ struct TRegraDuasAreas {
   int LinhaServicos;
   TTransporte TransporteProdutos;
   TTransporte TransporteServicos;
-  int ServicosEmEspera = 12;  // the last goods row waits for the services while no more than these remain
+  int ServicosEmEspera = 12;   // the last goods row waits for the services while no more than these remain
   int LarguraEstimativa = 45;  // the description rows the estimate counts
   // True: the last goods row waits for the services whatever the goods area holds, and while it waits
   // the services area runs as though the goods area were full, so that the call always moves on.

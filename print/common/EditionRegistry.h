@@ -24,22 +24,23 @@ std::vector<const TEdicaoRegistrada*> EdicoesRegistradas();
 
 }  // namespace talvo
 
-#define TALVO_LEIAUTE_LINHA(name, leiaute)                                                                   \
-    static const ::talvo::TEdicaoRegistrada talvo_edicao_##name{#name, +[] { return ::talvo::TLeiaute(leiaute); }}; \
-    [[gnu::used, gnu::section("talvo_edicoes"), gnu::aligned(sizeof(void*))]] static const ::talvo::TEdicaoRegistrada* const \
-        talvo_edicao_entry_##name = &talvo_edicao_##name
+#define TALVO_LEIAUTE_LINHA(name, leiaute)                                                                        \
+  static const ::talvo::TEdicaoRegistrada talvo_edicao_##name{#name, +[] { return ::talvo::TLeiaute(leiaute); }}; \
+  [[gnu::used, gnu::section("talvo_edicoes"),                                                                     \
+    gnu::aligned(sizeof(void*))]] static const ::talvo::TEdicaoRegistrada* const talvo_edicao_entry_##name =      \
+      &talvo_edicao_##name
 
 // An edition that is not laid out from cell tables (a plain-text bill, lines built in code, an edition
 // that hands the call to another): its export and host form, with no layout to check.
 #define TALVO_EDICAO_SEM_LEIAUTE_1(ordinal, name, routine, form, document) \
-    TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document)
+  TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document)
 #define TALVO_EDICAO_SEM_LEIAUTE_2(ordinal, name, routine, form, document) \
-    TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document)
+  TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document)
 
 #define TALVO_EDICAO_1(ordinal, name, routine, form, document, leiaute) \
-    TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document);             \
-    TALVO_LEIAUTE_LINHA(name, leiaute)
+  TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document);          \
+  TALVO_LEIAUTE_LINHA(name, leiaute)
 
 #define TALVO_EDICAO_2(ordinal, name, routine, form, document, leiaute) \
-    TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document);             \
-    TALVO_LEIAUTE_LINHA(name, leiaute)
+  TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document);          \
+  TALVO_LEIAUTE_LINHA(name, leiaute)

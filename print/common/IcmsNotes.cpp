@@ -23,14 +23,12 @@ bool IcmsSubstituidoForaDoRamo(double baseSubstituicao, double empresa) {
 }
 
 std::optional<QString> LinhaBaseIcmsEmpresaSeis(double sequencialNotaSaida) {
-  auto base = ConsultaPropria({"SELECT *",
-                               "  FROM(SELECT SUM(base_calculo) base_calculo,",
-                               "              SUM(t.imposto_debitado) imposto_debitado",
-                               "         FROM talvo_mat.nota_saida n,", "              talvo_fis.tributacao_saida t",
-                               "        WHERE n.sequencial_nota_saida = t.sequencial_nota_saida",
-                               "          AND t.codigo_tipo_imposto   = 1", "          AND n.codigo_empresa        = 6",
-                               "          AND n.sequencial_nota_saida = :sequencial_nota_saida",
-                               ")WHERE imposto_debitado > 0"});
+  auto base = ConsultaPropria(
+      {"SELECT *", "  FROM(SELECT SUM(base_calculo) base_calculo,",
+       "              SUM(t.imposto_debitado) imposto_debitado", "         FROM talvo_mat.nota_saida n,",
+       "              talvo_fis.tributacao_saida t", "        WHERE n.sequencial_nota_saida = t.sequencial_nota_saida",
+       "          AND t.codigo_tipo_imposto   = 1", "          AND n.codigo_empresa        = 6",
+       "          AND n.sequencial_nota_saida = :sequencial_nota_saida", ")WHERE imposto_debitado > 0"});
   base->ParamByName("sequencial_nota_saida").SetAsFloat(sequencialNotaSaida);
   base->Open();
   if (base->IsEmpty()) return std::nullopt;

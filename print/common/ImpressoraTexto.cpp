@@ -54,8 +54,8 @@ void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& imp
 
   QTemporaryDir pasta;
   if (!pasta.isValid())
-    throw rtl::Exception(QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1")
-                             .arg(pasta.errorString()));
+    throw rtl::Exception(
+        QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1").arg(pasta.errorString()));
   const QString caminho = pasta.filePath(QStringLiteral("Dup.txt"));
   rtl::WriteOutputFile(caminho, bytes);
 

@@ -25,6 +25,7 @@ QByteArray CodificaTexto(const QStringList& linhas, const QString& codigoPagina)
 // cannot be written, a command that cannot start, fails or ends with another code than 0 raise
 // rtl::Exception naming the settings; the folder is removed in any case. While an output redirect
 // whose sink takes plain-text jobs is in force, the job goes to it instead.
-void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& impressora = TImpressoraTexto::DaImplantacao());
+void EnviaTextoImpressora(const QStringList& linhas,
+                          const TImpressoraTexto& impressora = TImpressoraTexto::DaImplantacao());
 
 }  // namespace talvo

@@ -22,9 +22,10 @@ std::vector<qint64> ChavesDaLista(const QString& lista) {
   for (const QString& parte : lista.split(u',')) {
     const QRegularExpressionMatch m = inteiro.match(parte);
     if (!m.hasMatch()) {
-      ui::MessageDlg(QStringLiteral("Lista de notas selecionadas inválida: \"%1\". Informe números separados por vírgula.")
-                         .arg(lista),
-                     ui::mtError, ui::mbOK);
+      ui::MessageDlg(
+          QStringLiteral("Lista de notas selecionadas inválida: \"%1\". Informe números separados por vírgula.")
+              .arg(lista),
+          ui::mtError, ui::mbOK);
       rtl::Abort();
     }
     const qint64 chave = m.captured(1).toLongLong();

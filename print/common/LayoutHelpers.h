@@ -11,9 +11,7 @@
 namespace talvo {
 
 // Spaces before a number already formatted with a mask, up to the width; nothing is cut.
-inline QString CompletaEspacos(const QString& texto, int largura) {
-  return CompletaEspacosEsquerda(texto, largura);
-}
+inline QString CompletaEspacos(const QString& texto, int largura) { return CompletaEspacosEsquerda(texto, largura); }
 
 // The observation slicer: the text, its lines joined, in up to three pieces (characters 1 to Limites[0],
 // then up to Limites[1], then up to Limites[2]) on consecutive lines at their columns. Characters after
@@ -34,7 +32,7 @@ void ImprimeObservacao(const QString& texto, TDocumentoImpresso& documento, cons
 // column, from the line counter on; the counter is left on the last line printed.
 struct TMultilinha {
   int Coluna;
-  bool Conta;  // each further line takes an item line of the document
+  bool Conta;                      // each further line takes an item line of the document
   std::function<int()> Proxima{};  // set: the line of each further line (a form that runs on over pages)
 };
 void ImprimeTextoMultilinha(const QString& texto, TDocumentoImpresso& documento, const TMultilinha& multilinha);

@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-
 namespace talvo {
 
 namespace {
@@ -61,14 +60,12 @@ QString Detentor(const TDocumentoNumerado& documento, double chave, int empresa,
 }  // namespace
 
 const TDocumentoNumerado& NotaSaidaNumerada() {
-  static const TDocumentoNumerado nota{"TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA",
-                                       "SITUACAO"};
+  static const TDocumentoNumerado nota{"TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "SITUACAO"};
   return nota;
 }
 
 void ExigeNumeroValido(double numero) {
-  if (!NumeroValido(numero))
-    Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
+  if (!NumeroValido(numero)) Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
 }
 
 double AposSalto(double numero, TSaltoNumero salto) {
@@ -76,8 +73,8 @@ double AposSalto(double numero, TSaltoNumero salto) {
   return numero;
 }
 
-TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva, const TVinculo& vinculo, TSaltoNumero salto) {
+TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,
+                                   const TVinculo& vinculo, TSaltoNumero salto) {
   db::TDatabase& base = BaseCompartilhada();
   base.StartTransaction();
   TNumeroImpressao numero;
@@ -91,9 +88,9 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
         ->ExecSQL();
 
     // Another workstation may have printed or numbered the document since its header was read.
-    auto estado = ConsultaPropria({QStringLiteral("select %1 situacao, %2 numero").arg(documento.Situacao, documento.Numero),
-                            QStringLiteral("  from %1").arg(documento.Tabela),
-                            QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+    auto estado = ConsultaPropria(
+        {QStringLiteral("select %1 situacao, %2 numero").arg(documento.Situacao, documento.Numero),
+         QStringLiteral("  from %1").arg(documento.Tabela), QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
     estado->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
     estado->Open();
     const double seu = estado->IsEmpty() ? 0 : estado->FieldByName(QStringLiteral("numero")).AsFloat();
@@ -120,7 +117,8 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       numero.Numero = AposSalto(seguinte, salto);
     }
 
-    if (reserva && !proprio && NumeroValido(numero.Numero)) detentor = Detentor(documento, chave, empresa, numero.Numero);
+    if (reserva && !proprio && NumeroValido(numero.Numero))
+      detentor = Detentor(documento, chave, empresa, numero.Numero);
 
     // Without a sequence, with a number held elsewhere or one that must not be written, nothing is bound.
     if (reserva && !proprio && NumeroValido(numero.Numero) && detentor.isEmpty()) {
@@ -131,8 +129,8 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
       escreve->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
       escreve->ExecSQL();
       auto sequencia = ConsultaPropria({QStringLiteral("update talvo_mat.nota_saida_sequencia "),
-                                     QStringLiteral("   set sequencia_nota = greatest(sequencia_nota, :nota) "),
-                                     QStringLiteral(" where codigo_empresa = :empresa ")});
+                                        QStringLiteral("   set sequencia_nota = greatest(sequencia_nota, :nota) "),
+                                        QStringLiteral(" where codigo_empresa = :empresa ")});
       sequencia->ParamByName(QStringLiteral("nota")).SetAsFloat(numero.Numero);
       sequencia->ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
       sequencia->ExecSQL();

@@ -56,9 +56,8 @@ enum class TSaltoNumero { Nenhum, SeisZeros };
 // `vinculo`) and the company's last number raised to it, committed; otherwise nothing is written. A
 // company without a sequence row, and a next number that another document of the company already
 // holds, are refused with a message and write nothing. `salto` applies to a number drawn only.
-TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa,
-                                   bool reserva, const TVinculo& vinculo = {},
-                                   TSaltoNumero salto = TSaltoNumero::Nenhum);
+TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,
+                                   const TVinculo& vinculo = {}, TSaltoNumero salto = TSaltoNumero::Nenhum);
 
 // The number drawn after `salto`'s rule.
 double AposSalto(double numero, TSaltoNumero salto);

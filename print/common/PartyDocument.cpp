@@ -41,15 +41,15 @@ QString PedacosCNPJ(const QString& documento) {
   return Corta(documento, {{1, 2}, {3, 3}, {6, 3}, {9, 4}, {13, 2}}, "../-");
 }
 
-QString PedacosCPF(const QString& documento) {
-  return Corta(documento, {{1, 3}, {4, 3}, {7, 3}, {10, 2}}, "..-");
-}
+QString PedacosCPF(const QString& documento) { return Corta(documento, {{1, 3}, {4, 3}, {7, 3}, {10, 2}}, "..-"); }
 
 QString CortaCNPJ(const QString& documento) {
   return TemDigito(documento) ? PedacosCNPJ(SoDigitos(documento)) : documento;
 }
 
-QString CortaCPF(const QString& documento) { return TemDigito(documento) ? PedacosCPF(SoDigitos(documento)) : documento; }
+QString CortaCPF(const QString& documento) {
+  return TemDigito(documento) ? PedacosCPF(SoDigitos(documento)) : documento;
+}
 
 QString CNPJFormatado(QString documento) { return TemDigito(documento) ? FormataCNPJ(documento) : documento; }
 

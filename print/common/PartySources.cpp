@@ -41,7 +41,8 @@ TFonte PedacosDoCliente(const QString& campoDocumento, const QString& campoTipo)
 TFonte PedacosOuEstrangeiro(const QString& campoDocumento, const QString& campoTipo) {
   return [=](const TLinhaFonte& l) {
     const QString tipo = l.Registro.FieldByName(campoTipo).AsString();
-    return tipo == u"E" ? DocumentoEstrangeiro : PedacosPorTipo(l.Registro.FieldByName(campoDocumento).AsString(), tipo);
+    return tipo == u"E" ? DocumentoEstrangeiro
+                        : PedacosPorTipo(l.Registro.FieldByName(campoDocumento).AsString(), tipo);
   };
 }
 

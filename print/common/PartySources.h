@@ -33,8 +33,7 @@ TFonte CnpjDaTransportadora();
 
 // The header's state registration as the database lays it out for print (talvo.formata_rg_inscricao),
 // from its registration column (`campo`), TIPO_PESSOA and UF_CLIENTE.
-QString InscricaoFormatada(db::TQuery& cabecalho,
-                           const QString& campo = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
+QString InscricaoFormatada(db::TQuery& cabecalho, const QString& campo = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
 TFonte InscricaoFormatadaDoCliente();
 
 }  // namespace talvo

@@ -43,10 +43,11 @@ struct TCiclo {
   TDialogo Dialogo = TDialogo::Setup;
   bool PreviewForcado = false;
   bool UmRelatorioPorChamada = true;  // false: one report per document
-  bool AbreSemDocumentos = false;     // a call's report is opened (and its set-up asked) even for an empty selection; it outputs nothing
-  bool PreviewSemImprimir = false;    // a preview offers no printing (nothing of it is written back)
-  bool GravaAposPrevia = false;       // the edition's preview is a print: its documents are written back after it
-  bool GravaNumaTransacao = false;    // the documents of a report are written back in one transaction
+  bool AbreSemDocumentos =
+      false;  // a call's report is opened (and its set-up asked) even for an empty selection; it outputs nothing
+  bool PreviewSemImprimir = false;  // a preview offers no printing (nothing of it is written back)
+  bool GravaAposPrevia = false;     // the edition's preview is a print: its documents are written back after it
+  bool GravaNumaTransacao = false;  // the documents of a report are written back in one transaction
 };
 
 // What the cycle asks of a family frame, at each step.
@@ -57,13 +58,13 @@ struct TPassosCiclo {
   // Before the current document's report is opened (one report per document): what it asks of the
   // component first (its port), or its refusal before anything is laid out. Optional.
   std::function<void()> AntesDeAbrir{};
-  std::function<void()> Imprime{};              // lays out the current document on the open report
+  std::function<void()> Imprime{};                       // lays out the current document on the open report
   std::function<TEstadoAposSaida::TGravacao()> Grava{};  // its printed state, written after the output; none: nothing
-  std::function<void()> Proximo{};              // moves to the next document
+  std::function<void()> Proximo{};                       // moves to the next document
   // Once the printer is chosen and before the report goes out: binds the numbers its documents print
   // under, laying them out again where those changed. A failure discards the report. Optional.
   std::function<void()> AntesDaSaida{};
-  std::function<void()> Encerra{};              // after the last document, the report closed
+  std::function<void()> Encerra{};  // after the last document, the report closed
 };
 
 // Runs the cycle. Returns false when the host form's dialog was cancelled (nothing was printed).

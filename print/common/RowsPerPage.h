@@ -27,8 +27,8 @@ TRegraContinuacao RegraPorFolha(const TLinhasPorFolha& folha);
 
 // What the walk over the rows asks of the form.
 struct TPassosPorFolha {
-  std::function<void(int linha)> ImprimeLinha;  // the current row at its line
-  std::function<double()> Valor;                // what the current row adds to the running total
+  std::function<void(int linha)> ImprimeLinha;               // the current row at its line
+  std::function<double()> Valor;                             // what the current row adds to the running total
   std::function<void(int pagina, int paginas)> DeixaPagina;  // a page left: its boxes, the page change, the header
 };
 

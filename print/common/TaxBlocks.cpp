@@ -55,7 +55,8 @@ void Legenda(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int maximo, 
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int coluna, int passo, int maximo,
                        int porLinha, int estilo) {
-  Legenda(codigos, rd, linha, maximo, porLinha, [=](int i) { return coluna + passo * i; }, estilo);
+  Legenda(
+      codigos, rd, linha, maximo, porLinha, [=](int i) { return coluna + passo * i; }, estilo);
 }
 
 void ImprimeLegendaNcm(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, const std::array<int, 4>& colunas) {

@@ -2,6 +2,7 @@
 // straight to the port of the invoice's billing type and hands company 6 to its second company's form;
 // brantelcp goes through the spooler after the printer set-up, its form five lines lower at the head and
 // three at the foot, thirteen item rows a page against brantel's fourteen.
+#include "print/outgoing_invoice/Brantel.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -12,7 +13,6 @@
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
 #include "print/common/PrefixedText.h"
-#include "print/outgoing_invoice/Brantel.h"
 #include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
 #include "print/plants/Brantel.h"
@@ -31,15 +31,18 @@ QString Texto(const TLinhaFonte& l, const char* campo) { return l.Registro.Field
 const TTabelaTardia Cabecalho([] { return brantel::Cabeca(FontesComDocumentoEmPedacos(), rdprint::Expandido, 106); });
 
 // Q_Parametros as it stands before the invoice reopens it: the host's, or the previous invoice's.
-const TTabelaTardia Selo([] { return TTabela{
-    {"selo", 17, 10,
-     [](const TLinhaFonte& l) {
-       const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
-       const db::TQuery& parametros = *form.Q_Parametros;
-       if (!parametros.Active() || form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() != 1) return QString();
-       return "ESTA NF ACOMPANHA SELO FISCAL N. " + Texto(l, "SELO_FISCAL");
-     }},
-}; });
+const TTabelaTardia Selo([] {
+  return TTabela{
+      {"selo", 17, 10,
+       [](const TLinhaFonte& l) {
+         const auto& form = static_cast<const TNotaImpressa&>(l.Documento).Form;
+         const db::TQuery& parametros = *form.Q_Parametros;
+         if (!parametros.Active() || form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() != 1)
+           return QString();
+         return "ESTA NF ACOMPANHA SELO FISCAL N. " + Texto(l, "SELO_FISCAL");
+       }},
+  };
+});
 
 }  // namespace
 
@@ -57,13 +60,15 @@ brantel::TFontesItens FontesDosItens() {
 
 namespace {
 
-const TTabelaTardia Descricao([] { return TTabela{
-    {"descricao.texto", 0, 12, Campo("DESCRICAO", 40)},
-    {"descricao.total", 0, 120,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
-            Valor("TOTAL_ITEM", MascaraDinheiro)),
-     10, CompletaEspacos},
-}; });
+const TTabelaTardia Descricao([] {
+  return TTabela{
+      {"descricao.texto", 0, 12, Campo("DESCRICAO", 40)},
+      {"descricao.total", 0, 120,
+       Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+              Valor("TOTAL_ITEM", MascaraDinheiro)),
+       10, CompletaEspacos},
+  };
+});
 
 bool MarcaImpressa(const TLinhaFonte& l) {
   const QString especie = Texto(l, "especie");
@@ -100,7 +105,8 @@ const TTabelaTardia Canhoto([] {
 // A continued page: the authorisation text `d` lines below its place on brantel's form, and the boxes
 // struck out.
 TTabela Anulados(int d, const std::vector<TAlteracao>& caixas) {
-  return Junta({{AvisoDeAutorizacao("anulados.autorizacao", 36 + d, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
+  return Junta(
+      {{AvisoDeAutorizacao("anulados.autorizacao", 36 + d, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
 }
 
 TTransporte Transporte() {
@@ -113,10 +119,10 @@ bool NovoEndereco(TNotaImpressa& nota) {
       nota.Cabecalho.FieldByName("categoria_pedido_nota").AsFloat() != 99)
     return false;
   const QString edicao = QStringLiteral("brantelcp");
-  for (const QString& texto : {QString::fromUtf8("NOVA INSCRIÇÃO ESTADUAL: ") +
-                                   TextoDaEdicao(edicao, "NovaInscricaoEstadual"),
-                               QString::fromUtf8("NOVO ENDEREÇO: ") + TextoDaEdicao(edicao, "NovoEndereco"),
-                               TextoDaEdicao(edicao, "NovoEnderecoLocalidade")})
+  for (const QString& texto :
+       {QString::fromUtf8("NOVA INSCRIÇÃO ESTADUAL: ") + TextoDaEdicao(edicao, "NovaInscricaoEstadual"),
+        QString::fromUtf8("NOVO ENDEREÇO: ") + TextoDaEdicao(edicao, "NovoEndereco"),
+        TextoDaEdicao(edicao, "NovoEnderecoLocalidade")})
     nota.RD.Imp(++nota.Linha, 2, texto);
   return true;
 }
@@ -192,16 +198,18 @@ TEdicaoBrantel BrantelCP() {
   e.Autorizacao = {AvisoDeAutorizacao("autorizacao", 39, 88)};
   const std::vector<TAlteracao> canhoto = {Para("canhoto.cliente", 63, 63), Para("canhoto.valor", 63, 115),
                                            Para("canhoto.local", 64, 30), Para("canhoto.numero", 63, 144)};
-  TTabela clienteCurto = Alterada(Canhoto, {Troca("canhoto.cliente", {"canhoto.cliente", 63, 63,
-                                                                      Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 50)})});
+  TTabela clienteCurto = Alterada(
+      Canhoto,
+      {Troca("canhoto.cliente", {"canhoto.cliente", 63, 63, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 50)})});
   e.Anulados = Junta({Anulados(3, brantel::CaixasCP()), Alterada(clienteCurto, canhoto)});
   e.RotuloContinua = {.Linha = 52, .Coluna = 2};
   std::vector<TAlteracao> caixas = brantel::CaixasCP();
   caixas.push_back(Desloca("pedido", 3));
   e.Rodape = Alterada(Rodape, caixas);
-  e.Canhoto = Alterada(clienteCurto, {Troca("canhoto.valor", {"canhoto.valor", 63, 115,
-                                                              Prefixado("Total: ", Valor("valor_total", MascaraDinheiro), 200)}),
-                                      Para("canhoto.local", 64, 30), Para("canhoto.numero", 63, 144)});
+  e.Canhoto = Alterada(clienteCurto,
+                       {Troca("canhoto.valor", {"canhoto.valor", 63, 115,
+                                                Prefixado("Total: ", Valor("valor_total", MascaraDinheiro), 200)}),
+                        Para("canhoto.local", 64, 30), Para("canhoto.numero", 63, 144)});
   e.Inferior = {.LinhaResumo = 53,
                 .ColunaResumo = 2,
                 .ColunasResumo = {2, 11, 24, 49, 66},

@@ -82,15 +82,14 @@ int ImprimeItens(TNotaImpressa& nota) {
   return folhas;
 }
 
-const QStringList ListaNcm = {
-    " SELECT %PRG% DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-    "        CF.CODIGO_NCM Classificacao_Fiscal ",
-    "   FROM Talvo_Fis.Classificacao_Fiscal CF, ",
-    "        TALVO_VEN.PRODUTO P, ",
-    "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-    "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-    "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-    "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "};
+const QStringList ListaNcm = {" SELECT %PRG% DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                              "        CF.CODIGO_NCM Classificacao_Fiscal ",
+                              "   FROM Talvo_Fis.Classificacao_Fiscal CF, ",
+                              "        TALVO_VEN.PRODUTO P, ",
+                              "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
+                              "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                              "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                              "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "};
 
 }  // namespace
 
@@ -235,13 +234,12 @@ void ImprimeSemEstado(TNotaImpressa& nota) {
       nota.RD.Imp(i.LinhaExportacao + k, 2, rtl::Copy(texto, k * 73 + 1, 73));
   }
 
-  auto cotacao = Consulta(nota, {"SELECT %PRG%", "'COTACAO ' || m.descricao || ' R$' desc_cotacao,",
-                                 "C.valor_taxa_cambio valor_cotacao", "FROM talvo_ven.container_produto CP,",
-                                 "talvo_ven.invoice I,", "talvo_ven.container C,", "talvo_ven.ordem_venda O,",
-                                 "talvo_fin.indice m", "WHERE CP.id_container       = C.id_container",
-                                 "AND I.id_invoice          = C.id_invoice", "AND i.id_ordem_venda      = O.id_ordem_venda",
-                                 "AND o.codigo_moeda        = m.codigo_indice",
-                                 "AND C.sequencial_pedido   = :sequencial_pedido"});
+  auto cotacao = Consulta(
+      nota, {"SELECT %PRG%", "'COTACAO ' || m.descricao || ' R$' desc_cotacao,", "C.valor_taxa_cambio valor_cotacao",
+             "FROM talvo_ven.container_produto CP,", "talvo_ven.invoice I,", "talvo_ven.container C,",
+             "talvo_ven.ordem_venda O,", "talvo_fin.indice m", "WHERE CP.id_container       = C.id_container",
+             "AND I.id_invoice          = C.id_invoice", "AND i.id_ordem_venda      = O.id_ordem_venda",
+             "AND o.codigo_moeda        = m.codigo_indice", "AND C.sequencial_pedido   = :sequencial_pedido"});
   cotacao->ParamByName("sequencial_pedido").SetAsFloat(Campo(nota.Cabecalho, "sequencial_pedido"));
   cotacao->Open();
   if (!cotacao->Eof())
@@ -254,8 +252,7 @@ void ImprimeSemEstado(TNotaImpressa& nota) {
 // The last page's label, the NCM codes and the stub.
 void ImprimeFecho(TNotaImpressa& nota, int folhas, db::TQuery& ncm) {
   const TEdicaoBrantel& e = Edicao(nota);
-  ImprimeRotuloFolha(nota.RD, TRotuloFolha{e.LinhaRotulo ? e.LinhaRotulo : nota.Linha, e.ColunaRotulo}, folhas,
-                     folhas);
+  ImprimeRotuloFolha(nota.RD, TRotuloFolha{e.LinhaRotulo ? e.LinhaRotulo : nota.Linha, e.ColunaRotulo}, folhas, folhas);
   nota.Linha += e.AvancoNcm;
   ImprimeLegendaNcm(ncm, nota.RD, nota.Linha, e.ColunasNcm);
   ImprimeTabela(e.Canhoto, {nota.Cabecalho, nota});
@@ -299,7 +296,7 @@ int TipoFaturamento(const QString& especie, const QString& categoria) {
 void PortaDoTipoFaturamento(const QString& programa, host::TF_Nota_Faturada& form) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   auto porta = ConsultaPropria(Sql(programa, {" SELECT %PRG% porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO ",
-                                                     "  WHERE id_tipo_faturamento = :tipo_faturamento "}));
+                                              "  WHERE id_tipo_faturamento = :tipo_faturamento "}));
   porta->ParamByName("tipo_faturamento")
       .SetAsInteger(TipoFaturamento(cabecalho.FieldByName("especie").AsString(),
                                     cabecalho.FieldByName("categoria_pedido_nota").AsString()));
@@ -352,19 +349,18 @@ bool ObservacoesSempre(TNotaImpressa& nota) {
   return true;
 }
 
-TEstadoAposSaida::TGravacao GravaEstadoComSerie(const QString& programa, TNotaImpressa& nota, TSerieDaNota serieDaNota) {
+TEstadoAposSaida::TGravacao GravaEstadoComSerie(const QString& programa, TNotaImpressa& nota,
+                                                TSerieDaNota serieDaNota) {
   const double empresa = Campo(nota.Cabecalho, "codigo_empresa");
   const double chave = Campo(nota.Cabecalho, "sequencial_nota_saida");
   const double pedido = Campo(nota.Cabecalho, "sequencial_pedido");
   return [programa, empresa, chave, pedido, serieDaNota] {
     const QString serie = serieDaNota(programa, empresa);
-    auto estado = ConsultaPropria(Sql(programa, {" BEGIN ", " UPDATE %PRG% TALVO_MAT.NOTA_SAIDA ",
-                                                 "    SET SITUACAO = 'I', ", "        SERIE    = :serie  ",
-                                                 "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
-                                                 " UPDATE %PRG% TALVO_VEN.PEDIDO ",
-                                                 "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
-                                                 "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ",
-                                                 " END; "}));
+    auto estado = ConsultaPropria(
+        Sql(programa, {" BEGIN ", " UPDATE %PRG% TALVO_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+                       "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
+                       " UPDATE %PRG% TALVO_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+                       "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "}));
     estado->ParamByName("serie").SetAsString(serie);
     estado->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
     estado->ParamByName("sequencial_pedido").SetAsFloat(pedido);

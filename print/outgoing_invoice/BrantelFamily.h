@@ -28,27 +28,27 @@ struct TInferiorBrantel {
   int FimComEstado;  // the line counter after the block
   // Customer without a state.
   int LinhaContrato;
-  int LinhaExportacao;       // the first slice of the order observation
-  int FatiasObservacao;      // of 73 characters each
+  int LinhaExportacao;   // the first slice of the order observation
+  int FatiasObservacao;  // of 73 characters each
   int LinhaCotacao;
   int FimSemEstado;
 };
 
 struct TEdicaoBrantel : TEdicaoNotaSaida {
-  QString Programa;       // the program number of the edition's own statements
-  TTabela Selo;           // the fiscal-stamp line, on the first page only
-  TLinhasDeTexto Textos;  // the rows without product (Produto holds the product row)
+  QString Programa;                 // the program number of the edition's own statements
+  TTabela Selo;                     // the fiscal-stamp line, on the first page only
+  TLinhasDeTexto Textos;            // the rows without product (Produto holds the product row)
   TRegraContinuacao Continuacao{};  // the rows of a page, the line counter on a further page
-  bool PulaLacre = false;  // the seal-number rows are skipped and not counted
+  bool PulaLacre = false;           // the seal-number rows are skipped and not counted
   int LinhaObservacoes = 34;
   // The fiscal observations of the invoice, opened on Q_Observacao; true when they print.
   std::function<bool(TNotaImpressa&)> Observacoes;
   int LarguraCorpoPedido = 85;  // characters of the order's body observation
   int LinhaCorpoPedido = 36;
-  TTabela Autorizacao;    // on the last page of an invoice of several pages
-  TTabela Anulados;       // the boxes of a continued page, struck out, and its stub
+  TTabela Autorizacao;  // on the last page of an invoice of several pages
+  TTabela Anulados;     // the boxes of a continued page, struck out, and its stub
   TRotuloFolha RotuloContinua{56, 2};
-  TTabela Canhoto;        // the stub of the last page
+  TTabela Canhoto;  // the stub of the last page
   TInferiorBrantel Inferior{};
   // Between the summary and the tax price list (brantelcp's new address); true: no tax price list.
   std::function<bool(TNotaImpressa&)> AposResumo;

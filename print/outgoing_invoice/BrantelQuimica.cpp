@@ -21,20 +21,22 @@ const QStringList RegimeEspecial = {
     "        OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"};
 
 // The order's customer, for the merchant loads.
-const QStringList ObservacoesDoPedido = QStringList{
-    "SELECT /*PRG#6811*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO",
-    "  FROM TALVO_MAT.ESTADO, TALVO_VEN.PRODUTO, TALVO_FIN.CLIENTE, TALVO_VEN.PEDIDO, TALVO_MAT.NOTA_SAIDA,",
-    "       TALVO_VEN.ITEM_SAIDA_PRODUTO, TALVO_VEN.ITEM_GRUPO_ICMS",
-    " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-    "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
-    "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
-    "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
-    "   AND ESTADO.UF = CLIENTE.UF",
-    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
-    "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
-    "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE",
-    "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
-    "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL"} + RegimeEspecial;
+const QStringList ObservacoesDoPedido =
+    QStringList{
+        "SELECT /*PRG#6811*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO",
+        "  FROM TALVO_MAT.ESTADO, TALVO_VEN.PRODUTO, TALVO_FIN.CLIENTE, TALVO_VEN.PEDIDO, TALVO_MAT.NOTA_SAIDA,",
+        "       TALVO_VEN.ITEM_SAIDA_PRODUTO, TALVO_VEN.ITEM_GRUPO_ICMS",
+        " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+        "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+        "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
+        "   AND ESTADO.UF = CLIENTE.UF",
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+        "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE",
+        "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
+        "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL"} +
+    RegimeEspecial;
 
 // The invoice's customer otherwise.
 const QStringList ObservacoesDaNota = ObservacoesIcmsDaNotaSaida(150) + RegimeEspecial;
@@ -55,17 +57,16 @@ bool ObservacoesDoRegime(TNotaImpressa& nota) {
 
 // Every distinct due date of the invoice's titles, in ascending order, on one line cut to 60.
 void Vencimentos(TNotaImpressa& nota) {
-  auto datas = ConsultaPropria({"SELECT /*PRG#6811*/ DISTINCT tr.Data_Vencimento",
-                                "  FROM TALVO_MAT.nota_saida ns,", "       talvo_fin.titulo_receber tr,",
-                                "       talvo_fin.relacionamento_titulo_receber rtr",
-                                " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa",
-                                "   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida",
-                                "   AND rtr.SEQUENCIAL_NOTA_SAIDA       = ns.SEQUENCIAL_NOTA_SAIDA",
-                                "   AND tr.sequencial_titulo_receber    = rtr.sequencial_titulo_receber",
-                                "   AND tr.Data_Vencimento IS NOT NULL", " ORDER BY tr.Data_Vencimento"});
+  auto datas =
+      ConsultaPropria({"SELECT /*PRG#6811*/ DISTINCT tr.Data_Vencimento", "  FROM TALVO_MAT.nota_saida ns,",
+                       "       talvo_fin.titulo_receber tr,", "       talvo_fin.relacionamento_titulo_receber rtr",
+                       " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa",
+                       "   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida",
+                       "   AND rtr.SEQUENCIAL_NOTA_SAIDA       = ns.SEQUENCIAL_NOTA_SAIDA",
+                       "   AND tr.sequencial_titulo_receber    = rtr.sequencial_titulo_receber",
+                       "   AND tr.Data_Vencimento IS NOT NULL", " ORDER BY tr.Data_Vencimento"});
   datas->ParamByName("codigo_empresa").SetAsFloat(nota.Cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat());
-  datas->ParamByName("sequencial_nota_saida")
-      .SetAsFloat(nota.Cabecalho.FieldByName("sequencial_nota_saida").AsFloat());
+  datas->ParamByName("sequencial_nota_saida").SetAsFloat(nota.Cabecalho.FieldByName("sequencial_nota_saida").AsFloat());
   datas->Open();
   QStringList texto;
   for (; !datas->Eof(); datas->Next()) texto << datas->FieldByName("Data_Vencimento").AsString();

@@ -72,7 +72,7 @@ TFonte CnpjDeQuatorze(const QString& campo) {
 TFonte EspecieOuDiversos() {
   return [](const TLinhaFonte& l) {
     return Nota(l).Form.Q_Item_Nota->FieldByName("QUANTIDADE").AsFloat() > 1 ? QStringLiteral("DIVERSOS")
-                                                                            : Campo("especie_volumes")(l);
+                                                                             : Campo("especie_volumes")(l);
   };
 }
 
@@ -283,47 +283,46 @@ TEdicaoNotaSaida CaldrixNorte() {
   TEdicaoNotaSaida e = Comum();
   e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
   e.Numero = {{"numero.saida", 2, 60, Literal("XX")}, {"numero.numero", 2, 86, NumeroDocumento()}};
-  e.Cabecalho = Alterada(CabecalhoCaldrix(0), {
-                                                  Troca("natureza.descricao", {"natureza.descricao", 7, 2,
-                                                                               Campo("DESCRICAO_NATUREZA_OPERACAO", 28)}),
-                                                  Para("natureza.cfop", 7),
-                                                  Para("cliente.emissao", 10, 86),
-                                                  Desloca("cliente", -1),
-                                                  Para("endereco.bairro", 12, 52),
-                                                  Para("endereco.saida", 12, 86),
-                                                  Desloca("endereco", -1),
-                                                  Para("municipio.fone", 14, 37),
-                                                  Para("municipio.uf", 14, 56),
-                                                  Desloca("municipio", -1),
-                                                  Desloca("selo", -1),
-                                              });
+  e.Cabecalho =
+      Alterada(CabecalhoCaldrix(0),
+               {
+                   Troca("natureza.descricao", {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 28)}),
+                   Para("natureza.cfop", 7),
+                   Para("cliente.emissao", 10, 86),
+                   Desloca("cliente", -1),
+                   Para("endereco.bairro", 12, 52),
+                   Para("endereco.saida", 12, 86),
+                   Desloca("endereco", -1),
+                   Para("municipio.fone", 14, 37),
+                   Para("municipio.uf", 14, 56),
+                   Desloca("municipio", -1),
+                   Desloca("selo", -1),
+               });
   e.BaseItens = 22;
   e.MaximoLinhasItens = 11;  // lines 23 to 33
-  e.Produto = Alterada(ProdutoCaldrix(0), {
-                                              Troca("produto.codigo", {"produto.codigo", 0, 1,
-                                                                       Valor("CODIGO_PRODUTO", "#####"), 5,
-                                                                       CompletaEspacos}),
-                                              Troca("produto.unidade", {"produto.unidade", 0, 54,
-                                                                        Campo("CODIGO_UNIDADE_MEDIDA", 3)}),
-                                              Desloca("produto.cst", 0, -1),
-                                              Desloca("produto.quantidade", 0, -1),
-                                              Desloca("produto.peso", 0, -1),
-                                          });
+  e.Produto = Alterada(
+      ProdutoCaldrix(0),
+      {
+          Troca("produto.codigo", {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos}),
+          Troca("produto.unidade", {"produto.unidade", 0, 54, Campo("CODIGO_UNIDADE_MEDIDA", 3)}),
+          Desloca("produto.cst", 0, -1),
+          Desloca("produto.quantidade", 0, -1),
+          Desloca("produto.peso", 0, -1),
+      });
   e.ImprimeObservacoes = ObservacaoDoCorpo({34, 35, 36});
-  e.Rodape = Alterada(RodapeCaldrix(0), {
-                                            Para("transportadora.frete", 45, 55),
-                                            Troca("transportadora.cnpj", {"transportadora.cnpj", 45, 75,
-                                                                          Campo("cgc_transportadora")}),
-                                            Troca("endereco_transportadora.cidade",
-                                                  {"endereco_transportadora.cidade", 47, 48,
-                                                   Campo("cidade_transportadora")}),
-                                            Para("endereco_transportadora.uf", 47, 70),
-                                            Desloca("observacoes", -1),
-                                            Desloca("totais", -1),
-                                            Desloca("transportadora", -1),
-                                            Desloca("endereco_transportadora", -1),
-                                            Desloca("volumes", -1),
-                                        });
+  e.Rodape = Alterada(RodapeCaldrix(0),
+                      {
+                          Para("transportadora.frete", 45, 55),
+                          Troca("transportadora.cnpj", {"transportadora.cnpj", 45, 75, Campo("cgc_transportadora")}),
+                          Troca("endereco_transportadora.cidade",
+                                {"endereco_transportadora.cidade", 47, 48, Campo("cidade_transportadora")}),
+                          Para("endereco_transportadora.uf", 47, 70),
+                          Desloca("observacoes", -1),
+                          Desloca("totais", -1),
+                          Desloca("transportadora", -1),
+                          Desloca("endereco_transportadora", -1),
+                          Desloca("volumes", -1),
+                      });
   e.Inferiores = Alterada(CanhotoCaldrix(0), {Troca("canhoto.numero", {"canhoto.numero", 61, 86, NumeroDocumento()}),
                                               Desloca("canhoto", -1)});
   e.Inferiores.push_back(ObservacoesFiscais(52, 2, 55));
@@ -350,6 +349,5 @@ void ImprimeNotaSaidaCaldrixNorte(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 TALVO_EDICAO_1(36, ex_impressao_nota_saida_caldrix, talvo::ImprimeNotaSaidaCaldrix, TALVO_FORMA_NOTA_FATURADA,
                TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Caldrix()));
-TALVO_EDICAO_1(35, ex_impressao_nota_saida_caldrixnorte, talvo::ImprimeNotaSaidaCaldrixNorte,
-               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
-               talvo::saida::Leiaute(talvo::saida::CaldrixNorte()));
+TALVO_EDICAO_1(35, ex_impressao_nota_saida_caldrixnorte, talvo::ImprimeNotaSaidaCaldrixNorte, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::CaldrixNorte()));

@@ -33,7 +33,7 @@ struct TEdicaoContinua : TEdicaoNotaSaida {
   TTabela Pagina;  // header and number, on every page
   TExtensoContinuo Extenso;
   TAreaDoFormulario Area;
-  TLinhasDeTexto Textos;  // the rows without product; Produto holds the product row
+  TLinhasDeTexto Textos;     // the rows without product; Produto holds the product row
   int ColunaObservacao = 0;  // observations in slices of LarguraObservacao, each on a line of the area
   int LarguraObservacao = 143;
   // The freight line when the invoice has freight, on a line of the area; none: no freight line.

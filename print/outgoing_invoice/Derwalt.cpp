@@ -1,5 +1,6 @@
 // Edition derwalt: 66 lines of 136 columns at 17 characters per inch, printed from the host's key list
 // on RDprint2 under the invoice's own number or the host's running one; eighteen item lines a form.
+#include "print/plants/Derwalt.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -9,7 +10,6 @@
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
 #include "print/outgoing_invoice/FormSources.h"
-#include "print/plants/Derwalt.h"
 
 namespace talvo::saida {
 
@@ -31,7 +31,8 @@ const QStringList CabecalhoSql = {
     "       CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.FONE FONE_CLIENTE,",
     "       CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE, CLIENTE.TIPO_PESSOA, CLIENTE.UF UF_CLIENTE,",
     "       CLIENTE.SUFRAMA, TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,",
-    "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
+    "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE "
+    "TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
     "       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,",
     "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,",
     "       TRANSPORTADORA.UF UF_TRANSPORTADORA, TRANSPORTADORA.CGC CGC_TRANSPORTADORA,",
@@ -59,13 +60,15 @@ const QStringList CabecalhoSql = {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabelaTardia Cabecalho([] { return TTabela(Junta({
-    {
-        {"marca", 2, 90, Literal("XX")},
-        {"numero.topo", 3, 124, SeisUltimosDigitos()},
-    },
-    derwalt::Cabeca(ComDocumento(Fontes(), DocumentoPorPessoa())),
-})); });
+const TTabelaTardia Cabecalho([] {
+  return TTabela(Junta({
+      {
+          {"marca", 2, 90, Literal("XX")},
+          {"numero.topo", 3, 124, SeisUltimosDigitos()},
+      },
+      derwalt::Cabeca(ComDocumento(Fontes(), DocumentoPorPessoa())),
+  }));
+});
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {
@@ -76,27 +79,32 @@ TTabela Parcela(int coluna, int largura) {
 const TTabelaTardia Esquerda([] { return TTabela(Parcela(2, 21)); });
 const TTabelaTardia Direita([] { return TTabela(Parcela(66, 21)); });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
-    {"produto.nome", 0, 10, Campo("NOME_PRODUTO", 50)},
-    {"produto.classificacao", 0, 62, Campo("CLASSIFICACAO_FISCAL")},
-    {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"produto.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
-    {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
-    {"produto.total", 0, 119, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
-    {"produto.icms", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
+      {"produto.nome", 0, 10, Campo("NOME_PRODUTO", 50)},
+      {"produto.classificacao", 0, 62, Campo("CLASSIFICACAO_FISCAL")},
+      {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
+      {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
+      {"produto.total", 0, 119, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
+      {"produto.icms", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
+  };
+});
 
 // A row that is no product leaves its line blank and prints its observation on the next.
-const TTabelaTardia Observacao([] { return TTabela{
-    {"observacao", 1, 15, [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}}; });
+const TTabelaTardia Observacao([] {
+  return TTabela{{"observacao", 1, 15,
+                  [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}};
+});
 
 const TTabelaTardia Numero([] { return TTabela{{"numero.pe", 63, 124, SeisUltimosDigitos()}}; });
 
 const TTabelaTardia Totais([] {
   return Junta({
-      derwalt::Caixas({.CampoIpi = "VALOR_TOTAL_IPI", .Documento = DocumentoDaEntidadeTransportadora(EntidadeDaTransportadora())}),
+      derwalt::Caixas(
+          {.CampoIpi = "VALOR_TOTAL_IPI", .Documento = DocumentoDaEntidadeTransportadora(EntidadeDaTransportadora())}),
       {{"observacao_nota", 54, 10,
         [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO_NOTA").AsString()); }}},
   });
@@ -104,7 +112,8 @@ const TTabelaTardia Totais([] {
 
 // Eighteen lines a page from line 21.
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
-const TTransporte Transporte{.ColunaSaida = 28, .ColunaEntrada = 10,
+const TTransporte Transporte{.ColunaSaida = 28,
+                             .ColunaEntrada = 10,
                              .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
                              .Saida = TTransportaQuando::Sempre};
 
@@ -115,8 +124,7 @@ void ImprimeNota(TNotaDaLista& nota) {
 
   db::TQuery& titulos = AbreDaNota(*nota.Form.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", nota);
   int n = 0;
-  for (; !titulos.Eof(); titulos.Next(), ++n)
-    ImprimeTabela(n % 2 ? Direita : Esquerda, {titulos, nota}, 17 + n / 2);
+  for (; !titulos.Eof(); titulos.Next(), ++n) ImprimeTabela(n % 2 ? Direita : Esquerda, {titulos, nota}, 17 + n / 2);
   titulos.Close();
 
   TPaginaCorrida paginas(&nota.RD, Transporte, 21, [&] {
@@ -151,8 +159,8 @@ TEdicaoLista Derwalt() {
   e.Sobreposicoes = {{"produto.total", "produto.icms"}};
   e.Grava = [](TNotaDaLista& nota) {
     const bool informada = nota.Form.NotaInformada != 0;
-    return MarcaImpressaEAvanca(nota, EstadoImpresso(informada, "") << " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ",
-                                false);
+    return MarcaImpressaEAvanca(
+        nota, EstadoImpresso(informada, "") << " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ", false);
   };
   return e;
 }

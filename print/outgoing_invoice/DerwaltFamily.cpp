@@ -52,7 +52,8 @@ void NumeroDaNotaOuCorrente(TNotaDaLista& nota) {
 QStringList EstadoImpresso(bool informada, const QString& comentario, const QString& inicio) {
   QStringList sql{"UPDATE " + comentario + "TALVO_MAT.NOTA_SAIDA "};
   if (informada)
-    sql << "   SET SITUACAO = 'I' ," << "       SERIE = 'U' ";
+    sql << "   SET SITUACAO = 'I' ,"
+        << "       SERIE = 'U' ";
   else
     sql << "   SET SITUACAO = 'I' ";
   if (!inicio.isEmpty()) sql.prepend(inicio);

@@ -16,20 +16,20 @@ namespace talvo::saida {
 namespace {
 
 // A row without product: a description, or a body observation when it has one.
-const TTabelaTardia LinhaDescricao([] { return TTabela{
-    {"descricao.texto", 0, 20,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("DESCRICAO").AsString() != "."; },
-            Campo("DESCRICAO", 40))},
-    {"descricao.total", 0, 145,
-     Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
-            Valor("TOTAL_ITEM", MascaraDinheiro)),
-     10, TAjuste::CompletaEspacos},
-}; });
+const TTabelaTardia LinhaDescricao([] {
+  return TTabela{
+      {"descricao.texto", 0, 20,
+       Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("DESCRICAO").AsString() != "."; },
+              Campo("DESCRICAO", 40))},
+      {"descricao.total", 0, 145,
+       Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+              Valor("TOTAL_ITEM", MascaraDinheiro)),
+       10, TAjuste::CompletaEspacos},
+  };
+});
 
 const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
-double Sequencial(const TLinhaFonte& l) {
-  return l.Documento.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
-}
+double Sequencial(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(); }
 
 double TabelaPauta() {
   auto config = ConsultaPropria({"SELECT /*PRG#7869*/ C.tabela_pauta  ", "  FROM TALVO.config_TALVO C"});
@@ -86,8 +86,7 @@ std::vector<TEntradaPauta> EntradasPauta(const TNotaImpressa& nota) {
 void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
   db::TQuery& item = *nota.Form.Q_Item_Nota;
   // Asked for at every item row: the fields are looked up once per layout of the items' columns.
-  thread_local const TCampoDaLinha codigo(QStringLiteral("codigo_produto")),
-      corpo(QStringLiteral("observacao_corpo"));
+  thread_local const TCampoDaLinha codigo(QStringLiteral("codigo_produto")), corpo(QStringLiteral("observacao_corpo"));
   if (!codigo.Em(item).IsNull()) {
     ImprimeTabela(nota.Edicao.Produto, {item, nota}, nota.Linha);
     return;
@@ -109,11 +108,11 @@ void ImprimeItemFendris(TNotaImpressa& nota) {
 }
 
 TCelula LinhaSuframa(int linha, int coluna) {
-  return {"suframa", linha, coluna, Quando([](const TLinhaFonte& l) { return SuframaValido(l.Documento.Cabecalho); },
-                                           [](const TLinhaFonte& l) {
-                                             return "CADASTRO SUFRAMA Nº " +
-                                                    l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString();
-                                           })};
+  return {"suframa", linha, coluna,
+          Quando([](const TLinhaFonte& l) { return SuframaValido(l.Documento.Cabecalho); },
+                 [](const TLinhaFonte& l) {
+                   return "CADASTRO SUFRAMA Nº " + l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString();
+                 })};
 }
 
 TCelula ResumoIcmsDaNota(int linha, int coluna, TResumoICMS forma) {
@@ -142,14 +141,13 @@ TCelula PautaFiscalFendris(int linha, int coluna) {
 
 TCelula LegendaNcmFendris(int linha, int coluna, int maximo, int porLinha) {
   return Bloco("ncm", linha, coluna, [maximo, porLinha](const TLinhaFonte& l, int linha, int coluna) {
-    auto ncm = ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                                "        CF.CODIGO_NCM Classificacao_Fiscal ",
-                                "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
-                                "        TALVO_VEN.PRODUTO P, ",
-                                "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                                "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                                "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                                "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+    auto ncm =
+        ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                         "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
+                         "        TALVO_VEN.PRODUTO P, ", "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
+                         "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                         "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                         "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
     ncm->ParamByName("SEQ_NOTA").SetAsFloat(Sequencial(l));
     ncm->Open();
     ImprimeLegendaNcm(*ncm, l.Documento.RD, linha, coluna, 16, maximo, porLinha);

@@ -21,8 +21,9 @@ const TFontesFamilia& Fontes() {
       .BaseIcmsSubstituicao = Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro),
       .IcmsSubstituicao = Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro),
       .Frete = FreteDaNota(MascaraDinheiro),
-      .Volumes = Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-                        Campo("quantidade_volumes")),
+      .Volumes =
+          Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
+                 Campo("quantidade_volumes")),
       .MascaraPeso = "###.00",
       .EstiloNatureza = rdprint::Comp17,
   };

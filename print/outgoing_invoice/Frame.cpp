@@ -131,14 +131,14 @@ TBloco NumeraComRegra(TRegraNumeracao regra) {
       return;
     }
     // The titles take the number in the transaction that binds it to the invoice.
-    const TNumeroImpressao numero =
-        NumeroNaImpressao(NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")),
-                          regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
-                          [&nota](double vinculado) {
-                            nota.Numero = vinculado;
-                            nota.Edicao.RenumeraTitulos(nota);
-                          },
-                          regra.Salto);
+    const TNumeroImpressao numero = NumeroNaImpressao(
+        NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")),
+        regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
+        [&nota](double vinculado) {
+          nota.Numero = vinculado;
+          nota.Edicao.RenumeraTitulos(nota);
+        },
+        regra.Salto);
     nota.Numero = numero.Numero;
     nota.Impressa = numero.Proprio;
     form.ProximaNota = numero.Numero;

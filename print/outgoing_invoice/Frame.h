@@ -104,16 +104,16 @@ struct TEdicaoNotaSaida : TCiclo, TDeclaracoesLeiaute {
     UmRelatorioPorChamada = false;
     PreviewSemImprimir = true;
   }
-  TTabela Numero;                       // the number and what prints with it
-  TTabela Cabecalho;                    // from the header row
+  TTabela Numero;     // the number and what prints with it
+  TTabela Cabecalho;  // from the header row
   TParcelas Parcelas;
-  int BaseItens = 0;                    // the line before the first item row
-  int MaximoLinhasItens = 0;            // item lines the form holds
-  TTabela Produto;                      // a product row, for the item printer
-  TBloco ImprimeItem;                   // one item row at the line counter
+  int BaseItens = 0;          // the line before the first item row
+  int MaximoLinhasItens = 0;  // item lines the form holds
+  TTabela Produto;            // a product row, for the item printer
+  TBloco ImprimeItem;         // one item row at the line counter
   TFatiasObservacao Observacao{};
-  TTabela Rodape;                       // totals, carrier, volumes from the header row
-  TTabela Inferiores;                   // the lower blocks, after the totals
+  TTabela Rodape;      // totals, carrier, volumes from the header row
+  TTabela Inferiores;  // the lower blocks, after the totals
 
   // Variant points.
   TDespachoEmpresa<host::TF_Nota_Faturada*&> Despacho{EmpresaDaNotaCorrente, {}};  // company -> plant edition

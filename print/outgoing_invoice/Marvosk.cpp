@@ -36,10 +36,12 @@ bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
   return form.Q_Parametros->FieldByName("utiliza_selo_fiscal").AsFloat() == 1;
 }
 
-const TTabelaTardia PrimeiraFolha([] { return TTabela{
-    {"hora", 18, 74, HoraComSegundosDoServidor()},
-    {"selo", 19, 14, Quando(SeloFiscalDaEmpresa, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-}; });
+const TTabelaTardia PrimeiraFolha([] {
+  return TTabela{
+      {"hora", 18, 74, HoraComSegundosDoServidor()},
+      {"selo", 19, 14, Quando(SeloFiscalDaEmpresa, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
+  };
+});
 
 TTabela Parcela(int data, int valor) {
   return {{"fatura.vencimento", 0, data, Data("data_vencimento")},
@@ -59,17 +61,21 @@ const TTabelaTardia Produto([] {
                          .LarguraAliquota = 2});
 });
 
-const TTabelaTardia Observacao([] { return TTabela{
-    {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
-     Nenhum, C17},
-    {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
-     CompletaEspacos, C12},
-}; });
+const TTabelaTardia Observacao([] {
+  return TTabela{
+      {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
+       Nenhum, C17},
+      {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
+       CompletaEspacos, C12},
+  };
+});
 
-const TTabelaTardia Descricao([] { return TTabela{
-    {"descricao.texto", 0, 8, Campo("DESCRICAO", 40), 0, Nenhum, C12},
-    {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos, C12},
-}; });
+const TTabelaTardia Descricao([] {
+  return TTabela{
+      {"descricao.texto", 0, 8, Campo("DESCRICAO", 40), 0, Nenhum, C12},
+      {"descricao.total", 0, 65, Quando(ComValor, Valor("TOTAL_ITEM", MascaraDinheiro)), 10, CompletaEspacos, C12},
+  };
+});
 
 const TTabelaTardia Canhoto([] { return marvosk::Canhoto("NOME_CLIENTE"); });
 
@@ -103,15 +109,14 @@ const TTabelaTardia Rodape([] {
 
 // The joins of the items to their ICMS group: the order's category, the product's group, the
 // customer's region.
-const QStringList JuncaoGrupo = {
-    "            AND %2.SEQUENCIAL_PRODUTO = %1.SEQUENCIAL_PRODUTO",
-    "            AND %3.SEQUENCIAL_NOTA_SAIDA = %1.SEQUENCIAL_NOTA_SAIDA",
-    "            AND %4.SEQUENCIAL_PEDIDO = %3.SEQUENCIAL_PEDIDO",
-    "            AND %5.CODIGO_CLIENTE = %3.CODIGO_CLIENTE",
-    "            AND %6.UF = %5.UF",
-    "            AND %7.SEQUENCIAL_CATEGORIA_PEDIDO = %4.SEQUENCIAL_CATEGORIA_PEDIDO",
-    "            AND %7.SEQUENCIAL_GRUPO_ICMS = %2.SEQUENCIAL_GRUPO_ICMS",
-    "            AND %7.DESTINO = %6.CODIGO_REGIAO_UF"};
+const QStringList JuncaoGrupo = {"            AND %2.SEQUENCIAL_PRODUTO = %1.SEQUENCIAL_PRODUTO",
+                                 "            AND %3.SEQUENCIAL_NOTA_SAIDA = %1.SEQUENCIAL_NOTA_SAIDA",
+                                 "            AND %4.SEQUENCIAL_PEDIDO = %3.SEQUENCIAL_PEDIDO",
+                                 "            AND %5.CODIGO_CLIENTE = %3.CODIGO_CLIENTE",
+                                 "            AND %6.UF = %5.UF",
+                                 "            AND %7.SEQUENCIAL_CATEGORIA_PEDIDO = %4.SEQUENCIAL_CATEGORIA_PEDIDO",
+                                 "            AND %7.SEQUENCIAL_GRUPO_ICMS = %2.SEQUENCIAL_GRUPO_ICMS",
+                                 "            AND %7.DESTINO = %6.CODIGO_REGIAO_UF"};
 
 QStringList Juncao(const QStringList& nomes) {
   QStringList linhas;
@@ -124,13 +129,14 @@ QStringList Juncao(const QStringList& nomes) {
 
 // The ICMS of a sale to a public body: each item's on its base reduced by its group, at the group's rate.
 QStringList IcmsOrgaoPublico() {
-  return QStringList{" SELECT SUM(V.VALOR_ICMS) VALOR_ICMS",
-                     "   FROM (",
-                     "          SELECT ROUND(((IP.BASE_CALCULO - ROUND((IP.BASE_CALCULO * (IG.REDUCAO/100)),2)) * "
-                     "(IG.ALIQUOTA / 100 )),2) VALOR_ICMS",
-                     "           FROM TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_MAT.ESTADO ES, TALVO_VEN.ITEM_SAIDA_PRODUTO IP,",
-                     "                TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_FIN.CLIENTE CL, TALVO_VEN.PRODUTO PR",
-                     "          WHERE IP.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"} +
+  return QStringList{
+             " SELECT SUM(V.VALOR_ICMS) VALOR_ICMS",
+             "   FROM (",
+             "          SELECT ROUND(((IP.BASE_CALCULO - ROUND((IP.BASE_CALCULO * (IG.REDUCAO/100)),2)) * "
+             "(IG.ALIQUOTA / 100 )),2) VALOR_ICMS",
+             "           FROM TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_MAT.ESTADO ES, TALVO_VEN.ITEM_SAIDA_PRODUTO IP,",
+             "                TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_FIN.CLIENTE CL, TALVO_VEN.PRODUTO PR",
+             "          WHERE IP.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"} +
          Juncao({"IP", "PR", "NS", "PE", "CL", "ES", "IG"}) +
          QStringList{"             AND IG.ALIQUOTA                     > 0 ", "        )V"};
 }
@@ -150,8 +156,7 @@ QStringList BasesReduzidas() {
          QStringList{"             AND RTRIM(TRIBUTACAO_SAIDA.OBSERVACOES) IS NOT NULL ",
                      "             AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = TRIBUTACAO_SAIDA.SEQUENCIAL_NOTA_SAIDA",
                      "             AND TRIBUTACAO_SAIDA.ALIQUOTA > 0 ",
-                     "             AND ITEM_GRUPO_ICMS.REDUCAO   > 0 ",
-                     "        )V GROUP BY ALIQUOTA "};
+                     "             AND ITEM_GRUPO_ICMS.REDUCAO   > 0 ", "        )V GROUP BY ALIQUOTA "};
 }
 
 std::unique_ptr<db::TQuery> AbreDaNota(const QStringList& sql, TNotaImpressa& nota) {
@@ -174,7 +179,8 @@ void LinhaIcms(TNotaImpressa& nota) {
   for (int deslocamento = 0; !bases->Eof(); bases->Next(), deslocamento = 25) {
     rd.ImpF(59, deslocamento + 2, bases->FieldByName("OBSERVACAO").AsString(), C17);
     rd.ImpF(59, deslocamento + 15,
-            talvo::CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, bases->FieldByName("BASE_CALCULO").AsFloat()), 10), C17);
+            talvo::CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, bases->FieldByName("BASE_CALCULO").AsFloat()), 10),
+            C17);
   }
 }
 
@@ -186,9 +192,11 @@ void AposItens(TNotaImpressa& nota) {
   db::TQuery& observacao = *nota.Form.Q_Observacao;
   observacao.Close();
   observacao.SQL().SetText(nota.Form.Q_Observacao_MetodoC->SQL().Text());
-  observacao.ParamByName("sequencial_nota_saida").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+  observacao.ParamByName("sequencial_nota_saida")
+      .SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
   observacao.Open();
-  if (nota.Cabecalho.FieldByName("TOTAL_PRODUTOS").AsFloat() == nota.Cabecalho.FieldByName("BASE_ICMS").AsFloat()) return;
+  if (nota.Cabecalho.FieldByName("TOTAL_PRODUTOS").AsFloat() == nota.Cabecalho.FieldByName("BASE_ICMS").AsFloat())
+    return;
   for (; !observacao.Eof(); observacao.Next())
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, {{70, 140, 210}, {2, 2, 2}, false, C17});
 }
@@ -199,7 +207,8 @@ TEdicaoMarvosk Marvosk() {
   TEdicaoMarvosk e;
   PreparaEdicaoMarvosk(e, true);
   e.ConsultaItens = ItensDaConsulta(&host::TF_Nota_Faturada::Q_Item_Nota_Marvosk);
-  e.Geometria = TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true};
   e.Cabecalho = Cabecalho;
   e.PrimeiraFolha = PrimeiraFolha;
   e.LinhaParcelas = 21;

@@ -46,17 +46,16 @@ int ImprimeItens(TNotaImpressa& nota) {
   const TEdicaoMarvosk& e = Edicao(nota);
   e.ConsultaItens(nota);
   db::TQuery& itens = *nota.Form.Q_Item_Nota;
-  const TFimPorFolha fim = ImprimePorFolha(
-      e.Folha, nota.RD, itens,
-      {.ImprimeLinha = [&](int linha) { ImprimeLinha(nota, itens, linha); },
-       .Valor = [&] { return Campo(itens, "TOTAL_ITEM"); },
-       .DeixaPagina =
-           [&](int folha, int folhas) {
-             ImprimeTabela(e.Anulados, {nota.Cabecalho, nota});
-             ImprimeRotuloFolha(nota.RD, e.Rotulo, folha, folhas);
-             nota.RD.NovaPagina();
-             ImprimeTabela(e.Cabecalho, {nota.Cabecalho, nota});
-           }});
+  const TFimPorFolha fim = ImprimePorFolha(e.Folha, nota.RD, itens,
+                                           {.ImprimeLinha = [&](int linha) { ImprimeLinha(nota, itens, linha); },
+                                            .Valor = [&] { return Campo(itens, "TOTAL_ITEM"); },
+                                            .DeixaPagina =
+                                                [&](int folha, int folhas) {
+                                                  ImprimeTabela(e.Anulados, {nota.Cabecalho, nota});
+                                                  ImprimeRotuloFolha(nota.RD, e.Rotulo, folha, folhas);
+                                                  nota.RD.NovaPagina();
+                                                  ImprimeTabela(e.Cabecalho, {nota.Cabecalho, nota});
+                                                }});
   nota.Linha = fim.Linha;
   return fim.Paginas;
 }
@@ -96,7 +95,6 @@ TEstadoAposSaida::TGravacao GravaEstadoMarvosk(TNotaImpressa& nota) {
 }
 
 }  // namespace
-
 
 TFonte CampoSemZero(const QString& campo) {
   return [campo](const TLinhaFonte& l) {

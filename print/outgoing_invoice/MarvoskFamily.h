@@ -28,14 +28,14 @@ struct TEdicaoMarvosk : TEdicaoNotaSaida {
   int LinhaParcelas = 0;
   std::vector<TTabela> PosicoesParcela;
   TLinhasPorFolha Folha{};
-  TTabela Observacao;  // a row without product that has a body text
-  TTabela Descricao;   // a row with neither
-  TTabela Lacre;       // the load's seal, on the load's first invoice only
-  TBloco AposItens;    // what follows the items on the last form (optional)
+  TTabela Observacao;   // a row without product that has a body text
+  TTabela Descricao;    // a row with neither
+  TTabela Lacre;        // the load's seal, on the load's first invoice only
+  TBloco AposItens;     // what follows the items on the last form (optional)
   TTabela Autorizacao;  // on the last form of an invoice of several
   TTabela Anulados;     // a form that goes on: its voided totals and its stub
   TRotuloFolha Rotulo{0, 0};
-  TTabela Canhoto;      // the stub of the last form
+  TTabela Canhoto;  // the stub of the last form
   TNcmMarvosk Ncm{};
 };
 

@@ -1,15 +1,15 @@
 // Edition morvalis: 66 lines of 160 columns at 6 lines per inch and 20 characters per inch; the
 // installments run along the lines, thirteen item lines, no tax blocks.
-#include "print/common/EditionRegistry.h"
+#include "print/plants/Morvalis.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
+#include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/outgoing_invoice/CifFreightNote.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
 #include "print/outgoing_invoice/FormSources.h"
-#include "print/plants/Morvalis.h"
 
 namespace talvo::saida {
 
@@ -21,10 +21,7 @@ bool Positivo(const TLinhaFonte& l, const char* campo) { return l.Registro.Field
 
 const TTabelaTardia Numero([] { return morvalis::Numero(rdprint::Expandido); });
 
-const TTabelaTardia Cabecalho([] {
-  return Alterada(morvalis::Cabeca(Fontes()),
-                  {Para("municipio.uf", 16, 90)});
-});
+const TTabelaTardia Cabecalho([] { return Alterada(morvalis::Cabeca(Fontes()), {Para("municipio.uf", 16, 90)}); });
 
 // Each title is one text along the lines from line 18, ten columns after the one before; a text that
 // would pass column 146 starts the next line. Every title prints.
@@ -35,8 +32,8 @@ void ParcelasCorridas(TNotaImpressa& nota) {
   int linha = 18;
   int coluna = 1;
   for (; !fatura.Eof(); fatura.Next()) {
-    const QString texto = titulo({fatura, nota}) + "  " + vencimento({fatura, nota}) +
-                          "  " + rtl::FormatFloat(MascaraDinheiro, fatura.FieldByName("valor").AsFloat());
+    const QString texto = titulo({fatura, nota}) + "  " + vencimento({fatura, nota}) + "  " +
+                          rtl::FormatFloat(MascaraDinheiro, fatura.FieldByName("valor").AsFloat());
     if (texto.size() + coluna > 146) {
       ++linha;
       coluna = 1;
@@ -51,8 +48,8 @@ const TTabelaTardia Produto([] { return morvalis::Produto(FontesProduto()); });
 const TLinhasDeTexto Textos{
     {{"descricao.texto", 0, 9, Campo("DESCRICAO", 40)},
      {"descricao.total", 0, 135,
-      Quando([](const TLinhaFonte& l) { return Positivo(l, "TOTAL_ITEM"); }, Valor("TOTAL_ITEM", MascaraDinheiro)),
-      10, CompletaEspacos}},
+      Quando([](const TLinhaFonte& l) { return Positivo(l, "TOTAL_ITEM"); }, Valor("TOTAL_ITEM", MascaraDinheiro)), 10,
+      CompletaEspacos}},
     {11, true},
     135,
 };
@@ -61,9 +58,10 @@ const TTabelaTardia Rodape([] {
   return Junta({
       morvalis::Totais(FreteDaNota(MascaraDinheiro)),
       morvalis::Transportadora(),
-      morvalis::Volumes(Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
-                               Campo("quantidade_volumes")),
-                        QStringLiteral("###.00")),
+      morvalis::Volumes(
+          Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("quantidade_volumes").AsFloat() != 0; },
+                 Campo("quantidade_volumes")),
+          QStringLiteral("###.00")),
       {
           {"volumes.marca", 50, 51, Campo("marca")},
           {"pedido", 51, 23,
@@ -74,7 +72,8 @@ const TTabelaTardia Rodape([] {
 
 TEdicaoNotaSaida Morvalis() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ParcelasCorridas;
@@ -101,6 +100,5 @@ void ImprimeNotaSaidaMorvalis(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(38, ex_ImpressaoNotaSaidaMorvalis, talvo::ImprimeNotaSaidaMorvalis,
-               TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
-               talvo::saida::Leiaute(talvo::saida::Morvalis()));
+TALVO_EDICAO_1(38, ex_ImpressaoNotaSaidaMorvalis, talvo::ImprimeNotaSaidaMorvalis, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Morvalis()));

@@ -19,12 +19,12 @@
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
 #include "print/outgoing_invoice/FormSources.h"
+#include "print/outgoing_invoice/Frame.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
-#include "print/outgoing_invoice/Frame.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -84,34 +84,43 @@ TTabela CabecalhoPrimeira() {
 }
 
 const TTabelaTardia Cabecalho([] { return TTabela(CabecalhoPrimeira()); });
-const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")})); });
+const TTabelaTardia CabecalhoContinuacao([] {
+  return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148), Sem("selo")}));
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO")},
-    {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
-    {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 91, Quando(PorQuilo, Valor("PESO_LIQUIDO", "#,###,###.000")), 12, CompletaEspacos},
-    {"produto.quantidade", 0, 94, Quando(std::not_fn(PorQuilo), ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
-     CompletaEspacos},
-    {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, CompletaEspacos},
-    {"produto.total", 0, 126, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+      {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO")},
+      {"produto.classificacao", 0, 70, Campo("CODIGO_CLASSIFICACAO", 4)},
+      {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 91, Quando(PorQuilo, Valor("PESO_LIQUIDO", "#,###,###.000")), 12, CompletaEspacos},
+      {"produto.quantidade", 0, 94, Quando(std::not_fn(PorQuilo), ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
+       CompletaEspacos},
+      {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, CompletaEspacos},
+      {"produto.total", 0, 126, Valor("TOTAL_ITEM", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
+  };
+});
 
 // Discounts and the load's seal come as rows of text.
-const TTabelaTardia Texto([] { return TTabela{
-    {"texto.descricao", 0, 14, Campo("DESCRICAO", 40)},
-    {"texto.total", 0, 126, Quando([](const TLinhaFonte& l) { return Numero(l.Registro, "TOTAL_ITEM") > 0; },
-                                   Valor("TOTAL_ITEM", MascaraDinheiro)),
-     10, CompletaEspacos},
-}; });
+const TTabelaTardia Texto([] {
+  return TTabela{
+      {"texto.descricao", 0, 14, Campo("DESCRICAO", 40)},
+      {"texto.total", 0, 126,
+       Quando([](const TLinhaFonte& l) { return Numero(l.Registro, "TOTAL_ITEM") > 0; },
+              Valor("TOTAL_ITEM", MascaraDinheiro)),
+       10, CompletaEspacos},
+  };
+});
 
 // Line 63 of every form.
 const TTabelaTardia Canhoto([] {
   return ombrela::Canhoto(
-      [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60); },
+      [](const TLinhaFonte& l) {
+        return rtl::Copy("Cliente: " + l.Registro.FieldByName("NOME_CLIENTE").AsString(), 1, 60);
+      },
       NumeroDaNota());
 });
 
@@ -119,10 +128,11 @@ TTabela Caixas();
 
 // The foot of a form that is not the invoice's last.
 TTabela RodapeContinua() {
-  return Junta({{AvisoDeAutorizacao("aviso", 39, 12)},
-                ombrela::Riscados(Caixas()),
-                {{"folha", 59, 2, [](const TLinhaFonte&) { return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas); }}},
-                Canhoto});
+  return Junta(
+      {{AvisoDeAutorizacao("aviso", 39, 12)},
+       ombrela::Riscados(Caixas()),
+       {{"folha", 59, 2, [](const TLinhaFonte&) { return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas); }}},
+       Canhoto});
 }
 const TTabelaTardia Continua([] { return TTabela(RodapeContinua()); });
 
@@ -268,13 +278,15 @@ int ResumoICMS(const TLinhaFonte& l, int linha) {
 // A customer abroad: the contract's number and the order's note in slices of 79 from line 54.
 void Exportacao(const TLinhaFonte& l) {
   rdprint::TRDprint& rd = l.Documento.RD;
-  auto contrato = ConsultaPropria({"SELECT /*PRG#7592*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
-                                   "  FROM TALVO_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
+  auto contrato =
+      ConsultaPropria({"SELECT /*PRG#7592*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+                       "  FROM TALVO_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
   contrato->ParamByName("seq_nota_saida").SetAsFloat(Numero(l.Registro, "sequencial_nota_saida"));
   contrato->Open();
   rd.Imp(52, 60, contrato->FieldByName("Numero_Contrato").AsString());
-  auto pedido = ConsultaPropria({" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido ",
-                                 "  where sequencial_pedido = :sequencial "});
+  auto pedido =
+      ConsultaPropria({" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido ",
+                       "  where sequencial_pedido = :sequencial "});
   pedido->ParamByName("sequencial").SetAsFloat(Numero(l.Registro, "sequencial_pedido"));
   pedido->Open();
   if (pedido->IsEmpty()) return;
@@ -284,13 +296,13 @@ void Exportacao(const TLinhaFonte& l) {
 
 // The NCM codes of the items, four to a line on two lines; the ninth on are left out.
 void ListaNcm(const TLinhaFonte& l, int linha) {
-  auto codigos = ConsultaPropria({" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                                  "        CF.CODIGO_NCM Classificacao_Fiscal ",
-                                  "   FROM Talvo_Fis.Classificacao_Fiscal CF, ", "        TALVO_VEN.PRODUTO P, ",
-                                  "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                                  "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                                  "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                                  "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+  auto codigos =
+      ConsultaPropria({" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                       "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Talvo_Fis.Classificacao_Fiscal CF, ",
+                       "        TALVO_VEN.PRODUTO P, ", "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
+                       "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                       "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                       "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
   codigos->ParamByName("SEQ_NOTA").SetAsFloat(Numero(l.Registro, "SEQUENCIAL_NOTA_SAIDA"));
   codigos->Open();
   static constexpr int Colunas[] = {1, 18, 34, 50};
@@ -315,7 +327,8 @@ TCelula Inferior() {
       linha = 58;
     }
     // The label goes below the summary's last row, never over it.
-    if (folhas.Folhas > 1) l.Documento.RD.Imp(linha += sobreResumo, Folha.Coluna, RotuloFolha(Folha, folhas.Folhas, folhas.Folhas));
+    if (folhas.Folhas > 1)
+      l.Documento.RD.Imp(linha += sobreResumo, Folha.Coluna, RotuloFolha(Folha, folhas.Folhas, folhas.Folhas));
     ListaNcm(l, linha + 1);
     ImprimeTabela(Canhoto, l);
   });
@@ -333,10 +346,11 @@ TEstadoAposSaida::TGravacao GravaImpressa(TNotaImpressa& nota) {
     serie->ParamByName("empresa").SetAsInteger(empresa);
     serie->Open();
     const bool controla = serie->FieldByName("controla_numeracao_nota").AsInteger() != 0;
-    auto bloco = ConsultaPropria({" BEGIN ", " UPDATE /*PRG#7592*/ TALVO_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
-                                  "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
-                                  " UPDATE /*PRG#7592*/ TALVO_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
-                                  "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
+    auto bloco =
+        ConsultaPropria({" BEGIN ", " UPDATE /*PRG#7592*/ TALVO_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+                         "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
+                         " UPDATE /*PRG#7592*/ TALVO_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+                         "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
     bloco->ParamByName("serie").SetAsString(controla ? serie->FieldByName("serie").AsString() : QStringLiteral("1"));
     bloco->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
     bloco->ParamByName("sequencial_pedido").SetAsFloat(pedido);
@@ -346,7 +360,8 @@ TEstadoAposSaida::TGravacao GravaImpressa(TNotaImpressa& nota) {
 
 TEdicaoNotaSaida Ombrela() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewSemImprimir = false;
   e.GravaAposPrevia = true;

@@ -35,8 +35,12 @@ void Observacoes(TNotaImpressa& nota) {
 }
 
 // A summary row with the invoice's freight taken out of its base and tax.
-const TTabelaTardia ResumoSemFrete([] { return TTabela(CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), Frete, IcmsDoFrete)); });
-const TTabelaTardia ResumoSimples([] { return TTabela(Alterada(CelulasResumo(0, 8, 22, 23, 37), {Sem("resumo.observacao")})); });
+const TTabelaTardia ResumoSemFrete([] {
+  return TTabela(CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), Frete, IcmsDoFrete));
+});
+const TTabelaTardia ResumoSimples([] {
+  return TTabela(Alterada(CelulasResumo(0, 8, 22, 23, 37), {Sem("resumo.observacao")}));
+});
 
 // By the company's parameters: the ICMS summary (its freight deducted, and a freight line, when the
 // company prints the freight), the transport service when a part of the freight is the base, or nothing.
@@ -80,15 +84,14 @@ TEdicaoNotaSaida Oskaviel() {
   e.Produto = Alterada(e.Produto, {Desloca("produto.cst", 0, 1), Desloca("produto.unidade", 0, 1),
                                    Desloca("produto.quantidade", 0, 1), Desloca("produto.peso", 0, 1)});
   e.ImprimeObservacoes = Observacoes;
-  e.Rodape = Alterada(e.Rodape, {Para("totais.base_icms", 40, 14), Para("totais.icms", 40, 30),
-                                 Para("totais.base_icms_st", 40, 55), Para("totais.frete", 42, 14),
-                                 Para("totais.seguro", 42, 30), Para("totais.despesas", 42, 55),
-                                 Para("transportadora.frete", 45, 57)});
+  e.Rodape = Alterada(
+      e.Rodape, {Para("totais.base_icms", 40, 14), Para("totais.icms", 40, 30), Para("totais.base_icms_st", 40, 55),
+                 Para("totais.frete", 42, 14), Para("totais.seguro", 42, 30), Para("totais.despesas", 42, 55),
+                 Para("transportadora.frete", 45, 57)});
   e.Rodape.push_back({"pedido", 51, 20, [](const TLinhaFonte& l) {
                         return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString();
                       }});
-  e.Inferiores =
-      Alterada(e.Inferiores, {Sem("canhoto.rg"), Sem("fiscais"), Sem("vencimentos"), Sem("abate")});
+  e.Inferiores = Alterada(e.Inferiores, {Sem("canhoto.rg"), Sem("fiscais"), Sem("vencimentos"), Sem("abate")});
   e.Inferiores.push_back(AreaDoResumo(52, 2));
   return e;
 }

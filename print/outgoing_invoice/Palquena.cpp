@@ -1,6 +1,7 @@
 // Edition palquena: 66 lines of 96 columns at 12 characters per inch, descriptions, observations, the
 // carrier line and the declaration at 17; printed from the host's key list on RDprint3. The invoice is
 // numbered before it prints (its number is not on the form); sixteen item lines on the first form.
+#include "print/plants/Palquena.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -8,7 +9,6 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/plants/Palquena.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/outgoing_invoice/DerwaltFamily.h"
@@ -22,7 +22,10 @@ using rdprint::Comp17;
 
 const QStringList CabecalhoSql = {
     "SELECT /*PRG #6467*/ N.SEQUENCIAL_NOTA_SAIDA,",
-    "N.NOTA_SAIDA,", "N.SITUACAO,", "P.CODIGO_EMPRESA,", "P.SEQUENCIAL_PEDIDO,",
+    "N.NOTA_SAIDA,",
+    "N.SITUACAO,",
+    "P.CODIGO_EMPRESA,",
+    "P.SEQUENCIAL_PEDIDO,",
     "N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.OBSERVACOES, N.DESCONTO, N.FRETE,",
     "N.DESPESAS_ACESSORIAS, N.OBSERVACOES_CORPO, N.OBSERVACOES_ADICIONAIS, N.QUANTIDADE_VOLUMES,",
     "N.ESPECIE_VOLUMES, N.MARCA,",
@@ -37,8 +40,11 @@ const QStringList CabecalhoSql = {
     "DECODE(PR.ID_PROPRIEDADE_RURAL,NULL,C.CIDADE,PR.CIDADE) CIDADE_CLIENTE,",
     "DECODE(PR.ID_PROPRIEDADE_RURAL,NULL,C.CEP,PR.CEP) CEP_CLIENTE,",
     "DECODE(PR.ID_PROPRIEDADE_RURAL,NULL,C.UF,PR.UF) UF_CLIENTE,",
-    "C.TIPO_PESSOA,", "C.SUFRAMA,", "T.SEQUENCIAL_TRANSPORTADORA,",
-    "(CASE WHEN (T.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
+    "C.TIPO_PESSOA,",
+    "C.SUFRAMA,",
+    "T.SEQUENCIAL_TRANSPORTADORA,",
+    "(CASE WHEN (T.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END) "
+    "RAZAO_SOCIAL_TRANSPORTADORA,",
     " DECODE(R.NOME_MOTORISTA, NULL, F.NOME, R.NOME_MOTORISTA) NOME_MOTORISTA,",
     " ((CASE WHEN (T.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END) ||' - '|| "
     "DECODE(R.NOME_MOTORISTA, NULL, F.NOME, R.NOME_MOTORISTA)) TRANSPORTATORA_E_MOTORISTA,",
@@ -95,21 +101,23 @@ TFonte Juntas(const char* campo) {
   return [campo](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName(campo).AsString()); };
 }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"saida", 2, 63, Literal("XX")},
-    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
-    {"natureza.cfop", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 10, 64, DocumentoPorPessoa()},
-    {"cliente.emissao", 10, 87, Data("DATA_EMISSAO")},
-    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 12, 87, Data("DATA_SAIDA")},
-    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.uf", 14, 60, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"saida", 2, 63, Literal("XX")},
+      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
+      {"cliente.documento", 10, 64, DocumentoPorPessoa()},
+      {"cliente.emissao", 10, 87, Data("DATA_EMISSAO")},
+      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 12, 87, Data("DATA_SAIDA")},
+      {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+      {"municipio.uf", 14, 60, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+  };
+});
 
 // An installment's value in the titles' index.
 TFonte ValorNoIndice(const double& fator) {
@@ -143,27 +151,34 @@ QString NomeELinha(const TLinhaFonte& l) {
                    1, 50);
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
-    {"produto.nome", 0, 8, NomeELinha, 0, Nenhum, Comp17},
-    {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"produto.quantidade", 0, 55, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
-    {"produto.unitario", 0, 65, Valor("VALOR_UNITARIO", "#,##0.000000"), 12, AlinhaDireita},
-    {"produto.total", 0, 79, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
-    {"produto.icms", 0, 92, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
-    // The product's observation, up to 175 characters on the two lines below.
-    {"produto.observacao", 1, 7, [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 1, 55); },
-     0, Nenhum, Comp17},
-    {"produto.observacao_resto", 2, 7, [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 56, 120); },
-     0, Nenhum, Comp17},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
+      {"produto.nome", 0, 8, NomeELinha, 0, Nenhum, Comp17},
+      {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 55, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
+      {"produto.unitario", 0, 65, Valor("VALOR_UNITARIO", "#,##0.000000"), 12, AlinhaDireita},
+      {"produto.total", 0, 79, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
+      {"produto.icms", 0, 92, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
+      // The product's observation, up to 175 characters on the two lines below.
+      {"produto.observacao", 1, 7,
+       [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 1, 55); },
+       0, Nenhum, Comp17},
+      {"produto.observacao_resto", 2, 7,
+       [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 56, 120); },
+       0, Nenhum, Comp17},
+  };
+});
 
 // What a page that goes on and the last one share at their foot.
-const TTabelaTardia Pe([] { return TTabela{
-    {"pedido", 39, 8, [](const TLinhaFonte& l) { return "Nr. Pedido: " + l.Registro.FieldByName("NUMERO_PEDIDO").AsString(); }},
-    {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
-}; });
+const TTabelaTardia Pe([] {
+  return TTabela{
+      {"pedido", 39, 8,
+       [](const TLinhaFonte& l) { return "Nr. Pedido: " + l.Registro.FieldByName("NUMERO_PEDIDO").AsString(); }},
+      {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
+  };
+});
 
 // The freight type's box two wide.
 TTabela Anulado() { return RiscadosPalquena(2); }
@@ -173,47 +188,54 @@ TTabela Fatias() {
   TTabela t;
   for (int i = 0; i < 7; ++i)
     t.push_back({QStringLiteral("declaracao.%1").arg(i + 1), 53 + i, 2,
-                 [i](const TLinhaFonte&) { return RemoveAcentosSimbolos(rtl::Copy(DeclaracaoPalquena(), 1 + 60 * i, i < 6 ? 60 : 40)); },
+                 [i](const TLinhaFonte&) {
+                   return RemoveAcentosSimbolos(rtl::Copy(DeclaracaoPalquena(), 1 + 60 * i, i < 6 ? 60 : 40));
+                 },
                  0, Nenhum, Comp17});
   return t;
 }
 
-const TTabelaTardia Totais([] { return TTabela{
-    {"totais.base_icms", 42, 3, Dinheiro("BASE_ICMS")},
-    {"totais.icms", 42, 22, Dinheiro("IMPOSTO_ICMS")},
-    {"totais.base_st", 42, 50, Literal("0,00")},
-    {"totais.icms_st", 42, 70, Literal("0,00")},
-    {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
-    {"totais.frete", 44, 3, Dinheiro("FRETE")},
-    {"totais.seguro", 44, 22, Literal("0,00")},
-    {"totais.despesas", 44, 50, Literal("0,00")},
-    {"totais.ipi", 44, 70, Literal("0,00")},
-    {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
-    {"transportadora.nome", 47, 4, Campo("TRANSPORTATORA_E_MOTORISTA"), 0, Nenhum, Comp17},
-    {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 47, 75, DocumentoDaEntidadeTransportadora(ComComentario(EntidadeDaTransportadora()))},
-    {"endereco_transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-    {"endereco_transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-    {"endereco_transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-    {"endereco_transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-    {"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")},
-}; });
+const TTabelaTardia Totais([] {
+  return TTabela{
+      {"totais.base_icms", 42, 3, Dinheiro("BASE_ICMS")},
+      {"totais.icms", 42, 22, Dinheiro("IMPOSTO_ICMS")},
+      {"totais.base_st", 42, 50, Literal("0,00")},
+      {"totais.icms_st", 42, 70, Literal("0,00")},
+      {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
+      {"totais.frete", 44, 3, Dinheiro("FRETE")},
+      {"totais.seguro", 44, 22, Literal("0,00")},
+      {"totais.despesas", 44, 50, Literal("0,00")},
+      {"totais.ipi", 44, 70, Literal("0,00")},
+      {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
+      {"transportadora.nome", 47, 4, Campo("TRANSPORTATORA_E_MOTORISTA"), 0, Nenhum, Comp17},
+      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
+      {"transportadora.documento", 47, 75,
+       DocumentoDaEntidadeTransportadora(ComComentario(EntidadeDaTransportadora()))},
+      {"endereco_transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
+      {"endereco_transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+      {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+      {"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")},
+  };
+});
 
 // Sixteen units a page from line 21, from line 22 on a further page; the total goes out a line below.
 const TQuebraAntes Quebra{.Capacidade = 16, .LinhaContinuacao = 22, .AfastamentoSaida = 1};
-const TTransporte Transporte{.ColunaSaida = 28, .ColunaEntrada = 1,
+const TTransporte Transporte{.ColunaSaida = 28,
+                             .ColunaEntrada = 1,
                              .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),
                              .Saida = TTransportaQuando::Sempre};
 
 // The invoice marked printed and its number written on the product account entries of its order's
 // lots, committed.
 QStringList EstadoFinal(bool informada) {
-  return EstadoImpresso(informada, "/*PRG #6467*/ ", informada ? "BEGIN                       " : "BEGIN              ") +
+  return EstadoImpresso(informada, "/*PRG #6467*/ ",
+                        informada ? "BEGIN                       " : "BEGIN              ") +
          QStringList{" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
                      "    UPDATE /*PRG #6467*/ talvo_ven.conta_corrente_produto         ",
                      "       SET documento = TO_CHAR(:nota_saida)                       ",
@@ -287,7 +309,9 @@ TEdicaoLista Palquena() {
   e.Ordem = " ORDER BY N.NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint3; };
   e.Imprime = ImprimeNota;
-  e.Grava = [](TNotaDaLista& nota) { return MarcaImpressaEAvanca(nota, EstadoFinal(nota.Form.NotaInformada != 0), true); };
+  e.Grava = [](TNotaDaLista& nota) {
+    return MarcaImpressaEAvanca(nota, EstadoFinal(nota.Form.NotaInformada != 0), true);
+  };
   // The order's note and the second slice of the declaration share line 54; an item's total field
   // ends where its rate's begins.
   e.Sobreposicoes = {{"observacao_nota", "declaracao"}, {"produto.total", "produto.icms"}};

@@ -45,20 +45,21 @@ TFonte DocumentoPelaPessoa() {
 }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({quelbra::Cabeca(ComDocumento(Fontes(), DocumentoPelaPessoa(),
-                                             [](const TLinhaFonte& l) {
-                                               return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
-                                                          ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
-                                                          : QStringLiteral("ISENTO");
-                                             }),
-                               [](const TLinhaFonte& l) {
-                                 const double tipo = Parametro(l, "imprime_tipo_nota");
-                                 return tipo == 1 || tipo == 3;
-                               }),
-                {{"selo", 24, 9,
-                  Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
-                         Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
-                 {"itens.ncm", 26, 65, Literal("NCM")}}});
+  return Junta(
+      {quelbra::Cabeca(ComDocumento(Fontes(), DocumentoPelaPessoa(),
+                                    [](const TLinhaFonte& l) {
+                                      return l.Registro.FieldByName("tipo_pessoa").AsString() == u"J"
+                                                 ? l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString()
+                                                 : QStringLiteral("ISENTO");
+                                    }),
+                       [](const TLinhaFonte& l) {
+                         const double tipo = Parametro(l, "imprime_tipo_nota");
+                         return tipo == 1 || tipo == 3;
+                       }),
+       {{"selo", 24, 9,
+         Quando([](const TLinhaFonte& l) { return Parametro(l, "utiliza_selo_fiscal") == 1; },
+                Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
+        {"itens.ncm", 26, 65, Literal("NCM")}}});
 });
 
 TTabela Produto() {
@@ -68,11 +69,11 @@ TTabela Produto() {
       {"produto.ncm", 0, 60, Campo("CODIGO_NCM"), 8, CompletaEspacos},
   };
   const TTabela colunas = quelbra::ColunasItem({.Peso = "PESO_LIQUIDO",
-                                                 .Total = "TOTAL_ITEM",
-                                                 .Icms = "ALIQUOTA_ICMS",
-                                                 .AliquotaIpi = "ALIQUOTA_IPI",
-                                                 .ValorIpi = "VALOR_IPI"},
-                                                ComIpi);
+                                                .Total = "TOTAL_ITEM",
+                                                .Icms = "ALIQUOTA_ICMS",
+                                                .AliquotaIpi = "ALIQUOTA_IPI",
+                                                .ValorIpi = "VALOR_IPI"},
+                                               ComIpi);
   t.insert(t.end(), colunas.begin(), colunas.end());
   return t;
 }
@@ -129,30 +130,31 @@ double Frete(const TLinhaFonte& l) { return l.Registro.FieldByName("frete").AsFl
 bool CategoriaSerosa(const TLinhaFonte& l) { return l.Registro.FieldByName("categoria_serosa").AsInteger() == 1; }
 
 TTabela Rodape() {
-  return Junta({{{"observacoes", 43, 45, Campo("observacoes")}},
-                quelbra::TotaisPelaChave(
-                    {.BaseIcms = Zerado(quelbra::IcmsSubstituido, Valor("BASE_ICMS", MascaraDinheiro)),
-                     .Icms = Zerado(
-                         [](const TLinhaFonte& l) {
-                           return quelbra::IcmsSubstituido(l) || l.Registro.FieldByName("destaca_icms").AsFloat() != 1;
-                         },
-                         Valor("IMPOSTO_ICMS", MascaraDinheiro)),
-                     .Frete = Zerado(std::not_fn(CategoriaSerosa), Valor("frete", MascaraDinheiro))},
-                    ComIpi),
-                Alterada(quelbra::Caixas({
-                             .Especie =
-                                 [](const TLinhaFonte& l) {
-                                   const QString especie = l.Registro.FieldByName("especie_volumes").AsString();
-                                   return especie.trimmed().isEmpty() ? QStringLiteral("DIVERSOS") : especie;
-                                 },
-                             .Liquido =
-                                 [](const TLinhaFonte& l) {
-                                   const double somado = Numero(*Nota(l).Form.Q_PesoNota, "peso_liquido");
-                                   return rtl::FormatFloat("###.000",
-                                                           somado > 0 ? somado : l.Registro.FieldByName("peso_liquido").AsFloat());
-                                 },
-                         }),
-                         {Para("transportadora.uf", 52, 124)})});
+  return Junta(
+      {{{"observacoes", 43, 45, Campo("observacoes")}},
+       quelbra::TotaisPelaChave({.BaseIcms = Zerado(quelbra::IcmsSubstituido, Valor("BASE_ICMS", MascaraDinheiro)),
+                                 .Icms = Zerado(
+                                     [](const TLinhaFonte& l) {
+                                       return quelbra::IcmsSubstituido(l) ||
+                                              l.Registro.FieldByName("destaca_icms").AsFloat() != 1;
+                                     },
+                                     Valor("IMPOSTO_ICMS", MascaraDinheiro)),
+                                 .Frete = Zerado(std::not_fn(CategoriaSerosa), Valor("frete", MascaraDinheiro))},
+                                ComIpi),
+       Alterada(quelbra::Caixas({
+                    .Especie =
+                        [](const TLinhaFonte& l) {
+                          const QString especie = l.Registro.FieldByName("especie_volumes").AsString();
+                          return especie.trimmed().isEmpty() ? QStringLiteral("DIVERSOS") : especie;
+                        },
+                    .Liquido =
+                        [](const TLinhaFonte& l) {
+                          const double somado = Numero(*Nota(l).Form.Q_PesoNota, "peso_liquido");
+                          return rtl::FormatFloat(
+                              "###.000", somado > 0 ? somado : l.Registro.FieldByName("peso_liquido").AsFloat());
+                        },
+                }),
+                {Para("transportadora.uf", 52, 124)})});
 }
 
 QString Montante(const QString& mascara, double valor, int largura) {
@@ -167,8 +169,8 @@ int ResumoIcms(const TLinhaFonte& l) {
   rdprint::TRDprint& rd = l.Documento.RD;
   const bool imprimeFrete = Parametro(l, "imprime_frete_nota") == 1;
   const bool serosa = CategoriaSerosa(l);
-  const bool comFrete = (imprimeFrete || serosa) &&
-                        !(serosa && l.Registro.FieldByName("CALCULA_ICMS_SOBRE_FRETE").AsFloat() == 0);
+  const bool comFrete =
+      (imprimeFrete || serosa) && !(serosa && l.Registro.FieldByName("CALCULA_ICMS_SOBRE_FRETE").AsFloat() == 0);
   const double frete = Frete(l);
   const double aliquotaFrete = Numero(*form.Q_Frete, "ALIQUOTA_ICMS");
   rd.Imp(57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota");
@@ -177,10 +179,10 @@ int ResumoIcms(const TLinhaFonte& l) {
   resumo.Close();
   resumo.ParamByName("Sequencial_nota_saida").SetAsFloat(Numero(l.Registro, "sequencial_nota_saida"));
   resumo.Open();
-  const TTabela celulas =
-      comFrete ? CelulasResumoMenos(CelulasResumo(0, 9, 22, 47, 64), [frete](const TLinhaFonte&) { return frete; },
-                                    [=](const TLinhaFonte&) { return aliquotaFrete * frete / 100; })
-               : CelulasResumo(0, 9, 22, 47, 64);
+  const TTabela celulas = comFrete ? CelulasResumoMenos(
+                                         CelulasResumo(0, 9, 22, 47, 64), [frete](const TLinhaFonte&) { return frete; },
+                                         [=](const TLinhaFonte&) { return aliquotaFrete * frete / 100; })
+                                   : CelulasResumo(0, 9, 22, 47, 64);
   for (resumo.First(); !resumo.Eof(); resumo.Next()) ImprimeTabela(celulas, {resumo, l.Documento}, ++linha, 10);
   if (imprimeFrete || serosa) {
     ++linha;

@@ -25,12 +25,14 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Numero([] { return TTabela{
-    {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"saida", 6, 98, Literal("XX")},
-    {"canhoto.cliente", 86, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
-    {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-}; });
+const TTabelaTardia Numero([] {
+  return TTabela{
+      {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      {"saida", 6, 98, Literal("XX")},
+      {"canhoto.cliente", 86, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+      {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
+  };
+});
 
 const TTabelaTardia Cabecalho([] { return ClienteSorvane(Fontes()); });
 
@@ -41,11 +43,13 @@ constexpr int ColunaExtenso = 14;
 constexpr int LarguraExtenso = 80;
 constexpr int MaximoParcelas = 5;
 
-const TTabelaTardia Fatura([] { return TTabela{
-    {"fatura.numero", 0, 101, TituloDaNota()},
-    {"fatura.vencimento", 0, 123, Data("data_vencimento")},
-    {"fatura.valor", 0, 145, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
-}; });
+const TTabelaTardia Fatura([] {
+  return TTabela{
+      {"fatura.numero", 0, 101, TituloDaNota()},
+      {"fatura.vencimento", 0, 123, Data("data_vencimento")},
+      {"fatura.valor", 0, 145, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
+  };
+});
 
 // The host form's first amount-in-words field keeps the last invoice's words, upper-cased (letters a to
 // z only); what prints is without accents.
@@ -67,37 +71,43 @@ const TTabelaTardia Produto([] { return ProdutoSorvane(FontesProdutoSorvane()); 
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
-     {"descricao.total", 0, 135,
-      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
-             Valor("TOTAL_ITEM", MascaraDinheiro)),
-      10, AlinhaDireita}},
+                  {"descricao.total", 0, 135,
+                   Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+                          Valor("TOTAL_ITEM", MascaraDinheiro)),
+                   10, AlinhaDireita}},
     .Corpo = {.Coluna = 11, .Conta = true},
     .ColunaDesconto = 135,
 };
 
-const TTabelaTardia Rodape([] { return Junta({
-    RodapeSorvane(Fontes()),
-    {
-        {"volumes.marca", 68, 51, Campo("marca")},
-        {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-    },
-}); });
+const TTabelaTardia Rodape([] {
+  return Junta({
+      RodapeSorvane(Fontes()),
+      {
+          {"volumes.marca", 68, 51, Campo("marca")},
+          {"pedido", 70, 23,
+           [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+      },
+  });
+});
 
-const TTabelaTardia Inferiores([] { return TTabela{
-    LinhaProdutor(71, 2, 0, 1),
-    LinhaSuframa(73, 2),
-    ResumoIcmsDaNota(72, 81, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 47, 64)}),
-    PautaEmBlocos(72, 2, 24),
-    LegendaNcmFendris(77, 84),
-    Motorista(78, 2, 80),
-}; });
+const TTabelaTardia Inferiores([] {
+  return TTabela{
+      LinhaProdutor(71, 2, 0, 1),
+      LinhaSuframa(73, 2),
+      ResumoIcmsDaNota(72, 81, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 47, 64)}),
+      PautaEmBlocos(72, 2, 24),
+      LegendaNcmFendris(77, 84),
+      Motorista(78, 2, 80),
+  };
+});
 
 }  // namespace
 
 TEdicaoNotaSaida Sorvane() {
   TEdicaoNotaSaida e;
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
-  e.Geometria = TGeometria{.Linhas = 86, .Colunas = 160, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 86, .Colunas = 160, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ExtensoEParcelas;

@@ -1,6 +1,7 @@
 // Edition sorvane on its continuous form: 88 lines of 165 columns, the plants of companies 4 and 5 handed
 // over as edition sorvane does; 25 item-area lines a page after line 27, the total carried out on line
 // 53 and in on line 28 of the next page, asterisks in the total boxes of a page that is not the last.
+#include "print/outgoing_invoice/SorvaneContinuo.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -12,7 +13,6 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
 #include "print/common/PrefixedText.h"
-#include "print/outgoing_invoice/SorvaneContinuo.h"
 #include "print/outgoing_invoice/SorvaneTossin.h"
 
 #include <initializer_list>
@@ -24,20 +24,24 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Pagina([] { return Junta({
-    {
-        {"saida", 3, 102, Literal("XX")},
-        {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    },
-    ClienteSorvaneContinuo(Fontes()),
-    {{"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
-}); });
+const TTabelaTardia Pagina([] {
+  return Junta({
+      {
+          {"saida", 3, 102, Literal("XX")},
+          {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      },
+      ClienteSorvaneContinuo(Fontes()),
+      {{"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
+  });
+});
 
-const TTabelaTardia Fatura([] { return TTabela{
-    {"fatura.numero", 0, 107, TituloDaNota()},
-    {"fatura.vencimento", 0, 130, Data("data_vencimento")},
-    {"fatura.valor", 0, 149, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
-}; });
+const TTabelaTardia Fatura([] {
+  return TTabela{
+      {"fatura.numero", 0, 107, TituloDaNota()},
+      {"fatura.vencimento", 0, 130, Data("data_vencimento")},
+      {"fatura.valor", 0, 149, Valor("valor", MascaraDinheiro), 10, AlinhaDireita},
+  };
+});
 
 // The net weight in ten places, or the billed quantity in eight.
 TFonte PesoOuQuantidadeContinuo() {
@@ -84,13 +88,16 @@ void FreteContinuo(TNotaImpressa& nota, int linha) {
   rd.Imp(linha, 74, rtl::FormatFloat("##0.00", aliquota));
 }
 
-const TTabelaTardia Rodape([] { return Junta({
-    RodapeSorvaneContinuo(Fontes()),
-    {
-        {"volumes.marca", 67, 55, Campo("marca")},
-        {"pedido", 70, 23, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-    },
-}); });
+const TTabelaTardia Rodape([] {
+  return Junta({
+      RodapeSorvaneContinuo(Fontes()),
+      {
+          {"volumes.marca", 67, 55, Campo("marca")},
+          {"pedido", 70, 23,
+           [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+      },
+  });
+});
 
 // The carrier's name and street are struck out from a column left of the form's other editions.
 TAreaDoFormulario Area() {
@@ -101,23 +108,26 @@ TAreaDoFormulario Area() {
                                {Desloca("transportadora.nome", 0, -1), Desloca("endereco_transportadora.rua", 0, -1)})};
 }
 
-const TTabelaTardia Inferiores([] { return TTabela{
-    LinhaProdutor(71, 3, 0, 1),
-    LinhaSuframa(73, 3),
-    ResumoIcmsDaNota(72, 87, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
-    PautaEmBlocos(72, 3, 24),
-    LegendaNcmFendris(76, 88, LegendaNcmSemLimite),
-    Motorista(78, 2, 80),
-    {"canhoto.cliente", 85, 40, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
-    {"canhoto.valor", 85, 108, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-}; });
+const TTabelaTardia Inferiores([] {
+  return TTabela{
+      LinhaProdutor(71, 3, 0, 1),
+      LinhaSuframa(73, 3),
+      ResumoIcmsDaNota(72, 87, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
+      PautaEmBlocos(72, 3, 24),
+      LegendaNcmFendris(76, 88, LegendaNcmSemLimite),
+      Motorista(78, 2, 80),
+      {"canhoto.cliente", 85, 40, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
+      {"canhoto.valor", 85, 108, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
+  };
+});
 
 }  // namespace
 
 TEdicaoContinua SorvaneContinuo() {
   TEdicaoContinua e;
   e.Despacho.Plantas = {{4, ImprimeNotaSaidaSorvaneTossin}, {5, ImprimeNotaSaidaSorvaneRuvet}};
-  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Pagina = Pagina;
   e.Extenso = {.Imprime = true, .LinhaAntes = 19, .Coluna = 17, .Largura = 80};
   e.Parcelas.Celulas = Fatura;

@@ -11,4 +11,4 @@ namespace talvo {
 void ImprimeNotaSaidaSorvaneContinuo(host::TF_Nota_Faturada*& F_Nota_Faturada);
 void ImprimeNotaSaidaSorvanePardel(host::TF_Nota_Faturada*& F_Nota_Faturada);
 void ImprimeNotaSaidaSorvaneKelmo(host::TF_Nota_Faturada*& F_Nota_Faturada);
-}
+}  // namespace talvo

@@ -48,36 +48,37 @@ TEdicaoContinua Pardel() {
   e.ColunaObservacao = 10;
   e.Frete = nullptr;
   e.Rodape = Alterada(Alterada(e.Rodape, RodapePardel()), {Para("pedido", 67, 23)});
-  e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 68), Para("suframa", 69),
-                                         Troca("resumo",
-                                               ResumoIcmsDaNota(71, 3, {.Titulo = false,
-                                                                        .PrimeiraLinha = 0,
-                                                                        .Linha = CelulasResumo(0, 7, 23, 41, 57)})),
-                                         Sem("pauta"), Troca("ncm", NcmUmaPorLinha(73)), Para("motorista", 76),
-                                         Para("canhoto.cliente", 84, 2), Para("canhoto.valor", 84, 68)});
+  e.Inferiores = Alterada(
+      e.Inferiores,
+      {Para("produtor", 68), Para("suframa", 69),
+       Troca("resumo",
+             ResumoIcmsDaNota(71, 3, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 7, 23, 41, 57)})),
+       Sem("pauta"), Troca("ncm", NcmUmaPorLinha(73)), Para("motorista", 76), Para("canhoto.cliente", 84, 2),
+       Para("canhoto.valor", 84, 68)});
   return e;
 }
 
 TEdicaoContinua Kelmo() {
   TEdicaoContinua e = SorvaneContinuo();
-  e.Pagina = Alterada(Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
-                      ClienteKelmo());
+  e.Pagina =
+      Alterada(Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
+               ClienteKelmo());
   e.Extenso.LinhaAntes = 18;
   e.Parcelas.Lugares = {{19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}};
   e.Area.LinhaAntes = 26;
   // The carrier's name and the volumes' quantity are struck out left of their texts, the quantity's box
   // as wide as the others.
-  e.Area.Riscados = Alterada(RiscadosKelmo(8), {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
+  e.Area.Riscados =
+      Alterada(RiscadosKelmo(8), {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
   // The CIF note whatever the company's state.
   e.Frete = NotaCif(11);
   e.Rodape = Alterada(Alterada(e.Rodape, RodapeKelmo()), {Para("pedido", 65, 3)});
-  e.Inferiores = Alterada(e.Inferiores, {Troca("produtor", LinhaProdutor(66, 3, 0, 1, {2, 6, 9})), Para("suframa", 67),
-                                         Troca("resumo",
-                                               ResumoIcmsDaNota(69, 3, {.Titulo = false,
-                                                                        .PrimeiraLinha = 0,
-                                                                        .Linha = CelulasResumo(0, 9, 23, 43, 62)})),
-                                         Sem("pauta"), Troca("ncm", NcmUmaPorLinha(70)), Para("motorista", 75),
-                                         Desloca("canhoto", -1)});
+  e.Inferiores = Alterada(
+      e.Inferiores,
+      {Troca("produtor", LinhaProdutor(66, 3, 0, 1, {2, 6, 9})), Para("suframa", 67),
+       Troca("resumo",
+             ResumoIcmsDaNota(69, 3, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 23, 43, 62)})),
+       Sem("pauta"), Troca("ncm", NcmUmaPorLinha(70)), Para("motorista", 75), Desloca("canhoto", -1)});
   e.Inferiores.push_back({"numero.final", 69, 108, NumeroDocumento()});
   return e;
 }

@@ -22,9 +22,8 @@ TEdicaoNotaSaida SorvaneRuvet() {
                       {Para("transportadora.nome", 45), Para("transportadora.placa", 45, 92), Para("pedido", 50)});
   // The tax price list has no room between the summary and the NCM list on this form: it goes under
   // the stub, where the page prints nothing else.
-  e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 51), Para("resumo", 51), Para("pauta", 66),
-                                         Para("ncm", 59), Para("motorista", 61), Desloca("canhoto", -2),
-                                         Sem("recibo"), Sem("lista")});
+  e.Inferiores = Alterada(e.Inferiores, {Para("produtor", 51), Para("resumo", 51), Para("pauta", 66), Para("ncm", 59),
+                                         Para("motorista", 61), Desloca("canhoto", -2), Sem("recibo"), Sem("lista")});
   return e;
 }
 

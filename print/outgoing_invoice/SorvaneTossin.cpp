@@ -3,12 +3,12 @@
 #include "print/outgoing_invoice/SorvaneTossin.h"
 
 #include "core/TextRoutines.h"
-#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/EditionRegistry.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
@@ -28,10 +28,12 @@ using enum TAjuste;
 const TNotaImpressa& Nota(const TLinhaFonte& l) { return static_cast<const TNotaImpressa&>(l.Documento); }
 bool Nulo(const TLinhaFonte& l, const char* campo) { return l.Registro.FieldByName(campo).IsNull(); }
 
-const TTabelaTardia Numero([] { return TTabela{
-    {"marca", 3, 87, Literal("XX")},
-    {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Numero([] {
+  return TTabela{
+      {"marca", 3, 87, Literal("XX")},
+      {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+  };
+});
 
 const TTabelaTardia Cabecalho([] { return ClienteSorvaneTossin(Fontes()); });
 
@@ -46,38 +48,44 @@ const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProdutoSorvan
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
-     {"descricao.total", 0, 122,
-      Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
-             Valor("TOTAL_ITEM", MascaraDinheiro)),
-      10, AlinhaDireita}},
+                  {"descricao.total", 0, 122,
+                   Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; },
+                          Valor("TOTAL_ITEM", MascaraDinheiro)),
+                   10, AlinhaDireita}},
     .Corpo = {.Coluna = 16, .Conta = true},
     .ColunaDesconto = 122,
 };
 
 // The plate in the default pitch; the substitution boxes print as 0.
-const TTabelaTardia Rodape([] { return Junta({
-    RodapeSorvaneTossin(SemSubstituicao(Fontes()), 0),
-    {
-        {"volumes.marca", 52, 52, Campo("marca")},
-        {"pedido", 54, 30, [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
-    },
-}); });
+const TTabelaTardia Rodape([] {
+  return Junta({
+      RodapeSorvaneTossin(SemSubstituicao(Fontes()), 0),
+      {
+          {"volumes.marca", 52, 52, Campo("marca")},
+          {"pedido", 54, 30,
+           [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString(); }},
+      },
+  });
+});
 
 // The items again, one line per item row; a row without product leaves its line empty. Columns count
 // from the block's first.
-const TTabelaTardia ListaProduto([] { return TTabela{
-    {"lista.codigo", 0, 8, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
-    {"lista.descricao", 0, 16, Campo("DESCRICAO", 70)},
-    {"lista.peso", 0, 100, Valor("PESO_LIQUIDO", "#####.00"), 7, AlinhaDireita},
-    {"lista.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"lista.total", 0, 121, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
-}; });
+const TTabelaTardia ListaProduto([] {
+  return TTabela{
+      {"lista.codigo", 0, 8, Valor("CODIGO_PRODUTO", "#######"), 7, AlinhaDireita},
+      {"lista.descricao", 0, 16, Campo("DESCRICAO", 70)},
+      {"lista.peso", 0, 100, Valor("PESO_LIQUIDO", "#####.00"), 7, AlinhaDireita},
+      {"lista.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+      {"lista.total", 0, 121, Valor("TOTAL_ITEM", MascaraDinheiro), 10, AlinhaDireita},
+  };
+});
 TCelula ListaDeProdutos(int linha) {
   return Bloco("lista", linha, 1, [](const TLinhaFonte& l, int linha, int coluna) {
     db::TQuery& itens = *Nota(l).Form.Q_Item_Nota;
     for (itens.First(); !itens.Eof(); itens.Next()) {
       ++linha;
-      if (!itens.FieldByName("codigo_produto").IsNull()) ImprimeTabela(ListaProduto, {itens, l.Documento}, linha, coluna);
+      if (!itens.FieldByName("codigo_produto").IsNull())
+        ImprimeTabela(ListaProduto, {itens, l.Documento}, linha, coluna);
     }
   });
 }
@@ -86,30 +94,32 @@ TFonte NumeroEscrito() {
   return [](const TLinhaFonte& l) { return rtl::FormatFloat("000000", l.Documento.Numero); };
 }
 
-const TTabelaTardia Inferiores([] { return TTabela{
-    LinhaProdutor(55, 5, 48, 3),
-    LinhaSuframa(55, 5),
-    ResumoIcmsDaNota(55, 54,
-                     {.Titulo = false,
-                      .PrimeiraLinha = 0,
-                      .Linha = Alterada(CelulasResumo(0, 9, 22, 41, 57),
-                                        {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"),
-                                                                     18, AlinhaEsquerda})})}),
-    PautaEmBlocos(56, 5, 27),
-    LegendaNcmFendris(62, 54),
-    Motorista(63, 5, 100),
-    {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
-    {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
-    {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
-    {"canhoto.numero", 66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
-    {"recibo.carga", 70, 75,
-     [](const TLinhaFonte& l) {
-       return rtl::Copy(l.Registro.FieldByName("SEQUENCIAL_ROMANEIO").AsString() + "/" + NumeroEscrito()(l), 1, 52);
-     }},
-    {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
-    ListaDeProdutos(71),
-}; });
+const TTabelaTardia Inferiores([] {
+  return TTabela{
+      LinhaProdutor(55, 5, 48, 3),
+      LinhaSuframa(55, 5),
+      ResumoIcmsDaNota(55, 54,
+                       {.Titulo = false,
+                        .PrimeiraLinha = 0,
+                        .Linha = Alterada(CelulasResumo(0, 9, 22, 41, 57),
+                                          {Troca("resumo.observacao", {"resumo.observacao", 0, 22, Campo("OBSERVACAO"),
+                                                                       18, AlinhaEsquerda})})}),
+      PautaEmBlocos(56, 5, 27),
+      LegendaNcmFendris(62, 54),
+      Motorista(63, 5, 100),
+      {"canhoto.emissao", 66, 20, Data("DATA_EMISSAO")},
+      {"canhoto.cliente", 66, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 52)},
+      {"canhoto.valor", 66, 90, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
+      {"canhoto.numero", 66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      {"recibo.cliente", 70, 11, Campo("NOME_CLIENTE", 52)},
+      {"recibo.carga", 70, 75,
+       [](const TLinhaFonte& l) {
+         return rtl::Copy(l.Registro.FieldByName("SEQUENCIAL_ROMANEIO").AsString() + "/" + NumeroEscrito()(l), 1, 52);
+       }},
+      {"recibo.emissao", 70, 114, Data("DATA_EMISSAO")},
+      ListaDeProdutos(71),
+  };
+});
 
 }  // namespace
 
@@ -166,17 +176,17 @@ TCelula PautaEmBlocos(int linha, int coluna, int passo) {
 
 TCelula Motorista(int linha, int coluna, int largura) {
   return Bloco("motorista", linha, coluna, [largura](const TLinhaFonte& l, int linha, int coluna) {
-    auto motorista = ConsultaPropria({" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
-                                      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
-                                      "   FROM TALVO_VEN.ROMANEIO R, ",
-                                      "        TALVO_RH.FUNCIONARIO F",
-                                      "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
-                                      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
+    auto motorista =
+        ConsultaPropria({" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
+                         "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ", "   FROM TALVO_VEN.ROMANEIO R, ",
+                         "        TALVO_RH.FUNCIONARIO F", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                         "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
     motorista->ParamByName("SEQUENCIAL_ROMANEIO")
         .SetAsFloat(l.Documento.Cabecalho.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
     motorista->Open();
     if (motorista->IsEmpty()) return;
-    l.Documento.RD.Imp(linha, coluna, rtl::Copy("Motorista: " + motorista->FieldByName("NOME_MOTORISTA").AsString(), 1, largura));
+    l.Documento.RD.Imp(linha, coluna,
+                       rtl::Copy("Motorista: " + motorista->FieldByName("NOME_MOTORISTA").AsString(), 1, largura));
   });
 }
 
@@ -198,7 +208,8 @@ TBloco ParcelasSorvane(int quantas) {
 
 TEdicaoNotaSaida SorvaneTossin() {
   TEdicaoNotaSaida e;
-  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Numero = Numero;
   e.Cabecalho = Cabecalho;
   e.ImprimeParcelas = ParcelasSorvane(5);

@@ -1,8 +1,8 @@
 #pragma once
 // Edition sorvane tossin, whose tables edition sorvane ruvet takes with cells moved by name, and the
 // edition sorvane, which hands the plants of tossin and ruvet to them.
-#include "print/outgoing_invoice/Frame.h"
 #include "print/outgoing_invoice/FormSources.h"
+#include "print/outgoing_invoice/Frame.h"
 #include "print/plants/Sorvane.h"
 
 namespace talvo::saida {

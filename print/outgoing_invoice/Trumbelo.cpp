@@ -2,6 +2,7 @@
 // characters per inch, through the spooler after the printer set-up. Twenty item rows a form from line
 // 32, the ICMS groups' observations among them; no fiscal stamp, ICMS line or salesman. The stub names the
 // customer's trade name and the vehicle.
+#include "print/plants/Trumbelo.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -12,7 +13,6 @@
 #include "print/outgoing_invoice/FendrisFamily.h"
 #include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/Marvosk.h"
-#include "print/plants/Trumbelo.h"
 
 namespace talvo::saida {
 
@@ -23,8 +23,8 @@ using enum TAjuste;
 bool Estrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == u"E"; }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({trumbelo::Cabeca(FontesComDocumentoEmPedacos()),
-                {{"municipio.hora", 20, 152, HoraComSegundosDoServidor()}}});
+  return Junta(
+      {trumbelo::Cabeca(FontesComDocumentoEmPedacos()), {{"municipio.hora", 20, 152, HoraComSegundosDoServidor()}}});
 });
 
 TTabela Parcela(int valor, int data) {
@@ -39,26 +39,30 @@ TCelula Dinheiro(const QString& nome, int linha, int coluna, const char* campo) 
 bool ComValor(const TLinhaFonte& l) { return l.Registro.FieldByName("TOTAL_ITEM").AsFloat() > 0; }
 bool ComDescontoSuframa(const TLinhaFonte& l) { return l.Registro.FieldByName("DESCONTO_SUFRAMA").AsFloat() != 0; }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {"produto.descricao", 0, 11, Campo("DESCRICAO", 27)},
-    {"produto.peso", 0, 69, Valor("PESO_LIQUIDO", "##,###.000"), 12, CompletaEspacos},
-    {"produto.classificacao", 0, 87, Campo("CODIGO_CLASSIFICACAO", 4)},
-    {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
-    {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
-    Dinheiro("produto.total", 0, 145, "TOTAL_ITEM"),
-    {"produto.aliquota", 0, 160, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
+      {"produto.descricao", 0, 11, Campo("DESCRICAO", 27)},
+      {"produto.peso", 0, 69, Valor("PESO_LIQUIDO", "##,###.000"), 12, CompletaEspacos},
+      {"produto.classificacao", 0, 87, Campo("CODIGO_CLASSIFICACAO", 4)},
+      {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
+      {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
+      Dinheiro("produto.total", 0, 145, "TOTAL_ITEM"),
+      {"produto.aliquota", 0, 160, Quando(SemSuframaValido, Valor("ALIQUOTA_ICMS", "#0")), 2, CompletaEspacos},
+  };
+});
 
 // Observation rows print whole, however long.
-const TTabelaTardia Observacao([] { return TTabela{
-    {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
-     Nenhum, rdprint::Comp20},
-    {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
-     CompletaEspacos},
-}; });
+const TTabelaTardia Observacao([] {
+  return TTabela{
+      {"observacao.texto", 0, 2, [](const TLinhaFonte& l) { return JuntaLinhas(Campo("OBSERVACAO_CORPO")(l)); }, 0,
+       Nenhum, rdprint::Comp20},
+      {"observacao.desconto", 0, 65, Quando(ComDescontoSuframa, Valor("DESCONTO_SUFRAMA", MascaraDinheiro)), 10,
+       CompletaEspacos},
+  };
+});
 
 TTabela Descricao(int coluna) {
   return {{"descricao.texto", 0, coluna, Campo("DESCRICAO", 40)},
@@ -86,7 +90,8 @@ TEdicaoMarvosk Trumbelo() {
   TEdicaoMarvosk e;
   PreparaEdicaoMarvosk(e, false);
   e.ConsultaItens = ItensDaConsulta(&host::TF_Nota_Faturada::Q_Item_Nota_Geral);
-  e.Geometria = TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Cabecalho = Cabecalho;
   e.LinhaParcelas = 25;
   e.PosicoesParcela = {Parcela(52, 90), Parcela(120, 149)};

@@ -34,7 +34,8 @@ const int PartesObservacao = 3;  // characters after the 420th are not printed
 
 const TCiclo Ciclo = [] {
   TCiclo c;
-  c.Geometria = TGeometria{.Linhas = 64, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  c.Geometria =
+      TGeometria{.Linhas = 64, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   c.AbreSemDocumentos = true;
   c.GravaAposPrevia = true;  // the preview is a print: its invoices are marked too
   return c;
@@ -48,18 +49,20 @@ TFonte DataDaNota(const QString& campo) {
 }
 
 // On every page of the invoice.
-const TTabelaTardia Cabeca([] { return TTabela{
-    {"natureza.descricao", 13, 2, Campo("DESCRICAO_NATUREZA_OPERACAO"), 30, TAjuste::AlinhaEsquerda},
-    {"natureza.codigo", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"natureza.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
-    {"natureza.numero", 13, 140, Campo("NOTA_SAIDA"), 0, TAjuste::Nenhum, rdprint::Comp17},
-    {"cliente.nome", 16, 13, Campo("NOME_CLIENTE")},
-    {"cliente.endereco", 17, 13, Campo("ENDERECO_CLIENTE")},
-    {"cliente.cidade", 17, 100, Campo("CIDADE_CLIENTE")},
-    {"cliente.uf", 17, 150, Campo("UF_CLIENTE")},
-    {"cliente.documento", 18, 13, PedacosDoCliente("CNPJ_CLIENTE", "tipo_pessoa")},
-    {"cliente.inscricao", 18, 75, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+const TTabelaTardia Cabeca([] {
+  return TTabela{
+      {"natureza.descricao", 13, 2, Campo("DESCRICAO_NATUREZA_OPERACAO"), 30, TAjuste::AlinhaEsquerda},
+      {"natureza.codigo", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
+      {"natureza.numero", 13, 140, Campo("NOTA_SAIDA"), 0, TAjuste::Nenhum, rdprint::Comp17},
+      {"cliente.nome", 16, 13, Campo("NOME_CLIENTE")},
+      {"cliente.endereco", 17, 13, Campo("ENDERECO_CLIENTE")},
+      {"cliente.cidade", 17, 100, Campo("CIDADE_CLIENTE")},
+      {"cliente.uf", 17, 150, Campo("UF_CLIENTE")},
+      {"cliente.documento", 18, 13, PedacosDoCliente("CNPJ_CLIENTE", "tipo_pessoa")},
+      {"cliente.inscricao", 18, 75, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+  };
+});
 
 // The description's slice `k` (from 0), of LarguraDescricao characters.
 QString Fatia(const QString& descricao, int k) {
@@ -67,33 +70,40 @@ QString Fatia(const QString& descricao, int k) {
 }
 
 // The item's first row; each further slice of its description on a row of its own, at the same column.
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, TAjuste::AlinhaDireita},
-    {"item.quantidade", 0, 20, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
-    {"item.descricao", 0, 31, [](const TLinhaFonte& l) { return Fatia(DescricaoDoItem(l.Registro), 0); },
-     LarguraDescricao, TAjuste::AlinhaEsquerda},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, TAjuste::AlinhaDireita},
+      {"item.quantidade", 0, 20, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
+      {"item.descricao", 0, 31, [](const TLinhaFonte& l) { return Fatia(DescricaoDoItem(l.Registro), 0); },
+       LarguraDescricao, TAjuste::AlinhaEsquerda},
+  };
+});
 // On the row where the description ended.
-const TTabelaTardia Valores([] { return TTabela{
-    {"valores.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-    {"valores.total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-}; });
+const TTabelaTardia Valores([] {
+  return TTabela{
+      {"valores.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+      {"valores.total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+  };
+});
 
 // The first row of the tax summary, then the invoice's total from the header.
-const TTabelaTardia Impostos([] { return TTabela{
-    {"impostos.base", 0, 30, Valor("BASE_CALCULO", MascaraDinheiro), 7, TAjuste::AlinhaDireita},
-    {"impostos.aliquota", 0, 48, Valor("ALIQUOTA", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
-    {"impostos.imposto", 0, 79, Valor("IMPOSTO_DEBITADO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-}; });
-const TTabelaTardia Total([] { return TTabela{
-    {"total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-}; });
+const TTabelaTardia Impostos([] {
+  return TTabela{
+      {"impostos.base", 0, 30, Valor("BASE_CALCULO", MascaraDinheiro), 7, TAjuste::AlinhaDireita},
+      {"impostos.aliquota", 0, 48, Valor("ALIQUOTA", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
+      {"impostos.imposto", 0, 79, Valor("IMPOSTO_DEBITADO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+  };
+});
+const TTabelaTardia Total([] {
+  return TTabela{
+      {"total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+  };
+});
 
 // The page turns once an item row leaves the line past 45, also after the invoice's last row; nothing
 // is carried from page to page.
 const TRegraContinuacao RegraPaginas{
-    .Capacidade = LinhasItens, .LinhaReinicio = PrimeiraLinhaItens - 1, .Transporte = {0, 0},
-    .DeixaPaginaCheia = true};
+    .Capacidade = LinhasItens, .LinhaReinicio = PrimeiraLinhaItens - 1, .Transporte = {0, 0}, .DeixaPaginaCheia = true};
 
 const TMultilinha Observacao{2, false};
 
@@ -120,11 +130,10 @@ void Reabre(db::TQuery& q, db::TQuery& cabecalho) {
 }
 
 void ImprimeItens(TDocumentoImpresso& nota, db::TQuery& itens) {
-  TContinuacao pagina(RegraPaginas, nota.RD, PrimeiraLinhaItens, 0,
-                      [&nota] {
-                        nota.RD.NovaPagina();
-                        ImprimeTabela(Cabeca, {nota.Cabecalho, nota});
-                      });
+  TContinuacao pagina(RegraPaginas, nota.RD, PrimeiraLinhaItens, 0, [&nota] {
+    nota.RD.NovaPagina();
+    ImprimeTabela(Cabeca, {nota.Cabecalho, nota});
+  });
   for (itens.First(); !itens.Eof(); itens.Next()) {
     const QString descricao = DescricaoDoItem(itens);
     ++pagina.LinhasPagina;
@@ -171,10 +180,11 @@ void ImprimeNota(TDocumentoImpresso& nota, const TDados& dados) {
 // Run once the report is out, each invoice's write committed on its own, so that a later failure takes
 // back none of the invoices already on paper.
 void MarcaNotaFiscal(double sequencial) {
-  auto q = ConsultaPropria({" UPDATE talvo_nfe.nota_fiscal t", "    SET t.situacao = 'A' ",
-                            "  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal ",
-                            "                                 FROM talvo_mat.nota_saida s  ",
-                            "                                WHERE s.sequencial_nota_saida = :sequencial_nota_saida ) "});
+  auto q =
+      ConsultaPropria({" UPDATE talvo_nfe.nota_fiscal t", "    SET t.situacao = 'A' ",
+                       "  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal ",
+                       "                                 FROM talvo_mat.nota_saida s  ",
+                       "                                WHERE s.sequencial_nota_saida = :sequencial_nota_saida ) "});
   q->ParamByName("sequencial_nota_saida").SetAsFloat(sequencial);
   q->ExecSQL();
 }
@@ -184,9 +194,12 @@ TLeiaute Leiaute() {
           165,
           {{"cabeca", Cabeca},
            {"itens", Junta({Item, Valores}), PorLinha(PrimeiraLinhaItens - 1, LinhasItens)},
-           {"continuacao", {{"item.continuacao", 0, 31, Literal({}), LarguraDescricao}},
-            PorLinha(PrimeiraLinhaItens - 1, LinhasItens), true},
-           {"observacao", {{"observacao", 0, 2, Literal({}), LarguraObservacao}},
+           {"continuacao",
+            {{"item.continuacao", 0, 31, Literal({}), LarguraDescricao}},
+            PorLinha(PrimeiraLinhaItens - 1, LinhasItens),
+            true},
+           {"observacao",
+            {{"observacao", 0, 2, Literal({}), LarguraObservacao}},
             PorLinha(LinhaObservacao - 1, PartesObservacao)},
            {"impostos", Junta({Impostos, Total}), {{LinhaImpostos, 0}}}},
           {}};

@@ -1,6 +1,7 @@
 // Editions virtonel and virtonel new: 68 lines of 137 columns at 8 lines per inch and 17 characters per
 // inch, printed from the host's key list on RDprint1. The invoice is numbered and marked printed before
 // its first line; its rows run on over further forms, twenty row units a form.
+#include "print/plants/Virtonel.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -12,7 +13,6 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 #include "print/common/StruckBoxes.h"
-#include "print/plants/Virtonel.h"
 #include "print/outgoing_invoice/ListFrame.h"
 
 namespace talvo::saida {
@@ -33,11 +33,13 @@ const QStringList CabecalhoSql = {
     "       NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,",
     "       NVL(PROPRIEDADE_RURAL.CIDADE, CLIENTE.CIDADE) CIDADE_CLIENTE,",
     "       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.CNPJ,CLIENTE.CGC)) CGC_CLIENTE,",
-    "       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL,CLIENTE.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,",
+    "       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL,CLIENTE.INSCRICAO_ESTADUAL)) "
+    "INSCRICAO_ESTADUAL_CLIENTE,",
     "       NVL(PROPRIEDADE_RURAL.TELEFONE, CLIENTE.FONE) FONE_CLIENTE,",
     "       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.CEP,CLIENTE.CEP)) CEP_CLIENTE,",
     "       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.UF,CLIENTE.UF)) UF_CLIENTE,",
-    "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
+    "       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO' ELSE "
+    "TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,",
     "       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,",
     "       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,",
     "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,",
@@ -115,33 +117,38 @@ bool IcmsDoFrete(const TLinhaFonte& l) {
 
 // The document through the customer's kind, the emission date with its time.
 TTabela Cabecalho(bool novo) {
-  return Alterada(CabecaVirtonel(),
-                  {Troca("cliente.documento", {"cliente.documento", 11, 101, DocumentoDoCliente(novo)}),
-                   Troca("cliente.emissao", {"cliente.emissao", 11, 126, [](const TLinhaFonte& l) {
-                           return rtl::DateTimeToStr(l.Registro.FieldByName("DATA_EMISSAO").AsDateTime());
-                         }})});
+  return Alterada(
+      CabecaVirtonel(),
+      {Troca("cliente.documento", {"cliente.documento", 11, 101, DocumentoDoCliente(novo)}),
+       Troca("cliente.emissao", {"cliente.emissao", 11, 126, [](const TLinhaFonte& l) {
+                                   return rtl::DateTimeToStr(l.Registro.FieldByName("DATA_EMISSAO").AsDateTime());
+                                 }})});
 }
 
 const TTabelaTardia Parcela([] { return TTabela{{"parcela", 16, 45, PrimeiraParcela()}}; });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.grupo", 0, 20, Campo("CODIGO_GRUPO")},
-    {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
-    {"produto.nome", 0, 33, Campo("NOME_PRODUTO", 25)},
-    {"produto.quantidade", 0, 60, Valor("QUANTIDADE", "###"), 3, AlinhaDireita},
-    {"produto.pecas", 0, 65, Literal("PC")},
-    {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"produto.peso", 0, 95, Valor("PESO_LIQUIDO", "##0.000#"), 10, AlinhaDireita},
-    {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-    {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.grupo", 0, 20, Campo("CODIGO_GRUPO")},
+      {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
+      {"produto.nome", 0, 33, Campo("NOME_PRODUTO", 25)},
+      {"produto.quantidade", 0, 60, Valor("QUANTIDADE", "###"), 3, AlinhaDireita},
+      {"produto.pecas", 0, 65, Literal("PC")},
+      {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.peso", 0, 95, Valor("PESO_LIQUIDO", "##0.000#"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+      {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
+  };
+});
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.nome", 0, 33, Campo("NOME_PRODUTO", 35)},
-    {"desconto.valor", 0, 101, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.nome", 0, 33, Campo("NOME_PRODUTO", 35)},
+      {"desconto.valor", 0, 101, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+  };
+});
 
 const TTabelaTardia Observacao([] { return TTabela{{"observacao", 0, 24, Juntas("OBSERVACAO")}}; });
 
@@ -150,9 +157,9 @@ TTabela Pe() {
   return {
       {"volumes.diversas", 50, 64, Literal("DIVERSAS")},
       {"volumes.pedido", 50, 83, Campo("Numero_Pedido")},
-      {"pedido_cliente", 51, 55, Quando(PedidoDoCliente, [](const TLinhaFonte& l) {
-         return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente");
-       })},
+      {"pedido_cliente", 51, 55,
+       Quando(PedidoDoCliente,
+              [](const TLinhaFonte& l) { return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente"); })},
       PostoFiscalVirtonel(53, 78),
       {"representante", 59, 78, Campo("Representante_Fantasia")},
       {"numero.pe", 64, 124, SeisUltimosDigitos()},
@@ -161,22 +168,26 @@ TTabela Pe() {
 
 TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 
-const TTabelaTardia Totais([] { return Junta({
-    {
-        {"observacoes", 39, 45, Campo("OBSERVACOES")},
-        {"transportadora.propria", 44, 65, Quando(CargaPropria, Literal("CARGA PROPRIA"))},
-        {"transportadora.frete", 46, 91, Quando(std::not_fn(CargaPropria), Campo("tipo_frete"))},
-        {"transportadora.placa", 46, 95, Campo("placa_veiculo")},
-        {"endereco_transportadora.inscricao", 48, 114, Campo("inscricao_estadual_transp")},
-        {"icms_frete.valor", 58, 24, Quando(IcmsDoFrete, [](const TLinhaFonte& l) {
-           return "ICMS do Frete R$ " + Dinheiro("valor_icms_frete")(l) + " , a ser recolhido em conta";
-         })},
-        {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
-    },
-    TotaisVirtonel(),
-    TransportadoraVirtonel(),
-    VolumesVirtonel(),
-}); });
+const TTabelaTardia Totais([] {
+  return Junta({
+      {
+          {"observacoes", 39, 45, Campo("OBSERVACOES")},
+          {"transportadora.propria", 44, 65, Quando(CargaPropria, Literal("CARGA PROPRIA"))},
+          {"transportadora.frete", 46, 91, Quando(std::not_fn(CargaPropria), Campo("tipo_frete"))},
+          {"transportadora.placa", 46, 95, Campo("placa_veiculo")},
+          {"endereco_transportadora.inscricao", 48, 114, Campo("inscricao_estadual_transp")},
+          {"icms_frete.valor", 58, 24,
+           Quando(IcmsDoFrete,
+                  [](const TLinhaFonte& l) {
+                    return "ICMS do Frete R$ " + Dinheiro("valor_icms_frete")(l) + " , a ser recolhido em conta";
+                  })},
+          {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
+      },
+      TotaisVirtonel(),
+      TransportadoraVirtonel(),
+      VolumesVirtonel(),
+  });
+});
 
 // The form's boxes struck out on a page that goes on, the vehicle's plate seven characters wide.
 const TTabelaTardia Anulado([] {
@@ -223,10 +234,10 @@ void ImprimeNota(TNotaDaLista& nota, const TVirtonel& v) {
 // Virtonel new: the item columns closer together, with the IPI rate and value, through the spooler.
 TVirtonel Tabelas(bool novo) {
   if (!novo) return {Cabecalho(false), Produto};
-  TTabela produto = Alterada(Produto, {Para("produto.cst", 0, 80), Para("produto.unidade", 0, 88),
-                                       Para("produto.peso", 0, 89), Para("produto.unitario", 0, 96),
-                                       Para("produto.total", 0, 111),
-                                       Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
+  TTabela produto = Alterada(
+      Produto, {Para("produto.cst", 0, 80), Para("produto.unidade", 0, 88), Para("produto.peso", 0, 89),
+                Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
+                Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
   produto.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
   produto.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
   return {Cabecalho(true), produto};

@@ -1,8 +1,8 @@
 // Edition zendolo: the fendris form with its blocks lower on the page and an "XX" beside the number.
 #include "print/outgoing_invoice/Fendris.h"
 
-#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
 
 namespace talvo::saida {
 
@@ -35,6 +35,5 @@ void ImprimeNotaSaidaZendolo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo,
-                TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA,
-               talvo::saida::Leiaute(talvo::saida::Zendolo()));
+TALVO_EDICAO_1(23, ex_impressao_nota_saida_zendolo, talvo::ImprimeNotaSaidaZendolo, TALVO_FORMA_NOTA_FATURADA,
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Zendolo()));

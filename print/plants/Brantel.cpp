@@ -82,35 +82,35 @@ TTabela Itens(const TFontesItens& f) {
   if (f.Descricao) itens.push_back({"produto.descricao", 0, 12, f.Descricao});
   itens.push_back({"produto.peso", 0, 58, f.Peso, f.LarguraPeso, CompletaEspacos});
   if (f.Classificacao) itens.push_back({"produto.classificacao", 0, 70, f.Classificacao});
-  itens.insert(itens.end(), {
-      {"produto.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"produto.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      {"produto.quantidade", 0, 87, f.Quantidade, 7, CompletaEspacos},
-      {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", f.MascaraUnitario), 10, CompletaEspacos},
-      {"produto.total", 0, 120, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos},
-      {"produto.aliquota", 0, 136, Valor(f.CampoIcms, "#0.0")},
-  });
+  itens.insert(itens.end(),
+               {
+                   {"produto.cst", 0, 75, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+                   {"produto.unidade", 0, 81, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+                   {"produto.quantidade", 0, 87, f.Quantidade, 7, CompletaEspacos},
+                   {"produto.unitario", 0, 100, Valor("VALOR_UNITARIO", f.MascaraUnitario), 10, CompletaEspacos},
+                   {"produto.total", 0, 120, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos},
+                   {"produto.aliquota", 0, 136, Valor(f.CampoIcms, "#0.0")},
+               });
   if (f.Ipi) itens.push_back({"produto.aliquota_ipi", 0, 142, f.Ipi});
   if (f.ValorIpi) itens.push_back({"produto.ipi", 0, 150, f.ValorIpi, 8, CompletaEspacos});
   return itens;
 }
 
 TTabela ItensCP(const TFontesItens& f) {
-  return NaForma(Itens(f), {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83),
-                            Para("produto.cst", 0, 88), Para("produto.unidade", 0, 94),
-                            Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
-                            Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156),
-                            Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
+  return NaForma(Itens(f),
+                 {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83), Para("produto.cst", 0, 88),
+                  Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
+                  Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156), Sem("produto.aliquota_ipi"),
+                  Sem("produto.ipi")});
 }
 
 TTabela ItensQuimica(const TFontesItens& f) {
-  TTabela itens = NaForma(Itens(f), {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22),
-                                     Sem("produto.peso"), Para("produto.classificacao", 0, 63),
-                                     Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
-                                     Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97),
-                                     Para("produto.total", 0, 112),
-                                     Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor(f.CampoIcms, "#0")}),
-                                     Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
+  TTabela itens = NaForma(
+      Itens(f), {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22), Sem("produto.peso"),
+                 Para("produto.classificacao", 0, 63), Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
+                 Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97), Para("produto.total", 0, 112),
+                 Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor(f.CampoIcms, "#0")}),
+                 Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
   itens.insert(itens.end(), {{"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")},
                              {"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}});
   return itens;
@@ -129,11 +129,13 @@ std::vector<TAlteracao> CabecaCP() {
           Para("endereco.bairro", 19, 79), Desloca("endereco", 5), Desloca("municipio", 5)};
 }
 
-std::vector<TAlteracao> CaixasCP() { return {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("volumes", 3)}; }
+std::vector<TAlteracao> CaixasCP() {
+  return {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("volumes", 3)};
+}
 
 std::vector<TAlteracao> CabecaQuimica() {
-  return {Para("marca", 4, 108),          Para("natureza.descricao", 9, 5), Para("natureza.codigo", 9, 50),
-          Para("cliente.nome", 12, 5),    Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
+  return {Para("marca", 4, 108),           Para("natureza.descricao", 9, 5),   Para("natureza.codigo", 9, 50),
+          Para("cliente.nome", 12, 5),     Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
           Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)};
 }
 

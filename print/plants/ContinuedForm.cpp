@@ -5,8 +5,10 @@
 namespace talvo {
 
 TCelula AvisoDeAutorizacao(const QString& nome, int linha, int coluna, int estilo) {
-  return {nome,   linha, coluna, Literal(QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")),
-          0,      TAjuste::Nenhum, estilo};
+  return {nome,   linha,
+          coluna, Literal(QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")),
+          0,      TAjuste::Nenhum,
+          estilo};
 }
 
 TTabela Riscados(std::initializer_list<TCaixaRiscada> caixas) {
@@ -19,8 +21,8 @@ TTabela Riscados(std::initializer_list<TCaixaRiscada> caixas) {
 const TLarguras& LargurasTotais() {
   static const TLarguras larguras = [] {
     TLarguras l;
-    for (const char* total : {"base_icms", "icms", "base_st", "icms_st", "produtos", "frete", "seguro", "despesas",
-                              "ipi", "nota"})
+    for (const char* total :
+         {"base_icms", "icms", "base_st", "icms_st", "produtos", "frete", "seguro", "despesas", "ipi", "nota"})
       l.emplace_back(QStringLiteral("totais.") + total, 6);
     return l;
   }();
@@ -29,10 +31,18 @@ const TLarguras& LargurasTotais() {
 
 const TLarguras& LargurasTransportadora() {
   static const TLarguras larguras = {
-      {"transportadora.nome", 16},     {"transportadora.frete", 2},     {"transportadora.placa", 8},
-      {"transportadora.cnpj", 8},      {"transportadora.endereco", 16}, {"transportadora.cidade", 16},
-      {"transportadora.uf", 3},        {"transportadora.inscricao", 9}, {"volumes.quantidade", 3},
-      {"volumes.especie", 5},          {"volumes.bruto", 7},            {"volumes.liquido", 7},
+      {"transportadora.nome", 16},
+      {"transportadora.frete", 2},
+      {"transportadora.placa", 8},
+      {"transportadora.cnpj", 8},
+      {"transportadora.endereco", 16},
+      {"transportadora.cidade", 16},
+      {"transportadora.uf", 3},
+      {"transportadora.inscricao", 9},
+      {"volumes.quantidade", 3},
+      {"volumes.especie", 5},
+      {"volumes.bruto", 7},
+      {"volumes.liquido", 7},
   };
   return larguras;
 }

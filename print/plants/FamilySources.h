@@ -12,7 +12,7 @@ struct TFontesFamilia {
   TFonte Cliente;    // the customer's name
   TFonte Documento;  // CNPJ or CPF
   TFonte Emissao;
-  TFonte Saida;      // the goods' exit (a return's entry) date and time
+  TFonte Saida;  // the goods' exit (a return's entry) date and time
   TFonte Hora;
   TFonte Inscricao;  // the customer's state registration
   TFonte BaseIcmsSubstituicao;
@@ -26,12 +26,12 @@ struct TFontesFamilia {
 
 // What a family's item row reads into the product columns of the plants' forms.
 struct TFontesProduto {
-  TFonte Descricao;      // its first forty characters
+  TFonte Descricao;  // its first forty characters
   TFonte Quantidade;
   TFonte Classificacao;  // the fiscal classification's first five characters
   TFonte Peso;
   TFonte Total;
-  TFonte Aliquota;       // the ICMS rate
+  TFonte Aliquota;                            // the ICMS rate
   TAjuste Ajuste = TAjuste::CompletaEspacos;  // of the code and the amounts in their widths
 };
 

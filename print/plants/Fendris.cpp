@@ -38,8 +38,15 @@ TTabela RodapeFendris(const TFontesFamilia& f) {
           {"totais.ipi", 61, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
           {"totais.nota", 61, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
       },
-      Transportadora({.Linha = 65, .Nome = 12, .Frete = 102, .Placa = 107, .Documento = 133,
-                      .Rua = 12, .Cidade = 87, .Uf = 127, .Inscricao = 133},
+      Transportadora({.Linha = 65,
+                      .Nome = 12,
+                      .Frete = 102,
+                      .Placa = 107,
+                      .Documento = 133,
+                      .Rua = 12,
+                      .Cidade = 87,
+                      .Uf = 127,
+                      .Inscricao = 133},
                      Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       {
           {"volumes.quantidade", 70, 15, f.Volumes},
@@ -57,12 +64,8 @@ std::vector<TAlteracao> ClienteZendolo() {
 
 // The carrier's freight type and plate three columns nearer its name, its address a line further down.
 std::vector<TAlteracao> RodapeZendolo() {
-  return {Desloca("totais", 3),
-          Desloca("transportadora.frete", 3, -3),
-          Desloca("transportadora.placa", 3, -3),
-          Desloca("transportadora", 3),
-          Desloca("endereco_transportadora", 4),
-          Desloca("volumes", 3),
+  return {Desloca("totais", 3),         Desloca("transportadora.frete", 3, -3), Desloca("transportadora.placa", 3, -3),
+          Desloca("transportadora", 3), Desloca("endereco_transportadora", 4),  Desloca("volumes", 3),
           Desloca("pesos", 3)};
 }
 

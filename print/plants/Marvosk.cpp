@@ -64,16 +64,18 @@ TTabela Itens(const TFontesItens& f) {
   TTabela itens = {{"produto.codigo", 0, 2, f.Codigo, 5, CompletaEspacos, Comp12}};
   if (!f.CampoDescricao.isEmpty())
     itens.push_back({"produto.descricao", 0, 8, DescricaoDoProduto(f.CampoDescricao), 0, Nenhum, Comp12});
-  itens.insert(itens.end(), {
-      {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
-      {"produto.classificacao", 0, 36, Campo(f.CampoClassificacao, 4), 0, Nenhum, Comp12},
-      {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
-      {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", f.LetrasUnidade), 0, Nenhum, Comp12},
-      {"produto.quantidade", 0, 45, QuantidadeOuPeso(f.CampoPeso), 12, CompletaEspacos, Comp12},
-      {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
-      {"produto.total", 0, 65, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos, Comp12},
-      {"produto.aliquota", 0, 76, f.Aliquota, f.LarguraAliquota, f.LarguraAliquota ? CompletaEspacos : Nenhum, Comp12},
-  });
+  itens.insert(itens.end(),
+               {
+                   {"produto.natureza", 0, 31, Campo("CODIGO_NATUREZA_OPERACAO", 25), 0, Nenhum, Comp12},
+                   {"produto.classificacao", 0, 36, Campo(f.CampoClassificacao, 4), 0, Nenhum, Comp12},
+                   {"produto.cst", 0, 40, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 0, Nenhum, Comp12},
+                   {"produto.unidade", 0, 44, Campo("CODIGO_UNIDADE_MEDIDA", f.LetrasUnidade), 0, Nenhum, Comp12},
+                   {"produto.quantidade", 0, 45, QuantidadeOuPeso(f.CampoPeso), 12, CompletaEspacos, Comp12},
+                   {"produto.unitario", 0, 55, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos, Comp12},
+                   {"produto.total", 0, 65, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos, Comp12},
+                   {"produto.aliquota", 0, 76, f.Aliquota, f.LarguraAliquota,
+                    f.LarguraAliquota ? CompletaEspacos : Nenhum, Comp12},
+               });
   return itens;
 }
 
@@ -115,10 +117,8 @@ TTabela Riscados() {
 }
 
 TFonte DescricaoDoProduto(const QString& campo) {
-  return [inteira = Campo(campo, 27), curta = Campo(campo, 20),
-          quantidade = Valor("QUANTIDADE", MascaraQuantidade)](const TLinhaFonte& l) {
-    return PorQuilo(l) ? curta(l) + " - " + quantidade(l) : inteira(l);
-  };
+  return [inteira = Campo(campo, 27), curta = Campo(campo, 20), quantidade = Valor("QUANTIDADE", MascaraQuantidade)](
+             const TLinhaFonte& l) { return PorQuilo(l) ? curta(l) + " - " + quantidade(l) : inteira(l); };
 }
 
 TFonte QuantidadeOuPeso(const QString& campoPeso) {

@@ -38,11 +38,11 @@ struct TFontesItens {
   TFonte Codigo;
   QString CampoDescricao{};  // none where the family prints the description itself
   QString CampoClassificacao;
-  int LetrasUnidade = 3;     // of the unit's code
-  QString CampoPeso{};       // of a product kept by the kilogram
+  int LetrasUnidade = 3;  // of the unit's code
+  QString CampoPeso{};    // of a product kept by the kilogram
   QString CampoTotal;
-  TFonte Aliquota;           // the ICMS rate
-  int LarguraAliquota = 0;   // filled to it with spaces; 0: as it stands
+  TFonte Aliquota;          // the ICMS rate
+  int LarguraAliquota = 0;  // filled to it with spaces; 0: as it stands
 };
 // An item row ("produto"), at 12 cpi: the code, description, nature, classification, tax situation
 // ("cst"), unit, quantity or weight, unit price, total and ICMS rate ("aliquota").

@@ -61,8 +61,15 @@ TTabela Totais(TFonte frete) {
 }
 
 TTabela Transportadora() {
-  return talvo::Transportadora({.Linha = 46, .Nome = 2, .Frete = 73, .Placa = 79, .Documento = 105,
-                                .Rua = 2, .Cidade = 70, .Uf = 97, .Inscricao = 105},
+  return talvo::Transportadora({.Linha = 46,
+                                .Nome = 2,
+                                .Frete = 73,
+                                .Placa = 79,
+                                .Documento = 105,
+                                .Rua = 2,
+                                .Cidade = 70,
+                                .Uf = 97,
+                                .Inscricao = 105},
                                Campo("CGC_TRANSPORTADORA"), rdprint::Comp12);
 }
 

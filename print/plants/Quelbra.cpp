@@ -3,8 +3,8 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/ColumnSwitch.h"
-#include "print/common/Masks.h"
 #include "print/common/IcmsNotes.h"
+#include "print/common/Masks.h"
 #include "print/plants/ContinuedForm.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "platform/rdprint/Geometry.h"
 #include "print/common/CarrierBlock.h"
-#include "print/common/StruckBoxes.h"
 #include "print/common/Masks.h"
+#include "print/common/StruckBoxes.h"
 
 namespace talvo {
 
@@ -72,8 +72,15 @@ TTabela ClienteSorvane(const TFontesFamilia& f) {
 TTabela RodapeSorvane(const TFontesFamilia& f) {
   return Junta({
       Totais(56, 59, f),
-      Transportadora({.Linha = 63, .Nome = 2, .Frete = 95, .Placa = 100, .Documento = 126,
-                      .Rua = 2, .Cidade = 90, .Uf = 120, .Inscricao = 126},
+      Transportadora({.Linha = 63,
+                      .Nome = 2,
+                      .Frete = 95,
+                      .Placa = 100,
+                      .Documento = 126,
+                      .Rua = 2,
+                      .Cidade = 90,
+                      .Uf = 120,
+                      .Inscricao = 126},
                      Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       Volumes(68, 11, 20, 120, 146, f, f.LarguraPeso),
   });
@@ -141,8 +148,16 @@ TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
           {"totais.ipi", 45, 101, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
           {"totais.nota", 45, 126, Valor("VALOR_TOTAL", MascaraDinheiro)},
       },
-      Transportadora({.Linha = 48, .Nome = 5, .Frete = 89, .Placa = 92, .Documento = 120,
-                      .Rua = 5, .Cidade = 74, .Uf = 102, .Inscricao = 120}, Campo("CGC_TRANSPORTADORA"), estiloPlaca),
+      Transportadora({.Linha = 48,
+                      .Nome = 5,
+                      .Frete = 89,
+                      .Placa = 92,
+                      .Documento = 120,
+                      .Rua = 5,
+                      .Cidade = 74,
+                      .Uf = 102,
+                      .Inscricao = 120},
+                     Campo("CGC_TRANSPORTADORA"), estiloPlaca),
       Volumes(52, 11, 32, 100, 120, f, f.LarguraPeso),
   });
 }
@@ -150,8 +165,8 @@ TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
 std::vector<TAlteracao> NumeroRuvet() { return {Para("marca", 2, 85), Para("numero", 2)}; }
 
 std::vector<TAlteracao> ClienteRuvet() {
-  return {Para("natureza.cfop", 7, 47),      Para("natureza", 7),     Para("cliente.nome", 10),
-          Para("cliente.documento", 11, 88), Para("endereco.rua", 12), Para("endereco.cep", 13, 103),
+  return {Para("natureza.cfop", 7, 47),      Para("natureza", 7),         Para("cliente.nome", 10),
+          Para("cliente.documento", 11, 88), Para("endereco.rua", 12),    Para("endereco.cep", 13, 103),
           Para("municipio.cidade", 14),      Para("municipio.uf", 15, 81)};
 }
 
@@ -208,8 +223,15 @@ TTabela ProdutoSorvaneContinuo(const TFontesProduto& f) {
 TTabela RodapeSorvaneContinuo(const TFontesFamilia& f) {
   return Junta({
       Totais(57, 59, f),
-      Transportadora({.Linha = 63, .Nome = 3, .Frete = 99, .Placa = 107, .Documento = 133,
-                      .Rua = 3, .Cidade = 96, .Uf = 126, .Inscricao = 133},
+      Transportadora({.Linha = 63,
+                      .Nome = 3,
+                      .Frete = 99,
+                      .Placa = 107,
+                      .Documento = 133,
+                      .Rua = 3,
+                      .Cidade = 96,
+                      .Uf = 126,
+                      .Inscricao = 133},
                      Campo("CGC_TRANSPORTADORA"), rdprint::Comp12),
       Volumes(67, 11, 23, 125, 149, f, f.LarguraPeso ? f.LarguraPeso : 10),
   });
@@ -257,10 +279,9 @@ std::vector<TAlteracao> ClientePardel() {
 }
 
 std::vector<TAlteracao> ProdutoPardel(const QString& bloco) {
-  const std::pair<const char*, int> colunas[] = {{".codigo", 1},  {".descricao", 10},     {".quantidade", 53},
-                                                 {".classificacao", 64}, {".cst", 70}, {".unidade", 75},
-                                                 {".peso", 79},   {".unitario", 88},      {".total", 110},
-                                                 {".aliquota", 132}};
+  const std::pair<const char*, int> colunas[] = {
+      {".codigo", 1},   {".descricao", 10}, {".quantidade", 53}, {".classificacao", 64}, {".cst", 70},
+      {".unidade", 75}, {".peso", 79},      {".unitario", 88},   {".total", 110},        {".aliquota", 132}};
   std::vector<TAlteracao> alteracoes;
   for (const auto& [celula, coluna] : colunas) alteracoes.push_back(Para(bloco + celula, 0, coluna));
   return alteracoes;

@@ -2,8 +2,9 @@
 // The sorvane plants' pre-printed forms, whatever the document: edition sorvane's own form of 86 lines,
 // plant tossin's form of 96 lines (plant ruvet's is the same with its rows higher) and the continuous
 // form of 88 lines (plant kelmo's and plant pardel's are the same with rows moved). The boxes are the
-// forms'; what goes into them each family reads from its own fields (FamilySources.h). The blocks are named alike on every form: "natureza", "cliente", "endereco", "municipio";
-// "totais", "transportadora", "endereco_transportadora", "volumes" and "pesos".
+// forms'; what goes into them each family reads from its own fields (FamilySources.h). The blocks are named alike on
+// every form: "natureza", "cliente", "endereco", "municipio"; "totais", "transportadora", "endereco_transportadora",
+// "volumes" and "pesos".
 #include "print/common/ContinuationPage.h"
 #include "print/plants/FamilySources.h"
 

@@ -98,25 +98,25 @@ TTabela VolumesVirtonel() {
 }
 
 TTabela RiscadosVirtonel() {
-  return Junta({Riscados({{"base_icms", 41, 24, 6},
-                          {"icms", 41, 52, 6},
-                          {"base_st", 41, 72, 6},
-                          {"icms_st", 41, 94, 6},
-                          {"produtos", 41, 115, 6},
-                          {"frete", 43, 24, 6},
-                          {"seguro", 43, 52, 6},
-                          {"ipi", 43, 94, 6},
-                          {"nota", 43, 115, 6},
-                          {"inscricao_transportadora", 48, 114, 9}}),
-                RiscadosSobre(Junta({TransportadoraVirtonel(), VolumesVirtonel()}),
-                              {{"transportadora.nome", 16},
-                               {"transportadora.cnpj", 8},
-                               {"endereco_transportadora.rua", 16},
-                               {"endereco_transportadora.cidade", 7},
-                               {"volumes.quantidade", 3},
-                               {"volumes.especie", 5},
-                               {"volumes.bruto", 7},
-                               {"volumes.liquido", 7}})});
+  return Junta(
+      {Riscados({{"base_icms", 41, 24, 6},
+                 {"icms", 41, 52, 6},
+                 {"base_st", 41, 72, 6},
+                 {"icms_st", 41, 94, 6},
+                 {"produtos", 41, 115, 6},
+                 {"frete", 43, 24, 6},
+                 {"seguro", 43, 52, 6},
+                 {"ipi", 43, 94, 6},
+                 {"nota", 43, 115, 6},
+                 {"inscricao_transportadora", 48, 114, 9}}),
+       RiscadosSobre(Junta({TransportadoraVirtonel(), VolumesVirtonel()}), {{"transportadora.nome", 16},
+                                                                            {"transportadora.cnpj", 8},
+                                                                            {"endereco_transportadora.rua", 16},
+                                                                            {"endereco_transportadora.cidade", 7},
+                                                                            {"volumes.quantidade", 3},
+                                                                            {"volumes.especie", 5},
+                                                                            {"volumes.bruto", 7},
+                                                                            {"volumes.liquido", 7}})});
 }
 
 const TTransporte& TransporteVirtonel() {

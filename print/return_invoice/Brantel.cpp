@@ -7,9 +7,9 @@
 #include "print/common/CompanyDispatch.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
-#include "print/return_invoice/BrantelFamily.h"
 #include "print/plants/Brantel.h"
 #include "print/plants/ContinuedForm.h"
+#include "print/return_invoice/BrantelFamily.h"
 #include "print/return_invoice/FormSources.h"
 
 namespace talvo::devolucao {
@@ -23,10 +23,12 @@ const TTabelaTardia Cabecalho([] { return brantel::Cabeca(Fontes(), rdprint::Exp
 // The return's weight stands three columns left of the invoice's, wider.
 const TTabelaTardia Produto([] { return Alterada(brantel::Itens(FontesDosItens()), {Para("produto.peso", 0, 55)}); });
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 120, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 12, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 120, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
 // The form's boxes, as the return reads them.
 TTabela Caixas() {
@@ -37,25 +39,28 @@ TTabela Caixas() {
 
 // The weights stand left of their boxes, right-aligned.
 const TTabelaTardia Rodape([] {
-  return Junta({Alterada(Caixas(),
-                         {Troca("volumes.bruto", {"volumes.bruto", 48, 96, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
-                          Troca("volumes.liquido",
-                                {"volumes.liquido", 48, 118, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
-                {{"volumes.marca", 48, 50, Literal("BRANTEL")}}});
+  return Junta(
+      {Alterada(Caixas(),
+                {Troca("volumes.bruto", {"volumes.bruto", 48, 96, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
+                 Troca("volumes.liquido",
+                       {"volumes.liquido", 48, 118, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
+       {{"volumes.marca", 48, 50, Literal("BRANTEL")}}});
 });
 
 // Of the stub the return prints the number alone.
-const TTabelaTardia Pe([] { return Alterada(brantel::Canhoto("VALOR_TOTAL"), {Sem("canhoto.cliente"), Sem("canhoto.valor")}); });
+const TTabelaTardia Pe([] {
+  return Alterada(brantel::Canhoto("VALOR_TOTAL"), {Sem("canhoto.cliente"), Sem("canhoto.valor")});
+});
 
 TEdicaoNotaDevolucao Brantel() { return EdicaoBrantel(LeiauteBrantel()); }
 
 // The company of the outgoing invoices of the return under the host's list cursor; none reads as 0.
 double EmpresaDaDevolucaoCorrente(host::TF_Devolucao_Nota_Saida* form, rdprint::TRDprint*) {
-  return EmpresaDaLinhaCorrente({" SELECT codigo_empresa", "  FROM TALVO_MAT.NOTA_SAIDA NS,",
-                                 "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
-                                 " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
-                                 "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "},
-                                *form->Q_Devolucao, "ID_DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE");
+  return EmpresaDaLinhaCorrente(
+      {" SELECT codigo_empresa", "  FROM TALVO_MAT.NOTA_SAIDA NS,", "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
+       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
+       "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "},
+      *form->Q_Devolucao, "ID_DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE");
 }
 
 }  // namespace
@@ -72,11 +77,13 @@ brantel::TFontesItens FontesDosItens() {
 }
 
 TLeiauteBrantel LeiauteBrantel() {
-  return {Cabecalho, Produto, Desconto, Rodape, PaginasBrantel(19, 20, ContinuacaoBrantel(36, {}), Pe, TRotuloFolha{.Linha = 56, .Coluna = 2})};
+  return {Cabecalho, Produto, Desconto, Rodape,
+          PaginasBrantel(19, 20, ContinuacaoBrantel(36, {}), Pe, TRotuloFolha{.Linha = 56, .Coluna = 2})};
 }
 
 TTabela ContinuacaoBrantel(int linhaAviso, const std::vector<TAlteracao>& caixas) {
-  return Junta({{AvisoDeAutorizacao("continuacao.aviso", linhaAviso, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
+  return Junta(
+      {{AvisoDeAutorizacao("continuacao.aviso", linhaAviso, 12)}, brantel::Riscados(Alterada(Caixas(), caixas))});
 }
 
 }  // namespace talvo::devolucao

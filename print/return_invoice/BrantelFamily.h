@@ -21,8 +21,7 @@ struct TLeiauteBrantel {
 };
 
 // The family's pages: fourteen rows, and a page filled by the return's last row is left too.
-TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela continuacao, TTabela pe,
-                                 TRotuloFolha folha);
+TPaginasDevolucao PaginasBrantel(int baseItens, int linhaReinicio, TTabela continuacao, TTabela pe, TRotuloFolha folha);
 
 // What the return reads into the item columns of the plant's forms; it prints no classification.
 brantel::TFontesItens FontesDosItens();

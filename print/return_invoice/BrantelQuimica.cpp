@@ -4,8 +4,8 @@
 #include "print/return_invoice/Brantel.h"
 
 #include "platform/rdprint/Geometry.h"
-#include "print/return_invoice/BrantelFamily.h"
 #include "print/plants/Brantel.h"
+#include "print/return_invoice/BrantelFamily.h"
 
 namespace talvo::devolucao {
 
@@ -15,11 +15,12 @@ TLeiauteBrantel BrantelQuimica() {
   TLeiauteBrantel l = LeiauteBrantel();
   l.Cabecalho = Alterada(l.Cabecalho, brantel::CabecaQuimica());
   l.Produto = brantel::ItensQuimica(FontesDosItens());
-  l.Rodape = Alterada(Alterada(l.Rodape, brantel::CaixasQuimica()), {Para("volumes.especie", 48, 21),
-                                                                     Para("volumes.marca", 48, 52),
-                                                                     Sem("volumes.bruto"), Sem("volumes.liquido")});
-  l.Paginas = PaginasBrantel(19, 19, ContinuacaoBrantel(37, brantel::CaixasQuimica()),
-                             Alterada(l.Paginas.Pe, {Para("canhoto.numero", 62, 142)}), TRotuloFolha{.Linha = 56, .Coluna = 3});
+  l.Rodape = Alterada(
+      Alterada(l.Rodape, brantel::CaixasQuimica()),
+      {Para("volumes.especie", 48, 21), Para("volumes.marca", 48, 52), Sem("volumes.bruto"), Sem("volumes.liquido")});
+  l.Paginas =
+      PaginasBrantel(19, 19, ContinuacaoBrantel(37, brantel::CaixasQuimica()),
+                     Alterada(l.Paginas.Pe, {Para("canhoto.numero", 62, 142)}), TRotuloFolha{.Linha = 56, .Coluna = 3});
   l.Itens.Ipi = true;
   l.Itens.RegimeDecreto = true;
   return l;

@@ -43,69 +43,78 @@ void ResumoIcms(TDevolucaoImpressa& devolucao, int linha, int coluna) {
   };
   devolucao.RD.Imp(linha, coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   auto resumo = ConsultaPropria(ConsultaResumoIcms());
-  resumo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(devolucao.Cabecalho.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  resumo->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetAsFloat(devolucao.Cabecalho.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   resumo->Open();
   for (resumo->First(); !resumo->Eof(); resumo->Next()) ImprimeTabela(Linha, {*resumo, devolucao}, ++linha, coluna);
 }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"marca", 2, 101, Literal("XX")},
-    {"numero", 2, 145, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-    {"natureza.cfop", 7, 51, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 10, 110, DocumentoCliente},
-    {"cliente.emissao", 10, 145, Campo("DATA_EMISSAO")},
-    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 12, 90, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 12, 123, Campo("CEP_CLIENTE")},
-    {"endereco.entrada", 12, 145, Campo("DATA_ENTRADA")},
-    {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 14, 64, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 14, 94, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 14, 110, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"marca", 2, 101, Literal("XX")},
+      {"numero", 2, 145, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
+      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
+      {"natureza.cfop", 7, 51, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
+      {"cliente.documento", 10, 110, DocumentoCliente},
+      {"cliente.emissao", 10, 145, Campo("DATA_EMISSAO")},
+      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 12, 90, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 12, 123, Campo("CEP_CLIENTE")},
+      {"endereco.entrada", 12, 145, Campo("DATA_ENTRADA")},
+      {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 14, 64, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 14, 94, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 14, 110, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+  };
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 53)},
-    {"produto.cst", 0, 86, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.quantidade", 0, 97, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.peso", 0, 105, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
-    {"produto.unitario", 0, 117, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 138, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 157, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+      {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 53)},
+      {"produto.cst", 0, 86, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.quantidade", 0, 97, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
+      {"produto.peso", 0, 105, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
+      {"produto.unitario", 0, 117, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.total", 0, 138, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 157, Valor("ALIQUOTA_ICMS", "#0.0")},
+  };
+});
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"observacao.primeira", 36, 11, ObservacaoDaDevolucao(0)},
-    {"observacao.segunda", 37, 11, ObservacaoDaDevolucao(1)},
-    {"totais.base_icms", 40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 40, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_icms_st", 40, 80, Literal("0,00")},
-    {"totais.icms_st", 40, 110, Literal("0,00")},
-    {"totais.produtos", 40, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {"totais.frete", 42, 12, Valor("FRETE", MascaraDinheiro)},
-    {"totais.seguro", 42, 44, Literal("0,00")},
-    {"totais.despesas", 42, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {"totais.ipi", 42, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"totais.nota", 42, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {"transportadora.nome", 45, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 45, 94, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 45, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.documento", 45, 128, Campo("CGC_TRANSPORTADORA")},
-    {"endereco_transportadora.rua", 47, 4, Campo("ENDERECO_TRANSPORTADORA")},
-    {"endereco_transportadora.cidade", 47, 82, Campo("CIDADE_TRANSPORTADORA")},
-    {"endereco_transportadora.uf", 47, 120, Campo("UF_TRANSPORTADORA")},
-    {"endereco_transportadora.inscricao", 47, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 49, 15, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 49, 34, Campo("ESPECIE_VOLUMES")},
-    {"pesos.bruto", 49, 116, Valor("PESO_BRUTO", "###.000")},
-    {"pesos.liquido", 49, 142, Valor("PESO_LIQUIDO", "###.000")},
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      {"observacao.primeira", 36, 11, ObservacaoDaDevolucao(0)},
+      {"observacao.segunda", 37, 11, ObservacaoDaDevolucao(1)},
+      {"totais.base_icms", 40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 40, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_icms_st", 40, 80, Literal("0,00")},
+      {"totais.icms_st", 40, 110, Literal("0,00")},
+      {"totais.produtos", 40, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", 42, 12, Valor("FRETE", MascaraDinheiro)},
+      {"totais.seguro", 42, 44, Literal("0,00")},
+      {"totais.despesas", 42, 80, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 42, 110, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", 42, 138, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 45, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 45, 94, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 45, 103, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+      {"transportadora.documento", 45, 128, Campo("CGC_TRANSPORTADORA")},
+      {"endereco_transportadora.rua", 47, 4, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 47, 82, Campo("CIDADE_TRANSPORTADORA")},
+      {"endereco_transportadora.uf", 47, 120, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 47, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 49, 15, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 49, 34, Campo("ESPECIE_VOLUMES")},
+      {"pesos.bruto", 49, 116, Valor("PESO_BRUTO", "###.000")},
+      {"pesos.liquido", 49, 142, Valor("PESO_LIQUIDO", "###.000")},
+  };
+});
 
-const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}}; });
+const TTabelaTardia Numero([] {
+  return TTabela{{"pe.numero", 61, 142, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido}};
+});
 
 // Lines 22 to 35; the total carried out below them and in on the next page's first line, at the
 // remark's column, where a page that goes on prints no remark.
@@ -117,11 +126,12 @@ TLeiauteCaldrixNorte CaldrixNorte() {
           .LinhaResumo = 52,
           .ColunaResumo = 4,
           .Numero = Numero,
-          .Paginas = {.BaseItens = 21,
-                      .Regra = {.Capacidade = 14, .LinhaReinicio = 21, .Transporte = {.ColunaSaida = 11, .ColunaEntrada = 11}},
-                      .Continuacao = RiscadosSobre(Rodape, {{"totais", 6}}, "riscos"),
-                      .Pe = Numero,
-                      .Folha = {.Linha = 38, .Coluna = 11}}};
+          .Paginas = {
+              .BaseItens = 21,
+              .Regra = {.Capacidade = 14, .LinhaReinicio = 21, .Transporte = {.ColunaSaida = 11, .ColunaEntrada = 11}},
+              .Continuacao = RiscadosSobre(Rodape, {{"totais", 6}}, "riscos"),
+              .Pe = Numero,
+              .Folha = {.Linha = 38, .Coluna = 11}}};
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ struct TLeiauteCaldrixNorte {
   TGeometria Geometria;
   TTabela Cabecalho;
   TTabela Produto;
-  TTabela Rodape;  // the remark, totals, carrier and volumes of the last page
-  int LinhaResumo;     // the ICMS summary's title; one line per tax row below it
+  TTabela Rodape;   // the remark, totals, carrier and volumes of the last page
+  int LinhaResumo;  // the ICMS summary's title; one line per tax row below it
   int ColunaResumo;
-  TTabela Numero;      // the number at the foot
+  TTabela Numero;  // the number at the foot
   TPaginasDevolucao Paginas;
   std::vector<std::pair<QString, QString>> Sobreposicoes{};
 };

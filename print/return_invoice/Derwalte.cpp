@@ -15,8 +15,8 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
-#include "print/return_invoice/FormSources.h"
 #include "print/plants/Derwalt.h"
+#include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo::devolucao {
@@ -27,24 +27,27 @@ using enum TAjuste;
 
 QStringList Itens() {
   QStringList sql = {
-          "SELECT DEVOLUCAO_CLIENTE_ITEM.*, ",
-          "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ",
-          "       PRODUTO.CODIGO_PRODUTO,",
-          "       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,",
-          "       PRODUTO.CODIGO_UNIDADE_MEDIDA,",
-          "       PRODUTO.ALIQUOTA_IPI,",
-          "       CLASSIFICACAO_FISCAL.CODIGO_CLASSIFICACAO,",
-          "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,",
-          "       ITEM_GRUPO_ICMS.OBSERVACAO,",
-          "       PRODUTO.EMBALAGEM,",
-          "       ITEM_SAIDA_PRODUTO.DESCONTO,",
-          "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
-          "       NOTA_SAIDA.NOTA_SAIDA"};
+      "SELECT DEVOLUCAO_CLIENTE_ITEM.*, ",
+      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ",
+      "       PRODUTO.CODIGO_PRODUTO,",
+      "       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,",
+      "       PRODUTO.CODIGO_UNIDADE_MEDIDA,",
+      "       PRODUTO.ALIQUOTA_IPI,",
+      "       CLASSIFICACAO_FISCAL.CODIGO_CLASSIFICACAO,",
+      "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,",
+      "       ITEM_GRUPO_ICMS.OBSERVACAO,",
+      "       PRODUTO.EMBALAGEM,",
+      "       ITEM_SAIDA_PRODUTO.DESCONTO,",
+      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
+      "       NOTA_SAIDA.NOTA_SAIDA"};
   // The product's fiscal classification, when it has one.
   QStringList origem = OrigemProdutos();
   origem.insert(origem.indexOf("       TALVO_VEN.PRODUTO,") + 1, "       TALVO_FIS.CLASSIFICACAO_FISCAL,");
-  origem.insert(origem.indexOf("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO") + 1,
-                "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO.ID_CLASSIFICACAO_FISCAL ");
+  origem.insert(
+      origem.indexOf(
+          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO") +
+          1,
+      "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO.ID_CLASSIFICACAO_FISCAL ");
   return sql << origem << " ORDER BY PRODUTO.CODIGO_PRODUTO";
 }
 
@@ -70,17 +73,17 @@ TFontesFamilia EntradaEmDez() {
 }
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 2, 109, Literal("X")}, {"numero", 3, 124, NumeroEntrada}},
-                derwalt::Cabeca(EntradaEmDez(), 25)});
+  return Junta(
+      {{{"marca", 2, 109, Literal("X")}, {"numero", 3, 124, NumeroEntrada}}, derwalt::Cabeca(EntradaEmDez(), 25)});
 });
 
 // After a carry-over the CEP takes its hyphen, and the time of entry is that stored with the entry date.
 const TTabela CabecalhoContinuacao =
     Alterada(Cabecalho, {Troca("endereco.cep", {"endereco.cep", 12, 104,
-                                                 [](const TLinhaFonte& l) {
-                                                   const QString cep = Campo("CEP_CLIENTE")(l);
-                                                   return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
-                                                 }}),
+                                                [](const TLinhaFonte& l) {
+                                                  const QString cep = Campo("CEP_CLIENTE")(l);
+                                                  return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
+                                                }}),
                          Troca("municipio.hora", {"municipio.hora", 14, 126, [](const TLinhaFonte& l) {
                                                     return rtl::Copy(Campo("DATA_ENTRADA")(l), 11, 8);
                                                   }})});
@@ -91,17 +94,19 @@ QString Aliquota(const TLinhaFonte& l) {
   return aliquota.IsNull() ? QStringLiteral("%") : rtl::FormatFloat("0%", aliquota.AsFloat());
 }
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
-    {"produto.descricao", 0, 10, Campo("DESCRICAO_PRODUTO", 50)},
-    {"produto.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
-    {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"produto.quantidade", 0, 84, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
-    {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-    {"produto.aliquota", 0, 132, Aliquota, 5, AlinhaDireita},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, AlinhaDireita},
+      {"produto.descricao", 0, 10, Campo("DESCRICAO_PRODUTO", 50)},
+      {"produto.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
+      {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 84, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+      {"produto.aliquota", 0, 132, Aliquota, 5, AlinhaDireita},
+  };
+});
 
 // The return's remark, its lines joined, in three pieces of 80 characters.
 TFonte Observacao(int pedaco) {
@@ -110,19 +115,23 @@ TFonte Observacao(int pedaco) {
   };
 }
 
-const TTabelaTardia Rodape([] { return TTabela(Junta({
-    {
-        {"observacao.1", 36, 30, Observacao(0)},
-        {"observacao.2", 37, 30, Observacao(1)},
-        {"observacao.3", 38, 30, Observacao(2)},
-    },
-    derwalt::Caixas({.CampoIpi = "VALOR_TOTAL_IPI", .LarguraIpi = 15, .Volumes = Volumes}),
-})); });
+const TTabelaTardia Rodape([] {
+  return TTabela(Junta({
+      {
+          {"observacao.1", 36, 30, Observacao(0)},
+          {"observacao.2", 37, 30, Observacao(1)},
+          {"observacao.3", 38, 30, Observacao(2)},
+      },
+      derwalt::Caixas({.CampoIpi = "VALOR_TOTAL_IPI", .LarguraIpi = 15, .Volumes = Volumes}),
+  }));
+});
 
 const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 62, 124, NumeroEntrada}}; });
 
 // In place of the totals, carrier and volumes of a page that is not the return's last.
-const TTabelaTardia Continuacao([] { return Junta({derwalt::Riscados(), {{"riscos.numero", 63, 124, NumeroEntrada}}}); });
+const TTabelaTardia Continuacao([] {
+  return Junta({derwalt::Riscados(), {{"riscos.numero", 63, 124, NumeroEntrada}}});
+});
 
 // Lines 21 to 38, the carried total out at column 28 (a total of 0 too) and in at column 10 (unless 0).
 const TQuebraAntes Quebra{.Capacidade = 18, .LinhaContinuacao = 21};
@@ -149,8 +158,7 @@ void Corpo(TDevolucaoImpressa& devolucao) {
     const int linhas = observacao().IsNull() ? 1 : 2;
     const int linha = p.Reserva(Quebra, linhas);
     ImprimeTabela(Produto, {itens, devolucao}, linha);
-    if (!observacao().IsNull())
-      rd.Imp(linha + 1, ColunaObservacaoItem, JuntaLinhas(observacao().AsString()).left(80));
+    if (!observacao().IsNull()) rd.Imp(linha + 1, ColunaObservacaoItem, JuntaLinhas(observacao().AsString()).left(80));
     p.Ocupa(linhas, linhas, itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
   }
 }
@@ -212,6 +220,5 @@ void ImprimeNotaDevolucaoDerwalte(host::TF_Devolucao_Nota_Saida* Form, rdprint::
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(41, ex_impressao_nota_devolucao_derwalte, talvo::ImprimeNotaDevolucaoDerwalte,
-               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
-               talvo::devolucao::Leiaute(talvo::devolucao::Derwalte()));
+TALVO_EDICAO_2(41, ex_impressao_nota_devolucao_derwalte, talvo::ImprimeNotaDevolucaoDerwalte, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Derwalte()));

@@ -67,6 +67,5 @@ void ImprimeNotaDevolucaoFendris(host::TF_Devolucao_Nota_Saida* Form, rdprint::T
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(43, ex_ImpressaoNotaDevolucaoFendris, talvo::ImprimeNotaDevolucaoFendris,
-               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
-               talvo::devolucao::Leiaute(talvo::devolucao::Fendris()));
+TALVO_EDICAO_2(43, ex_ImpressaoNotaDevolucaoFendris, talvo::ImprimeNotaDevolucaoFendris, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Fendris()));

@@ -5,11 +5,11 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
+#include "print/common/LayoutHelpers.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
-#include "print/common/LayoutHelpers.h"
 #include "print/return_invoice/Queries.h"
 
 namespace talvo::devolucao {
@@ -112,7 +112,8 @@ TFonte ValorDoDesconto() {
 }
 
 QString DocumentoCliente(const TLinhaFonte& l) {
-  return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(), l.Registro.FieldByName("TIPO_PESSOA").AsString());
+  return PedacosPorTipo(l.Registro.FieldByName("CGC_CLIENTE").AsString(),
+                        l.Registro.FieldByName("TIPO_PESSOA").AsString());
 }
 
 bool DevolucaoNaoImpressa(db::TQuery& cabecalho) {
@@ -160,8 +161,8 @@ void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
   devolucao.RD.Imp(bloco.Linha, bloco.Coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
   for (++devolucao.Linha; devolucao.Linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++devolucao.Linha) {
     devolucao.RD.Imp(devolucao.Linha, bloco.Coluna,
-                     "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA").AsString() + " EMITIDA EM: " +
-                         referencias->FieldByName("DATA_EMISSAO").AsString());
+                     "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA").AsString() +
+                         " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO").AsString());
     referencias->Next();
   }
 }

@@ -83,20 +83,20 @@ struct TEdicaoNotaDevolucao : TCiclo, TDeclaracoesLeiaute {
     GravaAposPrevia = true;
   }
   TVarianteCabecalho Consulta;
-  QString Programa;                // the program comment every statement of the edition carries
-  TTabela Cabecalho;               // from the header row, the entry-invoice number included
-  int BaseItens = 0;               // the line before the first item row
-  int MaximoLinhasItens = 0;       // item-area rows the form holds
-  TTabela Produto;                 // a product row, on the running line
-  TTabela Desconto;                // a discount row, on the running line
-  int ColunaObservacao = 0;        // observation rows and the entry invoice's observations
-  int ColunaObservacoes = 0;       // the entry invoice's observations where not at ColunaObservacao
-  int LarguraObservacoes = 0;      // the entry invoice's observations, in pieces of this many characters
-  TTabela Rodape;                  // totals, carrier and volumes from the header row
+  QString Programa;            // the program comment every statement of the edition carries
+  TTabela Cabecalho;           // from the header row, the entry-invoice number included
+  int BaseItens = 0;           // the line before the first item row
+  int MaximoLinhasItens = 0;   // item-area rows the form holds
+  TTabela Produto;             // a product row, on the running line
+  TTabela Desconto;            // a discount row, on the running line
+  int ColunaObservacao = 0;    // observation rows and the entry invoice's observations
+  int ColunaObservacoes = 0;   // the entry invoice's observations where not at ColunaObservacao
+  int LarguraObservacoes = 0;  // the entry invoice's observations, in pieces of this many characters
+  TTabela Rodape;              // totals, carrier and volumes from the header row
   TReferencias Referencias{};
-  TTabela Numero;                  // what prints after the referenced invoices
-  int BaseSegundaLista = 0;        // the line before the second item list
-  TTabela SegundaLista;            // a product row of the second list
+  TTabela Numero;                         // what prints after the referenced invoices
+  int BaseSegundaLista = 0;               // the line before the second item list
+  TTabela SegundaLista;                   // a product row of the second list
   std::vector<TColocacao> OutrasPaginas;  // for the layout check: what a page that is not the last holds
 
   // Variant points.
@@ -104,8 +104,8 @@ struct TEdicaoNotaDevolucao : TCiclo, TDeclaracoesLeiaute {
   // What the item query binds besides :ID_DEVOLUCAO_CLIENTE, from the header row. Optional.
   std::function<void(db::TQuery& itens, db::TQuery& cabecalho)> ParametrosItens{};
   // The property whose address the header rows take, opened once per call; none or empty: the customer's.
-  std::function<std::unique_ptr<db::TQuery>(const TEdicaoNotaDevolucao&, host::TF_Devolucao_Nota_Saida&)>
-      Propriedade = PropriedadeDoFormulario;
+  std::function<std::unique_ptr<db::TQuery>(const TEdicaoNotaDevolucao&, host::TF_Devolucao_Nota_Saida&)> Propriedade =
+      PropriedadeDoFormulario;
   bool GravaNumero = true;  // the state written carries the entry invoice's number
   // The number the return prints under, taken before its page is laid out.
   std::function<double(db::TQuery& cabecalho)> NumeroDaDevolucao = NumeroDaEntrada;

@@ -3,6 +3,7 @@
 // over further pages, each full page ending with the carried total, the authorisation notice, starred
 // boxes, its page mark and the receipt line. The ICMS observations of the outgoing invoice's items follow
 // the referenced invoices when the products' total differs from the ICMS base.
+#include "print/plants/Marvosk.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -15,7 +16,6 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
 #include "print/plants/ContinuedForm.h"
-#include "print/plants/Marvosk.h"
 #include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
@@ -43,10 +43,12 @@ const TTabelaTardia Produto([] {
 });
 
 // Discount and SUFRAMA rows.
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 50), 0, Nenhum, Comp12},
-    {"desconto.valor", 0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 50), 0, Nenhum, Comp12},
+      {"desconto.valor", 0, 65, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos, Comp12},
+  };
+});
 
 const TTabelaTardia Rodape([] {
   return marvosk::Caixas({

@@ -19,30 +19,34 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] {
-  return Junta({morvalis::Numero(rdprint::Expandido), morvalis::Cabeca(Fontes())});
-});
+const TTabelaTardia Cabecalho([] { return Junta({morvalis::Numero(rdprint::Expandido), morvalis::Cabeca(Fontes())}); });
 
 // The quantity is not printed.
 const TTabelaTardia Produto([] { return morvalis::Produto(FontesProduto()); });
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 135, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
 // The insurance box's zero four columns to the right; the weights right-aligned in boxes of nine.
-const TTabelaTardia Rodape([] { return TTabela(Junta({
-    Alterada(morvalis::Totais(Valor("FRETE", MascaraDinheiro)), {Para("totais.seguro", 43, 54)}),
-    morvalis::Transportadora(),
-    Alterada(morvalis::Volumes(Campo("QUANTIDADE_VOLUMES"), QStringLiteral("#,##0.000")),
-             {Troca("volumes.bruto", {"volumes.bruto", 50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
-              Troca("volumes.liquido", {"volumes.liquido", 50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
-})); });
+const TTabelaTardia Rodape([] {
+  return TTabela(Junta({
+      Alterada(morvalis::Totais(Valor("FRETE", MascaraDinheiro)), {Para("totais.seguro", 43, 54)}),
+      morvalis::Transportadora(),
+      Alterada(morvalis::Volumes(Campo("QUANTIDADE_VOLUMES"), QStringLiteral("#,##0.000")),
+               {Troca("volumes.bruto", {"volumes.bruto", 50, 105, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita}),
+                Troca("volumes.liquido",
+                      {"volumes.liquido", 50, 138, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita})}),
+  }));
+});
 
 TEdicaoNotaDevolucao Morvalis() {
   TEdicaoNotaDevolucao edicao;
-  edicao.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  edicao.Geometria =
+      TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   edicao.Cabecalho = Cabecalho;
   edicao.BaseItens = 21;
   edicao.MaximoLinhasItens = 13;
@@ -70,6 +74,5 @@ void ImprimeNotaDevolucaoMorvalis(host::TF_Devolucao_Nota_Saida* Form, rdprint::
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(58, ex_ImpressaoNotaDevolucaoMorvalis, talvo::ImprimeNotaDevolucaoMorvalis,
-               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
-               talvo::devolucao::Leiaute(talvo::devolucao::Morvalis()));
+TALVO_EDICAO_2(58, ex_ImpressaoNotaDevolucaoMorvalis, talvo::ImprimeNotaDevolucaoMorvalis, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Morvalis()));

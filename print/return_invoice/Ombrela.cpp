@@ -29,32 +29,39 @@ namespace {
 using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] {
-  return Junta({{{"marca", 3, 119, Literal("XX")}, {"numero", 3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
-                ombrela::Cabeca(Fontes())});
+  return Junta(
+      {{{"marca", 3, 119, Literal("XX")}, {"numero", 3, 144, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
+       ombrela::Cabeca(Fontes())});
 });
 
 // The header again on a page after a carry-over: the emission date two columns further right.
-const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148)})); });
+const TTabelaTardia CabecalhoContinuacao([] {
+  return TTabela(Alterada(Cabecalho, {Para("cliente.emissao", 11, 148)}));
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO_PRODUTO")},
-    {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
-    {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso_quilo", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, CompletaEspacos},
-    {"produto.quantidade", 0, 94,
-     Quando([](const TLinhaFonte& l) { return !PorQuilo(l); }, ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
-     CompletaEspacos},
-    {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 126, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+      {"produto.descricao", 0, 14, ombrela::DescricaoComQuantidade("DESCRICAO_PRODUTO")},
+      {"produto.peso", 0, 55, Valor("PESO", "#,###,###.000"), 12, CompletaEspacos},
+      {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso_quilo", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, CompletaEspacos},
+      {"produto.quantidade", 0, 94,
+       Quando([](const TLinhaFonte& l) { return !PorQuilo(l); }, ValorSemZero("QUANTIDADE", MascaraQuantidade)), 7,
+       CompletaEspacos},
+      {"produto.unitario", 0, 106, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.total", 0, 126, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 140, Valor("ALIQUOTA_ICMS", "#0.0")},
+  };
+});
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 14, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 126, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 14, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 126, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
 // The return's remark, its lines joined, in three pieces of 152 characters.
 TFonte Observacao(int pedaco) {
@@ -79,8 +86,9 @@ const TTabelaTardia Rodape([] {
 
 // On every page.
 const TTabelaTardia Recibo([] {
-  return ombrela::Canhoto([](const TLinhaFonte& l) { return ("Cliente: " + Campo("RAZAO_SOCIAL_CLIENTE")(l)).left(60); },
-                          NumeroDocumento());
+  return ombrela::Canhoto(
+      [](const TLinhaFonte& l) { return ("Cliente: " + Campo("RAZAO_SOCIAL_CLIENTE")(l)).left(60); },
+      NumeroDocumento());
 });
 
 // In place of the remark, totals, carrier and volumes of a page that is not the return's last.
@@ -155,6 +163,5 @@ void ImprimeNotaDevolucaoOmbrela(host::TF_Devolucao_Nota_Saida* Form, rdprint::T
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(54, ex_impressao_nota_devolucao_ombrela, talvo::ImprimeNotaDevolucaoOmbrela,
-               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
-               talvo::devolucao::Leiaute(talvo::devolucao::Ombrela()));
+TALVO_EDICAO_2(54, ex_impressao_nota_devolucao_ombrela, talvo::ImprimeNotaDevolucaoOmbrela, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Ombrela()));

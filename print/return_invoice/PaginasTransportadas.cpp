@@ -28,7 +28,9 @@ void ImprimeItensTransportados(TDevolucaoImpressa& d, const TPaginasTransportada
   ImprimeRotuloFolha(d.RD, p.Folha, fim.Paginas, fim.Paginas);
 }
 
-bool ClienteEstrangeiro(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == "E"; }
+bool ClienteEstrangeiro(const TLinhaFonte& l) {
+  return l.Documento.Cabecalho.FieldByName("TIPO_PESSOA").AsString() == "E";
+}
 
 bool SuframaEmBranco(const TLinhaFonte& l) { return l.Documento.Cabecalho.FieldByName("SUFRAMA").AsString().isEmpty(); }
 
@@ -37,11 +39,13 @@ QString DocumentoOuEstrangeiro(const TLinhaFonte& l) {
 }
 
 QString InscricaoOuIsento(const TLinhaFonte& l) {
-  return ClienteEstrangeiro(l) ? QStringLiteral("ISENTO") : l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
+  return ClienteEstrangeiro(l) ? QStringLiteral("ISENTO")
+                               : l.Registro.FieldByName("INSCRICAO_ESTADUAL_CLIENTE").AsString();
 }
 
 TFonte ValorQuandoHa(const QString& campo, const QString& mascara) {
-  return Quando([campo](const TLinhaFonte& l) { return !l.Registro.FieldByName(campo).IsNull(); }, Valor(campo, mascara));
+  return Quando([campo](const TLinhaFonte& l) { return !l.Registro.FieldByName(campo).IsNull(); },
+                Valor(campo, mascara));
 }
 
 }  // namespace talvo::devolucao

@@ -4,6 +4,7 @@
 // the batches the item came back in; the ICMS observations and the referenced invoices close the item
 // area, which runs on over pages as the return's estimated lines say. Once the page is out, the return
 // is marked printed and its number becomes the document of its batches' stock movements.
+#include "print/plants/Palquena.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -13,7 +14,6 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
-#include "print/plants/Palquena.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/ReturnNumber.h"
 
@@ -52,7 +52,8 @@ std::unique_ptr<db::TQuery> PropriedadeDaPrimeiraNota(const TEdicaoNotaDevolucao
   if (referencias->Eof() || referencias->FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) return nullptr;
   auto propriedade = ConsultaPropria(
       {"select /*PRG #6470*/ nome ||'-'|| nvl(endereco,'0') endereco, ' ' bairro, nvl(cidade,'0') cidade, "
-       "nvl(cep,'0') cep, nvl(uf,'0') uf, nvl(inscricao_estadual,'0') inscricao_produtor  from talvo_agr.propriedade_rural",
+       "nvl(cep,'0') cep, nvl(uf,'0') uf, nvl(inscricao_estadual,'0') inscricao_produtor  from "
+       "talvo_agr.propriedade_rural",
        " where id_propriedade_rural  = :propriedade"});
   propriedade->ParamByName("propriedade").SetAsFloat(referencias->FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
   propriedade->Open();
@@ -71,40 +72,41 @@ QString TextoReferencias(double idDevolucao) {
 // unit a box in the material's own unit (whose fiscal class and ICMS group the rows take), the
 // outgoing item and invoice, and the ICMS rule of the customer's region.
 QStringList OrigemItens(bool comLinha) {
-  QStringList sql = {"  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM, ",
-                     "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA, ",
-                     "       TALVO_VEN.ITEM_SAIDA_PRODUTO, ",
-                     "       TALVO_VEN.PRODUTO, ",
-                     "       TALVO_VEN.PRODUTO PRODUTO_P, ",
-                     "       TALVO_MAT.MATERIAL, ",
-                     "       TALVO_MAT.FAMILIA, ",
-                     "       TALVO_MAT.GRUPO, ",
-                     "       TALVO_FIS.CLASSIFICACAO_FISCAL, ",
-                     "       TALVO_FIN.CLIENTE, ",
-                     "       TALVO_VEN.ITEM_GRUPO_ICMS, ",
-                     "       TALVO_VEN.GRUPO_ICMS, ",
-                     "       TALVO_MAT.ESTADO, ",
-                     comLinha ? "       TALVO_MAT.NOTA_SAIDA, " : "       TALVO_MAT.NOTA_SAIDA ",
-                     " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA ",
-                     "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE ",
-                     "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO ",
-                     "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA ",
-                     "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO ",
-                     "   AND MATERIAL.CODIGO_MATERIAL                         = PRODUTO.CODIGO_MATERIAL ",
-                     "   AND PRODUTO_P.CODIGO_MATERIAL                        = PRODUTO.CODIGO_MATERIAL ",
-                     "   AND PRODUTO_P.CODIGO_UNIDADE_MEDIDA                  = MATERIAL.CODIGO_UNIDADE_MEDIDA ",
-                     "   AND PRODUTO_P.QUANTIDADE_CAIXA                       = 1 ",
-                     "   AND FAMILIA.CODIGO_FAMILIA                           = MATERIAL.CODIGO_FAMILIA ",
-                     "   AND GRUPO.CODIGO_FAMILIA                             = FAMILIA.CODIGO_FAMILIA ",
-                     "   AND GRUPO.CODIGO_GRUPO                               = MATERIAL.CODIGO_GRUPO ",
-                     "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO_P.ID_CLASSIFICACAO_FISCAL ",
-                     "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ",
-                     "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE ",
-                     "   AND ESTADO.UF                                        = CLIENTE.UF ",
-                     "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO_P.SEQUENCIAL_GRUPO_ICMS ",
-                     "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS ",
-                     "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF ",
-                     "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "};
+  QStringList sql = {
+      "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM, ",
+      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA, ",
+      "       TALVO_VEN.ITEM_SAIDA_PRODUTO, ",
+      "       TALVO_VEN.PRODUTO, ",
+      "       TALVO_VEN.PRODUTO PRODUTO_P, ",
+      "       TALVO_MAT.MATERIAL, ",
+      "       TALVO_MAT.FAMILIA, ",
+      "       TALVO_MAT.GRUPO, ",
+      "       TALVO_FIS.CLASSIFICACAO_FISCAL, ",
+      "       TALVO_FIN.CLIENTE, ",
+      "       TALVO_VEN.ITEM_GRUPO_ICMS, ",
+      "       TALVO_VEN.GRUPO_ICMS, ",
+      "       TALVO_MAT.ESTADO, ",
+      comLinha ? "       TALVO_MAT.NOTA_SAIDA, " : "       TALVO_MAT.NOTA_SAIDA ",
+      " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA ",
+      "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE ",
+      "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO ",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA ",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO ",
+      "   AND MATERIAL.CODIGO_MATERIAL                         = PRODUTO.CODIGO_MATERIAL ",
+      "   AND PRODUTO_P.CODIGO_MATERIAL                        = PRODUTO.CODIGO_MATERIAL ",
+      "   AND PRODUTO_P.CODIGO_UNIDADE_MEDIDA                  = MATERIAL.CODIGO_UNIDADE_MEDIDA ",
+      "   AND PRODUTO_P.QUANTIDADE_CAIXA                       = 1 ",
+      "   AND FAMILIA.CODIGO_FAMILIA                           = MATERIAL.CODIGO_FAMILIA ",
+      "   AND GRUPO.CODIGO_FAMILIA                             = FAMILIA.CODIGO_FAMILIA ",
+      "   AND GRUPO.CODIGO_GRUPO                               = MATERIAL.CODIGO_GRUPO ",
+      "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO_P.ID_CLASSIFICACAO_FISCAL ",
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ",
+      "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE ",
+      "   AND ESTADO.UF                                        = CLIENTE.UF ",
+      "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO_P.SEQUENCIAL_GRUPO_ICMS ",
+      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS ",
+      "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF ",
+      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "};
   if (comLinha) {
     sql.insert(14, "       TALVO_VEN.LINHA ");
     sql << "   AND PRODUTO.SEQUENCIAL_LINHA                         = LINHA.SEQUENCIAL_LINHA ";
@@ -123,8 +125,11 @@ QStringList ConsultaItensPalquena() {
       "       SUBSTR(PRODUTO.DESCRICAO_FATURAMENTO,1,25) ||'/'|| SUBSTR(LINHA.DESCRICAO,1,20) DESCRICAO_PRODUTO, ",
       "       PRODUTO.CODIGO_UNIDADE_MEDIDA, ",
       "       PRODUTO.ALIQUOTA_IPI, ",
-      "       SUBSTR( PRODUTO.OBSERVACAO || DECODE(talvo_ven.pkg_devolucao_cliente_item.numero_lote(devolucao_cliente_item.id_devolucao_cliente_item), NULL, NULL,  ",
-      "                                            '     Lotes: ' || talvo_ven.pkg_devolucao_cliente_item.numero_lote(devolucao_cliente_item.id_devolucao_cliente_item) ",
+      "       SUBSTR( PRODUTO.OBSERVACAO || "
+      "DECODE(talvo_ven.pkg_devolucao_cliente_item.numero_lote(devolucao_cliente_item.id_devolucao_cliente_item), "
+      "NULL, NULL,  ",
+      "                                            '     Lotes: ' || "
+      "talvo_ven.pkg_devolucao_cliente_item.numero_lote(devolucao_cliente_item.id_devolucao_cliente_item) ",
       "                                            ) ,1,85) OBSERVACAO_PRODUTO, ",
       "       CLASSIFICACAO_FISCAL.CODIGO_CLASSIFICACAO, ",
       "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ",
@@ -181,10 +186,10 @@ TEstadoAposSaida::TGravacao GravaLotes(TDevolucaoImpressa& devolucao) {
 bool Transferencia(db::TQuery& cabecalho) { return cabecalho.FieldByName("TIPO_NOTA").AsString() == "T"; }
 
 double NumeroPalquena(db::TQuery& cabecalho) {
-  static const TNumeracaoDevolucao numeracao{.Proxima = {"Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota ",
-                                                         "  from talvo_mat.nota_saida_sequencia ",
-                                                         " where codigo_empresa = :empresa "},
-                                             .Salto = TSaltoNumero::SeisZeros};
+  static const TNumeracaoDevolucao numeracao{
+      .Proxima = {"Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota ",
+                  "  from talvo_mat.nota_saida_sequencia ", " where codigo_empresa = :empresa "},
+      .Salto = TSaltoNumero::SeisZeros};
   if (Transferencia(cabecalho)) return NumeroDaEntrada(cabecalho);
   return NumeroNaImpressaoDaDevolucao(cabecalho, numeracao, EntradaNaoImpressa);
 }
@@ -206,8 +211,8 @@ TFonte Observacao(int pedaco) {
 
 // The sum of the volumes of the outgoing invoices the return refers to; empty when it refers to none.
 QString Volumes(const TLinhaFonte& l) {
-  auto q = ConsultaPropria({" SELECT /*PRG #6470*/ SUM(ns.quantidade_volumes) volumes ", " FROM talvo_mat.nota_saida ns, ",
-                            "      talvo_ven.devolucao_cliente_nota dcn ",
+  auto q = ConsultaPropria({" SELECT /*PRG #6470*/ SUM(ns.quantidade_volumes) volumes ",
+                            " FROM talvo_mat.nota_saida ns, ", "      talvo_ven.devolucao_cliente_nota dcn ",
                             " WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente ",
                             " AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "});
   q->ParamByName("id_devolucao_cliente").SetAsFloat(IdDevolucao(l.Registro));
@@ -229,65 +234,71 @@ QString Registro(const TLinhaFonte&) { return RegistroMinisterioPalquena(); }
 // The number's last six digits, as a page that goes on has it.
 QString SeisUltimos(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"entrada", 2, 75, Literal("XX")},
-    {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-    {"natureza.codigo", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cliente.documento", 10, 64, DocumentoCliente},
-    {"cliente.emissao", 10, 87, Campo("DATA_EMISSAO")},
-    {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
-    {"cliente.entrada", 12, 87, Campo("DATA_ENTRADA", 10)},
-    {"endereco.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"endereco.uf", 14, 60, Campo("UF_CLIENTE")},
-    {"endereco.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"entrada", 2, 75, Literal("XX")},
+      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
+      {"natureza.codigo", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
+      {"cliente.documento", 10, 64, DocumentoCliente},
+      {"cliente.emissao", 10, 87, Campo("DATA_EMISSAO")},
+      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
+      {"cliente.entrada", 12, 87, Campo("DATA_ENTRADA", 10)},
+      {"endereco.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+      {"endereco.uf", 14, 60, Campo("UF_CLIENTE")},
+      {"endereco.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+  };
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
-    {"produto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 39)},
-    {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 53, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"produto.quantidade", 0, 53, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
-    {"produto.unitario", 0, 65, Dinheiro("VALOR_UNITARIO"), 10, AlinhaDireita},
-    {"produto.total", 0, 79, Dinheiro("VALOR_TOTAL_PRODUTO"), 11, AlinhaDireita},
-    {"produto.icms", 0, 94, Aliquota},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO")},
+      {"produto.descricao", 0, 8, Campo("DESCRICAO_PRODUTO", 39)},
+      {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 53, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 53, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 65, Dinheiro("VALOR_UNITARIO"), 10, AlinhaDireita},
+      {"produto.total", 0, 79, Dinheiro("VALOR_TOTAL_PRODUTO"), 11, AlinhaDireita},
+      {"produto.icms", 0, 94, Aliquota},
+  };
+});
 
 const int ColunaObservacaoProduto = 8;
 const int ColunaObservacao = 2;
 
-const TTabelaTardia Rodape([] { return TTabela{
-    {"observacao.1", 36, 2, Observacao(0), 0, Nenhum, Comp17},
-    {"observacao.2", 37, 2, Observacao(1), 0, Nenhum, Comp17},
-    {"observacao.3", 38, 2, Observacao(2), 0, Nenhum, Comp17},
-    {"totais.base_icms", 42, 8, Dinheiro("BASE_ICMS")},
-    {"totais.icms", 42, 24, Dinheiro("IMPOSTO_ICMS")},
-    {"totais.base_st", 42, 50, Literal("0,00")},
-    {"totais.icms_st", 42, 70, Literal("0,00")},
-    {"registro", 40, 78, Registro},
-    {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
-    {"totais.frete", 44, 8, Dinheiro("FRETE")},
-    {"totais.seguro", 44, 24, Literal("0,00")},
-    {"totais.despesas", 44, 50, Literal("0,00")},
-    {"totais.ipi", 44, 70, Dinheiro("VALOR_TOTAL_IPI")},
-    {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
-    {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 51, 10, Volumes},
-    {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-    {"declaracao", 53, 2, Declaracao, 0, Nenhum, Comp17},
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      {"observacao.1", 36, 2, Observacao(0), 0, Nenhum, Comp17},
+      {"observacao.2", 37, 2, Observacao(1), 0, Nenhum, Comp17},
+      {"observacao.3", 38, 2, Observacao(2), 0, Nenhum, Comp17},
+      {"totais.base_icms", 42, 8, Dinheiro("BASE_ICMS")},
+      {"totais.icms", 42, 24, Dinheiro("IMPOSTO_ICMS")},
+      {"totais.base_st", 42, 50, Literal("0,00")},
+      {"totais.icms_st", 42, 70, Literal("0,00")},
+      {"registro", 40, 78, Registro},
+      {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
+      {"totais.frete", 44, 8, Dinheiro("FRETE")},
+      {"totais.seguro", 44, 24, Literal("0,00")},
+      {"totais.despesas", 44, 50, Literal("0,00")},
+      {"totais.ipi", 44, 70, Dinheiro("VALOR_TOTAL_IPI")},
+      {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
+      {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
+      {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 51, 10, Volumes},
+      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+      {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+      {"declaracao", 53, 2, Declaracao, 0, Nenhum, Comp17},
+  };
+});
 
 const TTabelaTardia Numero([] { return TTabela{{"numero", 61, 5, NumeroDocumento()}}; });
 

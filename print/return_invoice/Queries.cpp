@@ -5,24 +5,26 @@
 namespace talvo::devolucao {
 
 QStringList ConsultaReferencias() {
-  return {" SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO",
-          "  FROM TALVO_MAT.NOTA_SAIDA NS,",
-          "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
-          " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
+  return {" SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO", "  FROM TALVO_MAT.NOTA_SAIDA NS,",
+          "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN", " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
           "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "};
 }
 
 QStringList ConsultaPropriedade() {
-  return {"select nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
-          "nvl(uf,'0') uf, nvl(inscricao_produtor,'0') inscricao_produtor  from talvo_coop.propriedade_rural",
-          " where id_propriedade_rural  = :propriedade"};
+  return {
+      "select nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
+      "nvl(uf,'0') uf, nvl(inscricao_produtor,'0') inscricao_produtor  from talvo_coop.propriedade_rural",
+      " where id_propriedade_rural  = :propriedade"};
 }
 
 const std::vector<TColunaPropriedade>& ColunasPropriedade() {
   static const std::vector<TColunaPropriedade> colunas = {
-      {"endereco_propriedade", "endereco"}, {"bairro_propriedade", "bairro"},
-      {"inscricao_propriedade", "inscricao_produtor"}, {"cidade_propriedade", "cidade"},
-      {"cep_propriedade", "cep"}, {"uf_propriedade", "uf"},
+      {"endereco_propriedade", "endereco"},
+      {"bairro_propriedade", "bairro"},
+      {"inscricao_propriedade", "inscricao_produtor"},
+      {"cidade_propriedade", "cidade"},
+      {"cep_propriedade", "cep"},
+      {"uf_propriedade", "uf"},
   };
   return colunas;
 }
@@ -61,41 +63,40 @@ void Insere(QStringList& sql, const QString& depoisDe, const QString& nova) { Tr
 }  // namespace
 
 QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& variante) {
-  QStringList sql = {
-      "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,",
-      "       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,",
-      "       NOTA_ENTRADA.OBSERVACOES,",
-      "       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,",
-      "       NOTA_ENTRADA.NOTA_ENTRADA,",
-      "       NOTA_ENTRADA.CODIGO_EMPRESA,",
-      "       NOTA_ENTRADA.CODIGO_FORNECEDOR,",
-      "       NOTA_ENTRADA.ESPECIE,",
-      "       NOTA_ENTRADA.SERIE,",
-      "       NOTA_ENTRADA.DATA_ENTRADA,",
-      "       NOTA_ENTRADA.DATA_EMISSAO,",
-      "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,",
-      "       NOTA_ENTRADA.TOTAL_PRODUTOS,",
-      "       NOTA_ENTRADA.VALOR_TOTAL,",
-      "       NOTA_ENTRADA.DESCONTOS DESCONTO,",
-      "       NOTA_ENTRADA.FRETE,",
-      "       NOTA_ENTRADA.DESPESAS_ACESSORIAS,",
-      "       (SELECT SUM(DCI.QUANTIDADE) QTDE ",
-      "          FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
-      "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA ",
-      "           AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE ",
-      "       ) QUANTIDADE_VOLUMES,",
-      "       NOTA_ENTRADA.ESPECIE_VOLUMES,",
-      "       NOTA_ENTRADA.SITUACAO,",
-      "       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,",
-      "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,",
-      "       NOTA_ENTRADA.PESO_BRUTO,",
-      "       NOTA_ENTRADA.PESO_LIQUIDO,",
-      "       CLIENTE.CODIGO_CLIENTE,",
-      "       CLIENTE.SEQUENCIAL_MODELO_ROTULO,",
-      "       CLIENTE.SEQUENCIAL_REGIAO_VENDA,",
-      "       DEVOLUCAO_CLIENTE.TIPO_NOTA,",
-      "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,",
-      "       CLIENTE.NOME_FANTAZIA,"};
+  QStringList sql = {"SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,",
+                     "       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,",
+                     "       NOTA_ENTRADA.OBSERVACOES,",
+                     "       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,",
+                     "       NOTA_ENTRADA.NOTA_ENTRADA,",
+                     "       NOTA_ENTRADA.CODIGO_EMPRESA,",
+                     "       NOTA_ENTRADA.CODIGO_FORNECEDOR,",
+                     "       NOTA_ENTRADA.ESPECIE,",
+                     "       NOTA_ENTRADA.SERIE,",
+                     "       NOTA_ENTRADA.DATA_ENTRADA,",
+                     "       NOTA_ENTRADA.DATA_EMISSAO,",
+                     "       TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,",
+                     "       NOTA_ENTRADA.TOTAL_PRODUTOS,",
+                     "       NOTA_ENTRADA.VALOR_TOTAL,",
+                     "       NOTA_ENTRADA.DESCONTOS DESCONTO,",
+                     "       NOTA_ENTRADA.FRETE,",
+                     "       NOTA_ENTRADA.DESPESAS_ACESSORIAS,",
+                     "       (SELECT SUM(DCI.QUANTIDADE) QTDE ",
+                     "          FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
+                     "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA ",
+                     "           AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE ",
+                     "       ) QUANTIDADE_VOLUMES,",
+                     "       NOTA_ENTRADA.ESPECIE_VOLUMES,",
+                     "       NOTA_ENTRADA.SITUACAO,",
+                     "       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,",
+                     "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,",
+                     "       NOTA_ENTRADA.PESO_BRUTO,",
+                     "       NOTA_ENTRADA.PESO_LIQUIDO,",
+                     "       CLIENTE.CODIGO_CLIENTE,",
+                     "       CLIENTE.SEQUENCIAL_MODELO_ROTULO,",
+                     "       CLIENTE.SEQUENCIAL_REGIAO_VENDA,",
+                     "       DEVOLUCAO_CLIENTE.TIPO_NOTA,",
+                     "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,",
+                     "       CLIENTE.NOME_FANTAZIA,"};
   sql << (daPropriedade ? EnderecoDaPropriedade() : EnderecoDoCliente());
   sql << QStringList{
       "       (CASE WHEN CONFIG_TALVO.CALCULO_FATURAMENTO IN ('METODO_C')",
@@ -159,7 +160,8 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
       "   AND CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE",
       "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
       "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from talvo.clausula_in where chave = 0)"};
-  if (variante.ObservacaoDaDevolucao) Troca(sql, "       NOTA_ENTRADA.OBSERVACOES,", {"       DEVOLUCAO_CLIENTE.OBSERVACAO,"});
+  if (variante.ObservacaoDaDevolucao)
+    Troca(sql, "       NOTA_ENTRADA.OBSERVACOES,", {"       DEVOLUCAO_CLIENTE.OBSERVACAO,"});
   if (variante.TipoPessoaTransportadora) {
     Insere(sql, "       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,",
            "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,");
@@ -172,7 +174,8 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
   if (variante.ClienteDoCadastro) {
     Troca(sql, "       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,",
           {"       CLIENTE.RAZAO_SOCIAL  RAZAO_SOCIAL_CLIENTE,"});
-    Troca(sql, "       (CASE WHEN CONFIG_TALVO.CALCULO_FATURAMENTO IN ('METODO_C')", {"       CLIENTE.CGC    CGC_CLIENTE,"});
+    Troca(sql, "       (CASE WHEN CONFIG_TALVO.CALCULO_FATURAMENTO IN ('METODO_C')",
+          {"       CLIENTE.CGC    CGC_CLIENTE,"});
     Troca(sql, "THEN  DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789'))", {});
     Troca(sql, "ELSE  DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC) END) CGC_CLIENTE,", {});
     Troca(sql, "  FROM TALVO.CONFIG_TALVO,", {"  FROM TALVO_VEN.TRANSPORTADORA,"});
@@ -183,32 +186,41 @@ QStringList ConsultaCabecalho(bool daPropriedade, const TVarianteCabecalho& vari
   if (variante.SemSubstituicao) {
     Troca(sql, "       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,",
           {"       TALVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI"});
-    Troca(sql, "       TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,", {});
-    Troca(sql, "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO", {});
+    Troca(sql,
+          "       TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,",
+          {});
+    Troca(
+        sql,
+        "       TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO",
+        {});
   }
   if (variante.ValidadeSuframa) Insere(sql, "       CLIENTE.SUFRAMA,", "       CLIENTE.DATA_VALIDADE_SUFRAMA,");
   if (variante.SemVolumes) {
     Troca(sql, "       (SELECT SUM(DCI.QUANTIDADE) QTDE ", {"       0 QUANTIDADE_VOLUMES,"});
-    for (const char* linha : {"          FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
-                              "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA ",
-                              "           AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE ",
-                              "       ) QUANTIDADE_VOLUMES,"})
+    for (const char* linha :
+         {"          FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ",
+          "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA ",
+          "           AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE ",
+          "       ) QUANTIDADE_VOLUMES,"})
       Troca(sql, linha, {});
   }
   if (variante.PropriedadeDaEntrada) {
     Troca(sql, "       CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO ENDERECO_CLIENTE, ",
           {"       NVL(PROPRIEDADE_RURAL.ENDERECO,CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO) ENDERECO_CLIENTE, "});
-    Troca(sql, "       CLIENTE.BAIRRO BAIRRO_CLIENTE, ", {"       NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE, "});
+    Troca(sql, "       CLIENTE.BAIRRO BAIRRO_CLIENTE, ",
+          {"       NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE, "});
     Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE, ",
           {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL,CLIENTE.INSCRICAO_ESTADUAL)) "
            "INSCRICAO_ESTADUAL_CLIENTE, "});
-    Troca(sql, "       CLIENTE.CIDADE CIDADE_CLIENTE, ", {"       NVL(PROPRIEDADE_RURAL.CIDADE,CLIENTE.CIDADE) CIDADE_CLIENTE, "});
+    Troca(sql, "       CLIENTE.CIDADE CIDADE_CLIENTE, ",
+          {"       NVL(PROPRIEDADE_RURAL.CIDADE,CLIENTE.CIDADE) CIDADE_CLIENTE, "});
     Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE, ",
           {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.CEP,CLIENTE.CEP)) CEP_CLIENTE, "});
     Troca(sql, "       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE, ",
           {"       DECODE(CLIENTE.UF,'EX','',NVL(PROPRIEDADE_RURAL.UF,CLIENTE.UF)) UF_CLIENTE, "});
     Troca(sql, "       CLIENTE.CGC    CGC_CLIENTE,", {"       NVL(PROPRIEDADE_RURAL.CNPJ,CLIENTE.CGC)   CGC_CLIENTE,"});
-    Troca(sql, "       CLIENTE.FONE FONE_CLIENTE,", {"       NVL(PROPRIEDADE_RURAL.TELEFONE,CLIENTE.FONE) FONE_CLIENTE,"});
+    Troca(sql, "       CLIENTE.FONE FONE_CLIENTE,",
+          {"       NVL(PROPRIEDADE_RURAL.TELEFONE,CLIENTE.FONE) FONE_CLIENTE,"});
     Insere(sql, "       TALVO_MAT.NOTA_ENTRADA,", "       TALVO_COOP.PROPRIEDADE_RURAL,");
     Insere(sql, "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
            "   AND NOTA_ENTRADA.ID_PROPRIEDADE_RURAL = PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+)");
@@ -221,17 +233,15 @@ namespace {
 
 // The returned item's own columns, after the statement's `select`.
 QStringList ColunasDoItem(const QString& select) {
-  return {
-      select + " DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
-      "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
-      "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
-      "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"
-  };
+  return {select + " DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,",
+          "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,",
+          "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,",
+          "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,",
+          "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,",
+          "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,",
+          "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,",
+          "       DEVOLUCAO_CLIENTE_ITEM.PESO,",
+          "       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"};
 }
 
 // A product row's value, product and ICMS rule.
@@ -255,28 +265,27 @@ QStringList ColunasProduto() {
 }  // namespace
 
 QStringList OrigemProdutos() {
-  return {
-      "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM,",
-      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA,",
-      "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
-      "       TALVO_VEN.PRODUTO,",
-      "       TALVO_FIN.CLIENTE,",
-      "       TALVO_VEN.ITEM_GRUPO_ICMS,",
-      "       TALVO_VEN.GRUPO_ICMS,",
-      "       TALVO_MAT.ESTADO,",
-      "       TALVO_MAT.NOTA_SAIDA",
-      " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA",
-      "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE",
-      "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO",
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
-      "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE",
-      "   AND ESTADO.UF                                        = CLIENTE.UF",
-      "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
-      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS",
-      "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF",
-      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"};
+  return {"  FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM,",
+          "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA,",
+          "       TALVO_VEN.ITEM_SAIDA_PRODUTO,",
+          "       TALVO_VEN.PRODUTO,",
+          "       TALVO_FIN.CLIENTE,",
+          "       TALVO_VEN.ITEM_GRUPO_ICMS,",
+          "       TALVO_VEN.GRUPO_ICMS,",
+          "       TALVO_MAT.ESTADO,",
+          "       TALVO_MAT.NOTA_SAIDA",
+          " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA",
+          "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE",
+          "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO",
+          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA",
+          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO",
+          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
+          "   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE",
+          "   AND ESTADO.UF                                        = CLIENTE.UF",
+          "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS",
+          "   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF",
+          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"};
 }
 
 QStringList ConsultaItens() {
@@ -284,21 +293,20 @@ QStringList ConsultaItens() {
   sql << ColunasProduto();
   sql << QStringList{"       NOTA_SAIDA.NOTA_SAIDA,", "       0 VALOR_DESCONTO"};
   sql << OrigemProdutos();
-  sql << QStringList{
-      " UNION ALL",
-      "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
-      "       NULL,",
-      "       DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
-      "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%',",
-      "       NULL, NULL, NULL, NULL, NULL,",
-      "       0, 0, 0,",
-      "       NSD.VALOR",
-      "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO NSD,",
-      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
-      " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
-      "   AND NSD.TIPO                  <> 'ES'",
-      "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
-      " ORDER BY 11, 1"};
+  sql << QStringList{" UNION ALL",
+                     "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
+                     "       NULL,",
+                     "       DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
+                     "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%',",
+                     "       NULL, NULL, NULL, NULL, NULL,",
+                     "       0, 0, 0,",
+                     "       NSD.VALOR",
+                     "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO NSD,",
+                     "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
+                     " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
+                     "   AND NSD.TIPO                  <> 'ES'",
+                     "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
+                     " ORDER BY 11, 1"};
   return sql;
 }
 
@@ -309,7 +317,8 @@ QStringList ConsultaItensDoPedido(bool ordenada) {
       "DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
       "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO), ",
       "       DECODE(ITEM_PEDIDO.UNIDADE_MEDIDA_FATURAMENTO, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
-      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO)) "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
+      "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO)) "
       "VALOR_TOTAL_PRODUTO, ",
       "       PRODUTO.CODIGO_PRODUTO,",
       "       DECODE(ITEM_PEDIDO.DESCRICAO_FATURAMENTO,NULL,PRODUTO.DESCRICAO_FATURAMENTO,"
@@ -394,7 +403,8 @@ QStringList ConsultaItensProdutos(const TVarianteProdutos& variante) {
   QStringList sql = {"SELECT DEVOLUCAO_CLIENTE_ITEM.*, "};
   sql << ColunasProduto();
   if (variante.ValorPelaQuantidade)
-    sql.replace(1, "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ");
+    sql.replace(
+        1, "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ");
   if (variante.IpiDoItem)
     Troca(sql, "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,",
           {"       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,", "       ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, ",
@@ -421,21 +431,20 @@ namespace {
 
 // Piece `pedaco` (from 0) of each referenced invoice's body observation that reaches it.
 QStringList PedacoObservacaoNota(int pedaco, bool ipi) {
-  QStringList sql = {
-      " UNION ALL",
-      "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
-      "       NULL,",
-      "       NULL,",
-      "       NULL, NULL, NULL,",
-      QStringLiteral("       SUBSTR(N.OBSERVACOES_CORPO,%1,130) OBSERVACAO,").arg(pedaco * 130 + 1),
-      "       NULL,",
-      "       0, 0, 0,",
-      ipi ? "       0, 0, 0" : "       0",
-      "  FROM TALVO_MAT.NOTA_SAIDA N,",
-      "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
-      " WHERE N.SEQUENCIAL_NOTA_SAIDA   = DCN.SEQUENCIAL_NOTA_SAIDA",
-      "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
-      "   AND N.OBSERVACOES_CORPO IS NOT NULL"};
+  QStringList sql = {" UNION ALL",
+                     "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,",
+                     "       NULL,",
+                     "       NULL,",
+                     "       NULL, NULL, NULL,",
+                     QStringLiteral("       SUBSTR(N.OBSERVACOES_CORPO,%1,130) OBSERVACAO,").arg(pedaco * 130 + 1),
+                     "       NULL,",
+                     "       0, 0, 0,",
+                     ipi ? "       0, 0, 0" : "       0",
+                     "  FROM TALVO_MAT.NOTA_SAIDA N,",
+                     "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
+                     " WHERE N.SEQUENCIAL_NOTA_SAIDA   = DCN.SEQUENCIAL_NOTA_SAIDA",
+                     "   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE",
+                     "   AND N.OBSERVACOES_CORPO IS NOT NULL"};
   if (pedaco > 0) sql << QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1").arg(pedaco * 130);
   return sql;
 }

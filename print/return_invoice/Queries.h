@@ -25,10 +25,10 @@ struct TVarianteCabecalho {
   // The customer's legal name and document as stored, with no entity and no configuration to join: a
   // customer without an entity still prints.
   bool ClienteDoCadastro = false;
-  bool OrdemDaNotaEntrada = false;        // ordered by the entry invoice's number
-  bool SemSubstituicao = false;           // the ICMS substitution base and value are not read
-  bool ValidadeSuframa = false;           // DATA_VALIDADE_SUFRAMA after the customer's SUFRAMA
-  bool SemVolumes = false;                // QUANTIDADE_VOLUMES: 0, not the sum of the returned quantities
+  bool OrdemDaNotaEntrada = false;  // ordered by the entry invoice's number
+  bool SemSubstituicao = false;     // the ICMS substitution base and value are not read
+  bool ValidadeSuframa = false;     // DATA_VALIDADE_SUFRAMA after the customer's SUFRAMA
+  bool SemVolumes = false;          // QUANTIDADE_VOLUMES: 0, not the sum of the returned quantities
   // With ClienteDoCadastro: the address group, the document and the phone from the rural property of the
   // entry invoice wherever it has them, the customer's otherwise.
   bool PropriedadeDaEntrada = false;

@@ -8,10 +8,15 @@ namespace talvo::devolucao {
 namespace {
 
 TDocumentoNumerado Devolucao(const TNumeracaoDevolucao& numeracao) {
-  return {"TALVO_VEN.DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE", "NUMERO_NOTA_ENTRADA", "SITUACAO",
+  return {"TALVO_VEN.DEVOLUCAO_CLIENTE",
+          "ID_DEVOLUCAO_CLIENTE",
+          "NUMERO_NOTA_ENTRADA",
+          "SITUACAO",
           "(SELECT NE.CODIGO_EMPRESA FROM TALVO_MAT.NOTA_ENTRADA NE "
           "WHERE NE.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA)",
-          numeracao.Proxima, numeracao.Detentores, numeracao.SemSequencia};
+          numeracao.Proxima,
+          numeracao.Detentores,
+          numeracao.SemSequencia};
 }
 
 bool NumeraNaImpressao() {

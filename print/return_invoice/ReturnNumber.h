@@ -16,7 +16,7 @@ namespace talvo::devolucao {
 bool DevolucaoImpressa(db::TQuery& cabecalho);  // the return's own state is 'I'
 
 struct TNumeracaoDevolucao {
-  QStringList Proxima{};  // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
+  QStringList Proxima{};     // the company's next number (`:empresa`, `proxima_nota`); none: its sequence
   QStringList Detentores{};  // who holds a number of that run (print/common/Numbering.h); none: the sequence's
   QString SemSequencia = TDocumentoNumerado{}.SemSequencia;  // the refusal when the run has no next number
   TSaltoNumero Salto = TSaltoNumero::Nenhum;
@@ -28,10 +28,10 @@ struct TNumeracaoDevolucao {
 };
 
 // The number the return of the header row prints under, when the configuration has the forms numbered
-// at print (CONTROLA_FORMULARIO 0) or the edition numbers them all; otherwise, for a return printed before and for one whose state
-// will not be written (`grava` false), its entry invoice's number, or the number the return was
-// printed under when its own state says so. A number is drawn only where the state written afterwards will carry it, so none is printed
-// that another return could print again.
+// at print (CONTROLA_FORMULARIO 0) or the edition numbers them all; otherwise, for a return printed before and for one
+// whose state will not be written (`grava` false), its entry invoice's number, or the number the return was printed
+// under when its own state says so. A number is drawn only where the state written afterwards will carry it, so none is
+// printed that another return could print again.
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
                                     const std::function<bool(db::TQuery&)>& grava);
 

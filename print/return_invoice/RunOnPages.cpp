@@ -62,9 +62,8 @@ const TTransporte& TransporteSaiSempreEntraPositivo() {
 }
 
 TBloco CorpoContinuado(const TPaginasDevolucao& paginas) {
-  return [p = std::make_shared<const TPaginasDevolucao>(paginas)](TDevolucaoImpressa& devolucao) {
-    Corpo(devolucao, *p);
-  };
+  return
+      [p = std::make_shared<const TPaginasDevolucao>(paginas)](TDevolucaoImpressa& devolucao) { Corpo(devolucao, *p); };
 }
 
 }  // namespace talvo::devolucao

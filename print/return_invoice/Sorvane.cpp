@@ -1,12 +1,12 @@
 // Edition sorvane: returns of company 4 print on the tossin form, of company 5 on the ruvet form, of any
 // other company on the edition's own form of 86 lines of 160 columns at 8 lines per inch and 20
 // characters per inch; the continuous-form export sends every company but 4 to the ruvet form.
+#include "print/return_invoice/Sorvane.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/Frame.h"
-#include "print/return_invoice/Sorvane.h"
 #include "print/return_invoice/SorvaneTossin.h"
 
 namespace talvo::devolucao {
@@ -15,23 +15,27 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return Junta({
-    {
-        {"marca", 6, 116, Literal("XX")},
-        {"numero", 4, 117, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    },
-    ClienteSorvane(Fontes()),
-}); });
+const TTabelaTardia Cabecalho([] {
+  return Junta({
+      {
+          {"marca", 6, 116, Literal("XX")},
+          {"numero", 4, 117, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      },
+      ClienteSorvane(Fontes()),
+  });
+});
 
 // The rate a column to the left.
 const TTabelaTardia Produto([] {
   return Alterada(ProdutoSorvane(FontesProduto()), {Para("produto.aliquota", 0, 148)});
 });
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 135, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 135, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
 // The insurance box four columns right of the invoices'.
 const TTabelaTardia Rodape([] { return Alterada(RodapeSorvane(Fontes()), {Para("totais.seguro", 59, 54)}); });
@@ -78,4 +82,4 @@ void ImprimeNotaDevolucaoSorvaneContinuo(host::TF_Devolucao_Nota_Saida* Form, rd
 TALVO_EDICAO_2(53, ex_impressao_nota_devolucao_sorvane, talvo::ImprimeNotaDevolucaoSorvane, TALVO_FORMA_DEVOLUCAO,
                TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Sorvane()));
 TALVO_EDICAO_SEM_LEIAUTE_2(52, ex_impressao_nota_devolucao_sorvane_continuo, talvo::ImprimeNotaDevolucaoSorvaneContinuo,
-                TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO);
+                           TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO);

@@ -4,8 +4,8 @@
 // the ruvet form, any other on the exporting edition's own.
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
 #include "print/plants/Sorvane.h"
-#include "print/return_invoice/Frame.h"
 #include "print/return_invoice/FormSources.h"
+#include "print/return_invoice/Frame.h"
 
 #include <QString>
 

@@ -13,9 +13,7 @@ namespace talvo::devolucao {
 namespace {
 
 QStringList ConsultaEmpresa() {
-  return {" SELECT codigo_empresa",
-          "  FROM TALVO_MAT.NOTA_SAIDA NS,",
-          "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
+  return {" SELECT codigo_empresa", "  FROM TALVO_MAT.NOTA_SAIDA NS,", "       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN",
           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA",
           "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "};
 }

@@ -13,20 +13,24 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return Junta({
-    {
-        {"marca", 2, 115, Literal("XX")},
-        {"numero", 3, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-        {"numero_pe", 83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    },
-    Alterada(ClienteSorvaneContinuo(Fontes()), ClienteKelmo()),
-}); });
+const TTabelaTardia Cabecalho([] {
+  return Junta({
+      {
+          {"marca", 2, 115, Literal("XX")},
+          {"numero", 3, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+          {"numero_pe", 83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      },
+      Alterada(ClienteSorvaneContinuo(Fontes()), ClienteKelmo()),
+  });
+});
 
-const TTabelaTardia Rodape([] { return Junta({
-    Alterada(RodapeSorvaneContinuo(Fontes()), RodapeKelmo()),
-    // The number again, in normal print, on the return's last page.
-    {{"numero_final", 69, 108, NumeroDocumento()}},
-}); });
+const TTabelaTardia Rodape([] {
+  return Junta({
+      Alterada(RodapeSorvaneContinuo(Fontes()), RodapeKelmo()),
+      // The number again, in normal print, on the return's last page.
+      {{"numero_final", 69, 108, NumeroDocumento()}},
+  });
+});
 
 // The volumes' boxes five wide.
 const TTabelaTardia Asteriscos([] { return RiscadosKelmo(5); });

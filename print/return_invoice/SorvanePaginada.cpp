@@ -37,7 +37,8 @@ QString Observacoes(db::TQuery& cabecalho) {
 class TPaginas {
  public:
   TPaginas(TDevolucaoImpressa& devolucao, const TPaginaSorvane& pagina)
-      : d_(devolucao), p_(pagina), quebra_{.Capacidade = pagina.Limite, .LinhaContinuacao = devolucao.Edicao.BaseItens + 1},
+      : d_(devolucao),
+        p_(pagina), quebra_{.Capacidade = pagina.Limite, .LinhaContinuacao = devolucao.Edicao.BaseItens + 1},
         area_(&devolucao.RD, Transporte, quebra_.LinhaContinuacao, [this] {
           ImprimeTabela(p_.Asteriscos, {d_.Cabecalho, d_});
           d_.RD.NovaPagina();

@@ -8,9 +8,9 @@
 namespace talvo::devolucao {
 
 struct TPaginaSorvane {
-  int Limite;                // item lines of a page, the carried-in line included
-  int ColunaObservacoes;     // the entry invoice's observations, after the last row
-  TTabela Asteriscos;        // over the boxes of a page that is not the return's last
+  int Limite;             // item lines of a page, the carried-in line included
+  int ColunaObservacoes;  // the entry invoice's observations, after the last row
+  TTabela Asteriscos;     // over the boxes of a page that is not the return's last
 };
 
 // The edition with the plants' statements, item area and steps; the caller gives its geometry and

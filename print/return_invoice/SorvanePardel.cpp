@@ -12,14 +12,16 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return Junta({
-    {
-        {"marca", 3, 112, Literal("XX")},
-        {"numero", 1, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-        {"numero_pe", 81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    },
-    Alterada(ClienteSorvaneContinuo(Fontes()), ClientePardel()),
-}); });
+const TTabelaTardia Cabecalho([] {
+  return Junta({
+      {
+          {"marca", 3, 112, Literal("XX")},
+          {"numero", 1, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+          {"numero_pe", 81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      },
+      Alterada(ClienteSorvaneContinuo(Fontes()), ClientePardel()),
+  });
+});
 
 const TTabelaTardia Produto([] { return Alterada(ProdutoPaginada(), ProdutoPardel("produto")); });
 

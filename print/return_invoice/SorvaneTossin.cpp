@@ -1,9 +1,9 @@
 // Edition sorvane tossin: 96 lines of 150 columns at 8 lines per inch and 20 characters per inch.
 #include "print/return_invoice/SorvaneTossin.h"
 
-#include "print/common/EditionRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/return_invoice/Frame.h"
 #include "print/return_invoice/Sorvane.h"
@@ -14,34 +14,42 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return Junta({
-    {
-        {"marca", 3, 100, Literal("XX")},
-        {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    },
-    ClienteSorvaneTossin(Fontes()),
-}); });
+const TTabelaTardia Cabecalho([] {
+  return Junta({
+      {
+          {"marca", 3, 100, Literal("XX")},
+          {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      },
+      ClienteSorvaneTossin(Fontes()),
+  });
+});
 
 const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProduto()); });
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 122, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 16, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 122, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
 const TTabelaTardia Rodape([] { return RodapeSorvaneTossin(Fontes(), rdprint::Comp12); });
 
-const TTabelaTardia Numero([] { return TTabela{
-    {"canhoto.numero", 66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-}; });
+const TTabelaTardia Numero([] {
+  return TTabela{
+      {"canhoto.numero", 66, 118, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+  };
+});
 
-const TTabelaTardia SegundaLista([] { return TTabela{
-    {"lista.codigo", 0, 9, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"lista.descricao", 0, 17, Campo("DESCRICAO_PRODUTO", 40)},
-    {"lista.peso", 0, 101, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {"lista.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"lista.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-}; });
+const TTabelaTardia SegundaLista([] {
+  return TTabela{
+      {"lista.codigo", 0, 9, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+      {"lista.descricao", 0, 17, Campo("DESCRICAO_PRODUTO", 40)},
+      {"lista.peso", 0, 101, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+      {"lista.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+      {"lista.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+  };
+});
 
 }  // namespace
 
@@ -75,5 +83,5 @@ void ImprimeNotaDevolucaoSorvaneTossin(host::TF_Devolucao_Nota_Saida* Form, rdpr
 }  // namespace talvo
 
 TALVO_EDICAO_2(51, ex_impressao_nota_devolucao_sorvane_tossin, talvo::ImprimeNotaDevolucaoSorvaneTossin,
-                TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
+               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
                talvo::devolucao::Leiaute(talvo::devolucao::SorvaneTossin()));

@@ -2,11 +2,11 @@
 // in the preview first, from which the user prints. Fifteen item rows a page: a return of more runs on
 // over further pages, each full page ending with the carried total, starred boxes, its page number and
 // the entry invoice's number; the header on every page, the totals on the last.
+#include "print/plants/Trumbelo.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/Masks.h"
 #include "print/common/PartySources.h"
-#include "print/plants/Trumbelo.h"
 #include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/MarvoskTrumbelo.h"
 #include "print/return_invoice/PaginasTransportadas.h"
@@ -18,28 +18,31 @@ namespace {
 using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] {
-  return Alterada(trumbelo::Cabeca(FontesComEstrangeiro()),
-                  {Para("marca", 4, 125)});
+  return Alterada(trumbelo::Cabeca(FontesComEstrangeiro()), {Para("marca", 4, 125)});
 });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
-    {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 27)},
-    {"produto.classificacao", 0, 87, Campo("CLASSIFICACAO_FISCAL", 4)},
-    {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 2)},
-    {"produto.peso", 0, 69, Valor("PESO", "##,###.000"), 12, CompletaEspacos},
-    {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
-    {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
-    {"produto.total", 0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 160, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0"))},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#####"), 5, CompletaEspacos},
+      {"produto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 27)},
+      {"produto.classificacao", 0, 87, Campo("CLASSIFICACAO_FISCAL", 4)},
+      {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 2)},
+      {"produto.peso", 0, 69, Valor("PESO", "##,###.000"), 12, CompletaEspacos},
+      {"produto.quantidade", 0, 103, Valor("QUANTIDADE", "##,###.000"), 12, CompletaEspacos},
+      {"produto.unitario", 0, 122, Valor("VALOR_UNITARIO", MascaraDinheiro), 9, CompletaEspacos},
+      {"produto.total", 0, 145, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 160, Quando(SuframaEmBranco, Valor("ALIQUOTA_ICMS", "#0"))},
+  };
+});
 
 // Discount and SUFRAMA rows.
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 50)},
-    {"desconto.valor", 0, 145, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 11, Campo("DESCRICAO_PRODUTO", 50)},
+      {"desconto.valor", 0, 145, ValorQuandoHa("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+  };
+});
 
 const TTabelaTardia Rodape([] {
   return trumbelo::Caixas({

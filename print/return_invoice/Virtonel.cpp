@@ -26,39 +26,46 @@ using enum TAjuste;
 
 // The entry box marked, the emission date as the field gives it, the entry date and its time.
 const TTabela Cabecalho =
-    Alterada(CabecaVirtonel(), {Para("topo.saida", 3, 112),
-                                Troca("cliente.emissao", {"cliente.emissao", 11, 126, Campo("DATA_EMISSAO")}),
-                                Troca("endereco.saida", {"endereco.entrada", 13, 126, DataEmTexto("DATA_ENTRADA", 1, 10)}),
-                                Troca("municipio.hora", {"municipio.hora", 15, 126, DataEmTexto("DATA_ENTRADA", 11, 20)})});
+    Alterada(CabecaVirtonel(),
+             {Para("topo.saida", 3, 112), Troca("cliente.emissao", {"cliente.emissao", 11, 126, Campo("DATA_EMISSAO")}),
+              Troca("endereco.saida", {"endereco.entrada", 13, 126, DataEmTexto("DATA_ENTRADA", 1, 10)}),
+              Troca("municipio.hora", {"municipio.hora", 15, 126, DataEmTexto("DATA_ENTRADA", 11, 20)})});
 
 const TTabelaTardia CabecalhoContinuacao([] { return TTabela(CabecaVirtonelContinuacao(Cabecalho)); });
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
-    {"produto.descricao", 0, 33, Campo("DESCRICAO_PRODUTO", 25)},
-    {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.quantidade", 0, 95, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
-    {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
-    {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-    {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 24, Valor("CODIGO_PRODUTO", "######"), 7, AlinhaDireita},
+      {"produto.descricao", 0, 33, Campo("DESCRICAO_PRODUTO", 25)},
+      {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.quantidade", 0, 95, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+      {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
+  };
+});
 
-const TTabelaTardia ProdutoNovo([] { return TTabela([] {
-  TTabela t = Alterada(Produto, {Para("produto.cst", 0, 80), Para("produto.quantidade", 0, 88),
-                                 Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
-                                 Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3,
-                                                        AlinhaDireita})});
-  t.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
-  t.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
-  return t;
-}()); });
+const TTabelaTardia ProdutoNovo([] {
+  return TTabela([] {
+    TTabela t = Alterada(
+        Produto,
+        {Para("produto.cst", 0, 80), Para("produto.quantidade", 0, 88), Para("produto.unitario", 0, 96),
+         Para("produto.total", 0, 111),
+         Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
+    t.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
+    t.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
+    return t;
+  }());
+});
 
 bool ComObservacao(db::TQuery& item) { return !item.FieldByName("OBSERVACAO").IsNull(); }
 
 // The observation of the item's ICMS rule, on the line below it.
-const TTabelaTardia Observacao([] { return TTabela{{"observacao", 0, 33, [](const TLinhaFonte& l) {
-                               return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()).left(80);
-                             }}}; });
+const TTabelaTardia Observacao([] {
+  return TTabela{{"observacao", 0, 33, [](const TLinhaFonte& l) {
+                    return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()).left(80);
+                  }}};
+});
 
 // A piece of 80 characters of the return's remark, its lines joined.
 TFonte PedacoDoComentario(int pedaco) {
@@ -67,29 +74,33 @@ TFonte PedacoDoComentario(int pedaco) {
   };
 }
 
-const TTabelaTardia Rodape([] { return TTabela(Junta({
-    {
-        {"comentario.1", 36, 33, PedacoDoComentario(0)},
-        {"comentario.2", 37, 33, PedacoDoComentario(1)},
-        {"comentario.3", 38, 33, PedacoDoComentario(2)},
-        {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
-    },
-    // No substitution: its boxes print 0 at their left.
-    Alterada(TotaisVirtonel(), {Troca("totais.base_st", {"totais.base_st", 41, 72, Literal("0,00")}),
-                                Troca("totais.icms_st", {"totais.icms_st", 41, 94, Literal("0,00")})}),
-    TransportadoraVirtonel(),
-    VolumesVirtonel(),
-    PeVirtonel(),
-})); });
+const TTabelaTardia Rodape([] {
+  return TTabela(Junta({
+      {
+          {"comentario.1", 36, 33, PedacoDoComentario(0)},
+          {"comentario.2", 37, 33, PedacoDoComentario(1)},
+          {"comentario.3", 38, 33, PedacoDoComentario(2)},
+          {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
+      },
+      // No substitution: its boxes print 0 at their left.
+      Alterada(TotaisVirtonel(), {Troca("totais.base_st", {"totais.base_st", 41, 72, Literal("0,00")}),
+                                  Troca("totais.icms_st", {"totais.icms_st", 41, 94, Literal("0,00")})}),
+      TransportadoraVirtonel(),
+      VolumesVirtonel(),
+      PeVirtonel(),
+  }));
+});
 
 // A form that goes on: its boxes struck out (the products' and the invoice's totals a column to the
 // left, the carrier's state in place of the plate), its foot.
-const TTabelaTardia Continuacao([] { return TTabela(Junta({
-    Alterada(RiscadosVirtonel(), {Para("riscos.produtos", 41, 114), Para("riscos.nota", 43, 114)}),
-    RiscadosSobre(TransportadoraVirtonel(), {{"transportadora.uf", 3}}),
-    {{"volumes.marca", 50, 64, Literal("DIVERSAS")}},
-    PeVirtonel(),
-})); });
+const TTabelaTardia Continuacao([] {
+  return TTabela(Junta({
+      Alterada(RiscadosVirtonel(), {Para("riscos.produtos", 41, 114), Para("riscos.nota", 43, 114)}),
+      RiscadosSobre(TransportadoraVirtonel(), {{"transportadora.uf", 3}}),
+      {{"volumes.marca", 50, 64, Literal("DIVERSAS")}},
+      PeVirtonel(),
+  }));
+});
 
 // From line 19, nineteen item lines a form and eighteen once a total was brought in; a form is left
 // only for a line still to come. The total comes in on the first line of the next form that finds it

@@ -14,67 +14,75 @@ namespace {
 
 using enum TAjuste;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"cabecalho.numero", 6, 113, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-    {"cabecalho.natureza", 14, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"cabecalho.cfop", 14, 56, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cabecalho.cliente", 18, 12, Campo("RAZAO_SOCIAL_CLIENTE")},
-    {"cabecalho.documento", 18, 101, DocumentoCliente},
-    {"cabecalho.emissao", 18, 140, Campo("DATA_EMISSAO")},
-    {"cabecalho.endereco", 20, 12, Campo("ENDERECO_CLIENTE")},
-    {"cabecalho.bairro", 20, 83, Campo("BAIRRO_CLIENTE")},
-    {"cabecalho.cep", 20, 112, Campo("CEP_CLIENTE")},
-    {"cabecalho.entrada", 20, 140, Campo("DATA_ENTRADA")},
-    {"cabecalho.cidade", 23, 12, Campo("CIDADE_CLIENTE")},
-    {"cabecalho.fone", 23, 65, Campo("FONE_CLIENTE")},
-    {"cabecalho.uf", 23, 91, Campo("UF_CLIENTE")},
-    {"cabecalho.inscricao", 23, 98, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"cabecalho.numero", 6, 113, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      {"cabecalho.natureza", 14, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"cabecalho.cfop", 14, 56, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cabecalho.cliente", 18, 12, Campo("RAZAO_SOCIAL_CLIENTE")},
+      {"cabecalho.documento", 18, 101, DocumentoCliente},
+      {"cabecalho.emissao", 18, 140, Campo("DATA_EMISSAO")},
+      {"cabecalho.endereco", 20, 12, Campo("ENDERECO_CLIENTE")},
+      {"cabecalho.bairro", 20, 83, Campo("BAIRRO_CLIENTE")},
+      {"cabecalho.cep", 20, 112, Campo("CEP_CLIENTE")},
+      {"cabecalho.entrada", 20, 140, Campo("DATA_ENTRADA")},
+      {"cabecalho.cidade", 23, 12, Campo("CIDADE_CLIENTE")},
+      {"cabecalho.fone", 23, 65, Campo("FONE_CLIENTE")},
+      {"cabecalho.uf", 23, 91, Campo("UF_CLIENTE")},
+      {"cabecalho.inscricao", 23, 98, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+  };
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 12, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
-    {"produto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
-    {"produto.quantidade", 0, 73, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
-    {"produto.cst", 0, 85, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.peso", 0, 96, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
-    {"produto.unitario", 0, 109, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.total", 0, 133, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-    {"produto.aliquota", 0, 147, Valor("ALIQUOTA_ICMS", "#0.0")},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 12, Valor("CODIGO_PRODUTO", "#######"), 7, CompletaEspacos},
+      {"produto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
+      {"produto.quantidade", 0, 73, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
+      {"produto.cst", 0, 85, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 91, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 96, Valor("PESO", "#,###,###.000"), 7, CompletaEspacos},
+      {"produto.unitario", 0, 109, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.total", 0, 133, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
+      {"produto.aliquota", 0, 147, Valor("ALIQUOTA_ICMS", "#0.0")},
+  };
+});
 
-const TTabelaTardia Desconto([] { return TTabela{
-    {"desconto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
-    {"desconto.valor", 0, 133, ValorDoDesconto(), 10, CompletaEspacos},
-}; });
+const TTabelaTardia Desconto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 22, Campo("DESCRICAO_PRODUTO", 40)},
+      {"desconto.valor", 0, 133, ValorDoDesconto(), 10, CompletaEspacos},
+  };
+});
 
-const TTabelaTardia Rodape([] { return TTabela{
-    // Totals; the substitution and insurance boxes always hold "0,00".
-    {"totais.base_icms", 57, 23, Valor("BASE_ICMS", MascaraDinheiro)},
-    {"totais.icms", 57, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-    {"totais.base_substituicao", 57, 83, Literal("0,00")},
-    {"totais.substituicao", 57, 111, Literal("0,00")},
-    {"totais.produtos", 57, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-    {"despesas.frete", 59, 23, Valor("FRETE", MascaraDinheiro)},
-    {"despesas.seguro", 59, 52, Literal("0,00")},
-    {"despesas.acessorias", 59, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-    {"despesas.ipi", 59, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-    {"despesas.total", 59, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    // Carrier.
-    {"transportadora.nome", 63, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 63, 93, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 63, 100, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
-    {"transportadora.documento", 63, 126, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.endereco", 65, 12, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 65, 85, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 65, 118, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 65, 124, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    // Volumes.
-    {"volumes.quantidade", 68, 15, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 68, 38, Campo("ESPECIE_VOLUMES")},
-    {"volumes.bruto", 68, 120, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-    {"volumes.liquido", 68, 141, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      // Totals; the substitution and insurance boxes always hold "0,00".
+      {"totais.base_icms", 57, 23, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 57, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_substituicao", 57, 83, Literal("0,00")},
+      {"totais.substituicao", 57, 111, Literal("0,00")},
+      {"totais.produtos", 57, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"despesas.frete", 59, 23, Valor("FRETE", MascaraDinheiro)},
+      {"despesas.seguro", 59, 52, Literal("0,00")},
+      {"despesas.acessorias", 59, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"despesas.ipi", 59, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"despesas.total", 59, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      // Carrier.
+      {"transportadora.nome", 63, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 63, 93, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 63, 100, Campo("PLACA_VEICULO"), 0, Nenhum, rdprint::Comp12},
+      {"transportadora.documento", 63, 126, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 65, 12, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 65, 85, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 65, 118, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 65, 124, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      // Volumes.
+      {"volumes.quantidade", 68, 15, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 68, 38, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 68, 120, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
+      {"volumes.liquido", 68, 141, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
+  };
+});
 
 }  // namespace
 
@@ -106,6 +114,5 @@ void ImprimeNotaDevolucaoZendolo(host::TF_Devolucao_Nota_Saida* Form, rdprint::T
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(45, ex_impressao_nota_devolucao_zendolo, talvo::ImprimeNotaDevolucaoZendolo,
-               TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO,
-               talvo::devolucao::Leiaute(talvo::devolucao::Zendolo()));
+TALVO_EDICAO_2(45, ex_impressao_nota_devolucao_zendolo, talvo::ImprimeNotaDevolucaoZendolo, TALVO_FORMA_DEVOLUCAO,
+               TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Zendolo()));

@@ -40,7 +40,7 @@ TFonte HoraDaEstacao() {
 TFonte FretePorContaDoComprador() {
   return [](const TLinhaFonte& l) {
     return l.Registro.FieldByName("TIPO_FRETE").AsString() == "2" ? Valor("FRETE", MascaraDinheiro)(l)
-                                                                    : QStringLiteral("0,00");
+                                                                  : QStringLiteral("0,00");
   };
 }
 
@@ -61,8 +61,7 @@ int ImprimePedacos(rdprint::TRDprint& rd, const QString& texto, int linha, int c
   return linha;
 }
 
-int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos,
-                                 int estilo) {
+int ImprimeObservacoesAdicionais(const TNotaAvulsa& nota, int linha, int coluna, int largura, int pedacos, int estilo) {
   const db::TField& campo = nota.Cabecalho.FieldByName("OBSERVACOES_ADICIONAIS");
   if (campo.IsNull()) return linha;
   return ImprimePedacos(nota.RD, JuntaLinhas(campo.AsString()), linha, coluna, largura, pedacos, estilo);

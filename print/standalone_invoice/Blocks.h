@@ -10,7 +10,10 @@ namespace talvo::avulsa {
 
 // The total carried out at column 28 of the line after a page's last row and brought in at column 10 of
 // the next page's first, on the forms whose rows run on (caldrix, ombrela).
-inline const TTransporte TransporteCorrido{28, 10, QStringLiteral("##,###,##0.00"), MascaraDinheiro,
+inline const TTransporte TransporteCorrido{28,
+                                           10,
+                                           QStringLiteral("##,###,##0.00"),
+                                           MascaraDinheiro,
                                            QStringLiteral("A TRANSPORTAR....    "),
                                            QStringLiteral("DE TRANSPORTE .....  ")};
 

@@ -37,8 +37,9 @@ bool LinhaDeProduto(db::TQuery& item, const QString& descricao) {
 // it, one flagged 0 for every customer.
 QStringList ObservacaoICMSDoRegime() {
   QStringList sql = ObservacaoICMS();
-  sql.insert(sql.size() - 1, "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND "
-                             "(CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))");
+  sql.insert(sql.size() - 1,
+             "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND "
+             "(CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))");
   sql.insert(sql.size() - 1, "          OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))");
   return sql;
 }
@@ -136,8 +137,9 @@ namespace {
 
 // A continued page's boxes struck out where the edition's boxes (`rodape`) stand, and the number.
 TTabela Riscos(const TTabela& rodape, int linhaNumero, int colunaNumero) {
-  return Junta({brantel::Riscados(rodape, "riscos"),
-                {{"riscos.numero", linhaNumero, colunaNumero, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
+  return Junta(
+      {brantel::Riscados(rodape, "riscos"),
+       {{"riscos.numero", linhaNumero, colunaNumero, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
 }
 
 }  // namespace
@@ -177,11 +179,11 @@ TEdicaoNotaAvulsa Brantel() {
       .LarguraTexto = 140,
       .FatiasTexto = 10,
   };
-  e.Inferiores = Junta({{ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6),
-                          ObservacoesCorpo(35, 2, 150, 2),
-                          ResumoEAdicionais(ComComentario(ResumoICMS(), Programa), 50, 2, 3),
-                          LegendaNcm(ComComentario(Classificacao(), Programa), 57, {2, 18, 34, 50})},
-                         Alterada(brantel::Canhoto("VALOR_TOTAL"), {Para("canhoto.numero", 62, 142)})});
+  e.Inferiores =
+      Junta({{ObservacoesFiscais(ComComentario(ObservacaoICMS(), Programa), 32, 6), ObservacoesCorpo(35, 2, 150, 2),
+              ResumoEAdicionais(ComComentario(ResumoICMS(), Programa), 50, 2, 3),
+              LegendaNcm(ComComentario(Classificacao(), Programa), 57, {2, 18, 34, 50})},
+             Alterada(brantel::Canhoto("VALOR_TOTAL"), {Para("canhoto.numero", 62, 142)})});
   return e;
 }
 
@@ -191,10 +193,11 @@ TEdicaoNotaAvulsa BrantelQuimica() {
   TEdicaoNotaAvulsa e = Brantel();
   e.Dialogo = TDialogo::DoFormulario;
   e.Despacho.Plantas = {};
-  e.Cabecalho = ComColuna(Cabecalho(), {"REGIME_RICMS_DECRETO_49113", "CLIENTE.REGIME_RICMS_DECRETO_49113"},
-                          "PONTO_REFERENCIA");
-  e.Itens = ComColuna(ComColuna(SemColunas(ItensNota(), {"IPI_VALOR"}), {"ALIQUOTA_IPI", "NS.IPI"}, "Classificacao_Fiscal"),
-                      {"VALOR_IPI", "NS.IPI_VALOR"}, "ALIQUOTA_IPI");
+  e.Cabecalho =
+      ComColuna(Cabecalho(), {"REGIME_RICMS_DECRETO_49113", "CLIENTE.REGIME_RICMS_DECRETO_49113"}, "PONTO_REFERENCIA");
+  e.Itens =
+      ComColuna(ComColuna(SemColunas(ItensNota(), {"IPI_VALOR"}), {"ALIQUOTA_IPI", "NS.IPI"}, "Classificacao_Fiscal"),
+                {"VALOR_IPI", "NS.IPI_VALOR"}, "ALIQUOTA_IPI");
   e.Topo = Alterada(e.Topo, brantel::CabecaQuimica());
   NaOutraForma(e, brantel::ItensQuimica(FontesDosItens()), brantel::CaixasQuimica(), 62, 142);
   e.Transporte->Regra = RegraDaFamilia(13, 19);

@@ -20,7 +20,7 @@ brantel::TFontesItens FontesDosItens();
 // over brantel's), every row with its values and its description in five slices, and a continued page's
 // boxes struck out where they stand, the number at its place.
 void NaOutraForma(TEdicaoNotaAvulsa& e, TTabela itens, const std::vector<TAlteracao>& caixas, int linhaNumero,
-             int colunaNumero);
+                  int colunaNumero);
 
 // The fiscal observations of the ICMS groups (statement `sql`), each in slices of characters 1-139,
 // 140-298 and 299-450, one line per slice from `linha`; with `abaixoDe`, from the line after the items

@@ -1,11 +1,11 @@
 // Edition brantelcp: brantel's form five lines lower in its head and three in its boxes, the form's
 // print dialog alone, ten item rows from line 24 that all print their values and weight, without IPI.
 #include "print/common/EditionRegistry.h"
+#include "print/plants/Brantel.h"
 #include "print/standalone_invoice/Brantel.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
-#include "print/plants/Brantel.h"
 
 namespace talvo::avulsa {
 

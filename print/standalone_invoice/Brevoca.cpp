@@ -56,24 +56,28 @@ TFonte Natureza(int largura) {
   };
 }
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"cabecalho.numero", 3, 86, NumeroDocumento()},
-    {"cabecalho.marca", 4, 63, Literal("XX")},
-    {"cabecalho.natureza", 11, 1, Natureza(30)},
-    {"cabecalho.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 14, 2, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 14, 63, DocumentoMascarado()},
-    {"cliente.emissao", 14, 86, Data("DATA_EMISSAO")},
-    {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 16, 73, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 16, 86, Data("DATA_SAIDA")},
-    {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 18, 45, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 18, 59, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 18, 63, InscricaoLida()},
-}; });
-const TTabelaTardia CabecalhoContinuacao([] { return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {"cabecalho.natureza", 11, 1, Natureza(25)})})); });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"cabecalho.numero", 3, 86, NumeroDocumento()},
+      {"cabecalho.marca", 4, 63, Literal("XX")},
+      {"cabecalho.natureza", 11, 1, Natureza(30)},
+      {"cabecalho.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 14, 2, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 14, 63, DocumentoMascarado()},
+      {"cliente.emissao", 14, 86, Data("DATA_EMISSAO")},
+      {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 16, 73, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 16, 86, Data("DATA_SAIDA")},
+      {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 18, 45, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 18, 59, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 18, 63, InscricaoLida()},
+  };
+});
+const TTabelaTardia CabecalhoContinuacao([] {
+  return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {"cabecalho.natureza", 11, 1, Natureza(25)})}));
+});
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.
 TTabela Titulo(int linha, int coluna) {
@@ -83,50 +87,71 @@ TTabela Titulo(int linha, int coluna) {
 const std::vector<TTabela> Titulos = {Titulo(21, 28), Titulo(22, 28), Titulo(21, 51),
                                       Titulo(22, 51), Titulo(21, 74), Titulo(22, 74)};
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 1,
-     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-            Direita("CODIGO_PRODUTO", "######", 6))},
-    {"produto.situacao", 0, 57, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 62, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"produto.quantidade", 0, 65, Direita("QUANTIDADE", "00#.###", 7)},
-    {"produto.valor_unitario", 0, 74, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
-    {"produto.valor_total", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-    {"produto.icms", 0, 95, Direita("ICMS", "#0", 2)},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1,
+       Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+              Direita("CODIGO_PRODUTO", "######", 6))},
+      {"produto.situacao", 0, 57, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 62, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.quantidade", 0, 65, Direita("QUANTIDADE", "00#.###", 7)},
+      {"produto.valor_unitario", 0, 74, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
+      {"produto.valor_total", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+      {"produto.icms", 0, 95, Direita("ICMS", "#0", 2)},
+  };
+});
 TFonte DescricaoDesconto(int primeiros) {
   return [primeiros](const TLinhaFonte& l) {
     const QString d = RemoveAcentos(JuntaLinhas(l.Registro.FieldByName("DESCRICAO").AsString()));
     return primeiros ? AlinhaTexto(d.left(primeiros), 38, "E") : d;
   };
 }
-const TTabelaTardia DescontoProduto([] { return TTabela{
-    {"desconto.descricao", 0, 8, DescricaoDesconto(0)},
-    {"desconto.percentual", 0, 74, Direita("VALOR_UNITARIO", "##0.00%", 10)},
-    {"desconto.valor", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-}; });
-const TTabelaTardia Servico([] { return TTabela{
-    {"servico.quantidade", 0, 50, Direita("QUANTIDADE", "00#.###", 7)},
-    {"servico.valor_unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
-    {"servico.valor_total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-}; });
-const TTabelaTardia DescontoServico([] { return TTabela{
-    {"desconto.descricao", 1, 8, DescricaoDesconto(36)},
-    {"desconto.percentual", 1, 65, Direita("VALOR_UNITARIO", "##0.00%", 10)},
-    {"desconto.valor", 1, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
-}; });
+const TTabelaTardia DescontoProduto([] {
+  return TTabela{
+      {"desconto.descricao", 0, 8, DescricaoDesconto(0)},
+      {"desconto.percentual", 0, 74, Direita("VALOR_UNITARIO", "##0.00%", 10)},
+      {"desconto.valor", 0, 84, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+  };
+});
+const TTabelaTardia Servico([] {
+  return TTabela{
+      {"servico.quantidade", 0, 50, Direita("QUANTIDADE", "00#.###", 7)},
+      {"servico.valor_unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
+      {"servico.valor_total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+  };
+});
+const TTabelaTardia DescontoServico([] {
+  return TTabela{
+      {"desconto.descricao", 1, 8, DescricaoDesconto(36)},
+      {"desconto.percentual", 1, 65, Direita("VALOR_UNITARIO", "##0.00%", 10)},
+      {"desconto.valor", 1, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+  };
+});
 
 // What a page that is not the invoice's last takes in its boxes.
 TTabela Riscos() {
   return talvo::Riscados({
-      {"totais.base_icms", 58, 8, 6},       {"totais.icms", 58, 24, 6},       {"totais.base_st", 58, 50, 6},
-      {"totais.icms_st", 58, 70, 6},        {"totais.produtos", 58, 82, 6},   {"totais.frete", 60, 8, 6},
-      {"totais.seguro", 60, 24, 6},         {"totais.despesas", 60, 50, 6},   {"totais.ipi", 60, 70, 6},
-      {"totais.nota", 60, 82, 6},           {"transportadora.nome", 63, 4, 16}, {"transportadora.frete", 63, 56, 1},
-      {"transportadora.placa", 63, 60, 8},  {"transportadora.documento", 63, 75, 8},
-      {"transportadora.endereco", 65, 4, 16}, {"transportadora.cidade", 65, 48, 16},
-      {"transportadora.uf", 65, 70, 2},     {"transportadora.inscricao", 65, 75, 9},
-      {"volumes.quantidade", 67, 10, 3},    {"volumes.especie", 67, 20, 5},   {"volumes.bruto", 67, 72, 7},
+      {"totais.base_icms", 58, 8, 6},
+      {"totais.icms", 58, 24, 6},
+      {"totais.base_st", 58, 50, 6},
+      {"totais.icms_st", 58, 70, 6},
+      {"totais.produtos", 58, 82, 6},
+      {"totais.frete", 60, 8, 6},
+      {"totais.seguro", 60, 24, 6},
+      {"totais.despesas", 60, 50, 6},
+      {"totais.ipi", 60, 70, 6},
+      {"totais.nota", 60, 82, 6},
+      {"transportadora.nome", 63, 4, 16},
+      {"transportadora.frete", 63, 56, 1},
+      {"transportadora.placa", 63, 60, 8},
+      {"transportadora.documento", 63, 75, 8},
+      {"transportadora.endereco", 65, 4, 16},
+      {"transportadora.cidade", 65, 48, 16},
+      {"transportadora.uf", 65, 70, 2},
+      {"transportadora.inscricao", 65, 75, 9},
+      {"volumes.quantidade", 67, 10, 3},
+      {"volumes.especie", 67, 20, 5},
+      {"volumes.bruto", 67, 72, 7},
       {"volumes.liquido", 67, 85, 7},
   });
 }
@@ -139,11 +164,11 @@ const TRegraDuasAreas Areas{LinhasProduto, PassosServico, 26, 42, {28, 2}, {28, 
 
 QStringList ItensDoTipo(const QString& tipo) {
   const bool produto = tipo == u"P";
-  QStringList sql{" SELECT", "    TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,", "    'I' TIPO, ",
-                  "    NS.CODIGO_PRODUTO,"};
+  QStringList sql{" SELECT", "    TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,",
+                  "    'I' TIPO, ", "    NS.CODIGO_PRODUTO,"};
   if (produto)
-    sql += {"    LTRIM(NS.DESCRICAO) DESCRICAO,", "    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,",
-            "    NS.PESO,",
+    sql += {"    LTRIM(NS.DESCRICAO) DESCRICAO,",
+            "    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,", "    NS.PESO,",
             "    (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,"};
   else
     sql += {"    NS.DESCRICAO,", "    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,", "    NS.PESO,",
@@ -152,13 +177,24 @@ QStringList ItensDoTipo(const QString& tipo) {
   sql += produto ? QStringList{"    NS.ICMS,", "    NS.CODIGO_SITUACAO_TRIBUTARIA,", "    NS.CODIGO_UNIDADE_MEDIDA,",
                                "    NS.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE"}
                  : QStringList{"    NS.ICMS "};
-  sql += {" FROM TALVO_MAT.ITEM_NOTA_SERVICO NS", "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA", "  AND TIPO = '" + tipo + "' ",
-          "  UNION ALL ", " SELECT", "    DISTINCT '' SEQUENCIAL_ITEM_NOTA_SERVICO,", "    'D' TIPO, ",
+  sql += {" FROM TALVO_MAT.ITEM_NOTA_SERVICO NS",
+          "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+          "  AND TIPO = '" + tipo + "' ",
+          "  UNION ALL ",
+          " SELECT",
+          "    DISTINCT '' SEQUENCIAL_ITEM_NOTA_SERVICO,",
+          "    'D' TIPO, ",
           "    '' CODIGO_PRODUTO, ",
           "    DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO', "
           "'TR', 'DESCONTO PROMOCIONAL **' ,'' ) DESCRICAO,",
-          "    0 QUANTIDADE,", "    0 PESO,", "    D.PERCENTUAL VALOR_UNITARIO, ", "    D.VALOR      VALOR_TOTAL,",
-          "    0 INSS,", "    0 IRRF,", "    0 ISS,", "    0 IPI,"};
+          "    0 QUANTIDADE,",
+          "    0 PESO,",
+          "    D.PERCENTUAL VALOR_UNITARIO, ",
+          "    D.VALOR      VALOR_TOTAL,",
+          "    0 INSS,",
+          "    0 IRRF,",
+          "    0 ISS,",
+          "    0 IPI,"};
   sql += produto ? QStringList{"    0 ICMS,", "    '' CODIGO_SITUACAO_TRIBUTARIA,", "    '' CODIGO_UNIDADE_MEDIDA,",
                                "    '' CODIGO_UNIDADE"}
                  : QStringList{"    0 ICMS "};
@@ -172,7 +208,8 @@ QStringList FaturasBrevoca() {
   return {" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR",
           "   FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T",
           "  WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
-          " AND   R.SEQUENCIAL_NOTA_SAIDA      = :SEQUENCIAL_NOTA_SAIDA ", " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO  "};
+          " AND   R.SEQUENCIAL_NOTA_SAIDA      = :SEQUENCIAL_NOTA_SAIDA ",
+          " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO  "};
 }
 
 // The invoice's two areas, with what its pages share.
@@ -290,7 +327,10 @@ void Corpo(TNotaAvulsa& nota) {
   auto produtos = AbrePorNota(ItensDoTipo("P"), "SEQ_NOTA", nota.Cabecalho);
   auto servicos = AbrePorNota(ItensDoTipo("S"), "SEQ_NOTA", nota.Cabecalho);
   TDuasAreas a(Areas, nota.RD, *produtos, *servicos, 26, 42);
-  TNotaBrevoca b{nota, a, !produtos->IsEmpty() ? "P" : !servicos->IsEmpty() ? "S" : "",
+  TNotaBrevoca b{nota, a,
+                 !produtos->IsEmpty()   ? "P"
+                 : !servicos->IsEmpty() ? "S"
+                                        : "",
                  JuntaLinhas(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString())};
   a.ImprimeProduto = [&] { b.ImprimeProduto(); };
   a.ImprimeServico = [&] { b.ImprimeServico(); };
@@ -328,13 +368,14 @@ void DadosAdicionais(const TLinhaFonte& l, int linha, int coluna) {
   rdprint::TRDprint& rd = nota.RD;
   QString texto;
   {
-    auto icms = ConsultaPropria(
-        {"SELECT DISTINCT ig.observacao observacao",
-         "  FROM talvo_ven.item_grupo_icms ig, talvo_mat.item_nota_servico i, talvo_mat.nota_saida n",
-         " WHERE n.sequencial_categoria_pedido = ig.sequencial_categoria_pedido",
-         "   AND n.sequencial_nota_saida       = i.sequencial_nota_saida",
-         "   AND n.sequencial_nota_saida       = :p_sequencial_nota_saida"});
-    icms->ParamByName("p_sequencial_nota_saida").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    auto icms =
+        ConsultaPropria({"SELECT DISTINCT ig.observacao observacao",
+                         "  FROM talvo_ven.item_grupo_icms ig, talvo_mat.item_nota_servico i, talvo_mat.nota_saida n",
+                         " WHERE n.sequencial_categoria_pedido = ig.sequencial_categoria_pedido",
+                         "   AND n.sequencial_nota_saida       = i.sequencial_nota_saida",
+                         "   AND n.sequencial_nota_saida       = :p_sequencial_nota_saida"});
+    icms->ParamByName("p_sequencial_nota_saida")
+        .SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     icms->Open();
     for (; !icms->Eof(); icms->Next()) {
       if (!texto.isEmpty()) texto += "/";
@@ -347,7 +388,8 @@ void DadosAdicionais(const TLinhaFonte& l, int linha, int coluna) {
     rd.Imp(linha++, coluna, texto);
   } else if (!texto.isEmpty()) {
     const int larguras[] = {45, 45, 45, 42};
-    for (int k = 0; k < 4 && texto.length() > k * 45; ++k) rd.ImpF(linha++, coluna, texto.mid(k * 45, larguras[k]), rdprint::Comp12);
+    for (int k = 0; k < 4 && texto.length() > k * 45; ++k)
+      rd.ImpF(linha++, coluna, texto.mid(k * 45, larguras[k]), rdprint::Comp12);
   }
   try {
     auto impostos = ConsultaPropria(
@@ -355,7 +397,8 @@ void DadosAdicionais(const TLinhaFonte& l, int linha, int coluna) {
          "talvo_fis.tributacao_saida trib WHERE o.sequencial_natureza_operacao = trib.codigo_natureza_operacao AND "
          "o.codigo_tipo_imposto          = trib.codigo_tipo_imposto AND trib.sequencial_nota_saida     = "
          ":sequencial_nota_saida"});
-    impostos->ParamByName("sequencial_nota_saida").SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    impostos->ParamByName("sequencial_nota_saida")
+        .SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     impostos->Open();
     for (; !impostos->Eof(); impostos->Next())
       ImprimeObservacaoImposto(impostos->FieldByName("observacao").AsString(), linha, rd);
@@ -434,6 +477,5 @@ void ImprimeNotaAvulsaBrevoca(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(62, ex_impressao_nota_avulsa_brevoca, talvo::ImprimeNotaAvulsaBrevoca,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Brevoca()));
+TALVO_EDICAO_2(62, ex_impressao_nota_avulsa_brevoca, talvo::ImprimeNotaAvulsaBrevoca, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Brevoca()));

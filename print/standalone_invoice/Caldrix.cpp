@@ -48,24 +48,26 @@ TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
 }
 
 // Head and customer, on every page.
-const TTabelaTardia Topo([] { return TTabela{
-    N("topo.serie", 3, 60, Literal("XX")),
-    NumeroCaldrix("topo.numero", 3, 86),
-    N("topo.natureza", 8, 2, NaturezaComCodigoCortada()),
-    N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
-    N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
-    N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),
-    N("cliente.emissao", 11, 85, Data("DATA_EMISSAO")),
-    N("cliente.endereco", 13, 2, Campo("ENDERECO_CLIENTE")),
-    N("cliente.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
-    N("cliente.cep", 13, 73, Campo("CEP_CLIENTE")),
-    N("cliente.saida", 13, 85, Data("DATA_SAIDA")),
-    {"cliente.hora", 14, 86, HoraMinutoDoServidor()},
-    N("cliente.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
-    N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
-    N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),
-    N("cliente.inscricao", 15, 62, InscricaoDoBanco()),
-}; });
+const TTabelaTardia Topo([] {
+  return TTabela{
+      N("topo.serie", 3, 60, Literal("XX")),
+      NumeroCaldrix("topo.numero", 3, 86),
+      N("topo.natureza", 8, 2, NaturezaComCodigoCortada()),
+      N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
+      N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
+      N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),
+      N("cliente.emissao", 11, 85, Data("DATA_EMISSAO")),
+      N("cliente.endereco", 13, 2, Campo("ENDERECO_CLIENTE")),
+      N("cliente.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
+      N("cliente.cep", 13, 73, Campo("CEP_CLIENTE")),
+      N("cliente.saida", 13, 85, Data("DATA_SAIDA")),
+      {"cliente.hora", 14, 86, HoraMinutoDoServidor()},
+      N("cliente.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
+      N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
+      N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),
+      N("cliente.inscricao", 15, 62, InscricaoDoBanco()),
+  };
+});
 
 TCelula C12(const QString& nome, int coluna, const QString& campo, const QString& mascara, int largura) {
   return {nome, 0, coluna, Valor(campo, mascara), largura, TAjuste::CompletaEspacos, Comp12};
@@ -76,50 +78,55 @@ QString Descricao(db::TQuery& itens) {
 }
 
 // One item row; the description's first piece on it.
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1,
-     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-            Valor("CODIGO_PRODUTO", "#####")),
-     5, TAjuste::CompletaEspacos, Comp12},
-    {"item.descricao", 0, 7, [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); },
-     LarguraDescricao, TAjuste::Nenhum, Comp12},
-    {"item.cst", 0, 51, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 3, TAjuste::Nenhum, Comp12},
-    {"item.unidade", 0, 55, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum, Comp12},
-    C12("item.quantidade", 57, "QUANTIDADE", "00#.###", 7),
-    C12("item.peso", 65, "PESO", "#####.00", 6),
-    C12("item.valor_unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
-    C12("item.valor_total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"item.icms", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1,
+       Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+              Valor("CODIGO_PRODUTO", "#####")),
+       5, TAjuste::CompletaEspacos, Comp12},
+      {"item.descricao", 0, 7,
+       [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }, LarguraDescricao,
+       TAjuste::Nenhum, Comp12},
+      {"item.cst", 0, 51, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 3, TAjuste::Nenhum, Comp12},
+      {"item.unidade", 0, 55, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum, Comp12},
+      C12("item.quantidade", 57, "QUANTIDADE", "00#.###", 7),
+      C12("item.peso", 65, "PESO", "#####.00", 6),
+      C12("item.valor_unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
+      C12("item.valor_total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"item.icms", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
+  };
+});
 
 // On every page, last or not.
 const TTabelaTardia NumeroAoPe([] { return TTabela{NumeroCaldrix("pe.numero", 61, 86)}; });
 
 // The boxes of the totals, the carrier and the volumes.
-const TTabelaTardia Caixas([] { return TTabela{
-    N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
-    N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
-    N("totais.base_st", 41, 50, Literal("0,00")),
-    N("totais.icms_st", 41, 70, Literal("0,00")),
-    N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
-    N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
-    N("totais.seguro", 43, 24, Literal("0,00")),
-    N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
-    N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
-    N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
-    N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
-    N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
-    N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
-    N("transportadora.cnpj", 46, 75, Campo("CGC_TRANSPORTADORA")),
-    N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
-    N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
-    N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
-    N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
-    N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
-    N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
-    N("volumes.bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
-    N("volumes.liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
-}; });
+const TTabelaTardia Caixas([] {
+  return TTabela{
+      N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
+      N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
+      N("totais.base_st", 41, 50, Literal("0,00")),
+      N("totais.icms_st", 41, 70, Literal("0,00")),
+      N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
+      N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
+      N("totais.seguro", 43, 24, Literal("0,00")),
+      N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
+      N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
+      N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
+      N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
+      N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
+      N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
+      N("transportadora.cnpj", 46, 75, Campo("CGC_TRANSPORTADORA")),
+      N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
+      N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
+      N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
+      N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
+      N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
+      N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
+      N("volumes.bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
+      N("volumes.liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
+  };
+});
 
 // The boxes of a page that a page break closes, struck out where their values stand.
 const TTabelaTardia Riscos([] { return RiscadosSobre(Caixas, LargurasTotaisETransportadora()); });
@@ -170,9 +177,10 @@ TEdicaoNotaAvulsa Caldrix() {
   e.Salto = TSaltoNumero::SeisZeros;
   e.InscricaoFormatada = true;
   e.Cabecalho = ComColuna(e.Cabecalho, {"NOME_CLIENTE", "ENTIDADE.NOME"});
-  e.Cabecalho = ComColuna(e.Cabecalho, {"ENDERECO_CLIENTE", " DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL,NULL,ENTIDADE.ENDERECO ||' '|| "
-                                                            "ENTIDADE.NUMERO , PROPRIEDADE_RURAL.ENDERECO  ||' '|| "
-                                                            "PROPRIEDADE_RURAL.NUMERO)"});
+  e.Cabecalho = ComColuna(e.Cabecalho, {"ENDERECO_CLIENTE",
+                                        " DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL,NULL,ENTIDADE.ENDERECO ||' '|| "
+                                        "ENTIDADE.NUMERO , PROPRIEDADE_RURAL.ENDERECO  ||' '|| "
+                                        "PROPRIEDADE_RURAL.NUMERO)"});
   // The item's own columns, its own unit.
   TTextoSql& i = e.Itens;
   i.Colunas = {{"CODIGO_PRODUTO", {}},

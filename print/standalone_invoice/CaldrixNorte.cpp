@@ -169,6 +169,5 @@ void ImprimeNotaAvulsaCaldrixNorte(rtl::TComponent* Owner, rdprint::TRDprint* Pr
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(81, ex_impressao_nota_avulsa_caldrixnorte, talvo::ImprimeNotaAvulsaCaldrixNorte,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::CaldrixNorte()));
+TALVO_EDICAO_2(81, ex_impressao_nota_avulsa_caldrixnorte, talvo::ImprimeNotaAvulsaCaldrixNorte, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::CaldrixNorte()));

@@ -30,7 +30,8 @@ void Titulos(TNotaAvulsa& nota, const TFormaCombinada& forma) {
   for (int n = 0; !q->Eof(); q->Next(), ++n) {
     const int linha = forma.LinhaTitulos + n / porLinha;
     const auto [data, valor] = forma.LugaresTitulos[n % porLinha];
-    const QString mascara = n % porLinha == 0 && linha > forma.LinhaTitulos ? QStringLiteral("###,##0.00") : MascaraDinheiro;
+    const QString mascara =
+        n % porLinha == 0 && linha > forma.LinhaTitulos ? QStringLiteral("###,##0.00") : MascaraDinheiro;
     nota.RD.Imp(linha, data, Data("data_vencimento")({*q, nota}));
     nota.RD.Imp(linha, valor, AlinhaDireita(rtl::FormatFloat(mascara, q->FieldByName("VALOR").AsFloat()), 10));
   }
@@ -60,7 +61,8 @@ void TAreas::ImprimeProduto() {
   rd.ImpF(A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, 1, Largura), Forma.EstiloDescricao);
   for (int k = 0; k < 6 && descricao.length() > Largura + 32 * k; ++k) {
     A.Prossegue();
-    rd.ImpF(A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, Largura + 32 * k + 1, 32), Forma.EstiloDescricao);
+    rd.ImpF(A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, Largura + 32 * k + 1, 32),
+            Forma.EstiloDescricao);
   }
 }
 
@@ -128,8 +130,8 @@ TEdicaoNotaAvulsa EdicaoCombinada(const TFormaCombinada& forma, const TGeometria
   e.PreviewForcado = true;
   e.PreviewSemImprimir = true;
   e.GravaAposPrevia = false;
-  e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
-                          "DESCRICAO_CATEGORIA");
+  e.Cabecalho =
+      ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"}, "DESCRICAO_CATEGORIA");
   e.Itens = ItensProduto();
   e.Topo = forma.Cabeca;
   e.Area.LinhaAntes = forma.Areas.LinhaProdutos - 1;

@@ -12,16 +12,16 @@ namespace talvo::avulsa {
 
 struct TFormaCombinada {
   TRegraDuasAreas Areas;
-  TTabela Cabeca;                 // the head of every sheet
-  std::pair<int, int> Hora;       // where a continuation sheet takes its time
+  TTabela Cabeca;            // the head of every sheet
+  std::pair<int, int> Hora;  // where a continuation sheet takes its time
   int LinhaTitulos;
   std::vector<std::pair<int, int>> LugaresTitulos;  // of a line's titles: due date's column, value's
-  TTabela LinhaProduto;           // a goods row, at line 0
-  int ColunaDescricao;            // of the goods' and the services' descriptions
+  TTabela LinhaProduto;                             // a goods row, at line 0
+  int ColunaDescricao;                              // of the goods' and the services' descriptions
   int ColunaServico;
-  int EstiloDescricao;            // of the goods' description rows; 0: the form's pitch
-  TTabela Riscos;                 // a sheet left: its boxes struck out, its stub
-  TTabela RiscosServicos;         // ... and those of the services, when the invoice has services
+  int EstiloDescricao;     // of the goods' description rows; 0: the form's pitch
+  TTabela Riscos;          // a sheet left: its boxes struck out, its stub
+  TTabela RiscosServicos;  // ... and those of the services, when the invoice has services
 };
 
 // The edition of a combined form (which lives as long as the edition): its page through the spooler,

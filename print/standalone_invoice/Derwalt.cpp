@@ -2,6 +2,7 @@
 // customer straight from its row, every selected invoice whether standalone or not, the ICMS
 // observations after the items), no printer dialog, the titles two to a line, fourteen rows of items and
 // observations that run on over further pages, and a plain write-back of the printed state.
+#include "print/plants/Derwalt.h"
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -12,11 +13,10 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/OwnQuery.h"
-#include "print/standalone_invoice/FormSources.h"
-#include "print/plants/Derwalt.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -26,9 +26,10 @@ namespace {
 TTextoSql CabecalhoDerwalt() {
   TTextoSql sql;
   auto& c = sql.Colunas;
-  for (const char* nome : {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "DATA_SAIDA", "DATA_EMISSAO", "TOTAL_PRODUTOS",
-                           "VALOR_TOTAL", "OBSERVACOES", "DESCONTO", "FRETE", "DESPESAS_ACESSORIAS", "OBSERVACOES_CORPO",
-                           "OBSERVACOES_ADICIONAIS", "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA", "SITUACAO"})
+  for (const char* nome :
+       {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "DATA_SAIDA", "DATA_EMISSAO", "TOTAL_PRODUTOS", "VALOR_TOTAL",
+        "OBSERVACOES", "DESCONTO", "FRETE", "DESPESAS_ACESSORIAS", "OBSERVACOES_CORPO", "OBSERVACOES_ADICIONAIS",
+        "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA", "SITUACAO"})
     c.push_back({nome, QString("NOTA_SAIDA.") + nome});
   c.push_back({"TIPO_FRETE", "DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2')"});
   for (const char* nome : {"PESO_BRUTO", "PESO_LIQUIDO", "VALOR_IPI", "CODIGO_EMPRESA"})
@@ -68,31 +69,32 @@ QStringList ItensDerwalt() {
   observacoes.removeFirst();
   observacoes.removeFirst();
   observacoes.removeLast();
-  return QStringList{" SELECT V.* FROM ( ",
-                     " SELECT NULL OBSERVACAO, ",
-                     "        I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO, ",
-                     "        I.CODIGO_SITUACAO_TRIBUTARIA, ",
-                     "        I.CODIGO_UNIDADE_MEDIDA, ",
-                     "        I.QUANTIDADE, ",
-                     "        I.VALOR_UNITARIO, ",
-                     "        I.DESCRICAO NOME_PRODUTO, ",
-                     "        I.ICMS ALIQUOTA_ICMS, ",
-                     "        I.IPI  ALIQUOTA_IPI,  ",
-                     "        I.IPI_VALOR  VALOR_IPI,  ",
-                     "        I.VALOR_TOTAL VALOR_TOTAL_PRODUTO, ",
-                     "        C.CODIGO_CLASSIFICACAO, ",
-                     "        I.CODIGO_PRODUTO ",
-                     "   FROM TALVO_MAT.ITEM_NOTA_SERVICO I, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL C ",
-                     "  WHERE I.SEQUENCIAL_NOTA_SAIDA  = :sequencial_nota ",
-                     "    AND I.CODIGO_PRODUTO = P.CODIGO_PRODUTO (+) ",
-                     "    AND P.ID_CLASSIFICACAO_FISCAL = C.ID_CLASSIFICACAO_FISCAL (+) ",
-                     " UNION ALL ",
-                     " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO, ",
-                     "        0 ID_ITEM_SAIDA_PRODUTO,",
-                     "        NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,",
-                     "        NULL NOME_PRODUTO, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI, 0 VALOR_TOTAL_PRODUTO,",
-                     "        to_number(null) CODIGO_CLASSIFICACAO,",
-                     "        NULL CODIGO_PRODUTO"} +
+  return QStringList{
+             " SELECT V.* FROM ( ",
+             " SELECT NULL OBSERVACAO, ",
+             "        I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO, ",
+             "        I.CODIGO_SITUACAO_TRIBUTARIA, ",
+             "        I.CODIGO_UNIDADE_MEDIDA, ",
+             "        I.QUANTIDADE, ",
+             "        I.VALOR_UNITARIO, ",
+             "        I.DESCRICAO NOME_PRODUTO, ",
+             "        I.ICMS ALIQUOTA_ICMS, ",
+             "        I.IPI  ALIQUOTA_IPI,  ",
+             "        I.IPI_VALOR  VALOR_IPI,  ",
+             "        I.VALOR_TOTAL VALOR_TOTAL_PRODUTO, ",
+             "        C.CODIGO_CLASSIFICACAO, ",
+             "        I.CODIGO_PRODUTO ",
+             "   FROM TALVO_MAT.ITEM_NOTA_SERVICO I, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL C ",
+             "  WHERE I.SEQUENCIAL_NOTA_SAIDA  = :sequencial_nota ",
+             "    AND I.CODIGO_PRODUTO = P.CODIGO_PRODUTO (+) ",
+             "    AND P.ID_CLASSIFICACAO_FISCAL = C.ID_CLASSIFICACAO_FISCAL (+) ",
+             " UNION ALL ",
+             " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO, ",
+             "        0 ID_ITEM_SAIDA_PRODUTO,",
+             "        NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,",
+             "        NULL NOME_PRODUTO, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI, 0 VALOR_TOTAL_PRODUTO,",
+             "        to_number(null) CODIGO_CLASSIFICACAO,",
+             "        NULL CODIGO_PRODUTO"} +
          observacoes + QStringList{"   ) V ", " ORDER BY V.CODIGO_PRODUTO "};
 }
 
@@ -102,7 +104,8 @@ QStringList FaturasDerwalt() {
           " SELECT COUNT(N.SEQUENCIAL_NOTA_SAIDA) OVER() TOTAL_TITULOS,",
           " T.NUMERO_TITULO,",
           " T.VALOR VALOR_PARCELA,",
-          " decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) VENCIMENTO,",
+          " decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) "
+          "VENCIMENTO,",
           " decode(C.impressao_vencimento_fat, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO",
           " FROM TALVO_MAT.NOTA_SAIDA N, ",
           " TALVO_FIN.TITULO_RECEBER T, ",
@@ -134,22 +137,24 @@ TTabela Cabecalho(int natureza) {
   });
 }
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::AlinhaDireita},
-    {"item.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
-    {"item.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"item.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, TAjuste::AlinhaDireita},
-    {"item.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, TAjuste::AlinhaDireita},
-    {"item.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 14, TAjuste::AlinhaDireita},
-    // A rate of 0 prints "0%", none prints the sign alone.
-    {"item.aliquota", 0, 132,
-     [](const TLinhaFonte& l) {
-       const db::TField& taxa = l.Registro.FieldByName("ALIQUOTA_ICMS");
-       return rtl::FormatFloat(taxa.IsNull() ? "##%" : "0%", taxa.AsFloat());
-     },
-     5, TAjuste::AlinhaDireita},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::AlinhaDireita},
+      {"item.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
+      {"item.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"item.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, TAjuste::AlinhaDireita},
+      {"item.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, TAjuste::AlinhaDireita},
+      {"item.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 14, TAjuste::AlinhaDireita},
+      // A rate of 0 prints "0%", none prints the sign alone.
+      {"item.aliquota", 0, 132,
+       [](const TLinhaFonte& l) {
+         const db::TField& taxa = l.Registro.FieldByName("ALIQUOTA_ICMS");
+         return rtl::FormatFloat(taxa.IsNull() ? "##%" : "0%", taxa.AsFloat());
+       },
+       5, TAjuste::AlinhaDireita},
+  };
+});
 
 TTabela Riscos() { return Junta({derwalt::Riscados(), {{"riscos.numero", 63, 124, NumeroTexto()}}}); }
 
@@ -278,6 +283,5 @@ void ImprimeNotaAvulsaDerwalt(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(63, ex_impressao_nota_avulsa_derwalt, talvo::ImprimeNotaAvulsaDerwalt,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Derwalt()));
+TALVO_EDICAO_2(63, ex_impressao_nota_avulsa_derwalt, talvo::ImprimeNotaAvulsaDerwalt, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Derwalt()));

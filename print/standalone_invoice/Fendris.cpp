@@ -1,7 +1,7 @@
 // Edition fendris: the plant's form, on which zendolo's blocks stand lower; the number expanded on line 1
 // and no "XX" mark.
-#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
 
@@ -35,6 +35,5 @@ void ImprimeNotaAvulsaFendris(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Fendris()));
+TALVO_EDICAO_2(65, ex_ImpressaoNotaAvulsaFendris, talvo::ImprimeNotaAvulsaFendris, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Fendris()));

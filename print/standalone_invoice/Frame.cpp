@@ -66,8 +66,7 @@ void RenumeraTitulos(double chave, double numero) {
 
 // The printed state of an invoice not yet marked printed, in a transaction of its own.
 void EscreveEstado(double chave, const std::function<void()>& escreve) {
-  auto situacao = ConsultaPropria(
-      {"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
+  auto situacao = ConsultaPropria({"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
   situacao->ParamByName("chave").SetAsFloat(chave);
   situacao->Open();
   if (situacao->IsEmpty() || situacao->FieldByName("situacao").AsString() == "I") return;
@@ -108,8 +107,7 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   const int empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsInteger();
   if (n.Numerada && edicao.NumeraAntes) {
     const TNumeroImpressao vinculado = NumeroNaImpressao(
-        NotaSaidaNumerada(), chave, empresa, true, [&](double x) { edicao.NumeraAntes(cabecalho, x); },
-        edicao.Salto);
+        NotaSaidaNumerada(), chave, empresa, true, [&](double x) { edicao.NumeraAntes(cabecalho, x); }, edicao.Salto);
     n.Numero = vinculado.Numero;
     n.Impressa = vinculado.Proprio;
     n.Numerada = false;  // bound: nothing more to bind after the layout
@@ -150,9 +148,8 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
   if (n.Numerada && !n.Impressa) {
     // Bound under the sequence's lock with its titles; another workstation may have taken the number
     // shown, or printed the invoice, meanwhile.
-    const TNumeroImpressao vinculado =
-        NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, true,
-                          [chave](double x) { RenumeraTitulos(chave, x); }, edicao.Salto);
+    const TNumeroImpressao vinculado = NumeroNaImpressao(
+        NotaSaidaNumerada(), chave, empresa, true, [chave](double x) { RenumeraTitulos(chave, x); }, edicao.Salto);
     n.Impressa = vinculado.Proprio;
     if (vinculado.Numero != n.Numero) {
       rd.VoltaA(inicio);
@@ -177,12 +174,14 @@ void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
   const TAreaItens& area = nota.Edicao.Area;
   const int obs = area.LarguraObservacao;
   const int corpo = area.LarguraCorpo ? area.LarguraCorpo : obs;
-  ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
-                    {{corpo, 2 * corpo, 2 * corpo}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+  ImprimeObservacao(
+      nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
+      {{corpo, 2 * corpo, 2 * corpo}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
   auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", nota.Cabecalho);
   for (; !icms->Eof(); icms->Next())
-    ImprimeObservacao(icms->FieldByName("OBSERVACAO").AsString(), nota,
-                      {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
+    ImprimeObservacao(
+        icms->FieldByName("OBSERVACAO").AsString(), nota,
+        {{obs, 2 * obs, 3 * obs}, {area.ColunaObservacao, area.ColunaContinuacao, area.ColunaContinuacao}, true});
 }
 
 namespace {
@@ -283,7 +282,8 @@ TEdicaoNotaAvulsa PerfilPrimeiroFormulario() {
   c = ComTabela(c, "TALVO_FIS.EMPRESA E");
   c = ComCondicao(c, "NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
                   "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
-  edicao.Itens = ComColuna(edicao.Itens, {"CODIGO_UNIDADE_MEDIDA", "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)"});
+  edicao.Itens =
+      ComColuna(edicao.Itens, {"CODIGO_UNIDADE_MEDIDA", "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)"});
   edicao.Area.LarguraDescricao = 50;
   edicao.Area.LarguraObservacao = 122;
   edicao.Area.FreteCIF = true;
@@ -298,7 +298,9 @@ TLeiaute Leiaute(const TEdicaoNotaAvulsa& e) {
   if (e.Transporte) {
     const TAreaTransportada& t = *e.Transporte;
     leiaute.Tabelas.push_back({"itens", t.Celulas, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade)});
-    if (t.ComValores) leiaute.Tabelas.push_back({"itens.texto", t.CelulasTexto, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade), true});
+    if (t.ComValores)
+      leiaute.Tabelas.push_back(
+          {"itens.texto", t.CelulasTexto, PorLinha(t.PrimeiraLinha - 1, t.Regra.Capacidade), true});
     leiaute.Tabelas.push_back({"riscos", t.Riscos, {{0, 0}}, true});
     if (t.TopoContinuacao) leiaute.Tabelas.push_back({"continuacao", *t.TopoContinuacao, {{0, 0}}, true});
   } else {
@@ -329,18 +331,16 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                        },
                    .Fim = [&] { return cabecalho->Eof(); },
                    .Imprime = [&] { n = ImprimeNota(edicao, owner, rd, *cabecalho); },
-                   .Grava =
-                       [&]() -> TEstadoAposSaida::TGravacao {
-                         if (edicao.NumeraAntes && !edicao.Atualiza) return [] {};
-                         if (edicao.Atualiza) {
-                           if (n.Impressa && !edicao.GravaImpressas) return {};
-                           return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {
-                             atualiza(chave, numero);
-                           };
-                         }
-                         return n.Impressa ? TEstadoAposSaida::TGravacao()
-                                           : GravaEstado(*cabecalho, n.Numero, n.Numerada);
-                       },
+                   .Grava = [&]() -> TEstadoAposSaida::TGravacao {
+                     if (edicao.NumeraAntes && !edicao.Atualiza) return [] {};
+                     if (edicao.Atualiza) {
+                       if (n.Impressa && !edicao.GravaImpressas) return {};
+                       return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {
+                         atualiza(chave, numero);
+                       };
+                     }
+                     return n.Impressa ? TEstadoAposSaida::TGravacao() : GravaEstado(*cabecalho, n.Numero, n.Numerada);
+                   },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },
                });

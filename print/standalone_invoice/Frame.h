@@ -10,8 +10,8 @@
 // the item area; an edition takes a profile and sets its geometry, tables and variant points.
 #include "print/common/CellTable.h"
 #include "print/common/CompanyDispatch.h"
-#include "print/common/ItemLimit.h"
 #include "print/common/ContinuationPage.h"
+#include "print/common/ItemLimit.h"
 #include "print/common/LayoutCheck.h"
 #include "print/common/LayoutHelpers.h"
 #include "print/common/Numbering.h"
@@ -36,7 +36,7 @@ struct TNotaAvulsa : TDocumentoImpresso {
   rtl::TComponent* Owner;
   const TEdicaoNotaAvulsa& Edicao;
   db::TQuery& Itens;
-  QString InscricaoCliente;  // the customer's state registration, as stored or as the database formats it
+  QString InscricaoCliente;          // the customer's state registration, as stored or as the database formats it
   db::TQuery* Parametros = nullptr;  // the edition's per-company switches, when it reads any
 };
 
@@ -53,14 +53,14 @@ struct TAreaItens {
   int LinhaAntes;
   TTabela Celulas;  // one item row, at line 0
   int ColunaDescricao;
-  int LarguraDescricao;   // 0: the description is one of the row's cells, on the item's line only
+  int LarguraDescricao;  // 0: the description is one of the row's cells, on the item's line only
   int LarguraObservacao;
   int ColunaObservacao;
   int ColunaContinuacao;  // the second and third pieces of an ICMS observation
   bool FreteCIF;          // the CIF freight line closes the area, counted
   int Limite = 20;
-  int LarguraCorpo = 0;   // the body observation's pieces where not of LarguraObservacao
-  int ColunaFreteCIF = 0; // the CIF freight line where not at ColunaObservacao
+  int LarguraCorpo = 0;    // the body observation's pieces where not of LarguraObservacao
+  int ColunaFreteCIF = 0;  // the CIF freight line where not at ColunaObservacao
 };
 
 // The item area of the forms whose items run on over further pages: a row per item from `PrimeiraLinha`
@@ -102,16 +102,16 @@ struct TEdicaoNotaAvulsa : TCiclo, TDeclaracoesLeiaute {
     AbreSemDocumentos = true;
     GravaAposPrevia = true;  // the edition's preview is a print
   }
-  TTextoSql Cabecalho;  // the header statement
-  TTextoSql Itens;      // the item statement
+  TTextoSql Cabecalho;        // the header statement
+  TTextoSql Itens;            // the item statement
   QStringList ItensProprios;  // set: the item statement as a text of its own, its key bound to ParametroItens
   QString ParametroItens = QStringLiteral("SEQ_NOTA");
   TAreaItens Area;
-  TTabela Topo;                        // head and customer, from the header row
-  std::vector<TTabela> Faturas;        // one table per title slot, in the title query's order
-  QStringList FaturasProprias;         // set: the title statement (its key bound to SEQUENCIAL_NOTA_SAIDA)
-  TTabela Rodape;                      // totals, carrier and volumes, from the header row
-  TTabela Inferiores;                  // the lower blocks
+  TTabela Topo;                  // head and customer, from the header row
+  std::vector<TTabela> Faturas;  // one table per title slot, in the title query's order
+  QStringList FaturasProprias;   // set: the title statement (its key bound to SEQUENCIAL_NOTA_SAIDA)
+  TTabela Rodape;                // totals, carrier and volumes, from the header row
+  TTabela Inferiores;            // the lower blocks
 
   // Variant points.
   TDespachoEmpresa<rtl::TComponent*, rdprint::TRDprint*> Despacho{EmpresaMaisAltaDaSelecao, {}};

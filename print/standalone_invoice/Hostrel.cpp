@@ -10,7 +10,7 @@ namespace {
 
 // The totals' boxes further left, and their strike-outs with them.
 std::vector<TAlteracao> Totais(const QString& bloco) {
-  return {Para(bloco + ".base_icms", 42, 8), Para(bloco + ".icms", 42, 24), Para(bloco + ".base_st", 42, 50),
+  return {Para(bloco + ".base_icms", 42, 8), Para(bloco + ".icms", 42, 24),   Para(bloco + ".base_st", 42, 50),
           Para(bloco + ".frete", 44, 8),     Para(bloco + ".seguro", 44, 24), Para(bloco + ".despesas", 44, 50)};
 }
 
@@ -21,7 +21,9 @@ std::vector<TAlteracao> operator+(std::vector<TAlteracao> a, const std::vector<T
 
 TEdicaoNotaAvulsa Hostrel() {
   TEdicaoNotaAvulsa e = CaldrixNorte();
-  e.Cabecalho = ComColuna(e.Cabecalho, {"ENDERECO_CLIENTE", "NVL(PROPRIEDADE_RURAL.DESCRICAO, ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO )"});
+  e.Cabecalho =
+      ComColuna(e.Cabecalho,
+                {"ENDERECO_CLIENTE", "NVL(PROPRIEDADE_RURAL.DESCRICAO, ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO )"});
   e.Cabecalho = ComColuna(e.Cabecalho, {"BAIRRO_CLIENTE", "NVL(PROPRIEDADE_RURAL.BAIRRO, ENTIDADE.BAIRRO)"});
   e.Topo = Alterada(e.Topo, {
                                 Para("marca", 4, 60),
@@ -44,9 +46,11 @@ TEdicaoNotaAvulsa Hostrel() {
                                             Para("item.quantidade", 0, 56),
                                             Troca("item.peso", Numero("item.peso", 0, 64, "PESO", "#####.0", 6)),
                                         });
-  area.Riscos = Alterada(area.Riscos, Totais("riscos") + std::vector{Para("riscos.tipo_frete", 47, 55), Desloca("riscos", 2)});
-  e.Rodape = Alterada(e.Rodape, Totais("totais") + std::vector{Para("transportadora.frete", 47, 55), Desloca("totais", 2),
-                                                               Desloca("transportadora", 2), Desloca("volumes", 2)});
+  area.Riscos =
+      Alterada(area.Riscos, Totais("riscos") + std::vector{Para("riscos.tipo_frete", 47, 55), Desloca("riscos", 2)});
+  e.Rodape =
+      Alterada(e.Rodape, Totais("totais") + std::vector{Para("transportadora.frete", 47, 55), Desloca("totais", 2),
+                                                        Desloca("transportadora", 2), Desloca("volumes", 2)});
   e.Inferiores = Alterada(e.Inferiores, {Para("corpo", 33), Para("observacoes", 54, 1), Para("pe.numero", 63)});
   return e;
 }
@@ -64,6 +68,5 @@ void ImprimeNotaAvulsaHostrel(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(79, ex_impressao_nota_avulsa_hostrel, talvo::ImprimeNotaAvulsaHostrel,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Hostrel()));
+TALVO_EDICAO_2(79, ex_impressao_nota_avulsa_hostrel, talvo::ImprimeNotaAvulsaHostrel, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Hostrel()));

@@ -40,8 +40,8 @@ std::vector<TAlteracao> UmaLinhaAcima() {
 // The first page's head also has the nature without accents and the time of printing.
 TTabela Topo() {
   std::vector<TAlteracao> alteracoes = UmaLinhaAcima();
-  alteracoes.insert(alteracoes.begin(),
-                    Troca("topo.natureza", {"topo.natureza", 6, 1, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))}));
+  alteracoes.insert(alteracoes.begin(), Troca("topo.natureza", {"topo.natureza", 6, 1,
+                                                                SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))}));
   TTabela t = Alterada(TopoPalquena(), alteracoes);
   t.push_back({"cliente.hora", 13, 85, HoraDaEstacao()});
   return t;
@@ -172,7 +172,8 @@ TCelula ResumoRetencao() {
     for (; !q->Eof(); q->Next(), ++linha) {
       rd.Imp(linha, coluna, q->FieldByName("DESCRICAO").AsString());
       rd.Imp(linha, 14, rtl::FormatFloat("##0.00", q->FieldByName("ALIQUOTA").AsFloat()) + "%");
-      rd.Imp(linha, 22, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, q->FieldByName("IMPOSTO_DEBITADO").AsFloat()), 10));
+      rd.Imp(linha, 22,
+             CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, q->FieldByName("IMPOSTO_DEBITADO").AsFloat()), 10));
     }
   });
 }
@@ -181,34 +182,36 @@ TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    TextoSemAcentos("observacoes.corpo", 29, 7, "OBSERVACOES_CORPO", 90, 4),
-    M("iss.valor", 36, 82, "VALOR_ISS"),
-    {"iss.servicos", 38, 82, TotalDe(Servico)},
-    M("totais.base_icms", 41, 8, "BASE_ICMS"),
-    M("totais.icms", 41, 24, "IMPOSTO_ICMS"),
-    {"totais.base_substituicao", 41, 50, Literal("0,00")},
-    {"totais.icms_substituicao", 41, 70, Literal("0,00")},
-    {"totais.produtos", 41, 82, TotalDe(Produto)},
-    M("totais.frete", 43, 8, "FRETE"),
-    {"totais.seguro", 43, 24, Literal("0,00")},
-    M("totais.despesas", 43, 50, "DESPESAS_ACESSORIAS"),
-    M("totais.ipi", 43, 70, "VALOR_TOTAL_IPI"),
-    M("totais.nota", 43, 82, "TOTAL_PRODUTOS"),
-    {"transportadora.nome", 46, 4, SemAcentos(Campo("RAZAO_SOCIAL_TRANSPORTADORA"))},
-    {"transportadora.frete", 46, 58, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 46, 60, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 46, 75, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.endereco", 48, 4, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
-    {"transportadora.cidade", 48, 48, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
-    {"transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.peso_bruto", 50, 72, Valor("PESO_BRUTO", "###.000")},
-    {"volumes.peso_liquido", 50, 85, Valor("PESO_LIQUIDO", "###.000")},
-    ResumoRetencao(),
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      TextoSemAcentos("observacoes.corpo", 29, 7, "OBSERVACOES_CORPO", 90, 4),
+      M("iss.valor", 36, 82, "VALOR_ISS"),
+      {"iss.servicos", 38, 82, TotalDe(Servico)},
+      M("totais.base_icms", 41, 8, "BASE_ICMS"),
+      M("totais.icms", 41, 24, "IMPOSTO_ICMS"),
+      {"totais.base_substituicao", 41, 50, Literal("0,00")},
+      {"totais.icms_substituicao", 41, 70, Literal("0,00")},
+      {"totais.produtos", 41, 82, TotalDe(Produto)},
+      M("totais.frete", 43, 8, "FRETE"),
+      {"totais.seguro", 43, 24, Literal("0,00")},
+      M("totais.despesas", 43, 50, "DESPESAS_ACESSORIAS"),
+      M("totais.ipi", 43, 70, "VALOR_TOTAL_IPI"),
+      M("totais.nota", 43, 82, "TOTAL_PRODUTOS"),
+      {"transportadora.nome", 46, 4, SemAcentos(Campo("RAZAO_SOCIAL_TRANSPORTADORA"))},
+      {"transportadora.frete", 46, 58, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 46, 60, Campo("PLACA_VEICULO")},
+      {"transportadora.documento", 46, 75, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 48, 4, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
+      {"transportadora.cidade", 48, 48, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
+      {"transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.peso_bruto", 50, 72, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.peso_liquido", 50, 85, Valor("PESO_LIQUIDO", "###.000")},
+      ResumoRetencao(),
+  };
+});
 
 }  // namespace
 
@@ -217,8 +220,9 @@ TEdicaoNotaAvulsa Iltrova() {
   NumeracaoPalquena(e, {});
   e.PerguntaControle = false;
   e.Cabecalho = ComColuna(CabecalhoPalquena({}, "PROPRIEDADE_RURAL.ENDERECO"),
-                          {"VALOR_ISS", " (SELECT SUM(VALOR_TOTAL * (ISS/100)) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE "
-                                        "SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
+                          {"VALOR_ISS",
+                           " (SELECT SUM(VALOR_TOTAL * (ISS/100)) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE "
+                           "SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"},
                           "IMPOSTO_ICMS");
   QStringList& itens = e.ItensProprios;
   itens.insert(itens.indexOf("    L.DESCRICAO NOME_LINHA "), " NS.TIPO, ");

@@ -4,6 +4,7 @@
 // income tax withheld takes a row for the running withheld total. From line 59 the ICMS discounted to a
 // public body or the reduced bases, the additional and the ICMS-group observations. An invoice is
 // written back only once it is printed: the preview offers no printing.
+#include "print/plants/Marvosk.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -13,13 +14,11 @@
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
 #include "print/common/StruckBoxes.h"
-#include "print/plants/Marvosk.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-
 
 namespace talvo::avulsa {
 
@@ -37,27 +36,29 @@ TCelula Comp12(TCelula c) {
 
 // The quantity as entered, a column further right and narrower: a standalone row has no weight.
 const TTabelaTardia LinhaProduto([] {
-  return Alterada(marvosk::Itens({.Codigo = Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-                                                   Valor("CODIGO_PRODUTO", "#####")),
-                                  .CampoClassificacao = QStringLiteral("Codigo_Classificacao"),
-                                  .CampoTotal = QStringLiteral("VALOR_TOTAL"),
-                                  .Aliquota = Valor("ICMS", "#0")}),
-                  {Troca("produto.quantidade", Comp12(Numero("produto.quantidade", 0, 46, "QUANTIDADE", MascaraQuantidade, 7)))});
+  return Alterada(
+      marvosk::Itens(
+          {.Codigo = Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+                            Valor("CODIGO_PRODUTO", "#####")),
+           .CampoClassificacao = QStringLiteral("Codigo_Classificacao"),
+           .CampoTotal = QStringLiteral("VALOR_TOTAL"),
+           .Aliquota = Valor("ICMS", "#0")}),
+      {Troca("produto.quantidade", Comp12(Numero("produto.quantidade", 0, 46, "QUANTIDADE", MascaraQuantidade, 7)))});
 });
 
 // The boxes of a sheet that is not the invoice's last, and the number in its stub.
 const TTabelaTardia Riscos([] {
-  return Junta({marvosk::Riscados(), {{"riscos.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
+  return Junta(
+      {marvosk::Riscados(), {{"riscos.numero", 69, 71, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}}});
 });
 
 // A value of a statement of the invoice (its key bound to `parametro`), padded to 10; with
 // `soComServicos`, nothing for an invoice without services.
 TFonte Consulta(QStringList sql, QString parametro, QString campo, bool soComServicos = false) {
   return [=](const TLinhaFonte& l) -> QString {
-    if (soComServicos &&
-        AbrePorNota(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", l.Documento.Cabecalho)
-            ->FieldByName("VALOR_TOTAL_SERVICO")
-            .IsNull())
+    if (soComServicos && AbrePorNota(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", l.Documento.Cabecalho)
+                             ->FieldByName("VALOR_TOTAL_SERVICO")
+                             .IsNull())
       return {};
     auto q = AbrePorNota(sql, parametro, l.Documento.Cabecalho);
     return CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, q->FieldByName(campo).AsFloat()), 10);
@@ -65,10 +66,13 @@ TFonte Consulta(QStringList sql, QString parametro, QString campo, bool soComSer
 }
 
 // The services' ISS and total, struck out on a sheet that goes on when the invoice has services.
-const TTabelaTardia Servicos([] { return TTabela{
-    {"servicos.iss", 42, 70, Consulta(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", "VALOR_ISS", true)},
-    {"servicos.total", 44, 70, Consulta(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", "VALOR_TOTAL_SERVICO", true)},
-}; });
+const TTabelaTardia Servicos([] {
+  return TTabela{
+      {"servicos.iss", 42, 70, Consulta(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", "VALOR_ISS", true)},
+      {"servicos.total", 44, 70,
+       Consulta(TotalDoTipo("VALOR_TOTAL_SERVICO", "S"), "Sequencial", "VALOR_TOTAL_SERVICO", true)},
+  };
+});
 
 const TFormaCombinada Forma{
     .Areas = RegraCombinada(25, 39),
@@ -88,16 +92,15 @@ const TFormaCombinada Forma{
 // reduction and the discount at its ICMS rate, at its IPI rate where the IPI is recovered, and at its
 // ISS rate where it has one.
 QStringList DescontoICMS() {
-  const QString base = QStringLiteral(
-      "I.VALOR_TOTAL - I.VALOR_TOTAL * S.REDUCAO_BASE_ICMS / 100 - I.VALOR_TOTAL * D.PERCENTUAL / 100");
+  const QString base =
+      QStringLiteral("I.VALOR_TOTAL - I.VALOR_TOTAL * S.REDUCAO_BASE_ICMS / 100 - I.VALOR_TOTAL * D.PERCENTUAL / 100");
   const QStringList fontes = {
       "                    FROM TALVO_MAT.ITEM_NOTA_SERVICO I, TALVO_FIS.SITUACAO_TRIBUTARIA S,",
       "                         (SELECT NVL(SUM(A.PERCENTUAL),0) PERCENTUAL FROM TALVO_MAT.NOTA_SAIDA_DESCONTO A",
       "                           WHERE A.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D",
       "                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
       "                     AND S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"};
-  return QStringList{" SELECT SUM(X.VALOR_ICMS) VALOR_ICMS",
-                     "   FROM (",
+  return QStringList{" SELECT SUM(X.VALOR_ICMS) VALOR_ICMS", "   FROM (",
                      "          SELECT (ROUND(V.BASE_CALCULO * V.ALIQUOTA) / 100 ) VALOR_ICMS ",
                      "            FROM (SELECT " + base + " BASE_CALCULO, I.ICMS ALIQUOTA"} +
          fontes +
@@ -106,8 +109,7 @@ QStringList DescontoICMS() {
          fontes +
          QStringList{"                     AND I.VALOR_TOTAL > 0",
                      "                     AND (SELECT CONFIG_TALVO.RECUPERA_IPI FROM TALVO.CONFIG_TALVO) = 1",
-                     "                  UNION ALL",
-                     "                  SELECT " + base + ", I.ISS"} +
+                     "                  UNION ALL", "                  SELECT " + base + ", I.ISS"} +
          fontes + QStringList{"                     AND I.ISS > 0", "                 ) V", "        ) X"};
 }
 
@@ -160,23 +162,25 @@ TCelula AreaObservacoes() {
     if (cabecalho.FieldByName("VENDA_ORGAO_PUBLICO").AsFloat() != 0) {
       auto desconto = AbrePorNota(DescontoICMS(), "sequencial_nota_saida", cabecalho);
       const double valor = desconto->FieldByName("VALOR_ICMS").AsFloat();
-      if (valor > 0) rd.ImpF(linha++, coluna, "Valor do ICMS descontado R$ " + rtl::FormatFloat(MascaraResumo, valor), C12);
+      if (valor > 0)
+        rd.ImpF(linha++, coluna, "Valor do ICMS descontado R$ " + rtl::FormatFloat(MascaraResumo, valor), C12);
     } else {
       auto bases = AbrePorNota(BaseReduzida(), "sequencial_nota", cabecalho);
       for (; !bases->Eof(); bases->Next(), ++linha) {
         rd.ImpF(linha, coluna, bases->FieldByName("OBSERVACAO").AsString(), C17);
-        rd.ImpF(linha, 29, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, bases->FieldByName("BASE_CALCULO").AsFloat()), 10),
+        rd.ImpF(linha, 29,
+                CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, bases->FieldByName("BASE_CALCULO").AsFloat()), 10),
                 C17);
       }
       adicionais = bases->IsEmpty() && AbrePorNota(VerificaProduto, "sequencial_nota", cabecalho)->Eof();
     }
-    if (adicionais) linha = ImprimeObservacoesAdicionais(static_cast<const TNotaAvulsa&>(l.Documento), linha, coluna, 70, 4, C17);
+    if (adicionais)
+      linha = ImprimeObservacoesAdicionais(static_cast<const TNotaAvulsa&>(l.Documento), linha, coluna, 70, 4, C17);
     auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", cabecalho);
     for (; !icms->Eof(); icms->Next())
       linha = ImprimePedacos(rd, JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), linha, coluna, 70, 4, C17);
   });
 }
-
 
 // The body observation, its lines joined: characters `inicio` on, `tamanho` of them.
 TFonte TrechoCorpo(int inicio, int tamanho) {
@@ -187,7 +191,8 @@ TFonte TrechoCorpo(int inicio, int tamanho) {
 
 TEdicaoNotaAvulsa Marvosk() {
   TEdicaoNotaAvulsa e = EdicaoCombinada(
-      Forma, TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true});
+      Forma,
+      TGeometria{.Linhas = 72, .Colunas = 83, .LPP = rdprint::Seis, .Fonte = rdprint::S10cpp, .Gerenciador = true});
   e.Rodape = Junta({{{"corpo.1", 36, 2, TrechoCorpo(1, 95), 0, TAjuste::Nenhum, C12},
                      {"corpo.2", 37, 2, TrechoCorpo(96, 95), 0, TAjuste::Nenhum, C12}},
                     Servicos});
@@ -198,8 +203,10 @@ TEdicaoNotaAvulsa Marvosk() {
       .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
       .Bruto = Valor("PESO_BRUTO", "###.00"),
   });
-  e.Rodape = Junta({e.Rodape, Alterada(caixas, {Para("transportadora.uf", 54, 62)}),
-                    {{"volumes.marca", 56, 33, Campo("MARCA")}}, marvosk::Canhoto("NOME_CLIENTE")});
+  e.Rodape = Junta({e.Rodape,
+                    Alterada(caixas, {Para("transportadora.uf", 54, 62)}),
+                    {{"volumes.marca", 56, 33, Campo("MARCA")}},
+                    marvosk::Canhoto("NOME_CLIENTE")});
   e.Inferiores = {AreaObservacoes()};
   return e;
 }

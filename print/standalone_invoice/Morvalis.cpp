@@ -1,9 +1,9 @@
 // Edition morvalis: 66 lines of 160 columns at 6 lines per inch and 20 characters per inch, through the
 // spooler; the form of the edition's return invoice. The bills flow along the lines under the header,
 // thirteen item-area rows from line 22, the totals, carrier and volumes, and nothing below them.
+#include "print/plants/Morvalis.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/EditionRegistry.h"
-#include "print/plants/Morvalis.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FormSources.h"
@@ -14,7 +14,8 @@ namespace {
 
 TEdicaoNotaAvulsa Morvalis() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
-  e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Topo = Junta({morvalis::Numero(rdprint::Comp12),
                   morvalis::Cabeca(Fontes()),
                   // However many there are: the form sets them no limit.

@@ -2,6 +2,7 @@
 // print dialog and then the component's set-up. The body observation comes with the items as rows of
 // their statement and prints at its own line breaks; the body runs on over pages, 17 lines on the first
 // and 16 after the brought-forward total, the head, the customer and the stub on every page. No titles.
+#include "print/plants/Ombrela.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
@@ -11,12 +12,10 @@
 #include "print/common/ItemUnit.h"
 #include "print/common/PartySources.h"
 #include "print/common/TaxBlocks.h"
-#include "print/plants/Ombrela.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
-
 
 namespace talvo::avulsa {
 
@@ -27,13 +26,15 @@ const int LinhasPrimeiraPagina = 17;
 const int LarguraDescricao = 40;
 const int C12 = rdprint::Comp12;
 
-const TTabelaTardia Cabeca([] { return TTabela(Junta({
-    {
-        {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
-        {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
-    },
-    ombrela::Cabeca(Fontes()),
-})); });
+const TTabelaTardia Cabeca([] {
+  return TTabela(Junta({
+      {
+          {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
+          {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
+      },
+      ombrela::Cabeca(Fontes()),
+  }));
+});
 
 // On every page.
 const TTabelaTardia Canhoto([] { return ombrela::Canhoto(Campo("NOME_CLIENTE", 60), NumeroDocumento()); });
@@ -43,29 +44,28 @@ QString Descricao(db::TQuery& item) {
 }
 
 // Items sold by weight print their quantity and weight; the others their quantity only when they have one.
-const TTabelaTardia LinhaItem([] { return TTabela{
-    {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-    {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
-     LarguraDescricao},
-    {"item.quantidade_peso", 0, 58, Quando(PorQuilo, Valor("QUANTIDADE", MascaraQuantidade)), 7,
-     TAjuste::CompletaEspacos},
-    {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
-    {"item.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"item.peso", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
-    {"item.quantidade",
-     0,
-     94,
-     Quando([](const TLinhaFonte& l) { return !PorQuilo(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
-            Valor("QUANTIDADE", MascaraQuantidade)),
-     7,
-     TAjuste::CompletaEspacos},
-    Numero("item.valor_unitario", 0, 106, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-    Numero("item.valor_total", 0, 126, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"item.icms", 0, 140, Valor("ICMS", "#0.0")},
-    {"item.ipi", 0, 146, Valor("IPI", "#0.0")},
-    Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
-}; });
+const TTabelaTardia LinhaItem([] {
+  return TTabela{
+      {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+      {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
+       LarguraDescricao},
+      {"item.quantidade_peso", 0, 58, Quando(PorQuilo, Valor("QUANTIDADE", MascaraQuantidade)), 7,
+       TAjuste::CompletaEspacos},
+      {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+      {"item.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"item.peso", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
+      {"item.quantidade", 0, 94,
+       Quando([](const TLinhaFonte& l) { return !PorQuilo(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
+              Valor("QUANTIDADE", MascaraQuantidade)),
+       7, TAjuste::CompletaEspacos},
+      Numero("item.valor_unitario", 0, 106, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+      Numero("item.valor_total", 0, 126, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"item.icms", 0, 140, Valor("ICMS", "#0.0")},
+      {"item.ipi", 0, 146, Valor("IPI", "#0.0")},
+      Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
+  };
+});
 
 TTabela Caixas();
 const TTabelaTardia Riscos([] { return ombrela::Riscados(Caixas()); });
@@ -73,19 +73,20 @@ const TTabelaTardia Riscos([] { return ombrela::Riscados(Caixas()); });
 // The items, then the pieces of 130 characters of the body observation, with its line breaks; a third
 // key keeps the pieces in their order.
 QStringList Itens() {
-  QStringList sql{" SELECT /*PRG#7593*/ TMP.* ",
-                  "   FROM (SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,",
-                  "                DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,",
-                  "                (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) "
-                  "VALOR_UNITARIO,",
-                  "                NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS,",
-                  "                NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA,",
-                  "                CF.Codigo_Classificacao, P.Classificacao_Fiscal,",
-                  "                NULL OBSERVACAO_CORPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO, 0 PEDACO",
-                  "           FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF",
-                  "          WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA",
-                  "            AND P.Codigo_Produto (+)         = NS.Codigo_Produto",
-                  "            AND CF.Id_Classificacao_Fiscal(+) =  P.Id_Classificacao_Fiscal"};
+  QStringList sql{
+      " SELECT /*PRG#7593*/ TMP.* ",
+      "   FROM (SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,",
+      "                DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,",
+      "                (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) "
+      "VALOR_UNITARIO,",
+      "                NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS,",
+      "                NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA,",
+      "                CF.Codigo_Classificacao, P.Classificacao_Fiscal,",
+      "                NULL OBSERVACAO_CORPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO, 0 PEDACO",
+      "           FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF",
+      "          WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA",
+      "            AND P.Codigo_Produto (+)         = NS.Codigo_Produto",
+      "            AND CF.Id_Classificacao_Fiscal(+) =  P.Id_Classificacao_Fiscal"};
   for (int pedaco = 1; pedaco <= 3; ++pedaco) {
     sql << "         UNION ALL"
         << "         SELECT NULL, NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL,"
@@ -175,8 +176,7 @@ TCelula ResumoEObservacoes() {
   return Bloco("resumo", 54, 2, [](const TLinhaFonte& l, int linha, int coluna) {
     auto resumo = AbrePorNota(ResumoICMS(), "SEQUENCIAL_NOTA_SAIDA", l.Documento.Cabecalho);
     if (!resumo->IsEmpty()) {
-      l.Documento.RD.Imp(linha, coluna,
-                         "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+      l.Documento.RD.Imp(linha, coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
       ImprimeResumoICMS(*resumo, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 22, 47, 64)}, l,
                         linha, coluna);
       int linhas = 0;
@@ -206,10 +206,12 @@ TEdicaoNotaAvulsa Ombrela() {
   TEdicaoNotaAvulsa e = PerfilCanonico();
   e.Geometria = TGeometria{.Linhas = 66, .Colunas = 160, .LPP = rdprint::Seis, .Fonte = rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormularioESetup;
-  e.Cabecalho = ComColuna(e.Cabecalho, {"TIPO_PESSOA_TRANSP", "ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE"}, "RAMO_ATIVIDADE");
+  e.Cabecalho =
+      ComColuna(e.Cabecalho, {"TIPO_PESSOA_TRANSP", "ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE"}, "RAMO_ATIVIDADE");
   e.Cabecalho = ComTabela(e.Cabecalho, "TALVO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
-  e.Cabecalho = ComCondicao(e.Cabecalho, "TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)",
-                            "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
+  e.Cabecalho =
+      ComCondicao(e.Cabecalho, "TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)",
+                  "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
   e.Cabecalho = ComComentario(e.Cabecalho, Comentario);
   e.ItensProprios = Itens();
   e.Topo = Cabeca;
@@ -219,9 +221,9 @@ TEdicaoNotaAvulsa Ombrela() {
   e.Corpo = Corpo;
   e.Rodape = Junta({Canhoto, {ObservacoesFiscais()}, Caixas()});
   e.Inferiores = {ResumoEObservacoes(), Bloco("ncm", 59, 1, [](const TLinhaFonte& l, int linha, int) {
-                     auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);
-                     ImprimeLegendaNcm(*q, l.Documento.RD, linha, {1, 18, 34, 50});
-                   })};
+                    auto q = AbrePorNota(Classificacao(), "SEQ_NOTA", l.Documento.Cabecalho);
+                    ImprimeLegendaNcm(*q, l.Documento.RD, linha, {1, 18, 34, 50});
+                  })};
   // The weight and the quantity of an item in another unit never print together.
   e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
   return e;

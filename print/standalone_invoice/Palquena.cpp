@@ -3,13 +3,13 @@
 // is numbered (never with six trailing zeros) and marked printed, with the customer's state, in a
 // transaction committed before its first cell; its items, each with the product's observation below
 // it, run on over as many pages as they need, and lot-controlled goods take the packaging declaration.
+#include "print/plants/Palquena.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
-#include "print/plants/Palquena.h"
 #include "print/common/EditionSettings.h"
 #include "print/common/OwnQuery.h"
 #include "print/standalone_invoice/Blocks.h"
@@ -23,30 +23,34 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG #6418*/");
 
-const TTabelaTardia Topo([] { return TTabela{
-    {"topo.serie", 2, 63, Literal("XX")},
-    {"topo.natureza", 7, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-    {"topo.cfop", 7, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 10, 2, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 10, 63, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 10, 86, Data("DATA_EMISSAO")},
-    {"cliente.endereco", 12, 2, Campo("ENDERECO_CLIENTE")},
-    {"cliente.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-    {"cliente.cep", 12, 73, Campo("CEP_CLIENTE")},
-    {"cliente.saida", 12, 86, Data("DATA_SAIDA")},
-    {"cliente.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-    {"cliente.fone", 14, 45, Campo("FONE_CLIENTE")},
-    {"cliente.uf", 14, 59, Campo("UF_CLIENTE")},
-    {"cliente.inscricao", 14, 63, InscricaoLida()},
-}; });
+const TTabelaTardia Topo([] {
+  return TTabela{
+      {"topo.serie", 2, 63, Literal("XX")},
+      {"topo.natureza", 7, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
+      {"topo.cfop", 7, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 10, 2, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 10, 63, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+      {"cliente.emissao", 10, 86, Data("DATA_EMISSAO")},
+      {"cliente.endereco", 12, 2, Campo("ENDERECO_CLIENTE")},
+      {"cliente.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
+      {"cliente.cep", 12, 73, Campo("CEP_CLIENTE")},
+      {"cliente.saida", 12, 86, Data("DATA_SAIDA")},
+      {"cliente.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+      {"cliente.fone", 14, 45, Campo("FONE_CLIENTE")},
+      {"cliente.uf", 14, 59, Campo("UF_CLIENTE")},
+      {"cliente.inscricao", 14, 63, InscricaoLida()},
+  };
+});
 
 // The head of a further page: the number beside the mark, the nature with its code, no registration.
-const TTabelaTardia TopoContinuacao([] { return TTabela([] {
-  TTabela t = Alterada(Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigoCortada()}),
-                              Sem("cliente.inscricao")});
-  t.push_back({"topo.numero", 2, 86, NumeroDocumento()});
-  return t;
-}()); });
+const TTabelaTardia TopoContinuacao([] {
+  return TTabela([] {
+    TTabela t = Alterada(
+        Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigoCortada()}), Sem("cliente.inscricao")});
+    t.push_back({"topo.numero", 2, 86, NumeroDocumento()});
+    return t;
+  }());
+});
 
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
   return {{"fatura.numero", linha, numero, Campo("numero_titulo")},
@@ -54,18 +58,20 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
           {"fatura.valor", linha, valor, Valor("Valor", MascaraDinheiro), 15, TAjuste::CompletaEspacos}};
 }
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1,
-     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-            Valor("CODIGO_PRODUTO", "#####")),
-     5, TAjuste::CompletaEspacos},
-    {"item.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    Numero("item.quantidade", 0, 53, "QUANTIDADE", MascaraQuantidade, 7),
-    Numero("item.valor_unitario", 0, 65, "VALOR_UNITARIO", "###,##0.0000", 8),
-    Numero("item.valor_total", 0, 79, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"item.icms", 0, 94, Valor("ICMS", "#0")},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1,
+       Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+              Valor("CODIGO_PRODUTO", "#####")),
+       5, TAjuste::CompletaEspacos},
+      {"item.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("item.quantidade", 0, 53, "QUANTIDADE", MascaraQuantidade, 7),
+      Numero("item.valor_unitario", 0, 65, "VALOR_UNITARIO", "###,##0.0000", 8),
+      Numero("item.valor_total", 0, 79, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"item.icms", 0, 94, Valor("ICMS", "#0")},
+  };
+});
 
 // The invoice number in its digits; past six, its last six.
 TFonte NumeroAoPe() {
@@ -82,31 +88,33 @@ TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    ObservacoesCorpo(36, 7, 90, 4),
-    M("totais.base_icms", 42, 8, "BASE_ICMS"),
-    M("totais.icms", 42, 24, "IMPOSTO_ICMS"),
-    {"totais.base_substituicao", 42, 50, Literal("0,00")},
-    {"totais.icms_substituicao", 42, 70, Literal("0,00")},
-    M("totais.produtos", 42, 82, "TOTAL_PRODUTOS"),
-    M("totais.frete", 44, 8, "FRETE"),
-    {"totais.seguro", 44, 24, Literal("0,00")},
-    M("totais.despesas", 44, 50, "DESPESAS_ACESSORIAS"),
-    M("totais.ipi", 44, 70, "VALOR_TOTAL_IPI"),
-    M("totais.nota", 44, 82, "VALOR_TOTAL"),
-    {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.endereco", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-    {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-    {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-    {"volumes.peso_bruto", 51, 72, Valor("PESO_BRUTO", "###.000")},
-    {"volumes.peso_liquido", 51, 85, Valor("PESO_LIQUIDO", "###.000")},
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      ObservacoesCorpo(36, 7, 90, 4),
+      M("totais.base_icms", 42, 8, "BASE_ICMS"),
+      M("totais.icms", 42, 24, "IMPOSTO_ICMS"),
+      {"totais.base_substituicao", 42, 50, Literal("0,00")},
+      {"totais.icms_substituicao", 42, 70, Literal("0,00")},
+      M("totais.produtos", 42, 82, "TOTAL_PRODUTOS"),
+      M("totais.frete", 44, 8, "FRETE"),
+      {"totais.seguro", 44, 24, Literal("0,00")},
+      M("totais.despesas", 44, 50, "DESPESAS_ACESSORIAS"),
+      M("totais.ipi", 44, 70, "VALOR_TOTAL_IPI"),
+      M("totais.nota", 44, 82, "VALOR_TOTAL"),
+      {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
+      {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
+      {"volumes.peso_bruto", 51, 72, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.peso_liquido", 51, 85, Valor("PESO_LIQUIDO", "###.000")},
+  };
+});
 
 bool TemLote(db::TQuery& itens) {
   for (itens.First(); !itens.Eof(); itens.Next())
@@ -117,10 +125,11 @@ bool TemLote(db::TQuery& itens) {
 // The packaging declaration of lot-controlled goods, ending with the edition's return point for empty
 // packaging; in rows of 60 characters, seven at most.
 QString DeclaracaoEmbalagem() {
-  return QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) "
-                        "para suportar os riscos de carregamento, transporte, descarga e transbordo conf. "
-                        "Legislação em vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO "
-                        "DE EMBALAGEM VAZIA:") +
+  return QStringLiteral(
+             "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) "
+             "para suportar os riscos de carregamento, transporte, descarga e transbordo conf. "
+             "Legislação em vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO "
+             "DE EMBALAGEM VAZIA:") +
          TextoDaEdicao("palquena", "DevolucaoEmbalagem");
 }
 
@@ -148,9 +157,8 @@ TTextoSql CabecalhoPalquena(const QString& marca, const QString& enderecoProprie
   c = ComColuna(c, {"NOME_CLIENTE", "ENTIDADE.NOME"});
   c = ComColuna(c, {"ENDERECO_CLIENTE",
                     semPropriedade + "ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO, " + enderecoPropriedade + ")"});
-  c = ComColuna(c, {"INSCRICAO_ESTADUAL_CLIENTE", semPropriedade +
-                                                      "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.RG_INSCRICAO), "
-                                                      "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL)"});
+  c = ComColuna(c, {"INSCRICAO_ESTADUAL_CLIENTE", semPropriedade + "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.RG_INSCRICAO), "
+                                                                   "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL)"});
   c = ComTabela(SemTabela(c, "TALVO_PEC.PROPRIEDADE_RURAL"), "TALVO_AGR.PROPRIEDADE_RURAL");
   // The entity is the optional side: a customer without one still prints.
   c = ComCondicao(SemCondicao(c, "CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE"),
@@ -184,8 +192,7 @@ const QStringList FaturasPalquena = {
     " SELECT /*PRG #6418*/ T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR",
     " FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T ",
     " WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER ",
-    "   AND R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA ",
-    " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO  "};
+    "   AND R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA ", " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO  "};
 
 // Inside the numbering transaction: the invoice printed, under the customer's state unless the header
 // has none to give (empty or "."), and its titles renumbered.
@@ -220,7 +227,9 @@ void MarcaImpressa(const QString& marca, double chave) {
 TTabela TopoPalquena() { return Topo; }
 TTabela TopoContinuacaoPalquena() { return TopoContinuacao; }
 TTabela ItemPalquena() { return Item; }
-TTabela FaturaPalquena(int linha, int numero, int vencimento, int valor) { return Fatura(linha, numero, vencimento, valor); }
+TTabela FaturaPalquena(int linha, int numero, int vencimento, int valor) {
+  return Fatura(linha, numero, vencimento, valor);
+}
 TTabela RiscosPalquena(int linhas, int linhaPe) {
   TTabela riscos = Riscos;
   for (TCelula& c : riscos) c.Linha = c.Nome == "pe.numero" ? linhaPe : c.Linha + linhas;
@@ -252,7 +261,14 @@ TEdicaoNotaAvulsa Palquena() {
   e.FaturasProprias = FaturasPalquena;
   e.Topo = Topo;
   e.Faturas = {Fatura(17, 2, 17, 31), Fatura(18, 2, 17, 31), Fatura(17, 50, 65, 78), Fatura(18, 50, 65, 78)};
-  e.Transporte = TAreaTransportada{{13, 21, TTransporte{28, 1}}, 22, Item, 7, 36, 5, Riscos, TopoContinuacao,
+  e.Transporte = TAreaTransportada{{13, 21, TTransporte{28, 1}},
+                                   22,
+                                   Item,
+                                   7,
+                                   36,
+                                   5,
+                                   Riscos,
+                                   TopoContinuacao,
                                    TAreaTransportada::TObservacaoProduto{7, rdprint::Comp17}};
   e.Rodape = Rodape;
   e.Inferiores = {Inferior()};

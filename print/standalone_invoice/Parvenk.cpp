@@ -30,28 +30,32 @@ TCelula TextoSemAcentos(const QString& nome, int linha, int coluna, const QStrin
 namespace {
 
 // On every page of the invoice.
-const TTabelaTardia Topo([] { return TTabela{
-    {"topo.natureza", 8, 2, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))},
-    {"topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")},
-    {"cliente.nome", 11, 2, SemAcentos(Campo("NOME_CLIENTE"))},
-    {"cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 11, 85, Data("DATA_EMISSAO")},
-    {"cliente.endereco", 13, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))},
-    {"cliente.bairro", 13, 53, SemAcentos(Campo("BAIRRO_CLIENTE"))},
-    {"cliente.cep", 13, 71, Campo("CEP_CLIENTE")},
-    {"cliente.saida", 13, 85, Data("DATA_SAIDA")},
-    {"cliente.cidade", 15, 2, SemAcentos(Campo("CIDADE_CLIENTE"))},
-    {"cliente.fone", 15, 39, Campo("FONE_CLIENTE")},
-    {"cliente.uf", 15, 58, Campo("UF_CLIENTE")},
-    {"cliente.inscricao", 15, 63, InscricaoLida()},
-    {"cliente.hora", 15, 86, HoraDaEstacao()},
-}; });
+const TTabelaTardia Topo([] {
+  return TTabela{
+      {"topo.natureza", 8, 2, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))},
+      {"topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 11, 2, SemAcentos(Campo("NOME_CLIENTE"))},
+      {"cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+      {"cliente.emissao", 11, 85, Data("DATA_EMISSAO")},
+      {"cliente.endereco", 13, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))},
+      {"cliente.bairro", 13, 53, SemAcentos(Campo("BAIRRO_CLIENTE"))},
+      {"cliente.cep", 13, 71, Campo("CEP_CLIENTE")},
+      {"cliente.saida", 13, 85, Data("DATA_SAIDA")},
+      {"cliente.cidade", 15, 2, SemAcentos(Campo("CIDADE_CLIENTE"))},
+      {"cliente.fone", 15, 39, Campo("FONE_CLIENTE")},
+      {"cliente.uf", 15, 58, Campo("UF_CLIENTE")},
+      {"cliente.inscricao", 15, 63, InscricaoLida()},
+      {"cliente.hora", 15, 86, HoraDaEstacao()},
+  };
+});
 
-const TTabelaTardia Item([] { return TTabela{
-    Numero("item.quantidade", 0, 57, "QUANTIDADE", MascaraQuantidade, 7),
-    Numero("item.valor_unitario", 0, 69, "VALOR_UNITARIO", "###,##0.0000", 8),
-    Numero("item.valor_total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      Numero("item.quantidade", 0, 57, "QUANTIDADE", MascaraQuantidade, 7),
+      Numero("item.valor_unitario", 0, 69, "VALOR_UNITARIO", "###,##0.0000", 8),
+      Numero("item.valor_total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
+  };
+});
 
 const TTabelaTardia Riscos([] {
   return talvo::Riscados({
@@ -73,10 +77,9 @@ const TTabelaTardia Riscos([] {
   });
 });
 
-const QStringList ValorISS = {"SELECT ts.base_calculo,", "      ts.imposto_debitado",
-                              " FROM talvo_fis.tributacao_saida ts",
-                              "WHERE ts.sequencial_nota_saida = :sequencial_nota_saida",
-                              "  AND ts.codigo_tipo_imposto = 11"};
+const QStringList ValorISS = {
+    "SELECT ts.base_calculo,", "      ts.imposto_debitado", " FROM talvo_fis.tributacao_saida ts",
+    "WHERE ts.sequencial_nota_saida = :sequencial_nota_saida", "  AND ts.codigo_tipo_imposto = 11"};
 
 // The base and value of the invoice's first ISS row; "0,00" without one.
 TCelula CaixaIss() {
@@ -89,25 +92,27 @@ TCelula CaixaIss() {
   });
 }
 
-const TTabelaTardia Rodape([] { return TTabela{
-    TextoSemAcentos("observacoes.corpo", 38, 5, "OBSERVACOES_CORPO", 90, 4),
-    CaixaIss(),
-    {"totais.nota", 43, 75, Valor("VALOR_TOTAL", MascaraDinheiro)},
-    {"transportadora.nome", 46, 2, SemAcentos(Campo("RAZAO_SOCIAL_TRANSPORTADORA"))},
-    {"transportadora.frete", 46, 56, Campo("TIPO_FRETE")},
-    {"transportadora.placa", 46, 59, Campo("PLACA_VEICULO")},
-    {"transportadora.documento", 46, 77, Campo("CGC_TRANSPORTADORA")},
-    {"transportadora.endereco", 48, 2, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
-    {"transportadora.cidade", 48, 50, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
-    {"transportadora.uf", 48, 73, Campo("UF_TRANSPORTADORA")},
-    {"transportadora.inscricao", 48, 77, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {"volumes.quantidade", 50, 6, Campo("QUANTIDADE_VOLUMES")},
-    {"volumes.especie", 50, 15, Campo("ESPECIE_VOLUMES")},
-    {"volumes.peso_bruto", 50, 71, Valor("PESO_BRUTO", "###.000")},
-    {"volumes.peso_liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
-    // Printed for lot-controlled goods too: this form has no packaging declaration to put in their place.
-    TextoSemAcentos("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
-}; });
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      TextoSemAcentos("observacoes.corpo", 38, 5, "OBSERVACOES_CORPO", 90, 4),
+      CaixaIss(),
+      {"totais.nota", 43, 75, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 46, 2, SemAcentos(Campo("RAZAO_SOCIAL_TRANSPORTADORA"))},
+      {"transportadora.frete", 46, 56, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 46, 59, Campo("PLACA_VEICULO")},
+      {"transportadora.documento", 46, 77, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 48, 2, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
+      {"transportadora.cidade", 48, 50, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
+      {"transportadora.uf", 48, 73, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 48, 77, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 50, 6, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 50, 15, Campo("ESPECIE_VOLUMES")},
+      {"volumes.peso_bruto", 50, 71, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.peso_liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
+      // Printed for lot-controlled goods too: this form has no packaging declaration to put in their place.
+      TextoSemAcentos("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
+  };
+});
 
 }  // namespace
 
@@ -117,7 +122,14 @@ TEdicaoNotaAvulsa Parvenk() {
   e.PerguntaControle = false;
   e.Cabecalho = CabecalhoPalquena({}, "PROPRIEDADE_RURAL.ENDERECO");
   e.Topo = Topo;
-  e.Transporte = TAreaTransportada{{19, 17, TTransporte{28, 28}}, 18, Item, 14, 40, 5, Riscos, std::nullopt,
+  e.Transporte = TAreaTransportada{{19, 17, TTransporte{28, 28}},
+                                   18,
+                                   Item,
+                                   14,
+                                   40,
+                                   5,
+                                   Riscos,
+                                   std::nullopt,
                                    TAreaTransportada::TObservacaoProduto{5, rdprint::Comp17, true}};
   e.Rodape = Rodape;
   return e;

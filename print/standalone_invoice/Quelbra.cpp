@@ -2,6 +2,7 @@
 // component is designed), always in the preview: the company's switches for the invoice-type mark and
 // the IPI columns of the item rows, the substituted ICMS, the transport service or the ICMS summary, the
 // ICMS base for company 6, the order for company 60, and the receipt-stub request closing every invoice.
+#include "print/plants/Quelbra.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -11,10 +12,9 @@
 #include "print/common/EditionSettings.h"
 #include "print/common/IcmsNotes.h"
 #include "print/common/OwnQuery.h"
-#include "print/standalone_invoice/FormSources.h"
-#include "print/plants/Quelbra.h"
 #include "print/standalone_invoice/CaldrixNorte.h"
 #include "print/standalone_invoice/Editions.h"
+#include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 #include <algorithm>
@@ -64,10 +64,11 @@ TFonte IcmsOuZero(const QString& campo) {
 
 // The item columns in the IPI layout or the plain one, each only in its own.
 TTabela ItemQuelbra() {
-  return Junta({{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}},
-                quelbra::ColunasItem(
-                    {.Peso = "PESO", .Total = "VALOR_TOTAL", .Icms = "ICMS", .AliquotaIpi = "IPI", .ValorIpi = "IPI_VALOR"},
-                    ComIpi)});
+  return Junta(
+      {{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}},
+       quelbra::ColunasItem(
+           {.Peso = "PESO", .Total = "VALOR_TOTAL", .Icms = "ICMS", .AliquotaIpi = "IPI", .ValorIpi = "IPI_VALOR"},
+           ComIpi)});
 }
 
 // The body observation: up to 120 characters whole on the first line; a longer one in a piece of 150 and
@@ -89,8 +90,9 @@ TCelula CorpoQuelbra() {
 // The transport service the company retains ICMS on, or the invoice's ICMS summary.
 TCelula ServicoOuResumo() {
   return Bloco("servico", 57, 10, [](const TLinhaFonte& l, int linha, int coluna) {
-    auto frete = ConsultaPropria({" select " + Programa + " percentual_base, imprime_frete_nota from TALVO_ven.parametros ",
-                                  "  where codigo_empresa = :codigo_empresa "});
+    auto frete =
+        ConsultaPropria({" select " + Programa + " percentual_base, imprime_frete_nota from TALVO_ven.parametros ",
+                         "  where codigo_empresa = :codigo_empresa "});
     frete->ParamByName("codigo_empresa").SetAsFloat(l.Registro.FieldByName("CODIGO_EMPRESA").AsFloat());
     frete->Open();
     const double percentual = frete->IsEmpty() ? 0 : frete->FieldByName("percentual_base").AsFloat();
@@ -112,7 +114,9 @@ TCelula ServicoOuResumo() {
     resumo[0] = "SELECT " + Programa + " DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, ";
     auto linhas = AbrePorNota(resumo, "SEQUENCIAL_NOTA_SAIDA", l.Registro);
     ImprimeResumoICMS(*linhas,
-                      {.Titulo = true, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 22, 47, 64),
+                      {.Titulo = true,
+                       .PrimeiraLinha = 1,
+                       .Linha = CelulasResumo(0, 9, 22, 47, 64),
                        .TextoTitulo = "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota",
                        .TituloSemLinhas = true},
                       l, linha, coluna);
@@ -156,9 +160,10 @@ TEdicaoNotaAvulsa Quelbra() {
                                     const int tipo = Chave(l, "IMPRIME_TIPO_NOTA");
                                     return tipo == 1 || tipo == 3;
                                   })});
-  const TTabela totais = quelbra::TotaisPelaChave(
-      {.BaseIcms = IcmsOuZero("BASE_ICMS"), .Icms = IcmsOuZero("IMPOSTO_ICMS"), .Frete = Valor("FRETE", MascaraDinheiro)},
-      ComIpi);
+  const TTabela totais = quelbra::TotaisPelaChave({.BaseIcms = IcmsOuZero("BASE_ICMS"),
+                                                   .Icms = IcmsOuZero("IMPOSTO_ICMS"),
+                                                   .Frete = Valor("FRETE", MascaraDinheiro)},
+                                                  ComIpi);
   const TTabela caixas =
       quelbra::Caixas({.Especie = Campo("ESPECIE_VOLUMES"), .Liquido = Valor("PESO_LIQUIDO", "###.000")});
   e.Rodape = Junta({totais, caixas});
@@ -177,7 +182,9 @@ TEdicaoNotaAvulsa Quelbra() {
       quelbra::Numero("pe.numero", 68, 107),
       {"pe.pedido", 69, 115,
        Quando([](const TLinhaFonte& l) { return l.Registro.FieldByName("CODIGO_EMPRESA").AsInteger() == 60; },
-              [](const TLinhaFonte& l) { return "Pedido No. - " + l.Registro.FieldByName("SEQUENCIAL_PEDIDO").AsString(); })},
+              [](const TLinhaFonte& l) {
+                return "Pedido No. - " + l.Registro.FieldByName("SEQUENCIAL_PEDIDO").AsString();
+              })},
   };
   // The two layouts of the item rows and of the IPI boxes take the same places, one at a time.
   e.Sobreposicoes = {{"ipi", "simples"}};
@@ -204,5 +211,5 @@ void ImprimeNotaAvulsaQuelbra(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(59, ex_impressao_nota_avulsa_quelbra, talvo::ImprimeNotaAvulsaQuelbra,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::LeiauteQuelbra());
+TALVO_EDICAO_2(59, ex_impressao_nota_avulsa_quelbra, talvo::ImprimeNotaAvulsaQuelbra, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::LeiauteQuelbra());

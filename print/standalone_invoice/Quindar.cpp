@@ -1,6 +1,5 @@
 // Edition quindar, the company-3 layout: goods and services in two areas of a 100-line form, an invoice
 // whose items do not fit running on over further pages with its totals carried from page to page.
-#include "print/common/EditionRegistry.h"
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -9,6 +8,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
+#include "print/common/EditionRegistry.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
@@ -23,58 +23,68 @@ const int LinhasServicoPorPagina = 5;
 const int LarguraProduto = 45;
 const int LarguraServico = 80;
 
-const TTabelaTardia Cabecalho([] { return TTabela{
-    {"marca", 7, 102, Literal("XX")},
-    {"numero", 5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
-    {"natureza.descricao", 12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.codigo", 12, 58, CfopComPonto()},
-    {"cliente.nome", 15, 12, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 15, 144, Data("DATA_EMISSAO")},
-    {"endereco.rua", 17, 12, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 17, 86, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 17, 120, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 17, 144, Data("DATA_SAIDA")},
-    {"municipio.cidade", 19, 12, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 19, 80, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 19, 97, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 19, 104, InscricaoCliente()},
-}; });
+const TTabelaTardia Cabecalho([] {
+  return TTabela{
+      {"marca", 7, 102, Literal("XX")},
+      {"numero", 5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
+      {"natureza.descricao", 12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.codigo", 12, 58, CfopComPonto()},
+      {"cliente.nome", 15, 12, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+      {"cliente.emissao", 15, 144, Data("DATA_EMISSAO")},
+      {"endereco.rua", 17, 12, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 17, 86, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 17, 120, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 17, 144, Data("DATA_SAIDA")},
+      {"municipio.cidade", 19, 12, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 19, 80, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 19, 97, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 19, 104, InscricaoCliente()},
+  };
+});
 
-const TTabelaTardia Produto([] { return TTabela{
-    {"produto.codigo", 0, 7, Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-                  Valor("CODIGO_PRODUTO", "#####")),
-     7, TAjuste::CompletaEspacos},
-    Numero("produto.quantidade", 0, 64, "QUANTIDADE", "00#.###", 7),
-    {"produto.classificacao", 0, 73, Campo("Codigo_Classificacao", 4)},
-    {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
-    Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", MascaraDinheiro, 9),
-    Numero("produto.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"produto.icms", 0, 139, Valor("ICMS", "#0")},
-    {"produto.ipi", 0, 144, Valor("IPI", "#0.0")},
-}; });
+const TTabelaTardia Produto([] {
+  return TTabela{
+      {"produto.codigo", 0, 7,
+       Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+              Valor("CODIGO_PRODUTO", "#####")),
+       7, TAjuste::CompletaEspacos},
+      Numero("produto.quantidade", 0, 64, "QUANTIDADE", "00#.###", 7),
+      {"produto.classificacao", 0, 73, Campo("Codigo_Classificacao", 4)},
+      {"produto.cst", 0, 78, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("produto.peso", 0, 91, "PESO", "#####.00", 6),
+      Numero("produto.valor_unitario", 0, 104, "VALOR_UNITARIO", MascaraDinheiro, 9),
+      Numero("produto.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.icms", 0, 139, Valor("ICMS", "#0")},
+      {"produto.ipi", 0, 144, Valor("IPI", "#0.0")},
+  };
+});
 
-const TTabelaTardia PrimeiraLinhaServico([] { return TTabela{
-    Numero("servico.quantidade", 0, 8, "QUANTIDADE", "00#.###", 7),
-    Numero("servico.valor_unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
-    Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
-}; });
+const TTabelaTardia PrimeiraLinhaServico([] {
+  return TTabela{
+      Numero("servico.quantidade", 0, 8, "QUANTIDADE", "00#.###", 7),
+      Numero("servico.valor_unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
+      Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
+  };
+});
 
 // The boxes of a page that is not the invoice's last are struck out; those of the services only when
 // the invoice has services.
 const TTabelaTardia Riscos([] {
   return talvo::Riscados({
-      {"totais.base_icms", 47, 2, 10},        {"totais.icms", 47, 20, 10},       {"totais.base_st", 47, 36, 10},
-      {"totais.icms_st", 47, 50, 10},         {"totais.produtos", 47, 67, 10},   {"totais.frete", 49, 2, 10},
-      {"totais.seguro", 49, 20, 10},          {"totais.despesas", 49, 36, 10},   {"totais.ipi", 49, 50, 10},
-      {"totais.nota", 49, 67, 10},            {"transportadora.nome", 52, 2, 20}, {"transportadora.uf_placa", 52, 63, 2},
-      {"transportadora.cnpj", 52, 67, 10},    {"transportadora.endereco", 54, 2, 20},
-      {"transportadora.uf", 54, 63, 2},       {"transportadora.inscricao", 54, 67, 10},
-      {"transportadora.placa", 53, 53, 10},   {"transportadora.cidade", 54, 44, 20},
-      {"volumes.quantidade", 56, 2, 2},       {"volumes.especie", 56, 15, 10},   {"volumes.marca", 56, 33, 10},
-      {"volumes.numeracao", 56, 44, 10},      {"volumes.bruto", 56, 57, 10},     {"volumes.liquido", 56, 71, 10},
+      {"totais.base_icms", 47, 2, 10},      {"totais.icms", 47, 20, 10},
+      {"totais.base_st", 47, 36, 10},       {"totais.icms_st", 47, 50, 10},
+      {"totais.produtos", 47, 67, 10},      {"totais.frete", 49, 2, 10},
+      {"totais.seguro", 49, 20, 10},        {"totais.despesas", 49, 36, 10},
+      {"totais.ipi", 49, 50, 10},           {"totais.nota", 49, 67, 10},
+      {"transportadora.nome", 52, 2, 20},   {"transportadora.uf_placa", 52, 63, 2},
+      {"transportadora.cnpj", 52, 67, 10},  {"transportadora.endereco", 54, 2, 20},
+      {"transportadora.uf", 54, 63, 2},     {"transportadora.inscricao", 54, 67, 10},
+      {"transportadora.placa", 53, 53, 10}, {"transportadora.cidade", 54, 44, 20},
+      {"volumes.quantidade", 56, 2, 2},     {"volumes.especie", 56, 15, 10},
+      {"volumes.marca", 56, 33, 10},        {"volumes.numeracao", 56, 44, 10},
+      {"volumes.bruto", 56, 57, 10},        {"volumes.liquido", 56, 71, 10},
   });
 });
 const TTabelaTardia RiscosServicos([] {
@@ -136,8 +146,8 @@ void TAreasQuindar::ImprimeServico() {
       ++A.LinhaServico;
       TotalIRRF += servicos.FieldByName("VALOR_TOTAL").AsFloat() * (irrf / 100);
       rd.ImpF(A.LinhaServico, 8,
-              "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) + "% : " +
-                  rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
+              "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) +
+                  "% : " + rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
               rdprint::Comp12);
     }
     servicos.Next();
@@ -163,7 +173,8 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
        "                       "},
       "Sequencial", nota.Cabecalho);
   auto iss = AbrePorNota(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
-  ImprimeTabela({Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10), Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10)},
+  ImprimeTabela({Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10),
+                 Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10)},
                 {*totais, nota});
   ImprimeTabela({Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)}, {*iss, nota});
 }
@@ -193,8 +204,8 @@ TEdicaoNotaAvulsa Quindar() {
   e.Geometria = TGeometria{.Linhas = 100, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
   e.Dialogo = TDialogo::DoFormulario;
   e.PreviewForcado = true;
-  e.Cabecalho = ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"},
-                          "DESCRICAO_CATEGORIA");
+  e.Cabecalho =
+      ComColuna(e.Cabecalho, {"VENDA_ORGAO_PUBLICO", "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO"}, "DESCRICAO_CATEGORIA");
   e.Itens = ComCondicao(ComColuna(e.Itens, {"TIPO", "'I'"}, "CODIGO_PRODUTO"), "NS.TIPO = 'P'");
   e.Topo = Cabecalho;
   e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 16;
@@ -245,6 +256,5 @@ void ImprimeNotaAvulsaQuindar(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Quindar()));
+TALVO_EDICAO_2(84, ex_impressao_nota_avulsa_quindar, talvo::ImprimeNotaAvulsaQuindar, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Quindar()));

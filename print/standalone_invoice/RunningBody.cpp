@@ -39,8 +39,8 @@ struct TLinhasCorpo {
 }  // namespace
 
 TCelula DescricaoNaLinhaDoItem(int coluna, int largura) {
-  return {"item.descricao", 0, coluna, [largura](const TLinhaFonte& l) { return DescricaoDoItem(l.Registro).left(largura); },
-          largura};
+  return {"item.descricao", 0, coluna,
+          [largura](const TLinhaFonte& l) { return DescricaoDoItem(l.Registro).left(largura); }, largura};
 }
 
 void ImprimeCorpoCorrido(TNotaAvulsa& nota, const TCorpoCorrido& corpo) {

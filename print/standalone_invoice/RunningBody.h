@@ -9,16 +9,16 @@
 namespace talvo::avulsa {
 
 struct TCorpoCorrido {
-  int LinhaAntes;   // the line before the first row, on every page
-  int Linhas;       // rows a page holds
+  int LinhaAntes;  // the line before the first row, on every page
+  int Linhas;      // rows a page holds
   TTransporte Transporte;
-  TTabela Riscos;   // what a page left takes
-  TTabela Cabeca;   // the head printed again on each further page
-  TTabela Item;     // one item row, at line 0, the description's first row among its cells
+  TTabela Riscos;  // what a page left takes
+  TTabela Cabeca;  // the head printed again on each further page
+  TTabela Item;    // one item row, at line 0, the description's first row among its cells
   int ColunaDescricao;
   int LarguraDescricao;
-  int ColunaCorpo;  // the body observation in rows of 150
-  int ColunaIcms;   // each ICMS-group observation in rows of 145
+  int ColunaCorpo;     // the body observation in rows of 150
+  int ColunaIcms;      // each ICMS-group observation in rows of 145
   int ColunaFreteCIF;  // 0: the form prints no freight clause
 };
 

@@ -89,7 +89,8 @@ void TFormulario::Pe() {
 
 QString LinhaItem(db::TQuery& r) {
   return " " + NumeroCampo(r, "QUANTIDADE", "#,###,##0", 8) + " " + CED(Texto(r, "DESCRICAO"), 38) + " " +
-         NumeroCampo(r, "VALOR_UNITARIO", "##,###,##0.0000", 9) + "  " + NumeroCampo(r, "VALOR_TOTAL", "#,###,##0.00", 10);
+         NumeroCampo(r, "VALOR_UNITARIO", "##,###,##0.0000", 9) + "  " +
+         NumeroCampo(r, "VALOR_TOTAL", "#,###,##0.00", 10);
 }
 
 QString LinhaDesconto(db::TQuery& r) {
@@ -303,5 +304,5 @@ void ImprimeNotaAvulsaSelvaro(rtl::TComponent*, rdprint::TRDprint*) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_SEM_LEIAUTE_2(83, ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro, TALVO_FORMA_NOTA_AVULSA,
-                TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EDICAO_SEM_LEIAUTE_2(83, ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro,
+                           TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);

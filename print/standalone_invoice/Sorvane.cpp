@@ -24,28 +24,32 @@ const int LinhaExtenso = 25;
 const int MaximoFaturas = 5;
 
 // The nature's code a column further right than on the other documents.
-const TTabelaTardia Topo([] { return Junta({
-    {
-        {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-        {"topo.saida", 6, 98, Literal("XX")},
-    },
-    Alterada(ClienteSorvane(Fontes()), {Para("natureza.cfop", 12, 52)}),
-}); });
+const TTabelaTardia Topo([] {
+  return Junta({
+      {
+          {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+          {"topo.saida", 6, 98, Literal("XX")},
+      },
+      Alterada(ClienteSorvane(Fontes()), {Para("natureza.cfop", 12, 52)}),
+  });
+});
 
 const TTabelaTardia Fatura([] { return TTabela(FaturaSorvane(0, 101, 123, 145)); });
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, CompletaEspacos},
-    Numero("item.quantidade", 0, 60, "QUANTIDADE", MascaraQuantidade, 7),
-    {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
-    {"item.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    Numero("item.peso", 0, 97, "PESO", "#####.00", 6),
-    Numero("item.valor_unitario", 0, 113, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-    Numero("item.valor_total", 0, 135, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"item.icms", 0, 149, Valor("ICMS", "#0.0")},
-    {"item.ipi", 0, 155, Valor("IPI", "#0.0")},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, CompletaEspacos},
+      Numero("item.quantidade", 0, 60, "QUANTIDADE", MascaraQuantidade, 7),
+      {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+      {"item.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("item.peso", 0, 97, "PESO", "#####.00", 6),
+      Numero("item.valor_unitario", 0, 113, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+      Numero("item.valor_total", 0, 135, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"item.icms", 0, 149, Valor("ICMS", "#0.0")},
+      {"item.ipi", 0, 155, Valor("IPI", "#0.0")},
+  };
+});
 
 const TTabelaTardia Rodape([] { return RodapeSorvane(Fontes()); });
 

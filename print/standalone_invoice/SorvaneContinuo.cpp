@@ -26,28 +26,32 @@ const TTransporte& Transporte = TransporteSorvaneContinuo();
 // The head routine, on every page.
 // The head routine, on every page; the telephone and the state two columns further right than on the
 // other documents.
-const TTabelaTardia Cabeca([] { return Junta({
-    {
-        {"topo.saida", 3, 103, Literal("XX")},
-        {"topo.numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-        {"topo.numero_pe", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-    },
-    Alterada(ClienteSorvaneContinuo(Fontes()), {Para("municipio.fone", 17, 66), Para("municipio.uf", 17, 95)}),
-}); });
+const TTabelaTardia Cabeca([] {
+  return Junta({
+      {
+          {"topo.saida", 3, 103, Literal("XX")},
+          {"topo.numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+          {"topo.numero_pe", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+      },
+      Alterada(ClienteSorvaneContinuo(Fontes()), {Para("municipio.fone", 17, 66), Para("municipio.uf", 17, 95)}),
+  });
+});
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 8, CompletaEspacos},
-    DescricaoNaLinhaDoItem(14, LarguraDescricao),
-    {"item.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
-    {"item.classificacao", 0, 71, Campo("Codigo_Classificacao", 5)},
-    {"item.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"item.peso", 0, 100, Valor("PESO", "#####.00"), 10, AlinhaDireita},
-    {"item.unitario", 0, 120, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, AlinhaDireita},
-    {"item.total", 0, 140, Valor("VALOR_TOTAL", MascaraDinheiro), 10, AlinhaDireita},
-    {"item.aliquota", 0, 153, Valor("ICMS", "#0.0")},
-    {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 8, CompletaEspacos},
+      DescricaoNaLinhaDoItem(14, LarguraDescricao),
+      {"item.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
+      {"item.classificacao", 0, 71, Campo("Codigo_Classificacao", 5)},
+      {"item.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"item.peso", 0, 100, Valor("PESO", "#####.00"), 10, AlinhaDireita},
+      {"item.unitario", 0, 120, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, AlinhaDireita},
+      {"item.total", 0, 140, Valor("VALOR_TOTAL", MascaraDinheiro), 10, AlinhaDireita},
+      {"item.aliquota", 0, 153, Valor("ICMS", "#0.0")},
+      {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
+  };
+});
 
 // The carrier's state and registration off the form's boxes, where this document always printed them.
 const TTabelaTardia Rodape([] {
@@ -72,7 +76,8 @@ struct TFormaContinua {
 
 std::vector<TTabela> Faturas(int primeira, int ultima, int numero, int vencimento, int valor) {
   std::vector<TTabela> faturas;
-  for (int linha = primeira; linha <= ultima; ++linha) faturas.push_back(FaturaSorvane(linha, numero, vencimento, valor));
+  for (int linha = primeira; linha <= ultima; ++linha)
+    faturas.push_back(FaturaSorvane(linha, numero, vencimento, valor));
   return faturas;
 }
 
@@ -82,7 +87,8 @@ TEdicaoNotaAvulsa Continua(const TFormaContinua& forma, const TTabela& cabeca, c
   e.Despacho = DespachoSorvane();
   e.Cabecalho = ComComentario(ComValorIcmsSubstituicao(e.Cabecalho), Comentario);
   e.Itens = ComComentario(e.Itens, Comentario);
-  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Topo = cabeca;
   if (forma.LinhaExtenso) e.Topo.push_back(ExtensoEmLinhas(forma.LinhaExtenso, 17));
   e.Faturas = forma.Faturas;
@@ -117,10 +123,10 @@ TEdicaoNotaAvulsa SorvaneContinuo() {
                              .ColunaFreteCIF = 11,
                              .LinhaProdutor = 71,
                              .Plantas = {2, 6}};
-  TTabela inferiores = {ObservacoesAdicionais(72, 3, 70, 2),
-                        ResumoIcms(71, 87,
-                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
-                        LegendaNcm(76, 88, LegendaNcmSemLimite)};
+  TTabela inferiores = {
+      ObservacoesAdicionais(72, 3, 70, 2),
+      ResumoIcms(71, 87, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
+      LegendaNcm(76, 88, LegendaNcmSemLimite)};
   for (TCelula& c : RodapeClienteSorvane(85, 40, 108)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, Cabeca, Item, Rodape, RiscadosSorvaneContinuo(), inferiores);
   // The summary has no bound of its own: its fifth row and on share lines with the NCM legend.
@@ -145,10 +151,10 @@ TEdicaoNotaAvulsa SorvanePardel() {
       ClientePardel());
   const TTabela item = Alterada(Alterada(Item, ProdutoPardel("item")), {Para("item.ipi", 0, 136)});
   const TTabela rodape = Alterada(Rodape, RodapePardel());
-  TTabela inferiores = {ObservacoesAdicionais(70, 3, 70, 2),
-                        ResumoIcms(70, 3,
-                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 7, 23, 41, 57)}),
-                        LegendaNcm(73, 3, LegendaNcmSemLimite, 1)};
+  TTabela inferiores = {
+      ObservacoesAdicionais(70, 3, 70, 2),
+      ResumoIcms(70, 3, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 7, 23, 41, 57)}),
+      LegendaNcm(73, 3, LegendaNcmSemLimite, 1)};
   for (TCelula& c : RodapeClienteSorvane(84, 2, 68)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, RiscadosPardel(), inferiores);
   // The form prints the additional observations over the summary's first rows, and the summary runs on
@@ -178,11 +184,11 @@ TEdicaoNotaAvulsa SorvaneKelmo() {
       ClienteKelmo());
   const TTabela item = Alterada(Item, {Sem("item.ipi")});
   const TTabela rodape = Alterada(Rodape, RodapeKelmo());
-  TTabela inferiores = {ObservacoesAdicionais(66, 3, 70, 2),
-                        ResumoIcms(68, 3,
-                                   {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 23, 43, 62)}),
-                        LegendaNcm(71, 3, LegendaNcmSemLimite, 1),
-                        {"rodape.numero", 69, 108, NumeroDocumento()}};
+  TTabela inferiores = {
+      ObservacoesAdicionais(66, 3, 70, 2),
+      ResumoIcms(68, 3, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 23, 43, 62)}),
+      LegendaNcm(71, 3, LegendaNcmSemLimite, 1),
+      {"rodape.numero", 69, 108, NumeroDocumento()}};
   for (TCelula& c : RodapeClienteSorvane(84, 40, 108)) inferiores.push_back(std::move(c));
   TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, RiscadosKelmo(8), inferiores);
   // The summary's third row and on share lines with the one-a-line NCM legend, as the form has them.

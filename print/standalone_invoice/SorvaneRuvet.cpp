@@ -15,9 +15,7 @@ namespace {
 const QString Comentario = QStringLiteral("/*PRG#7919*/");
 
 // The header reads the withheld ICMS under a name of its own.
-TTextoSql CabecalhoRuvet(TTextoSql sql) {
-  return ComComentario(ComValorIcmsSubstituicao(sql), Comentario);
-}
+TTextoSql CabecalhoRuvet(TTextoSql sql) { return ComComentario(ComValorIcmsSubstituicao(sql), Comentario); }
 
 TEdicaoNotaAvulsa SorvaneRuvet() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();

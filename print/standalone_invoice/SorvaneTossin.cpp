@@ -1,30 +1,33 @@
 // Edition sorvane tossin, the first form: 96 lines of 150 columns; the number and the bills at the top,
 // twenty item rows from line 22, the totals and carrier below them, the producer line and the tax
 // summary side by side, the receipt stub and a second list of the items at the foot.
-#include "print/common/EditionRegistry.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
-#include "print/standalone_invoice/SorvaneForm.h"
+#include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FirstFormArea.h"
+#include "print/standalone_invoice/SorvaneForm.h"
 
 namespace talvo::avulsa {
 
 namespace {
 
 // A row of the second list, its columns counted from the list's.
-const TTabelaTardia SegundaLista([] { return TTabela{
-    {"lista.codigo", 0, 0, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-    {"lista.descricao", 0, 8, [](const TLinhaFonte& l) {
-       return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
-     }},
-    Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
-    Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-    Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
-}; });
+const TTabelaTardia SegundaLista([] {
+  return TTabela{
+      {"lista.codigo", 0, 0, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+      {"lista.descricao", 0, 8,
+       [](const TLinhaFonte& l) {
+         return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
+       }},
+      Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
+      Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+      Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
+  };
+});
 
 // Every product row again, one per line from the block's line.
 void SegundaListaDeItens(const TLinhaFonte& l, int linha, int coluna) {
@@ -83,5 +86,5 @@ void ImprimeNotaAvulsaSorvaneTossin(rtl::TComponent* Owner, rdprint::TRDprint* P
 }  // namespace talvo
 
 TALVO_EDICAO_2(73, ex_impressao_nota_avulsa_sorvane_tossin, talvo::ImprimeNotaAvulsaSorvaneTossin,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
+               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::avulsa::Leiaute(talvo::avulsa::SorvaneTossin()));

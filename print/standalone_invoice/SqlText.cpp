@@ -25,8 +25,8 @@ QStringList TTextoSql::Linhas() const {
   if (Distinto) inicio += QStringLiteral("DISTINCT ");
   for (std::size_t i = 0; i < Colunas.size(); ++i) {
     const TColunaSql& c = Colunas[i];
-    QString linha = (i == 0 ? inicio : QStringLiteral("       ")) +
-                    (c.Expressao.isEmpty() ? c.Nome : c.Expressao + ' ' + c.Nome);
+    QString linha =
+        (i == 0 ? inicio : QStringLiteral("       ")) + (c.Expressao.isEmpty() ? c.Nome : c.Expressao + ' ' + c.Nome);
     if (i + 1 < Colunas.size()) linha += ',';
     linhas << linha;
   }

@@ -24,12 +24,30 @@ QStringList EmpresaNotas() {
 TTextoSql Cabecalho() {
   TTextoSql sql;
   auto& c = sql.Colunas;
-  c = Colunas("NOTA_SAIDA", {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_PEDIDO", "CODIGO_FORNECEDOR",
-                             "ESPECIE", "SERIE", "DATA_SAIDA", "DATA_EMISSAO", "TOTAL_PRODUTOS", "VALOR_TOTAL",
-                             "OBSERVACOES", "DESCONTO", "FRETE", "DESPESAS_ACESSORIAS",
-                             "OBSERVACOES_LIVROS_FISCAIS", "OBSERVACOES_CORPO", "OBSERVACOES_ADICIONAIS",
-                             "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA", "SITUACAO",
-                             "PRORROGACAO_VENCIMENTO", "DESCONTO_VALOR", "SEQUENCIAL_ROMANEIO"});
+  c = Colunas("NOTA_SAIDA", {"SEQUENCIAL_NOTA_SAIDA",
+                             "NOTA_SAIDA",
+                             "SEQUENCIAL_PEDIDO",
+                             "CODIGO_FORNECEDOR",
+                             "ESPECIE",
+                             "SERIE",
+                             "DATA_SAIDA",
+                             "DATA_EMISSAO",
+                             "TOTAL_PRODUTOS",
+                             "VALOR_TOTAL",
+                             "OBSERVACOES",
+                             "DESCONTO",
+                             "FRETE",
+                             "DESPESAS_ACESSORIAS",
+                             "OBSERVACOES_LIVROS_FISCAIS",
+                             "OBSERVACOES_CORPO",
+                             "OBSERVACOES_ADICIONAIS",
+                             "QUANTIDADE_VOLUMES",
+                             "ESPECIE_VOLUMES",
+                             "MARCA",
+                             "SITUACAO",
+                             "PRORROGACAO_VENCIMENTO",
+                             "DESCONTO_VALOR",
+                             "SEQUENCIAL_ROMANEIO"});
   c.push_back({"TIPO_FRETE", "DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2')"});
   Junta(c, Colunas("NOTA_SAIDA", {"SEQUENCIAL_LANCAMENTO", "PESO_BRUTO", "PESO_LIQUIDO", "CODIGO_EMPRESA"}));
   c.push_back({"NOME_CLIENTE", "ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME"});
@@ -43,9 +61,8 @@ TTextoSql Cabecalho() {
                "DECODE(CONFIG_TALVO.CALCULO_FATURAMENTO, 'METODO_C', "
                "DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789')), "
                "DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC))"});
-  c.push_back({"INSCRICAO_ESTADUAL_CLIENTE", SemPropriedade +
-                                                 "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.RG_INSCRICAO), "
-                                                 "PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR)"});
+  c.push_back({"INSCRICAO_ESTADUAL_CLIENTE", SemPropriedade + "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.RG_INSCRICAO), "
+                                                              "PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR)"});
   c.push_back({"E_MAIL", "CLIENTE.E_MAIL"});
   c.push_back({"FONE_CLIENTE", "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.FONE)"});
   c.push_back({"FAX_CLIENTE", "CLIENTE.FAX"});
@@ -55,11 +72,11 @@ TTextoSql Cabecalho() {
   c.push_back({"ENDERECO_COBRANCA", "CLIENTE.ENDERECO_COBRANCA ||' '|| CLIENTE.NUMERO_COBRANCA"});
   Junta(c, Colunas("CLIENTE", {"BAIRRO_COBRANCA", "UF_COBRANCA"}));
   c.push_back({"CEP_CLIENTE", SemPropriedade + "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.CEP), PROPRIEDADE_RURAL.CEP)"});
-  Junta(c, Colunas("CLIENTE", {"E_MAIL_COBRANCA", "FONE_COBRANCA", "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA",
-                               "TIPO_PESSOA"}));
+  Junta(c, Colunas("CLIENTE",
+                   {"E_MAIL_COBRANCA", "FONE_COBRANCA", "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA", "TIPO_PESSOA"}));
   c.push_back({"UF_CLIENTE", SemPropriedade + "DECODE(ENTIDADE.UF,'EX','',ENTIDADE.UF), C.UF)"});
-  Junta(c, Colunas("CLIENTE", {"CGC_MATRIZ", "CODIGO_CONTA_CONTABIL", "SUFRAMA", "LIMITE_CREDITO",
-                               "PONTO_REFERENCIA"}));
+  Junta(c,
+        Colunas("CLIENTE", {"CGC_MATRIZ", "CODIGO_CONTA_CONTABIL", "SUFRAMA", "LIMITE_CREDITO", "PONTO_REFERENCIA"}));
   c.push_back({"RAMO_ATIVIDADE", "TIPO_CLIENTE.DESCRICAO"});
   Junta(c, ColunasTransportadora(QStringLiteral("O PROPRIO")));
   c.push_back({"PLACA_VEICULO", "NOTA_SAIDA.PLACA_VEICULO"});
@@ -67,11 +84,11 @@ TTextoSql Cabecalho() {
   c.push_back({"DESCRICAO_CATEGORIA", "CATEGORIA_PEDIDO.DESCRICAO"});
   Junta(c, ColunasNaturezaIcms());
   const QString nota = QStringLiteral("(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)");
-  c.push_back({"VALOR_TOTAL_IPI", "DECODE(TALVO_FIS.VALOR_IPI" + nota + ",0,NOTA_SAIDA.VALOR_IPI,TALVO_FIS.VALOR_IPI" +
-                                      nota + ")"});
-  sql.Tabelas = {"TALVO_MAT.NOTA_SAIDA",      "TALVO_FIN.CLIENTE",      "TALVO_VEN.TRANSPORTADORA",
-                 "TALVO_VEN.CATEGORIA_PEDIDO", "TALVO.CONFIG_TALVO",     "TALVO_VEN.ENTIDADE",
-                 "TALVO_FIN.TIPO_CLIENTE",    "TALVO_PEC.PROPRIEDADE_RURAL", "TALVO_FIN.CEP CEP",
+  c.push_back({"VALOR_TOTAL_IPI",
+               "DECODE(TALVO_FIS.VALOR_IPI" + nota + ",0,NOTA_SAIDA.VALOR_IPI,TALVO_FIS.VALOR_IPI" + nota + ")"});
+  sql.Tabelas = {"TALVO_MAT.NOTA_SAIDA",       "TALVO_FIN.CLIENTE",           "TALVO_VEN.TRANSPORTADORA",
+                 "TALVO_VEN.CATEGORIA_PEDIDO", "TALVO.CONFIG_TALVO",          "TALVO_VEN.ENTIDADE",
+                 "TALVO_FIN.TIPO_CLIENTE",     "TALVO_PEC.PROPRIEDADE_RURAL", "TALVO_FIN.CEP CEP",
                  "TALVO_FIN.CIDADE C"};
   sql.Condicoes = {"CLIENTE.CODIGO_CLIENTE =  NOTA_SAIDA.CODIGO_CLIENTE",
                    "TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA",
@@ -145,16 +162,17 @@ TTextoSql ItensProduto() {
 }
 
 QStringList ItensServico() {
-  return {"SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,",
-          "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,",
-          "       " + NaturezaDoItem + " CODIGO_NATUREZA_OPERACAO,",
-          "       NS.PESO, (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,",
-          "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,",
-          "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal",
-          "  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS",
-          "WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
-          "  AND NS.TIPO = 'S' ",
-          " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO"};
+  return {
+      "SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO, 'I' TIPO, NS.CODIGO_PRODUTO,",
+      "       NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,",
+      "       " + NaturezaDoItem + " CODIGO_NATUREZA_OPERACAO,",
+      "       NS.PESO, (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,",
+      "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,",
+      "       NS.CODIGO_UNIDADE_MEDIDA, 0 Codigo_Classificacao, '' Classificacao_Fiscal",
+      "  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS",
+      "WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
+      "  AND NS.TIPO = 'S' ",
+      " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO"};
 }
 
 QStringList ValorISS() {
@@ -163,15 +181,17 @@ QStringList ValorISS() {
 }
 
 QStringList Faturas() {
-  return {" SELECT decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) data_vencimento, ",
-          "        T.VALOR, T.numero_titulo",
-          "   FROM TALVO.CONFIG_TALVO C, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
-          "        TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.ESPECIE_TITULO ESP_TIT",
-          "  WHERE N.SEQUENCIAL_NOTA_SAIDA            = :SEQUENCIAL_NOTA_SAIDA",
-          "    AND R.SEQUENCIAL_NOTA_SAIDA            = N.SEQUENCIAL_NOTA_SAIDA",
-          "    AND T.SEQUENCIAL_TITULO_RECEBER        = R.SEQUENCIAL_TITULO_RECEBER",
-          "    AND ESP_TIT.SEQUENCIAL_ESPECIE_TITULO  = T.SEQUENCIAL_ESPECIE_TITULO",
-          "  ORDER BY T.DATA_VENCIMENTO"};
+  return {
+      " SELECT decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) "
+      "data_vencimento, ",
+      "        T.VALOR, T.numero_titulo",
+      "   FROM TALVO.CONFIG_TALVO C, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
+      "        TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.ESPECIE_TITULO ESP_TIT",
+      "  WHERE N.SEQUENCIAL_NOTA_SAIDA            = :SEQUENCIAL_NOTA_SAIDA",
+      "    AND R.SEQUENCIAL_NOTA_SAIDA            = N.SEQUENCIAL_NOTA_SAIDA",
+      "    AND T.SEQUENCIAL_TITULO_RECEBER        = R.SEQUENCIAL_TITULO_RECEBER",
+      "    AND ESP_TIT.SEQUENCIAL_ESPECIE_TITULO  = T.SEQUENCIAL_ESPECIE_TITULO",
+      "  ORDER BY T.DATA_VENCIMENTO"};
 }
 
 QStringList ObservacaoICMS() {
@@ -216,7 +236,8 @@ namespace {
 // The invoice's titles take its number in front of their own from the first "-".
 const QStringList RenumeraTitulos = {
     " FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,",
-    "                     TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
+    "                     "
+    "TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
     "               FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R,",
     "                    TALVO_FIN.TITULO_RECEBER T",
     "              WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
@@ -235,9 +256,7 @@ QStringList AtualizaNota(bool comNumero) {
          QStringList{"  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "} + RenumeraTitulos +
          QStringList{" UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA ",
                      "    SET SEQUENCIA_NOTA = GREATEST(SEQUENCIA_NOTA, :nota)     ",
-                     "  WHERE CODIGO_EMPRESA = :empresa; ",
-                     " COMMIT;       ",
-                     " END;          "};
+                     "  WHERE CODIGO_EMPRESA = :empresa; ", " COMMIT;       ", " END;          "};
 }
 
 QStringList RenumeraTitulosNota() { return QStringList{" BEGIN"} + RenumeraTitulos + QStringList{" END;"}; }

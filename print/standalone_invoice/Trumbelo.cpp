@@ -2,6 +2,7 @@
 // and 20 cpi, the form's print dialog then the set-up, always previewed without a print button. Goods
 // and services run as on marvosk's form; the goods statement also carries the invoice's ICMS-group
 // observations, each an empty line of the goods area, printed as text after the body observation.
+#include "print/plants/Trumbelo.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
@@ -10,7 +11,6 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"
 #include "print/common/PartySources.h"
-#include "print/plants/Trumbelo.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/CombinedForm.h"
 #include "print/standalone_invoice/Editions.h"
@@ -23,24 +23,24 @@ namespace {
 
 const QString Programa = QStringLiteral("/*PRG#7962*/");
 
-const TTabelaTardia Cabeca([] {
-  return trumbelo::Cabeca(Fontes());
-});
+const TTabelaTardia Cabeca([] { return trumbelo::Cabeca(Fontes()); });
 
-const TTabelaTardia LinhaProduto([] { return TTabela{
-    {"produto.codigo", 0, 1,
-     Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
-            Valor("CODIGO_PRODUTO", "#####")),
-     5, TAjuste::CompletaEspacos},
-    Numero("produto.peso", 0, 69, "PESO", "##,###.000", 12),
-    {"produto.classificacao", 0, 87, Campo("Codigo_Classificacao", 4)},
-    {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    Numero("produto.quantidade", 0, 103, "QUANTIDADE", MascaraQuantidade, 7),
-    Numero("produto.unitario", 0, 122, "VALOR_UNITARIO", MascaraDinheiro, 9),
-    Numero("produto.total", 0, 145, "VALOR_TOTAL", MascaraDinheiro, 10),
-    {"produto.icms", 0, 160, Valor("ICMS", "#0")},
-}; });
+const TTabelaTardia LinhaProduto([] {
+  return TTabela{
+      {"produto.codigo", 0, 1,
+       Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
+              Valor("CODIGO_PRODUTO", "#####")),
+       5, TAjuste::CompletaEspacos},
+      Numero("produto.peso", 0, 69, "PESO", "##,###.000", 12),
+      {"produto.classificacao", 0, 87, Campo("Codigo_Classificacao", 4)},
+      {"produto.cst", 0, 93, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 100, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("produto.quantidade", 0, 103, "QUANTIDADE", MascaraQuantidade, 7),
+      Numero("produto.unitario", 0, 122, "VALOR_UNITARIO", MascaraDinheiro, 9),
+      Numero("produto.total", 0, 145, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.icms", 0, 160, Valor("ICMS", "#0")},
+  };
+});
 
 // On every sheet that is left, and on the last.
 const TTabelaTardia Canhoto([] { return trumbelo::Canhoto(); });
@@ -111,7 +111,9 @@ TFonte TotalProdutos() {
 }
 
 TEdicaoNotaAvulsa Trumbelo() {
-  TEdicaoNotaAvulsa e = EdicaoCombinada(Forma, TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true});
+  TEdicaoNotaAvulsa e = EdicaoCombinada(
+      Forma,
+      TGeometria{.Linhas = 96, .Colunas = 175, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true});
   e.Dialogo = TDialogo::DoFormularioESetup;
   e.ItensProprios = ItensComObservacoes();
   const TTabela caixas = trumbelo::Caixas({
@@ -121,8 +123,8 @@ TEdicaoNotaAvulsa Trumbelo() {
       .InscricaoTransportadora = Campo("INSCRICAO_ESTADUAL_TRANSP"),
       .Bruto = Valor("PESO_BRUTO", "###.00"),
   });
-  e.Rodape = Junta({Alterada(caixas, {Para("totais.despesas", 63, 60)}), {{"volumes.marca", 72, 50, Campo("MARCA")}},
-                    Canhoto});
+  e.Rodape = Junta(
+      {Alterada(caixas, {Para("totais.despesas", 63, 60)}), {{"volumes.marca", 72, 50, Campo("MARCA")}}, Canhoto});
   e.Inferiores = {Observacoes(), ObservacoesAdicionais(82, 26, 60, 2)};
   return e;
 }

@@ -24,25 +24,27 @@ const int LinhasPorPagina = 32;
 const int LinhaAntesDoCorpo = 23;
 
 // On every page.
-const TTabelaTardia Cabeca([] { return TTabela{
-    {"topo.marca", 3, 107, Literal("XX")},
-    {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
-    {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
-    {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-    {"natureza.cfop", 9, 62, CfopComPonto()},
-    {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
-    {"cliente.documento", 12, 112, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
-    {"cliente.emissao", 12, 142, Data("DATA_EMISSAO")},
-    {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
-    {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
-    {"endereco.cep", 14, 120, Campo("CEP_CLIENTE")},
-    {"endereco.saida", 14, 142, Data("DATA_SAIDA")},
-    {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
-    {"municipio.fone", 16, 72, Campo("FONE_CLIENTE")},
-    {"municipio.uf", 16, 101, Campo("UF_CLIENTE")},
-    {"municipio.inscricao", 16, 107, InscricaoCliente()},
-    {"municipio.hora", 16, 142, Campo("HORA_SAIDA")},
-}; });
+const TTabelaTardia Cabeca([] {
+  return TTabela{
+      {"topo.marca", 3, 107, Literal("XX")},
+      {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
+      {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.cfop", 9, 62, CfopComPonto()},
+      {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
+      {"cliente.documento", 12, 112, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
+      {"cliente.emissao", 12, 142, Data("DATA_EMISSAO")},
+      {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 14, 120, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 14, 142, Data("DATA_SAIDA")},
+      {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 16, 72, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 16, 101, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 16, 107, InscricaoCliente()},
+      {"municipio.hora", 16, 142, Campo("HORA_SAIDA")},
+  };
+});
 
 TTabela Titulo(int linha) {
   return {{"titulo.numero", linha, 107, Campo("numero_titulo")},
@@ -52,18 +54,20 @@ TTabela Titulo(int linha) {
 
 const int LarguraDescricao = 45;
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
-    DescricaoNaLinhaDoItem(10, LarguraDescricao),
-    {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
-    {"item.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-    {"item.quantidade", 0, 85, Valor("QUANTIDADE", "000#.###"), 8, TAjuste::AlinhaDireita},
-    {"item.valor_unitario", 0, 104, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, TAjuste::AlinhaDireita},
-    {"item.valor_total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-    {"item.icms", 0, 150, Valor("ICMS", "#0.0")},
-    {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
+      DescricaoNaLinhaDoItem(10, LarguraDescricao),
+      {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
+      {"item.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"item.quantidade", 0, 85, Valor("QUANTIDADE", "000#.###"), 8, TAjuste::AlinhaDireita},
+      {"item.valor_unitario", 0, 104, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, TAjuste::AlinhaDireita},
+      {"item.valor_total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+      {"item.icms", 0, 150, Valor("ICMS", "#0.0")},
+      {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
+  };
+});
 
 const TTabelaTardia Riscos([] {
   return talvo::Riscados({
@@ -92,7 +96,10 @@ const TTabelaTardia Riscos([] {
   });
 });
 
-const TTransporte Transporte{10, 10, QStringLiteral("##,###,##0.00"), QStringLiteral("##,###,##0.00"),
+const TTransporte Transporte{10,
+                             10,
+                             QStringLiteral("##,###,##0.00"),
+                             QStringLiteral("##,###,##0.00"),
                              QStringLiteral("A TRANSPORTAR....           "),
                              QStringLiteral("DE TRANSPORTE....           ")};
 
@@ -112,7 +119,8 @@ const TCorpoCorrido Corpo{.LinhaAntes = LinhaAntesDoCorpo,
 
 TEdicaoNotaAvulsa TulvenaProsk() {
   TEdicaoNotaAvulsa e = PerfilPrimeiroFormulario();
-  e.Geometria = TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
+  e.Geometria =
+      TGeometria{.Linhas = 88, .Colunas = 165, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp, .Gerenciador = true};
   e.Cabecalho = ComComentario(ComValorIcmsSubstituicao(e.Cabecalho), Comentario);
   e.Itens = ComComentario(e.Itens, Comentario);
   e.Topo = Cabeca;
@@ -150,7 +158,8 @@ TEdicaoNotaAvulsa TulvenaProsk() {
        [](const TLinhaFonte& l) {
          return "MERCADORIA PRODUZIDA POR " + Campo("RAZAO_SOCIAL_EMPRESA")(l) + " SIF " + Campo("SIF")(l);
        }},
-      {"canhoto.cliente", 83, 35, [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + Campo("NOME_CLIENTE")(l), 1, 60); }},
+      {"canhoto.cliente", 83, 35,
+       [](const TLinhaFonte& l) { return rtl::Copy("Cliente: " + Campo("NOME_CLIENTE")(l), 1, 60); }},
       {"canhoto.valor", 83, 100,
        [](const TLinhaFonte& l) { return "Valor Total: " + Valor("VALOR_TOTAL", MascaraDinheiro)(l); }},
   };
@@ -173,6 +182,5 @@ void ImprimeNotaAvulsaTulvenaProsk(rtl::TComponent* Owner, rdprint::TRDprint* Pr
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(80, ex_ImpressaoNotaAvulsaTulvenaProsk, talvo::ImprimeNotaAvulsaTulvenaProsk,
-               TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::TulvenaProsk()));
+TALVO_EDICAO_2(80, ex_ImpressaoNotaAvulsaTulvenaProsk, talvo::ImprimeNotaAvulsaTulvenaProsk, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::TulvenaProsk()));

@@ -4,6 +4,7 @@
 // written back before it is laid out. Item and observation rows come from one statement and run on over
 // further forms: fourteen body lines on the first, thirteen after the brought-forward total on the
 // others. The new form differs only in the item line.
+#include "print/plants/Virtonel.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Avulsa.h"
 #include "platform/db/Query.h"
@@ -15,7 +16,6 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/StruckBoxes.h"
 #include "print/plants/ContinuedForm.h"
-#include "print/plants/Virtonel.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/StandardQueries.h"
@@ -29,10 +29,11 @@ using enum TAjuste;
 const int LarguraDescricao = 40;
 
 std::unique_ptr<db::TQuery> DadosPropriedade(rtl::TComponent* owner) {
-  auto q = ConsultaPropria({"select p.endereco, nvl(p.bairro,'.') bairro, NVL(p.inscricao_estadual,p.inscricao_produtor) inscricao_produtor, ",
-                            "       nvl(p.cidade,'.') cidade, p.cep, nvl(p.uf,'.') uf, p.cnpj ",
-                            "  from talvo_coop.propriedade_rural p",
-                            " where p.id_propriedade_rural  = :propriedade"});
+  auto q =
+      ConsultaPropria({"select p.endereco, nvl(p.bairro,'.') bairro, NVL(p.inscricao_estadual,p.inscricao_produtor) "
+                       "inscricao_produtor, ",
+                       "       nvl(p.cidade,'.') cidade, p.cep, nvl(p.uf,'.') uf, p.cnpj ",
+                       "  from talvo_coop.propriedade_rural p", " where p.id_propriedade_rural  = :propriedade"});
   const auto* form = dynamic_cast<host::TF_Nota_Avulsa*>(owner);
   q->ParamByName("propriedade").SetAsFloat(form ? form->IdPropriedadeRural : 0);
   q->Open();
@@ -53,16 +54,18 @@ TTextoSql Cabecalho(bool novo, bool propriedade, bool cnpjDaPropriedade) {
   coluna("CIDADE_CLIENTE", "CLIENTE.CIDADE", ":cidade");
   coluna("CEP_CLIENTE", "DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP)", ":cep");
   coluna("UF_CLIENTE", "DECODE(CLIENTE.UF,'EX','',CLIENTE.UF)", ":uf");
-  c = ComColuna(c, {"CGC_CLIENTE", cnpjDaPropriedade ? "DECODE(CLIENTE.UF,'EX','',:cnpj)" : "DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)"});
+  c = ComColuna(c, {"CGC_CLIENTE",
+                    cnpjDaPropriedade ? "DECODE(CLIENTE.UF,'EX','',:cnpj)" : "DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)"});
   c = ComColuna(c, {"FONE_CLIENTE", "DECODE(CLIENTE.UF,'EX','',CLIENTE.FONE)"});
   c = ComColuna(c, {"RAZAO_SOCIAL_TRANSPORTADORA", "TRANSPORTADORA.RAZAO_SOCIAL"});
   c = ComColuna(c, {"VALOR_IPI", "NOTA_SAIDA.VALOR_IPI"}, "SEQUENCIAL_ROMANEIO");
   const QString nota = QStringLiteral("(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)");
   c = ComColuna(c, {"VALOR_TOTAL_IPI", "TALVO_FIS.VALOR_IPI" + nota});
-  c = ComColuna(c, {"BASE_ICMS_SUBSTITUICAO", "TALVO_FIS.BASE_ICMS_SUBSTITUICAO" + nota}, novo ? "VALOR_TOTAL_IPI" : "IMPOSTO_ICMS");
+  c = ComColuna(c, {"BASE_ICMS_SUBSTITUICAO", "TALVO_FIS.BASE_ICMS_SUBSTITUICAO" + nota},
+                novo ? "VALOR_TOTAL_IPI" : "IMPOSTO_ICMS");
   c = ComColuna(c, {"IMPOSTO_ICMS_SUBSTITUICAO", "TALVO_FIS.VALOR_ICMS_SUBSTITUICAO" + nota}, "BASE_ICMS_SUBSTITUICAO");
-  for (const char* tabela : {"TALVO.CONFIG_TALVO", "TALVO_VEN.ENTIDADE", "TALVO_PEC.PROPRIEDADE_RURAL", "TALVO_FIN.CEP CEP",
-                             "TALVO_FIN.CIDADE C"})
+  for (const char* tabela : {"TALVO.CONFIG_TALVO", "TALVO_VEN.ENTIDADE", "TALVO_PEC.PROPRIEDADE_RURAL",
+                             "TALVO_FIN.CEP CEP", "TALVO_FIN.CIDADE C"})
     c = SemTabela(c, tabela);
   for (const char* condicao : {"NOTA_SAIDA.ID_PROPRIEDADE_RURAL = PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+)",
                                "CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE", "PROPRIEDADE_RURAL.CEP = CEP.CEP(+)",
@@ -91,12 +94,14 @@ QStringList ItensEObservacoes(bool novo) {
   const QString ipiObservacao = novo ? QStringLiteral(", 0 ALIQUOTA_IPI, 0 VALOR_IPI") : QString();
   QStringList sql = {
       " SELECT NULL OBSERVACAO, I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO, I.CODIGO_SITUACAO_TRIBUTARIA,",
-      "        I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO, I.DESCRICAO NOME_PRODUTO, I.ICMS ALIQUOTA_ICMS,",
+      "        I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO, I.DESCRICAO NOME_PRODUTO, I.ICMS "
+      "ALIQUOTA_ICMS,",
       "        I.VALOR_TOTAL VALOR_TOTAL_PRODUTO, I.CODIGO_PRODUTO" + ipiItem,
       "   FROM TALVO_MAT.ITEM_NOTA_SERVICO I",
       "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota",
       " UNION ALL ",
-      " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO, 0 ID_ITEM_SAIDA_PRODUTO, NULL CODIGO_SITUACAO_TRIBUTARIA,",
+      " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO, 0 ID_ITEM_SAIDA_PRODUTO, NULL "
+      "CODIGO_SITUACAO_TRIBUTARIA,",
       "        NULL CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO, NULL NOME_PRODUTO, 0 ALIQUOTA_ICMS,",
       "        0 VALOR_TOTAL_PRODUTO, NULL CODIGO_PRODUTO" + ipiObservacao};
   // The observations' selection is the standard one but for the region, compared as text.
@@ -111,11 +116,12 @@ QStringList ItensEObservacoes(bool novo) {
 // The first title (by due date), with the invoice's number in front of its tail.
 TCelula Titulo() {
   return Bloco("titulo", 16, 45, [](const TLinhaFonte& l, int linha, int coluna) {
-    auto q = ConsultaPropria({" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR,   R.SEQUENCIAL_NOTA_SAIDA",
-                              " FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T ",
-                              " WHERE T.SEQUENCIAL_TITULO_RECEBER  =  R.SEQUENCIAL_TITULO_RECEBER ",
-                              " AND   R.SEQUENCIAL_NOTA_SAIDA      = :SEQUENCIAL_NOTA_SAIDA ",
-                              " ORDER BY T.DATA_VENCIMENTO  "});
+    auto q = ConsultaPropria(
+        {" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR,   "
+         "R.SEQUENCIAL_NOTA_SAIDA",
+         " FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T ",
+         " WHERE T.SEQUENCIAL_TITULO_RECEBER  =  R.SEQUENCIAL_TITULO_RECEBER ",
+         " AND   R.SEQUENCIAL_NOTA_SAIDA      = :SEQUENCIAL_NOTA_SAIDA ", " ORDER BY T.DATA_VENCIMENTO  "});
     q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(l.Registro.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     q->Open();
     if (!q->IsEmpty()) l.Documento.RD.Imp(linha, coluna, LinhaDoTituloVirtonel(l.Documento.Numero, *q));
@@ -131,25 +137,31 @@ QString Descricao(db::TQuery& itens) {
   return JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("NOME_PRODUTO").AsString()));
 }
 
-const TTabelaTardia Item([] { return TTabela{
-    {"item.codigo", 0, 24, Campo("CODIGO_PRODUTO"), 7, AlinhaDireita},
-    {"item.descricao", 0, 33, [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }},
-    {"item.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-    {"item.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
-    {"item.quantidade", 0, 95, Valor("QUANTIDADE", ",0.00"), 10, AlinhaDireita},
-    {"item.valor_unitario", 0, 105, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
-    {"item.valor_total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-    {"item.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
-}; });
+const TTabelaTardia Item([] {
+  return TTabela{
+      {"item.codigo", 0, 24, Campo("CODIGO_PRODUTO"), 7, AlinhaDireita},
+      {"item.descricao", 0, 33,
+       [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }},
+      {"item.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"item.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"item.quantidade", 0, 95, Valor("QUANTIDADE", ",0.00"), 10, AlinhaDireita},
+      {"item.valor_unitario", 0, 105, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
+      {"item.valor_total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+      {"item.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
+  };
+});
 
-const TTabelaTardia ItemNovo([] { return TTabela([] {
-  TTabela t = Alterada(Item, {Para("item.cst", 0, 80), Para("item.unidade", 0, 88), Para("item.quantidade", 0, 88),
-                              Para("item.valor_unitario", 0, 96), Para("item.valor_total", 0, 111),
-                              Troca("item.icms", {"item.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
-  t.push_back({"item.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
-  t.push_back({"item.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
-  return t;
-}()); });
+const TTabelaTardia ItemNovo([] {
+  return TTabela([] {
+    TTabela t = Alterada(
+        Item, {Para("item.cst", 0, 80), Para("item.unidade", 0, 88), Para("item.quantidade", 0, 88),
+               Para("item.valor_unitario", 0, 96), Para("item.valor_total", 0, 111),
+               Troca("item.icms", {"item.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
+    t.push_back({"item.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
+    t.push_back({"item.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
+    return t;
+  }());
+});
 
 // What every page carries at its foot.
 const TTabelaTardia Pe([] { return TTabela(PeVirtonel()); });
@@ -158,24 +170,30 @@ TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& camp
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), largura, AlinhaDireita};
 }
 
-const TTabelaTardia Rodape([] { return TTabela([] {
-  TTabela t = {
-      ObservacoesCorpo(35, 33, 80, 4),
-      {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 46, 95, Campo("PLACA_VEICULO")},
-      {"endereco_transportadora.inscricao", 48, 114, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.marca", 50, 64, Literal("DIVERSAS")},
-  };
-  // The invoice's IPI in its box.
-  const TTabela totais = Alterada(TotaisVirtonel(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
-  for (const TTabela& bloco : {totais, TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)}) t.insert(t.end(), bloco.begin(), bloco.end());
-  return t;
-}()); });
+const TTabelaTardia Rodape([] {
+  return TTabela([] {
+    TTabela t = {
+        ObservacoesCorpo(35, 33, 80, 4),
+        {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
+        {"transportadora.placa", 46, 95, Campo("PLACA_VEICULO")},
+        {"endereco_transportadora.inscricao", 48, 114, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+        {"volumes.marca", 50, 64, Literal("DIVERSAS")},
+    };
+    // The invoice's IPI in its box.
+    const TTabela totais =
+        Alterada(TotaisVirtonel(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
+    for (const TTabela& bloco : {totais, TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)})
+      t.insert(t.end(), bloco.begin(), bloco.end());
+    return t;
+  }());
+});
 
 // The boxes of a page that goes on: the plate's three characters wide, and the numbering's box.
 const TTabelaTardia Riscos([] {
-  return Junta({RiscadosVirtonel(), RiscadosSobre(Rodape, {{"transportadora.placa", 3}}),
-                Riscados({{"numeracao", 50, 83, 7}}), {{"volumes.marca", 50, 64, Literal("DIVERSAS")}}});
+  return Junta({RiscadosVirtonel(),
+                RiscadosSobre(Rodape, {{"transportadora.placa", 3}}),
+                Riscados({{"numeracao", 50, 83, 7}}),
+                {{"volumes.marca", 50, 64, Literal("DIVERSAS")}}});
 });
 
 // Fourteen body lines on a page, thirteen after a brought-forward total; the state of the check is moved

@@ -1,7 +1,7 @@
 // Edition vostrin: zendolo's form with its blocks moved, without the ICMS summary and the legend; a blank
 // carrier name without a carrier and no ICMS base without ICMS.
-#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
 
@@ -53,6 +53,5 @@ void ImprimeNotaAvulsaVostrin(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Vostrin()));
+TALVO_EDICAO_2(60, ex_impressao_nota_avulsa_vostrin, talvo::ImprimeNotaAvulsaVostrin, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Vostrin()));

@@ -1,7 +1,7 @@
 // Edition zendolo, the canonical form: 100 lines of 165 columns, twenty item rows from line 35, the
 // totals from line 61, the ICMS summary beside the additional observations from line 78.
-#include "print/common/EditionRegistry.h"
 #include "platform/rdprint/Geometry.h"
+#include "print/common/EditionRegistry.h"
 #include "print/standalone_invoice/Editions.h"
 #include "print/standalone_invoice/FormSources.h"
 #include "print/standalone_invoice/ZendoloFamily.h"
@@ -60,6 +60,5 @@ void ImprimeNotaAvulsaZendolo(rtl::TComponent* Owner, rdprint::TRDprint* Printer
 
 }  // namespace talvo
 
-TALVO_EDICAO_2(67, ex_impressao_nota_avulsa_zendolo, talvo::ImprimeNotaAvulsaZendolo,
-                TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::avulsa::Leiaute(talvo::avulsa::Zendolo()));
+TALVO_EDICAO_2(67, ex_impressao_nota_avulsa_zendolo, talvo::ImprimeNotaAvulsaZendolo, TALVO_FORMA_NOTA_AVULSA,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::avulsa::Leiaute(talvo::avulsa::Zendolo()));

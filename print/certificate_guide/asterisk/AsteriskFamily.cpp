@@ -16,13 +16,8 @@ constexpr int E = Estilo17cpp;
 class TImpressaoAsteriscos {
  public:
   TImpressaoAsteriscos(const TEdicaoAsteriscos& edicao, const TFormaAsteriscos& forma, TFormulario*& form)
-      : e_(edicao),
-        f_(forma),
-        form_(form),
-        doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
-        F(forma.PrimeiraLinha),
-        C(forma.Capacidade),
-        O(forma.Deslocamento) {}
+      : e_(edicao), f_(forma), form_(form), doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
+        F(forma.PrimeiraLinha), C(forma.Capacidade), O(forma.Deslocamento) {}
 
   void Executa() {
     db::TQuery& itens = doc_.Cabecalho;
@@ -152,9 +147,10 @@ void Acrescenta(TLeiaute& leiaute, const TEdicaoAsteriscos& e, const TFormaAster
   leiaute.Tabelas.push_back(
       {"faixas", {{"faixa", 0, f.ColunaFaixa, Literal({}), f.LarguraFaixa, TAjuste::Nenhum, E}}, linhas, true});
   const auto marca = [&](int linha, int coluna) {
-    leiaute.Tabelas.push_back(
-        {"continua", {{"continua", linha, coluna, Literal({}), 11, TAjuste::Nenhum, E}}, {{0, f.Deslocamento}},
-         emLugar});
+    leiaute.Tabelas.push_back({"continua",
+                               {{"continua", linha, coluna, Literal({}), 11, TAjuste::Nenhum, E}},
+                               {{0, f.Deslocamento}},
+                               emLugar});
   };
   const int ultimaLinha = f.PrimeiraLinha + f.Capacidade - 1;
   marca(ultimaLinha, ColunaContinua);

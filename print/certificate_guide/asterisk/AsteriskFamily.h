@@ -28,8 +28,8 @@ struct TFormaAsteriscos {
   TTabela Item;       // at line 0
   int LarguraFaixa;   // W, of the strips and of the rows of asterisks
   int ColunaFaixa;
-  TTabela Rodape;     // at its lines of the page
-  int AvancoRodape;   // the lines the footer moves the line counter on from F + C
+  TTabela Rodape;    // at its lines of the page
+  int AvancoRodape;  // the lines the footer moves the line counter on from F + C
 };
 
 // The footer of these forms as a table of places: every edition prints the same cells, each at its

@@ -16,11 +16,25 @@ constexpr int Consignatario = 34;
 
 TEdicaoAsteriscos CertificadoDunvelAlimentos() {
   const TLugaresRodape rodape = {
-      .Notas = {24, 25}, .Serie = {24, 55}, .Peso = {24, 75}, .Quantidade = {24, 95}, .Temperatura = {24, 120},
-      .Embarque = {26, 25}, .Remetente = {26, 87}, .Marca = {27, 23}, .Consignatario = {27, 89},
-      .Sif = {28, 32}, .Embarcador = {28, 88}, .Transporte = {29, 25}, .Destino = {29, 84},
-      .HoraLacre = {30, 32}, .NumeroLacre = {30, 87}, .Vias = {31, 64},
-      .Dia = {34, 87}, .Mes = {34, 95}, .Ano = {34, 132},
+      .Notas = {24, 25},
+      .Serie = {24, 55},
+      .Peso = {24, 75},
+      .Quantidade = {24, 95},
+      .Temperatura = {24, 120},
+      .Embarque = {26, 25},
+      .Remetente = {26, 87},
+      .Marca = {27, 23},
+      .Consignatario = {27, 89},
+      .Sif = {28, 32},
+      .Embarcador = {28, 88},
+      .Transporte = {29, 25},
+      .Destino = {29, 84},
+      .HoraLacre = {30, 32},
+      .NumeroLacre = {30, 87},
+      .Vias = {31, 64},
+      .Dia = {34, 87},
+      .Mes = {34, 95},
+      .Ano = {34, 132},
   };
   const TFormaAsteriscos forma{
       .PrimeiraLinha = 12,
@@ -41,11 +55,26 @@ TEdicaoAsteriscos CertificadoDunvelAlimentos() {
 
 TEdicaoAsteriscos GuiaDunvelAlimentos() {
   const TLugaresRodape rodape = {
-      .Notas = {24, 33}, .Serie = {24, 64}, .Peso = {24, 75}, .Quantidade = {24, 95}, .Temperatura = {24, 119},
-      .Embarque = {25, 36}, .Remetente = {25, 100}, .Marca = {26, 34}, .Consignatario = {26, 104},
-      .Sif = {27, 44}, .Embarcador = {27, 102}, .Transporte = {28, 36}, .Destino = {28, 97},
-      .HoraLacre = {29, 45}, .NumeroLacre = {29, 101}, .Vias = {30, 87},
-      .Cidade = {33, 38}, .Dia = {33, 84}, .Mes = {33, 95}, .Ano = {33, 132},
+      .Notas = {24, 33},
+      .Serie = {24, 64},
+      .Peso = {24, 75},
+      .Quantidade = {24, 95},
+      .Temperatura = {24, 119},
+      .Embarque = {25, 36},
+      .Remetente = {25, 100},
+      .Marca = {26, 34},
+      .Consignatario = {26, 104},
+      .Sif = {27, 44},
+      .Embarcador = {27, 102},
+      .Transporte = {28, 36},
+      .Destino = {28, 97},
+      .HoraLacre = {29, 45},
+      .NumeroLacre = {29, 101},
+      .Vias = {30, 87},
+      .Cidade = {33, 38},
+      .Dia = {33, 84},
+      .Mes = {33, 95},
+      .Ano = {33, 132},
   };
   const TFormaAsteriscos forma{
       .PrimeiraLinha = 12,
@@ -77,8 +106,8 @@ void ImprimeGuiaTransitoAvulsoDunvelAlimentos(host::TF_Rel_Nota_Avulsa_Certifica
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(6, ex_impressao_certificado_sanitario_dunvel_alimentos,
-               talvo::ImprimeCertificadoAvulsoDunvelAlimentos, TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+TALVO_EDICAO_1(6, ex_impressao_certificado_sanitario_dunvel_alimentos, talvo::ImprimeCertificadoAvulsoDunvelAlimentos,
+               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::CertificadoDunvelAlimentos()));
 TALVO_EDICAO_1(5, ex_impressao_guia_transito_dunvel_alimentos, talvo::ImprimeGuiaTransitoAvulsoDunvelAlimentos,
                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,

@@ -5,8 +5,8 @@
 // line 25 and prints the two totals the host keeps in the form, not the page's. The guide has 10 body
 // lines from line 15, strips of 133, and marks a full last page at column 140.
 #include "core/ExportTable.h"
-#include "print/certificate_guide/asterisk/AsteriskEditions.h"
 #include "print/certificate_guide/ProductsCheck.h"
+#include "print/certificate_guide/asterisk/AsteriskEditions.h"
 #include "print/common/EditionRegistry.h"
 
 namespace talvo::certificado {
@@ -21,18 +21,42 @@ TFonte MarcaNebrant() { return MarcaOu(Literal(QStringLiteral("SIF 6935"))); }
 
 TEdicaoAsteriscos CertificadoNebrant() {
   const TLugaresRodape comestivel = {
-      .Notas = {25, 23}, .Serie = {25, 56}, .Peso = {25, 73}, .Quantidade = {25, 93}, .Temperatura = {25, 110},
-      .Embarque = {27, 34}, .Remetente = {27, 90}, .Marca = {28, 34}, .Consignatario = {28, 90},
-      .Sif = {29, 34}, .Embarcador = {29, 90}, .Transporte = {30, 34}, .Destino = {30, 90},
-      .HoraLacre = {31, 34}, .NumeroLacre = {31, 90}, .Vias = {33, 72},
-      .Cidade = {35, 63}, .Dia = {35, 95}, .Mes = {35, 108}, .Ano = {35, 131},
+      .Notas = {25, 23},
+      .Serie = {25, 56},
+      .Peso = {25, 73},
+      .Quantidade = {25, 93},
+      .Temperatura = {25, 110},
+      .Embarque = {27, 34},
+      .Remetente = {27, 90},
+      .Marca = {28, 34},
+      .Consignatario = {28, 90},
+      .Sif = {29, 34},
+      .Embarcador = {29, 90},
+      .Transporte = {30, 34},
+      .Destino = {30, 90},
+      .HoraLacre = {31, 34},
+      .NumeroLacre = {31, 90},
+      .Vias = {33, 72},
+      .Cidade = {35, 63},
+      .Dia = {35, 95},
+      .Mes = {35, 108},
+      .Ano = {35, 131},
   };
   const TLugaresRodape naoComestivel = {
-      .Notas = {25, 23}, .Serie = {25, 56}, .Peso = {25, 77}, .Quantidade = {25, 97}, .Temperatura = {25, 114},
-      .Remetente = {27, 90}, .Consignatario = {28, 90},
-      .Embarcador = {29, 90}, .Destino = {30, 90},
-      .HoraLacre = {31, 34}, .NumeroLacre = {31, 90},
-      .Dia = {35, 76}, .Mes = {35, 104}, .Ano = {35, 122},
+      .Notas = {25, 23},
+      .Serie = {25, 56},
+      .Peso = {25, 77},
+      .Quantidade = {25, 97},
+      .Temperatura = {25, 114},
+      .Remetente = {27, 90},
+      .Consignatario = {28, 90},
+      .Embarcador = {29, 90},
+      .Destino = {30, 90},
+      .HoraLacre = {31, 34},
+      .NumeroLacre = {31, 90},
+      .Dia = {35, 76},
+      .Mes = {35, 104},
+      .Ano = {35, 122},
   };
   const TFontesRodape totaisDoHost{.Quantidade = NumeroDoFormulario(&TFormulario::TotalAdicional1, ",0.000"),
                                    .LarguraQuantidade = 9,
@@ -63,11 +87,25 @@ TEdicaoAsteriscos CertificadoNebrant() {
 
 TEdicaoAsteriscos GuiaNebrant() {
   const TLugaresRodape rodape = {
-      .Notas = {26, 20}, .Serie = {26, 53}, .Peso = {26, 77}, .Quantidade = {26, 97}, .Temperatura = {26, 114},
-      .Embarque = {28, 34}, .Remetente = {28, 90}, .Marca = {29, 34}, .Consignatario = {29, 90},
-      .Sif = {30, 34}, .Embarcador = {30, 90}, .Transporte = {31, 34}, .Destino = {31, 90},
-      .HoraLacre = {32, 34}, .NumeroLacre = {32, 90}, .Vias = {34, 70},
-      .Dia = {36, 95}, .Mes = {36, 108}, .Ano = {36, 131},
+      .Notas = {26, 20},
+      .Serie = {26, 53},
+      .Peso = {26, 77},
+      .Quantidade = {26, 97},
+      .Temperatura = {26, 114},
+      .Embarque = {28, 34},
+      .Remetente = {28, 90},
+      .Marca = {29, 34},
+      .Consignatario = {29, 90},
+      .Sif = {30, 34},
+      .Embarcador = {30, 90},
+      .Transporte = {31, 34},
+      .Destino = {31, 90},
+      .HoraLacre = {32, 34},
+      .NumeroLacre = {32, 90},
+      .Vias = {34, 70},
+      .Dia = {36, 95},
+      .Mes = {36, 108},
+      .Ano = {36, 131},
   };
   return {.ConsultaProdutos = QString::fromLatin1(ConsultaComestivel),
           .Escolha = TEscolhaForma::Unica,
@@ -77,9 +115,9 @@ TEdicaoAsteriscos GuiaNebrant() {
                        .Item = LinhaDeItem(5, 77, 97, 114),
                        .LarguraFaixa = 133,
                        .ColunaFaixa = 5,
-                       .Rodape = RodapeAsteriscos(rodape, {.Quantidade = TotalQuantidadePagina(),
-                                                           .LarguraQuantidade = 10,
-                                                           .Marca = MarcaNebrant()}),
+                       .Rodape = RodapeAsteriscos(
+                           rodape,
+                           {.Quantidade = TotalQuantidadePagina(), .LarguraQuantidade = 10, .Marca = MarcaNebrant()}),
                        .AvancoRodape = 1},
           .ContinuaEntreFaixas = false,
           .ContinuaAposItens = 140,

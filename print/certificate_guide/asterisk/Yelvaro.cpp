@@ -10,11 +10,25 @@ namespace talvo::certificado {
 namespace {
 
 const TLugaresRodape RodapeDoCertificado = {
-    .Notas = {31, 22}, .Serie = {31, 53}, .Peso = {31, 76}, .Quantidade = {31, 97}, .Temperatura = {31, 110},  // totals
-    .Embarque = {34, 34}, .Remetente = {34, 90}, .Marca = {35, 34}, .Consignatario = {35, 90},
-    .Sif = {36, 34}, .Embarcador = {36, 90}, .Transporte = {38, 34}, .Destino = {38, 90},
-    .HoraLacre = {39, 34}, .NumeroLacre = {39, 90}, .Vias = {40, 61},  // seal, copies
-    .Dia = {44, 76}, .Mes = {44, 100}, .Ano = {44, 120},  // date
+    .Notas = {31, 22},
+    .Serie = {31, 53},
+    .Peso = {31, 76},
+    .Quantidade = {31, 97},
+    .Temperatura = {31, 110},  // totals
+    .Embarque = {34, 34},
+    .Remetente = {34, 90},
+    .Marca = {35, 34},
+    .Consignatario = {35, 90},
+    .Sif = {36, 34},
+    .Embarcador = {36, 90},
+    .Transporte = {38, 34},
+    .Destino = {38, 90},
+    .HoraLacre = {39, 34},
+    .NumeroLacre = {39, 90},
+    .Vias = {40, 61},  // seal, copies
+    .Dia = {44, 76},
+    .Mes = {44, 100},
+    .Ano = {44, 120},  // date
 };
 
 TFonte MarcaYelvaro() { return MarcaOu(DaEdicao(QStringLiteral("yelvaro"), QStringLiteral("Marca"))); }
@@ -72,6 +86,5 @@ void ImprimeGuiaTransitoAvulsoYelvaro(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 TALVO_EDICAO_1(9, ex_impressao_certificado_sanitario_yelvaro, talvo::ImprimeCertificadoAvulsoYelvaro,
                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::CertificadoYelvaro()));
-TALVO_EDICAO_1(10, ex_impressao_guia_transito_yelvaro, talvo::ImprimeGuiaTransitoAvulsoYelvaro,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::certificado::Leiaute(talvo::certificado::GuiaYelvaro()));
+TALVO_EDICAO_1(10, ex_impressao_guia_transito_yelvaro, talvo::ImprimeGuiaTransitoAvulsoYelvaro, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaYelvaro()));

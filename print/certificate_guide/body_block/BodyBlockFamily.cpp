@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Strings.h"
-#include "print/certificate_guide/body_block/BodyBlocks.h"
 #include "print/certificate_guide/FormOperations.h"
+#include "print/certificate_guide/body_block/BodyBlocks.h"
 
 namespace talvo::certificado {
 
@@ -21,12 +21,8 @@ namespace {
 class TImpressaoSobreCorpo {
  public:
   TImpressaoSobreCorpo(const TEdicaoSobreCorpo& edicao, const TGeometriaCorpo& geometria, TFormulario*& form)
-      : e_(edicao),
-        form_(form),
-        doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
-        F(geometria.PrimeiraLinha),
-        O(geometria.Deslocamento),
-        C(edicao.Capacidade) {}
+      : e_(edicao), form_(form), doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}}, F(geometria.PrimeiraLinha),
+        O(geometria.Deslocamento), C(edicao.Capacidade) {}
 
   void Executa() {
     db::TQuery& itens = doc_.Cabecalho;

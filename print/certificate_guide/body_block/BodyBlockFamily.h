@@ -36,19 +36,19 @@ struct TLinhasDeObservacao {
 };
 
 struct TFaixas {
-  bool QuebraAntes;  // a full last page breaks before the strips
+  bool QuebraAntes;       // a full last page breaks before the strips
   TCorpo CorpoDasFaixas;  // the block of a page break among the strips
 };
 
 struct TEdicaoSobreCorpo {
-  TGeometriaCorpo Geometria;                         // with any billing method, or the others'
-  std::optional<TGeometriaCorpo> ComMetodoC = {};    // set: the geometry of "METODO_C"
-  int Capacidade;                                    // C
-  TTabela Item;                                      // at line 0, columns before the offset
+  TGeometriaCorpo Geometria;                       // with any billing method, or the others'
+  std::optional<TGeometriaCorpo> ComMetodoC = {};  // set: the geometry of "METODO_C"
+  int Capacidade;                                  // C
+  TTabela Item;                                    // at line 0, columns before the offset
   TCorpo Corpo;
-  std::optional<TLinhasDeObservacao> Linhas = {};    // the row family
-  std::optional<TFaixas> Faixas = {};                // the strip family
-  int ContinuaFaixas = 125;                          // strip family: the mark's column
+  std::optional<TLinhasDeObservacao> Linhas = {};  // the row family
+  std::optional<TFaixas> Faixas = {};              // the strip family
+  int ContinuaFaixas = 125;                        // strip family: the mark's column
   std::vector<std::pair<QString, QString>> Sobreposicoes = {};
 };
 

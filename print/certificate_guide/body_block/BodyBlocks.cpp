@@ -219,14 +219,18 @@ TTabela CorpoGuiaTransitoC() {
 
 // Texts that share a place print under one condition each, but for the plant's number and its name,
 // which block B and C print one over the other.
-const std::vector<std::pair<QString, QString>> SobreposicoesDosCorpos = {
-    {"consignatario", "consignatario"}, {"destino", "destino"}, {"dados", "dados"},
-    {"transporte", "transporte"},       {"empresa.nome", "sif.empresa"}};
+const std::vector<std::pair<QString, QString>> SobreposicoesDosCorpos = {{"consignatario", "consignatario"},
+                                                                         {"destino", "destino"},
+                                                                         {"dados", "dados"},
+                                                                         {"transporte", "transporte"},
+                                                                         {"empresa.nome", "sif.empresa"}};
 const QStringList AlemDaMargemDosCorpos = {"data.ano"};
 
 namespace {
 
-void Imprime(const TTabela& corpo, TFormulario& Self) { ImprimeRodapeDoFormulario(corpo, Self, Self.DeslocamentoColuna); }
+void Imprime(const TTabela& corpo, TFormulario& Self) {
+  ImprimeRodapeDoFormulario(corpo, Self, Self.DeslocamentoColuna);
+}
 
 }  // namespace
 

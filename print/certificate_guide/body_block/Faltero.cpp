@@ -27,8 +27,8 @@ void ImprimeGuiaTransitoAvulsoFaltero(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(89, ex_impressaoGuiaTransitoFaltero, talvo::ImprimeGuiaTransitoAvulsoFaltero,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+TALVO_EDICAO_1(89, ex_impressaoGuiaTransitoFaltero, talvo::ImprimeGuiaTransitoAvulsoFaltero, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::GuiaFaltero(),
                                            talvo::certificado::CorpoGuiaTransitoA(false),
                                            talvo::certificado::CorpoGuiaTransitoA(true)));

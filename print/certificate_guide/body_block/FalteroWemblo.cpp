@@ -19,8 +19,8 @@ TFonte Primeiros(TFonte fonte, int n) {
 }
 
 TCelula Celula(const QString& nome, int linha, int coluna, TFonte fonte, TCondicao condicao = {}, int estilo = E) {
-  return {nome, linha, coluna, condicao ? Quando(condicao, std::move(fonte)) : std::move(fonte), 0, TAjuste::Nenhum,
-          estilo};
+  return {nome, linha,           coluna, condicao ? Quando(condicao, std::move(fonte)) : std::move(fonte),
+          0,    TAjuste::Nenhum, estilo};
 }
 
 }  // namespace

@@ -40,6 +40,6 @@ void ImprimeGuiaTransitoAvulsoGorvin(host::TF_Rel_Nota_Avulsa_Certificado_Inspec
 TALVO_EDICAO_1(103, ex_impressao_certificado_sanitario_gorvin, talvo::ImprimeCertificadoAvulsoGorvin,
                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::CertificadoGorvin(), talvo::certificado::CorpoB()));
-TALVO_EDICAO_1(86, ex_impressao_guia_transito_gorvin, talvo::ImprimeGuiaTransitoAvulsoGorvin,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+TALVO_EDICAO_1(86, ex_impressao_guia_transito_gorvin, talvo::ImprimeGuiaTransitoAvulsoGorvin, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::GuiaGorvin(), talvo::certificado::CorpoB()));

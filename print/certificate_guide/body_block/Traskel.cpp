@@ -28,7 +28,7 @@ void ImprimeGuiaTransitoAvulsoTraskel(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(90, ex_impressao_guia_transito_traskel, talvo::ImprimeGuiaTransitoAvulsoTraskel,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
+TALVO_EDICAO_1(90, ex_impressao_guia_transito_traskel, talvo::ImprimeGuiaTransitoAvulsoTraskel, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::GuiaTraskel(),
                                            talvo::certificado::CorpoGuiaTransitoC()));

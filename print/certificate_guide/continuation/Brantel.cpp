@@ -26,10 +26,8 @@ TEdicaoContinuada CertificadoBrantel() {
       {
           Sem("totais.peso"),
           Sem("totais.quantidade"),
-          Troca("totais.temperatura",
-                {"totais.temperatura", 24, 110,
-                 Juntos({Literal("Temp.: "), TemperaturaSempre()}),
-                 0, TAjuste::Nenhum, E}),
+          Troca("totais.temperatura", {"totais.temperatura", 24, 110, Juntos({Literal("Temp.: "), TemperaturaSempre()}),
+                                       0, TAjuste::Nenhum, E}),
           Troca("remetente", {"remetente", 26, 90, Campo("REMETENTE"), 0, TAjuste::Nenhum, E}),
           Para("consignatario", 27, 90),
           Troca("embarcador", {"embarcador", 28, 90, Campo("EMBARCADOR"), 0, TAjuste::Nenhum, E}),

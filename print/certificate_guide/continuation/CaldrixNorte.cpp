@@ -10,14 +10,14 @@ TEdicaoContinuada CertificadoCaldrixNorte() {
   constexpr int E = Estilo17cpp;
   TEdicaoContinuada e = CertificadoCaldrix();
   e.EmbarcadorDaEdicao.clear();
-  e.Rodape = Alterada(e.Rodape, {
-                                    Sem("totais.peso"),
-                                    Sem("totais.quantidade"),
-                                    Troca("remetente", {"remetente", 26, 86, DaEdicao("caldrixnorte", "Remetente"), 0,
-                                                        TAjuste::Nenhum, E}),
-                                    Troca("embarcador",
-                                          {"embarcador", 28, 86, Campo("EMBARCADOR"), 0, TAjuste::Nenhum, E}),
-                                });
+  e.Rodape = Alterada(
+      e.Rodape,
+      {
+          Sem("totais.peso"),
+          Sem("totais.quantidade"),
+          Troca("remetente", {"remetente", 26, 86, DaEdicao("caldrixnorte", "Remetente"), 0, TAjuste::Nenhum, E}),
+          Troca("embarcador", {"embarcador", 28, 86, Campo("EMBARCADOR"), 0, TAjuste::Nenhum, E}),
+      });
   return e;
 }
 

@@ -50,9 +50,7 @@ namespace {
 class TImpressaoContinuada {
  public:
   TImpressaoContinuada(const TEdicaoContinuada& edicao, TFormulario*& form)
-      : e_(edicao),
-        doc_{{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}}, {}, true, {}},
-        F(edicao.PrimeiraLinha),
+      : e_(edicao), doc_{{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}}, {}, true, {}}, F(edicao.PrimeiraLinha),
         C(edicao.Capacidade) {}
 
   void Executa() {

@@ -59,17 +59,17 @@ struct TEdicaoContinuada {
   // The section of the edition's firm name: set, a first row sent from the plant city "BERLOVETA" is
   // sent by company 3 and shipped by that firm.
   QString EmbarcadorDaEdicao = {};
-  bool PaginaPorNota = false;      // each invoice number of the rows begins a page of its own
-  bool Visualiza = false;          // the host's closing shows the preview
-  bool OrdenaPorProduto = false;   // the rows in the order of the product code
+  bool PaginaPorNota = false;     // each invoice number of the rows begins a page of its own
+  bool Visualiza = false;         // the host's closing shows the preview
+  bool OrdenaPorProduto = false;  // the rows in the order of the product code
   std::optional<TPaginaContinuada> Pagina = {};
   std::vector<std::pair<QString, QString>> Sobreposicoes = {};
 };
 
 // The family's sources.
-TFonte Remetente();                   // the sender fixed at the start
-TFonte MarcaDaQuebra();               // MARCA, in the footers that print it
-TFonte NotasOuNotaDaQuebra();         // NOTAS, or the number of the invoice a footer closes
+TFonte Remetente();            // the sender fixed at the start
+TFonte MarcaDaQuebra();        // MARCA, in the footers that print it
+TFonte NotasOuNotaDaQuebra();  // NOTAS, or the number of the invoice a footer closes
 
 // Closes the host's item query, wraps its statement in one ordered by product code and opens it again;
 // the parameters keep their values.

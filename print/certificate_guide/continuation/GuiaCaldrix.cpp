@@ -27,8 +27,7 @@ TTabela Rodape() {
       {"totais.serie", 27, 58, TextoDe(&TFormulario::edSerie), 0, TAjuste::Nenhum, E},
       {"totais.peso", 27, 76, TotalPesoPagina(), 15, TAjuste::AlinhaDireita, E},
       {"totais.quantidade", 27, 96, TotalQuantidadePagina(), 9, TAjuste::AlinhaDireita, E},
-      {"totais.temperatura", 27, 122,
-       TemperaturaSempre(), 0, TAjuste::Nenhum, E},
+      {"totais.temperatura", 27, 122, TemperaturaSempre(), 0, TAjuste::Nenhum, E},
       {"origem.ponto", 29, 28, Campo("PONTO_EMBARQUE"), 0, TAjuste::Nenhum, E},
       {"origem.remetente", 29, 84, Remetente(), 0, TAjuste::Nenhum, E},
       {"carimbo", 31, 28, Literal("CARIMBO OFICIAL"), 0, TAjuste::Nenhum, E},
@@ -38,8 +37,8 @@ TTabela Rodape() {
       {"transporte.meio", 34, 33, TextoDe(&TFormulario::edMeioTransporte), 0, TAjuste::Nenhum, E},
       {"transporte.destino", 34, 84, Campo("DESTINO"), 0, TAjuste::Nenhum, E},
       {"lacre.hora", 35, 35, HoraLacreSempre(), 0, TAjuste::Nenhum, E},
-      {"lacre.numero", 35, 84,
-       Juntos({TextoDe(&TFormulario::edNumeroLacre), Literal(" / S.I.F "), Campo("SIF")}), 0, TAjuste::Nenhum, E},
+      {"lacre.numero", 35, 84, Juntos({TextoDe(&TFormulario::edNumeroLacre), Literal(" / S.I.F "), Campo("SIF")}), 0,
+       TAjuste::Nenhum, E},
       {"vias", 37, 74, Vias(), 0, TAjuste::Nenhum, E},
       {"data.cidade", 39, 72, Campo("CIDADE"), 0, TAjuste::Nenhum, E},
       {"data.dia", 39, 98, Hoje("DD"), 0, TAjuste::Nenhum, D},
@@ -73,6 +72,5 @@ void ImprimeGuiaTransitoAvulsoCaldrix(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(96, ex_impressao_guia_transito_caldrix, talvo::ImprimeGuiaTransitoAvulsoCaldrix,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::certificado::Leiaute(talvo::certificado::GuiaCaldrix()));
+TALVO_EDICAO_1(96, ex_impressao_guia_transito_caldrix, talvo::ImprimeGuiaTransitoAvulsoCaldrix, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaCaldrix()));

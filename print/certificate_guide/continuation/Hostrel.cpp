@@ -15,8 +15,8 @@ TEdicaoContinuada CertificadoHostrel() {
   e.Observacoes = TObservacoes::Quadro;
   e.PaginaPorNota = true;
   e.Visualiza = true;
-  e.Rodape = Alterada(e.Rodape, {Troca("totais.notas", {"totais.notas", 24, 22, NotasOuNotaDaQuebra(), 0,
-                                                        TAjuste::Nenhum, E})});
+  e.Rodape = Alterada(e.Rodape,
+                      {Troca("totais.notas", {"totais.notas", 24, 22, NotasOuNotaDaQuebra(), 0, TAjuste::Nenhum, E})});
   return e;
 }
 

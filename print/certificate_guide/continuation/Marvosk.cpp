@@ -28,8 +28,7 @@ TTabela Rodape() {
   return {
       {"totais.notas", 24, 12, Campo("NOTAS"), 0, TAjuste::Nenhum, P},
       {"totais.serie", 24, 45, TextoDe(&TFormulario::edSerie), 0, TAjuste::Nenhum, P},
-      {"totais.temperatura", 24, 75,
-       TemperaturaSempre(), 0, TAjuste::Nenhum, P},
+      {"totais.temperatura", 24, 75, TemperaturaSempre(), 0, TAjuste::Nenhum, P},
       {"remetente", 26, 18, Campo("REMETENTE"), 0, TAjuste::Nenhum, P},
       {"consignatario", 26, 56, OuDiversos(Campo("CONSIGNATARIO")), 0, TAjuste::Nenhum, P},
       {"sif", 27, 17, Juntos({Firma(), Literal(" - SIF "), Campo("SIF")}), 0, TAjuste::Nenhum, P},

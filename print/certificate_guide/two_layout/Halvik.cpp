@@ -26,9 +26,9 @@ TTabela ItemHalvik() {
 
 // Where the copies of the footer differ.
 struct TCopia {
-  int ColunaTres;   // the "3" printed for the series "1"
+  int ColunaTres;  // the "3" printed for the series "1"
   int ColunaVias;
-  int EstiloData;   // of the place-and-date line
+  int EstiloData;  // of the place-and-date line
 };
 
 TTabela RodapeHalvik(TCopia c) {
@@ -81,8 +81,8 @@ TEdicaoDuasFormas GuiaHalvik() {
   const TTabela final10cpp = RodapeHalvik({.ColunaTres = 53, .ColunaVias = 89, .EstiloData = Estilo10cpp});
   TEdicaoDuasFormas e{
       .PrimeiraLinhaConsulta = ConsultaComestivel,
-      .Comestivel = FormaHalvik(7, {.Quebra = quebra, .Continuacao = quebra, .Final = final10cpp},
-                                TFecho::ObservacoesAposItens),
+      .Comestivel =
+          FormaHalvik(7, {.Quebra = quebra, .Continuacao = quebra, .Final = final10cpp}, TFecho::ObservacoesAposItens),
       .NaoComestivel =
           FormaHalvik(8,
                       {.Quebra = final10cpp,
@@ -105,6 +105,5 @@ void ImprimeGuiaTransitoAvulsoHalvik(host::TF_Rel_Nota_Avulsa_Certificado_Inspec
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(87, ex_impressao_guia_transito_halvik, talvo::ImprimeGuiaTransitoAvulsoHalvik,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::certificado::Leiaute(talvo::certificado::GuiaHalvik()));
+TALVO_EDICAO_1(87, ex_impressao_guia_transito_halvik, talvo::ImprimeGuiaTransitoAvulsoHalvik, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaHalvik()));

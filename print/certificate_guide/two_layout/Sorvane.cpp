@@ -134,6 +134,5 @@ void ImprimeGuiaTransitoAvulsoSorvane(host::TF_Rel_Nota_Avulsa_Certificado_Inspe
 TALVO_EDICAO_1(110, ex_impressao_certificado_sanitario_sorvane, talvo::ImprimeCertificadoAvulsoSorvane,
                TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
                talvo::certificado::Leiaute(talvo::certificado::CertificadoSorvane()));
-TALVO_EDICAO_1(93, ex_impressao_guia_transito_sorvane, talvo::ImprimeGuiaTransitoAvulsoSorvane,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::certificado::Leiaute(talvo::certificado::GuiaSorvane()));
+TALVO_EDICAO_1(93, ex_impressao_guia_transito_sorvane, talvo::ImprimeGuiaTransitoAvulsoSorvane, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaSorvane()));

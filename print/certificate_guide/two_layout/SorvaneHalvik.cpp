@@ -28,8 +28,8 @@ TEdicaoDuasFormas GuiaSorvaneHalvik() {
   TRodapes& comestivel = e.Comestivel.Rodape;
   comestivel.Quebra = Alterada(comestivel.Final, {Desloca("origem.consignatario", 0, 1)});
   TRodapes& naoComestivel = e.NaoComestivel.Rodape;
-  naoComestivel.Quebra = Alterada(naoComestivel.Final, {Desloca("origem.consignatario", 0, 1),
-                                                        Desloca("embarque.remetente", 0, 1)});
+  naoComestivel.Quebra =
+      Alterada(naoComestivel.Final, {Desloca("origem.consignatario", 0, 1), Desloca("embarque.remetente", 0, 1)});
   return e;
 }
 

@@ -14,29 +14,28 @@ TEdicaoDuasFormas CertificadoSorvaneKelmo() {
   f.PrimeiraLinha = 20;
   f.Capacidade = 16;
   f.Item = Alterada(f.Item, {Para("item.peso", 0, 77), Para("item.quantidade", 0, 100), Para("item.natureza", 0, 130)});
-  f.Rodape = MesmoRodape(Alterada(f.Rodape.Final, {
-                                                      Para("totais.peso", 38, 77),
-                                                      Para("totais.quantidade", 38, 100),
-                                                      Para("totais.temperatura", 38, 130),
-                                                      Desloca("totais", 3),
-                                                      Desloca("embarque.remetente", 3, 9),
-                                                      Desloca("embarque", 3),
-                                                      Desloca("origem.consignatario", 3, 9),
-                                                      Desloca("origem", 3),
-                                                      Para("sif.numero", 44, 40),
-                                                      Desloca("sif.embarcador", 3, 9),
-                                                      Para("transporte.meio", 46, 34),
-                                                      Desloca("transporte.destino", 3, 9),
-                                                      Troca("lacre.hora", {"lacre.hora", 48, 49, HoraLacre("XXXXXX"), 0,
-                                                                           TAjuste::Nenhum, E}),
-                                                      Desloca("lacre.numero", 3, 9),
-                                                      Para("vias", 50, 90),
-                                                      Para("data.local", 53, 62),
-                                                      Para("data.mes", 53, 117),
-                                                      Troca("data.ano", {"data.ano", 53, 150, Hoje("YY"), 0,
-                                                                         TAjuste::Nenhum, E}),
-                                                      Desloca("data", 3),
-                                                  }));
+  f.Rodape = MesmoRodape(Alterada(
+      f.Rodape.Final, {
+                          Para("totais.peso", 38, 77),
+                          Para("totais.quantidade", 38, 100),
+                          Para("totais.temperatura", 38, 130),
+                          Desloca("totais", 3),
+                          Desloca("embarque.remetente", 3, 9),
+                          Desloca("embarque", 3),
+                          Desloca("origem.consignatario", 3, 9),
+                          Desloca("origem", 3),
+                          Para("sif.numero", 44, 40),
+                          Desloca("sif.embarcador", 3, 9),
+                          Para("transporte.meio", 46, 34),
+                          Desloca("transporte.destino", 3, 9),
+                          Troca("lacre.hora", {"lacre.hora", 48, 49, HoraLacre("XXXXXX"), 0, TAjuste::Nenhum, E}),
+                          Desloca("lacre.numero", 3, 9),
+                          Para("vias", 50, 90),
+                          Para("data.local", 53, 62),
+                          Para("data.mes", 53, 117),
+                          Troca("data.ano", {"data.ano", 53, 150, Hoje("YY"), 0, TAjuste::Nenhum, E}),
+                          Desloca("data", 3),
+                      }));
   e.NaoComestivel = f;
   return e;
 }

@@ -22,18 +22,26 @@ TEdicaoDuasFormas GuiaTulven() {
   f.Rodape = MesmoRodape(Alterada(
       f.Rodape.Final,
       {
-          Para("totais.notas", 33, 25),       Para("totais.serie", 33, 48),
-          Para("totais.peso", 33, 75),        Para("totais.quantidade", 33, 93),
+          Para("totais.notas", 33, 25),
+          Para("totais.serie", 33, 48),
+          Para("totais.peso", 33, 75),
+          Para("totais.quantidade", 33, 93),
           Para("totais.temperatura", 33, 122),
-          Para("embarque.ponto", 36, 29),     Para("embarque.remetente", 36, 90),
+          Para("embarque.ponto", 36, 29),
+          Para("embarque.remetente", 36, 90),
           Troca("origem.sorvane", {"origem.firma", 38, 29, DaEdicao("tulven", "NomeCurto"), 0, TAjuste::Nenhum, E}),
           Para("origem.consignatario", 38, 90),
-          Para("sif.numero", 40, 39),         Para("sif.embarcador", 40, 90),
-          Para("transporte.meio", 42, 32),    Para("transporte.destino", 42, 90),
-          Para("lacre.hora", 44, 49),         Para("lacre.numero", 44, 90),
+          Para("sif.numero", 40, 39),
+          Para("sif.embarcador", 40, 90),
+          Para("transporte.meio", 42, 32),
+          Para("transporte.destino", 42, 90),
+          Para("lacre.hora", 44, 49),
+          Para("lacre.numero", 44, 90),
           Para("vias", 46, 88),
-          Para("data.local", 49, 40),         Para("data.dia", 49, 80),
-          Para("data.mes", 49, 90),           Para("data.ano", 49, 130),
+          Para("data.local", 49, 40),
+          Para("data.dia", 49, 80),
+          Para("data.mes", 49, 90),
+          Para("data.ano", 49, 130),
       }));
   e.NaoComestivel = f;
   return e;
@@ -49,6 +57,5 @@ void ImprimeGuiaTransitoAvulsoTulven(host::TF_Rel_Nota_Avulsa_Certificado_Inspec
 
 }  // namespace talvo
 
-TALVO_EDICAO_1(95, ex_impressao_guia_transito_tulven, talvo::ImprimeGuiaTransitoAvulsoTulven,
-               TALVO_FORMA_CERTIFICADO, TALVO_DOCUMENTO_NOTA_AVULSA,
-               talvo::certificado::Leiaute(talvo::certificado::GuiaTulven()));
+TALVO_EDICAO_1(95, ex_impressao_guia_transito_tulven, talvo::ImprimeGuiaTransitoAvulsoTulven, TALVO_FORMA_CERTIFICADO,
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaTulven()));

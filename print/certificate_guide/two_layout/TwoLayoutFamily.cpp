@@ -30,11 +30,8 @@ namespace {
 class TImpressao {
  public:
   TImpressao(const TEdicaoDuasFormas& edicao, const TFormaCertificado& forma, TFormulario*& form)
-      : edicao_(edicao),
-        forma_(forma),
-        doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
-        F(forma.PrimeiraLinha),
-        C(forma.Capacidade) {}
+      : edicao_(edicao), forma_(forma), doc_{{*form->RDprint1, *form->Q_Relatorio}, form, {}, {}},
+        F(forma.PrimeiraLinha), C(forma.Capacidade) {}
 
   void Executa() {
     db::TQuery& itens = doc_.Cabecalho;
@@ -108,8 +105,7 @@ class TImpressao {
   void ImprimeLinhaObservacao() {
     const int largura = edicao_.LarguraObservacao;
     if (!texto_.isEmpty())
-      Imprime(L_, forma_.ColunaObservacao,
-              RemoverQuebrasLinha(doc_.Form(), rtl::Trim(rtl::Copy(texto_, 1, largura))));
+      Imprime(L_, forma_.ColunaObservacao, RemoverQuebrasLinha(doc_.Form(), rtl::Trim(rtl::Copy(texto_, 1, largura))));
     texto_ = texto_.mid(largura);
     ++L_;
   }
@@ -162,8 +158,8 @@ void AcrescentaForma(TLeiaute& leiaute, const TEdicaoDuasFormas& e, const TForma
     return bases;
   }();
   leiaute.Tabelas.push_back({"itens", f.Item, linhas, emLugar});
-  leiaute.Tabelas.push_back({"observacoes", LinhaLivre("observacao", f.ColunaObservacao, e.LarguraObservacao),
-                             linhas, true});
+  leiaute.Tabelas.push_back(
+      {"observacoes", LinhaLivre("observacao", f.ColunaObservacao, e.LarguraObservacao), linhas, true});
   leiaute.Tabelas.push_back({"riscos", LinhaLivre("risco", f.ColunaRisco, e.LarguraObservacao), linhas, true});
   const std::vector<std::pair<int, int>> base{{0, f.Deslocamento}};
   leiaute.Tabelas.push_back({"rodape", f.Rodape.Final, base, emLugar});
