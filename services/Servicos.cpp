@@ -10,10 +10,9 @@ namespace talvo::services {
 namespace {
 
 // A transport-management binding: its interface and operations, then its types, all from the catalogue.
-void Transporte(const QString& modulo)
-{
-    transport::RegistraEndpoint(modulo);
-    transport::RegistraTipos(modulo);
+void Transporte(const QString& modulo) {
+  transport::RegistraEndpoint(modulo);
+  transport::RegistraTipos(modulo);
 }
 
 // What each module's initialization registers, in load order.
@@ -37,25 +36,19 @@ std::array<int, OrdemDeCarga.size()> Guardas{};
 
 }  // namespace
 
-void RegistraServicos()
-{
-    for (std::size_t i = 0; i < OrdemDeCarga.size(); ++i)
-        if (Guardas[i]-- == 0)
-            Inicializacoes[i](QString::fromLatin1(OrdemDeCarga[i]));
+void RegistraServicos() {
+  for (std::size_t i = 0; i < OrdemDeCarga.size(); ++i)
+    if (Guardas[i]-- == 0) Inicializacoes[i](QString::fromLatin1(OrdemDeCarga[i]));
 }
 
-void FinalizaServicos()
-{
-    for (std::size_t i = OrdemDeCarga.size(); i-- > 0;)
-        ++Guardas[i];
+void FinalizaServicos() {
+  for (std::size_t i = OrdemDeCarga.size(); i-- > 0;) ++Guardas[i];
 }
 
-int Guarda(const QString& modulo)
-{
-    for (std::size_t i = 0; i < OrdemDeCarga.size(); ++i)
-        if (modulo == QLatin1String(OrdemDeCarga[i]))
-            return Guardas[i];
-    return 0;
+int Guarda(const QString& modulo) {
+  for (std::size_t i = 0; i < OrdemDeCarga.size(); ++i)
+    if (modulo == QLatin1String(OrdemDeCarga[i])) return Guardas[i];
+  return 0;
 }
 
 }  // namespace talvo::services

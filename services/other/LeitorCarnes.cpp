@@ -5,10 +5,12 @@
 
 namespace talvo::services::other {
 
-void RegistraLeitorCarnes()
-{
-    RegistraInterface({{QStringLiteral("LeitorCarnesWS"), QUuid("{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}")},
-                       QStringLiteral("http://leitorcarnes.ws/"), QStringLiteral("UTF-8"), QString(), true});
+void RegistraLeitorCarnes() {
+  RegistraInterface({{QStringLiteral("LeitorCarnesWS"), QUuid("{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}")},
+                     QStringLiteral("http://leitorcarnes.ws/"),
+                     QStringLiteral("UTF-8"),
+                     QString(),
+                     true});
 }
 
 }  // namespace talvo::services::other

@@ -6,11 +6,13 @@
 
 namespace talvo::services::other {
 
-void RegistraRoteirizacao()
-{
-    const QString ns = transport::NamespaceDotNet();
-    RegistraInterface({{QStringLiteral("VisiLog_Rotas_PRO_WSSoap"), QUuid("{9077118E-58D1-808B-0617-66BCB229FBDB}")},
-                       ns, QStringLiteral("utf-8"), ns + QStringLiteral("%operationName%"), true});
+void RegistraRoteirizacao() {
+  const QString ns = transport::NamespaceDotNet();
+  RegistraInterface({{QStringLiteral("VisiLog_Rotas_PRO_WSSoap"), QUuid("{9077118E-58D1-808B-0617-66BCB229FBDB}")},
+                     ns,
+                     QStringLiteral("utf-8"),
+                     ns + QStringLiteral("%operationName%"),
+                     true});
 }
 
 }  // namespace talvo::services::other

@@ -10,9 +10,9 @@
 namespace talvo::services::other {
 
 struct TMembroSimples {
-    const char* Nome;
-    soap::TKind Kind;
-    quint8 Flags;
+  const char* Nome;
+  soap::TKind Kind;
+  quint8 Flags;
 };
 
 // A record of this namespace with these members in declaration order.

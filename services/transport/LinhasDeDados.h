@@ -9,8 +9,8 @@ namespace talvo::services::transport {
 
 // One row of a data file: its cells, split at "|" and trimmed, and where it stands.
 struct TLinhaDeDados {
-    QStringList Celulas;
-    QString Origem;  // file:line
+  QStringList Celulas;
+  QString Origem;  // file:line
 };
 
 // The rows of a data file; blank lines and lines beginning with "#" are left out.
