@@ -10,4 +10,4 @@ namespace standin {
 
 void RegisterAliasModule(sqlite3* db);
 
-} // namespace standin
+}  // namespace standin

@@ -6,56 +6,42 @@
 
 namespace standin {
 
-void InstallOnEveryConnection()
-{
-    db::Connection::SetOpenHook([](sqlite3* native) { Install(native); });
+void InstallOnEveryConnection() {
+  db::Connection::SetOpenHook([](sqlite3* native) { Install(native); });
 }
 
-std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user)
-{
-    InstallOnEveryConnection();
-    auto connection = db::Connection::Open(folder, user);
-    sqlite3* native = connection->Native();
-    sqlite3_stmt* raw = nullptr;
-    Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM TALVO_MAT.sqlite_schema", -1, &raw, nullptr),
-          "reading the stand-in");
-    Statement count(raw);
-    Check(native, sqlite3_step(raw), "reading the stand-in");
-    if (sqlite3_column_int(raw, 0) == 0) {
-        CreateSchema(native);
-        connection->SchemaChanged();
-    }
-    return connection;
+std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user) {
+  InstallOnEveryConnection();
+  auto connection = db::Connection::Open(folder, user);
+  sqlite3* native = connection->Native();
+  sqlite3_stmt* raw = nullptr;
+  Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM TALVO_MAT.sqlite_schema", -1, &raw, nullptr),
+        "reading the stand-in");
+  Statement count(raw);
+  Check(native, sqlite3_step(raw), "reading the stand-in");
+  if (sqlite3_column_int(raw, 0) == 0) {
+    CreateSchema(native);
+    connection->SchemaChanged();
+  }
+  return connection;
 }
 
 DbFixture::DbFixture(const QString& user, const QString& folder) : connection_(OpenStandin(folder, user)) {}
 
-DbFixture::~DbFixture()
-{
-    if (database_)
-        database_->SetHandle(nullptr);
+DbFixture::~DbFixture() {
+  if (database_) database_->SetHandle(nullptr);
 }
 
-void DbFixture::LendAs(const QString& databaseName)
-{
-    database_ = std::make_unique<db::TDatabase>();
-    database_->SetDatabaseName(databaseName);
-    database_->SetHandle(connection_.get());
+void DbFixture::LendAs(const QString& databaseName) {
+  database_ = std::make_unique<db::TDatabase>();
+  database_->SetDatabaseName(databaseName);
+  database_->SetHandle(connection_.get());
 }
 
-void DbFixture::RunScript(const QString& sql)
-{
-    Exec(connection_->Native(), sql.toStdString(), "fixture script");
-}
+void DbFixture::RunScript(const QString& sql) { Exec(connection_->Native(), sql.toStdString(), "fixture script"); }
 
-void DbFixture::RunScriptFile(const QString& path)
-{
-    standin::RunScriptFile(connection_->Native(), path);
-}
+void DbFixture::RunScriptFile(const QString& path) { standin::RunScriptFile(connection_->Native(), path); }
 
-QVariant DbFixture::Value(const QString& sql)
-{
-    return FirstValue(connection_->Native(), sql);
-}
+QVariant DbFixture::Value(const QString& sql) { return FirstValue(connection_->Native(), sql); }
 
-} // namespace standin
+}  // namespace standin

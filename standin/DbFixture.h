@@ -21,26 +21,26 @@ std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString
 // installed, tables created; a test fills the rows it needs with small scripts in SQLite's own dialect
 // and runs the library's statements on Connection(), or lends it to the library as the host does.
 class DbFixture {
-public:
-    explicit DbFixture(const QString& user = "TALVO", const QString& folder = QString());
-    ~DbFixture();
+ public:
+  explicit DbFixture(const QString& user = "TALVO", const QString& folder = QString());
+  ~DbFixture();
 
-    db::Connection& Connection() { return *connection_; }
-    // What a host hands the library as its connection handle.
-    db::Connection* Handle() { return connection_.get(); }
-    // Lends the connection under a database name (the library's shared one is "Data_Base") until the
-    // fixture ends.
-    void LendAs(const QString& databaseName);
+  db::Connection& Connection() { return *connection_; }
+  // What a host hands the library as its connection handle.
+  db::Connection* Handle() { return connection_.get(); }
+  // Lends the connection under a database name (the library's shared one is "Data_Base") until the
+  // fixture ends.
+  void LendAs(const QString& databaseName);
 
-    // Throw std::runtime_error on a failure.
-    void RunScript(const QString& sql);
-    void RunScriptFile(const QString& path);
-    // The first column of the first row; an invalid QVariant when there is no row, a null one for NULL.
-    QVariant Value(const QString& sql);
+  // Throw std::runtime_error on a failure.
+  void RunScript(const QString& sql);
+  void RunScriptFile(const QString& path);
+  // The first column of the first row; an invalid QVariant when there is no row, a null one for NULL.
+  QVariant Value(const QString& sql);
 
-private:
-    std::unique_ptr<db::Connection> connection_;
-    std::unique_ptr<db::TDatabase> database_;
+ private:
+  std::unique_ptr<db::Connection> connection_;
+  std::unique_ptr<db::TDatabase> database_;
 };
 
-} // namespace standin
+}  // namespace standin

@@ -6,42 +6,29 @@
 
 namespace standin {
 
-Fixture::Fixture()
-{
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(db_);
-        sqlite3_close(db_);
-        throw std::runtime_error("opening the stand-in: " + message);
-    }
-    try {
-        for (const QString& schema : AttachedSchemas())
-            Exec(db_, ("ATTACH ':memory:' AS " + schema).toStdString(), "attaching " + schema.toStdString());
-        Install(db_);
-        CreateSchema(db_);
-    } catch (...) {
-        sqlite3_close(db_);
-        throw;
-    }
-}
-
-Fixture::~Fixture()
-{
+Fixture::Fixture() {
+  if (sqlite3_open(":memory:", &db_) != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(db_);
     sqlite3_close(db_);
+    throw std::runtime_error("opening the stand-in: " + message);
+  }
+  try {
+    for (const QString& schema : AttachedSchemas())
+      Exec(db_, ("ATTACH ':memory:' AS " + schema).toStdString(), "attaching " + schema.toStdString());
+    Install(db_);
+    CreateSchema(db_);
+  } catch (...) {
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
-void Fixture::RunScript(const QString& sql)
-{
-    Exec(db_, sql.toStdString(), "fixture script");
-}
+Fixture::~Fixture() { sqlite3_close(db_); }
 
-void Fixture::RunScriptFile(const QString& path)
-{
-    standin::RunScriptFile(db_, path);
-}
+void Fixture::RunScript(const QString& sql) { Exec(db_, sql.toStdString(), "fixture script"); }
 
-QVariant Fixture::Value(const QString& sql)
-{
-    return FirstValue(db_, sql);
-}
+void Fixture::RunScriptFile(const QString& path) { standin::RunScriptFile(db_, path); }
 
-} // namespace standin
+QVariant Fixture::Value(const QString& sql) { return FirstValue(db_, sql); }
+
+}  // namespace standin

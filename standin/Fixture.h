@@ -10,24 +10,24 @@ struct sqlite3;
 namespace standin {
 
 class Fixture {
-public:
-    Fixture();
-    ~Fixture();
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+ public:
+  Fixture();
+  ~Fixture();
+  Fixture(const Fixture&) = delete;
+  Fixture& operator=(const Fixture&) = delete;
 
-    sqlite3* Handle() const { return db_; }
+  sqlite3* Handle() const { return db_; }
 
-    // Runs the statements of a script (SQLite's own dialect); throws std::runtime_error on a failure.
-    void RunScript(const QString& sql);
-    // The same with a script file, e.g. one of TALVO_SOURCE_DIR "/tests/...".
-    void RunScriptFile(const QString& path);
+  // Runs the statements of a script (SQLite's own dialect); throws std::runtime_error on a failure.
+  void RunScript(const QString& sql);
+  // The same with a script file, e.g. one of TALVO_SOURCE_DIR "/tests/...".
+  void RunScriptFile(const QString& path);
 
-    // The first column of the first row of a query; an invalid QVariant when there is no row.
-    QVariant Value(const QString& sql);
+  // The first column of the first row of a query; an invalid QVariant when there is no row.
+  QVariant Value(const QString& sql);
 
-private:
-    sqlite3* db_ = nullptr;
+ private:
+  sqlite3* db_ = nullptr;
 };
 
-} // namespace standin
+}  // namespace standin

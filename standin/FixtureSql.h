@@ -15,4 +15,4 @@ void RunScriptFile(sqlite3* db, const QString& path);
 // The first column of the first row; an invalid QVariant when there is no row, a null one for NULL.
 QVariant FirstValue(sqlite3* db, const QString& sql);
 
-} // namespace standin
+}  // namespace standin

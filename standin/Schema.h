@@ -6,11 +6,11 @@
 namespace standin {
 
 struct SchemaFile {
-    const char* name;
-    const char* text;
+  const char* name;
+  const char* text;
 };
 
 // In the files' name order.
 const std::vector<SchemaFile>& SchemaFiles();
 
-} // namespace standin
+}  // namespace standin

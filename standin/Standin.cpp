@@ -7,32 +7,28 @@
 
 namespace standin {
 
-const QStringList& AttachedSchemas()
-{
-    static const QStringList schemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
-                                        "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
-    return schemas;
+const QStringList& AttachedSchemas() {
+  static const QStringList schemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
+                                      "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
+  return schemas;
 }
 
-void Install(sqlite3* db)
-{
-    RegisterAliasModule(db);
-    RegisterSqlBodiedRoutines(db);
-    RegisterSessionRoutines(db);
-    RegisterTextRoutines(db);
+void Install(sqlite3* db) {
+  RegisterAliasModule(db);
+  RegisterSqlBodiedRoutines(db);
+  RegisterSessionRoutines(db);
+  RegisterTextRoutines(db);
 }
 
-void CreateSchema(sqlite3* db)
-{
-    Exec(db, "BEGIN", "stand-in schema");
-    try {
-        for (const SchemaFile& file : SchemaFiles())
-            Exec(db, file.text, std::string("stand-in schema ") + file.name);
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    Exec(db, "COMMIT", "stand-in schema");
+void CreateSchema(sqlite3* db) {
+  Exec(db, "BEGIN", "stand-in schema");
+  try {
+    for (const SchemaFile& file : SchemaFiles()) Exec(db, file.text, std::string("stand-in schema ") + file.name);
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Exec(db, "COMMIT", "stand-in schema");
 }
 
-} // namespace standin
+}  // namespace standin

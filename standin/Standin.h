@@ -19,4 +19,4 @@ void Install(sqlite3* db);
 // Creates the tables on a connection whose schemas are attached (all empty) and routines installed.
 void CreateSchema(sqlite3* db);
 
-} // namespace standin
+}  // namespace standin

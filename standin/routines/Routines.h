@@ -9,4 +9,4 @@ void RegisterSqlBodiedRoutines(sqlite3* db);
 void RegisterSessionRoutines(sqlite3* db);
 void RegisterTextRoutines(sqlite3* db);
 
-} // namespace standin
+}  // namespace standin

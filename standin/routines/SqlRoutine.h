@@ -10,11 +10,11 @@ struct sqlite3;
 namespace standin {
 
 struct SqlRoutine {
-    const char* name;  // the SQLite function name: SCHEMA__PACKAGE__ROUTINE, upper case
-    int arguments;
-    std::vector<const char*> statements;
+  const char* name;  // the SQLite function name: SCHEMA__PACKAGE__ROUTINE, upper case
+  int arguments;
+  std::vector<const char*> statements;
 };
 
 void RegisterSqlRoutines(sqlite3* db, const std::vector<SqlRoutine>& routines);
 
-} // namespace standin
+}  // namespace standin
