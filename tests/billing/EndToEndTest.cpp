@@ -26,7 +26,8 @@ class EndToEnd : public DemoHost {
 };
 
 TEST_F(EndToEnd, SlipsOfTheGivenTitlesAreNumberedFromTheBillingTypesLastNumber) {
-  Imprime("ex_imprime_boletos_nota_saida_banco_do_brasil", {"--keys", "10011,10012,10013", "--cells", Arquivo("bb.txt")});
+  Imprime("ex_imprime_boletos_nota_saida_banco_do_brasil",
+          {"--keys", "10011,10012,10013", "--cells", Arquivo("bb.txt")});
   EXPECT_EQ(Textos("bb.txt", 8, 2), (QStringList{"500", "501", "502"}));
   EXPECT_EQ(Textos("bb.txt", 12, 2).value(0), "PROTESTAR 05 DIAS APÓS O VENCIMENTO");
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' AND"
@@ -65,8 +66,9 @@ TEST_F(EndToEnd, EightWorkstationsNeverGiveTwoSlipsOneBankNumber) {
       QStringList chaves;
       for (int i = 0; i < porEstacao; ++i)
         chaves << QString::number(90001 + (rodada * estacoes + estacao) * porEstacao + i);
-      processos.push_back(Inicia({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys",
-                                  chaves.join(','), "--cells", Arquivo(QString("r%1e%2.txt").arg(rodada).arg(estacao))}));
+      processos.push_back(
+          Inicia({"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--db", Banco(), "--keys", chaves.join(','),
+                  "--cells", Arquivo(QString("r%1e%2.txt").arg(rodada).arg(estacao))}));
     }
     for (int estacao = 0; estacao < estacoes; ++estacao) {
       const Saida saida = Termina(processos[estacao]);
@@ -87,7 +89,8 @@ TEST_F(EndToEnd, EightWorkstationsNeverGiveTwoSlipsOneBankNumber) {
                 " WHERE SEQUENCIAL_TITULO_RECEBER > 90000 AND SITUACAO = 'I'"),
             QString::number(titulos));
   EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 90000"
-                        " AND NUMERO_TITULO_BANCO BETWEEN 500 AND %1").arg(*distintos.rbegin())),
+                        " AND NUMERO_TITULO_BANCO BETWEEN 500 AND %1")
+                    .arg(*distintos.rbegin())),
             QString::number(titulos));
 }
 
@@ -109,9 +112,8 @@ TEST_F(EndToEnd, ACancelledSlipDialogWritesNothing) {
 }
 
 TEST_F(EndToEnd, EverySlipLayoutPrintsTheDemoTitles) {
-  for (const char* exportacao :
-       {"ex_imprime_boletos_nota_saida_real", "ex_imprime_boletos_nota_saida_credinosp",
-        "ex_imprime_boletos_nota_saida_bradesco", "ex_impressao_boleto_quelbra"}) {
+  for (const char* exportacao : {"ex_imprime_boletos_nota_saida_real", "ex_imprime_boletos_nota_saida_credinosp",
+                                 "ex_imprime_boletos_nota_saida_bradesco", "ex_impressao_boleto_quelbra"}) {
     const QString celulas = QString(exportacao) + ".txt";
     Imprime(exportacao, {"--keys", "10041,10042", "--cells", Arquivo(celulas)});
     QFile arquivo(Arquivo(celulas));
@@ -145,8 +147,8 @@ TEST_F(EndToEnd, PlainTextBillsGoToTheOutputsAskedForInPlaceOfThePrinter) {
 }
 
 TEST_F(EndToEnd, APlainTextBillThatNoOutputCanTakeFails) {
-  const Saida saida =
-      Executa({"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001", "--cells", Arquivo("c.txt")});
+  const Saida saida = Executa(
+      {"print", "ex_impressao_duplicata_hostrel", "--db", Banco(), "--keys", "1001", "--cells", Arquivo("c.txt")});
   EXPECT_EQ(saida.codigo, 1);
   EXPECT_TRUE(saida.err.contains("only --text and --escp can write")) << saida.err.toStdString();
   EXPECT_EQ(impressora.Runs(), 0);
@@ -164,14 +166,16 @@ TEST_F(EndToEnd, VirtonelPrintsTheTitlesUnderKeySetTwo) {
   Imprime("ex_impressao_duplicata_virtonel", {"--set", "2", "--keys", "10011", "--cells", Arquivo("v.txt")});
   EXPECT_EQ(Textos("v.txt", 11, 29), (QStringList{"45001-1"}));  // numbered by its order until the invoice prints
   EXPECT_EQ(Textos("v.txt", 14, 38), (QStringList{"APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES"}));
-  EXPECT_EQ(Sql("SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011"), "I");
+  EXPECT_EQ(Sql("SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10011"),
+            "I");
 }
 
 TEST_F(EndToEnd, PalquenaPricesTheExportInDollars) {
   Imprime("ex_impressao_duplicata_palquena", {"--keys", "1003", "--cells", Arquivo("p.txt")});
   const QStringList valores = Textos("p.txt", 12, 30);
   ASSERT_FALSE(valores.isEmpty());
-  const QString titulo = Sql("SELECT VALOR * 5.42 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10031");
+  const QString titulo =
+      Sql("SELECT VALOR * 5.42 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 10031");
   EXPECT_NEAR(valores[0].trimmed().remove('.').replace(',', '.').toDouble(), titulo.toDouble(), 0.005);
 }
 

@@ -17,7 +17,9 @@ TEST_F(TradeBillTest, HostrelWritesThirtySixLinesPerBillAndMarksEachTitleOnce) {
   ASSERT_EQ(impressora.Runs(), 1);
   const QByteArray bytes = impressora.File();
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));  // every line ends in CR LF
-  EXPECT_TRUE(bytes.contains("Rua das Ac\xe1" "cias 120"));  // CP1252
+  EXPECT_TRUE(
+      bytes.contains("Rua das Ac\xe1"
+                     "cias 120"));  // CP1252
   const QStringList linhas = Linhas();
   ASSERT_EQ(linhas.size(), 3 * 36 + 1);
   for (int bill = 0; bill < 3; ++bill) EXPECT_EQ(linhas[36 * bill], "\x1b\x0f");

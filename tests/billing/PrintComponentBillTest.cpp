@@ -56,9 +56,9 @@ TEST_F(TradeBillTest, ACancelledDialogEndsTheCall) {
     const char* nome;
     RotinaDuplicata rotina;
     bool virtonel;
-    int cancelado;  // the bill whose dialog is cancelled, from 1
+    int cancelado;                   // the bill whose dialog is cancelled, from 1
     std::vector<QString> impressas;  // numero_titulo of the bills printed
-    QString situacoes;  // SITUACAO_DUPLICATA of titles 10011 and 10012 afterwards
+    QString situacoes;               // SITUACAO_DUPLICATA of titles 10011 and 10012 afterwards
   };
   const Caso casos[] = {
       {"palquena, first", talvo::ImprimeDuplicataPalquena, false, 1, {}, "GG"},
@@ -68,8 +68,9 @@ TEST_F(TradeBillTest, ACancelledDialogEndsTheCall) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    fx.db.RunScript("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'"
-                    " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012)");
+    fx.db.RunScript(
+        "UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'"
+        " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012)");
     fx.sink.documents.clear();
     fx.responder.ClearShown();
     if (caso.virtonel) {
@@ -163,14 +164,17 @@ TEST_F(TradeBillTest, VirtonelEmptyAnswerClearsTheConditions) {
 
 TEST_F(TradeBillTest, VirtonelAbatementHidesTheDiscountAndThePropertyTakesTheAddress) {
   fx.db.RunScript("UPDATE TALVO_FIN.TITULO_RECEBER SET ABATIMENTO = 50 WHERE SEQUENCIAL_TITULO_RECEBER = 10011");
-  fx.db.RunScript("INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE, CEP, UF,"
-            " INSCRICAO_PRODUTOR) VALUES (1, 'Fazenda Aurora', 'Estrada do Aurora km 4', 'Sumaré', '13170-000', 'SP',"
-            " 'P-0099')");
+  fx.db.RunScript(
+      "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE, CEP, UF,"
+      " INSCRICAO_PRODUTOR) VALUES (1, 'Fazenda Aurora', 'Estrada do Aurora km 4', 'Sumaré', '13170-000', 'SP',"
+      " 'P-0099')");
   fx.db.RunScript("INSERT INTO TALVO_FIN.VENDA_PDV (ID_VENDA_PDV, ID_PROPRIEDADE_RURAL) VALUES (1, 1)");
-  fx.db.RunScript("UPDATE TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER SET ID_VENDA_PDV = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 10012");
-  fx.db.RunScript("INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER,"
-            " OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES (3, 10011, 'A', 'Frete', 'retirado', 2.5),"
-            " (4, 10011, 'B', 'Seguro', '', 0)");
+  fx.db.RunScript(
+      "UPDATE TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER SET ID_VENDA_PDV = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 10012");
+  fx.db.RunScript(
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER,"
+      " OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES (3, 10011, 'A', 'Frete', 'retirado', 2.5),"
+      " (4, 10011, 'B', 'Seguro', '', 0)");
   SelecionaTitulos({10011, 10012});
   Imprime(talvo::ImprimeDuplicataVirtonel);
   ASSERT_EQ(fx.sink.documents.size(), 2u);

@@ -7,8 +7,8 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <algorithm>
 #include <sqlite3.h>
+#include <algorithm>
 
 namespace {
 
@@ -65,7 +65,9 @@ TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberOnceTheyAreOutput) {
   AoConfigurar resposta([&] {
     for (int titulo : {10011, 10012, 10013})
       antesDoDialogo << Valor(QString("SELECT NUMERO_TITULO_BANCO || SITUACAO FROM TALVO_FIN.TITULO_RECEBER"
-                                      " WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(titulo)).toString();
+                                      " WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                                  .arg(titulo))
+                            .toString();
   });
   Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
   EXPECT_EQ(antesDoDialogo, (QStringList{"", "", ""}));
@@ -74,19 +76,21 @@ TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberOnceTheyAreOutput) {
   EXPECT_EQ(Texto(d, 0, 8, 2), "500");
   EXPECT_EQ(Texto(d, 1, 8, 2), "501");
   EXPECT_EQ(Texto(d, 2, 8, 2), "502");
-  EXPECT_EQ(Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
-                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)").toString(),
-            "500I 501I 502I");
+  EXPECT_EQ(
+      Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
+            " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)")
+          .toString(),
+      "500I 501I 502I");
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0) << "a transaction is still open";
   // The billing type's last slip number follows in the same transaction: the next slips start after it.
-  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 502);
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
+            502);
 }
 
 // Another workstation numbered slips of the billing type while the printer was asked for: the slips are
 // laid out again from the number that follows, which the titles and the billing type take.
 TEST_F(SlipTest, SlipsNumberedMeanwhileElsewherePushTheRunOnAndAreLaidOutAgain) {
-  AoConfigurar resposta(
-      [&] { fx.db.RunScript("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET NUMERO_ULTIMO_BOLETO = 600"); });
+  AoConfigurar resposta([&] { fx.db.RunScript("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET NUMERO_ULTIMO_BOLETO = 600"); });
   Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil);
   const rdprint::Document& d = Relatorio();
   ASSERT_EQ(d.pages.size(), 3u);
@@ -97,47 +101,59 @@ TEST_F(SlipTest, SlipsNumberedMeanwhileElsewherePushTheRunOnAndAreLaidOutAgain) 
               1);
   }
   EXPECT_EQ(Texto(d, 2, 5, 14), "1234-3");
-  EXPECT_EQ(Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
-                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)").toString(),
-            "601I 602I 603I");
-  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 603);
+  EXPECT_EQ(
+      Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
+            " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)")
+          .toString(),
+      "601I 602I 603I");
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
+            603);
 }
 
 // A bank number that another title of the same bank and billing type holds is never given twice: the
 // run is refused, nothing is output and no title is numbered. A title of another billing type may
 // hold it.
 TEST_F(SlipTest, ABankNumberAnotherTitleHoldsRefusesTheRun) {
-  fx.db.RunScript("INSERT INTO TALVO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO_BANCO, NUMERO_ULTIMO_BOLETO)"
-                  "  VALUES (2, 1, 900);"
-                  "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_BANCO, ID_ESPECIE_COBRANCA,"
-                  "  NUMERO_TITULO_BANCO) VALUES (10091, 1, 2, 500), (10092, 1, 1, 501);");
+  fx.db.RunScript(
+      "INSERT INTO TALVO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO_BANCO, NUMERO_ULTIMO_BOLETO)"
+      "  VALUES (2, 1, 900);"
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_BANCO, ID_ESPECIE_COBRANCA,"
+      "  NUMERO_TITULO_BANCO) VALUES (10091, 1, 2, 500), (10092, 1, 1, 501);");
   EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::EAbort);
   ASSERT_FALSE(fx.responder.Shown().empty());
   EXPECT_EQ(fx.responder.Shown().back().text,
             QString::fromUtf8("O número 501 do banco já pertence ao título 10092: nenhum boleto foi numerado."));
   EXPECT_TRUE(fx.sink.documents.empty());
   EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013)"
-                  " AND (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)").toInt(),
-            0);
-  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 499);
+  EXPECT_EQ(
+      Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013)"
+            " AND (SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL)")
+          .toInt(),
+      0);
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
+            499);
 }
 
 TEST_F(SlipTest, AFailedWriteLeavesEveryTitleOfTheReportUnnumbered) {
-  fx.db.RunScript("CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
-            " WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 10013 BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END;");
+  fx.db.RunScript(
+      "CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
+      " WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 10013 BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END;");
   EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::Exception);
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
-                .toInt(),
-            0);
-  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(), 499);
+  EXPECT_EQ(
+      Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
+          .toInt(),
+      0);
+  EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
+            499);
   EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
 }
 
 TEST_F(SlipTest, AFailedOutputNumbersNothing) {
   struct SaidaRecusada : rdprint::Sink {
-    void Write(const rdprint::Document&) override { throw rtl::Exception("Não foi possível imprimir na impressora X."); }
+    void Write(const rdprint::Document&) override {
+      throw rtl::Exception("Não foi possível imprimir na impressora X.");
+    }
   } recusa;
   {
     rdprint::OutputRedirect desvio(recusa);
@@ -164,9 +180,10 @@ TEST_F(SlipTest, CancelledDialogWritesNothingAndEndsWithTheSilentAbort) {
   EXPECT_TRUE(fx.sink.documents.empty());
   ASSERT_EQ(fx.responder.Shown().size(), 1u);  // the dialog alone: no error of a closed report
   EXPECT_EQ(fx.responder.Shown()[0].kind, ui::DialogKind::PrinterSetup);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
-                .toInt(),
-            0);
+  EXPECT_EQ(
+      Valor("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I' OR NUMERO_TITULO_BANCO IS NOT NULL")
+          .toInt(),
+      0);
   EXPECT_FALSE(boletos.RDprint->RelatorioAberto());
 }
 
@@ -233,7 +250,7 @@ TEST_F(SlipTest, QuelbraChargesTheRateOfTheAmountOnTheHostsPage) {
   const rdprint::Document& d = Relatorio();
   EXPECT_EQ(d.lines, 40);
   EXPECT_EQ(d.defaultPitch, rdprint::S10cpp);
-  EXPECT_EQ(Texto(d, 0, 9, 36), "R$ 2,47");  // 0,2% a day
+  EXPECT_EQ(Texto(d, 0, 9, 36), "R$ 2,47");   // 0,2% a day
   EXPECT_EQ(Texto(d, 0, 7, 64), "1.234,50");  // ends at column 71
   EXPECT_EQ(Texto(d, 0, 6, 30), "DUPL.");
   EXPECT_EQ(Texto(d, 0, 18, 9), "13010-050 - Campinas");

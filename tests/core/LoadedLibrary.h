@@ -5,10 +5,9 @@
 #include "core/Library.h"
 
 struct LoadedLibrary {
-    LoadedLibrary() { talvo::CarregaBiblioteca(); }
-    ~LoadedLibrary()
-    {
-        talvo::LibExit();
-        talvo::DescarregaBiblioteca();
-    }
+  LoadedLibrary() { talvo::CarregaBiblioteca(); }
+  ~LoadedLibrary() {
+    talvo::LibExit();
+    talvo::DescarregaBiblioteca();
+  }
 };

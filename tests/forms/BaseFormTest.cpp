@@ -4,12 +4,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "tests/forms/SearchFixture.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace talvo::forms;
 

@@ -9,12 +9,12 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTime.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace talvo::forms;
@@ -53,7 +53,8 @@ struct PdfPrinter : report::TPrintRoute {
 
 TEST(ProcessarContabilizacaoInconsistencia, ImprimePrintsTheReportWithTheWholeDescriptionAndTheHeaderOfTheDay) {
   Inconsistencias f;
-  f.data.Exec(QStringLiteral("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Frigorífico Teste')"));
+  f.data.Exec(
+      QStringLiteral("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Frigorífico Teste')"));
   f.data.Exec(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(3); END;"));
   QStringList palavras;
   for (int i = 1; i <= 60; ++i) palavras << QStringLiteral("palavra%1").arg(i, 2, 10, QChar(u'0'));
@@ -134,8 +135,8 @@ TEST(ProcessarContabilizacaoInconsistencia, TheDemoOrderRefusedByTheAccountingSh
     f.data.Script(file.readAll().constData());
   }
   const auto especie = [&](int pedido) {
-    return f.data.Text(QStringLiteral("SELECT ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
-                           .arg(pedido));
+    return f.data.Text(
+        QStringLiteral("SELECT ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido));
   };
   const QString antes = especie(3005);
   QString erro;

@@ -12,18 +12,18 @@
 #include "core/ExportTable.h"
 #include "core/GlobalForms.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QApplication>
-#include <QPointer>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 // Texts in failure messages as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -49,7 +49,8 @@ struct Lista : ManutencaoFixture {
   static QStringList Coluna(const QueryGrid& grade, const char* campo) {
     QStringList valores;
     const QueryModel& m = *grade.Modelo();
-    for (int linha = 0; linha < m.rowCount(); ++linha) valores << m.Valor(linha, m.Coluna(campo)).AsString(rtl::OnNull::Default);
+    for (int linha = 0; linha < m.rowCount(); ++linha)
+      valores << m.Valor(linha, m.Coluna(campo)).AsString(rtl::OnNull::Default);
     return valores;
   }
   // What the grid shows in a column, row by row.
@@ -195,8 +196,9 @@ TEST(ManutencaoEspecieCobranca, ChangingTwoMarkedOrdersChangesExactlyThoseTwo) {
   EXPECT_EQ(f.Especie(102), 3);
   EXPECT_EQ(f.Especie(108), 1);
   EXPECT_EQ(f.Especie(103), 1);
-  EXPECT_EQ(f.Texto("SELECT GROUP_CONCAT(NUMERO) FROM (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1)"),
-            "101,102");
+  EXPECT_EQ(
+      f.Texto("SELECT GROUP_CONCAT(NUMERO) FROM (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1)"),
+      "101,102");
   EXPECT_FALSE(f.data.database.InTransaction());
   // The list was opened again: new values, no marks, the summary refreshed.
   EXPECT_EQ(Lista::Coluna(*f.form->grdPedido, "ID_ESPECIE_COBRANCA"), QStringList({"1", "3", "3"}));
@@ -263,9 +265,10 @@ TEST(ManutencaoEspecieCobranca, ChangeAndHistoryRefuseWithoutTheRightMarks) {
   f.form->btnMarcarTodos->click();
   f.form->B_Historico->click();
   EXPECT_EQ(f.Mensagens(),
-            QStringList({"É Necessário Marcar os Itens para Alteração da Espécie Cobrança!",
-                         "É Necessário Marcar um Item para Visualizar o Histórico!",
-                         "ATENÇÃO! Para a Visualizar o Histórico só Deve ser Selecionado um registro. Por favor verifique!."}));
+            QStringList(
+                {"É Necessário Marcar os Itens para Alteração da Espécie Cobrança!",
+                 "É Necessário Marcar um Item para Visualizar o Histórico!",
+                 "ATENÇÃO! Para a Visualizar o Histórico só Deve ser Selecionado um registro. Por favor verifique!."}));
   EXPECT_TRUE(f.Formularios().isEmpty());
 }
 
@@ -284,7 +287,8 @@ TEST(ManutencaoEspecieCobranca, TheHistoryShowsTheMarkedOrderAndItsCompany) {
   f.form->cmbEmpresa->setCurrentIndex(f.form->cmbEmpresa->findData(2.0));  // another company chosen since
   QStringList cabecalho, usuarios;
   f.OnForm<TF_ManutencaoEspecieCobrancaPedidosHistorico>([&](TF_ManutencaoEspecieCobrancaPedidosHistorico& h) {
-    for (QLabel* l : {h.lblPedido, h.lblEmpresa, h.lblRegiaoVenda, h.lblData, h.lblEspecieCobranca}) cabecalho << l->text();
+    for (QLabel* l : {h.lblPedido, h.lblEmpresa, h.lblRegiaoVenda, h.lblData, h.lblEspecieCobranca})
+      cabecalho << l->text();
     usuarios = Lista::Coluna(*h.grdHistorico, "USUARIO");
   });
   f.form->B_Historico->click();
@@ -408,8 +412,9 @@ TEST(ManutencaoEspecieCobranca, TheClockCheckAllowsExactlyThreeHoursEitherWay) {
   struct {
     double diferenca;
     bool divergente;
-  } casos[] = {{0, false},  {3 * hora, false}, {-3 * hora, false}, {3 * hora + segundo, true},
-               {-3 * hora - segundo, true}, {4 * hora, true}, {-4 * hora, true}};
+  } casos[] = {
+      {0, false},       {3 * hora, false}, {-3 * hora, false}, {3 * hora + segundo, true}, {-3 * hora - segundo, true},
+      {4 * hora, true}, {-4 * hora, true}};
   for (const auto& c : casos)
     EXPECT_EQ(RelogioDivergente(local + c.diferenca, local), c.divergente) << c.diferenca * 24;
 }

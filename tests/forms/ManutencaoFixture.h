@@ -13,7 +13,8 @@ struct ManutencaoFixture : SearchFixture {
   ManutencaoFixture() {
     data.Script(
         "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);"
-        "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO ALFA'), (2, 'BETA CARNES');"
+        "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO ALFA'), (2, 'BETA "
+        "CARNES');"
         "INSERT INTO TALVO_FIN.REGIAO_VENDA VALUES (10, 'NORTE'), (20, 'SUL');"
         "INSERT INTO TALVO_FIN.BANCO VALUES (341, 'ITAU');"
         "INSERT INTO TALVO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, CODIGO_BANCO) VALUES"
@@ -54,18 +55,27 @@ struct ManutencaoFixture : SearchFixture {
                              " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA,"
                              " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_TABELA_PRECO, ID_ESPECIE_COBRANCA, FECHADO,"
                              " DATA_EMISSAO) VALUES (%1, %2, %3, '%4', 9, 7, %5, 1, 1, %6, 1, %7)")
-                  .arg(sequencial).arg(numero).arg(empresa).arg(situacao).arg(regiao).arg(especie).arg(emissao));
+                  .arg(sequencial)
+                  .arg(numero)
+                  .arg(empresa)
+                  .arg(situacao)
+                  .arg(regiao)
+                  .arg(especie)
+                  .arg(emissao));
     data.Exec(QStringLiteral("INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
                              " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
                              " VALUES (%1, %1, 1, 'U', %2, %3)")
-                  .arg(sequencial).arg(quantidade).arg(preco));
+                  .arg(sequencial)
+                  .arg(quantidade)
+                  .arg(preco));
   }
 
   QString Texto(const QString& sql) { return data.Text(sql); }
   // The billing type of an order as stored.
   int Especie(int pedido) {
-    return data.Text(QStringLiteral("SELECT ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
-                         .arg(pedido))
+    return data
+        .Text(
+            QStringLiteral("SELECT ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido))
         .toInt();
   }
   // The messages shown so far, as "text".

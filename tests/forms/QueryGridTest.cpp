@@ -3,8 +3,8 @@
 #include "platform/ui/Application.h"
 #include "tests/platform/db/DbFixture.h"
 
-#include <QColor>
 #include <gtest/gtest.h>
+#include <QColor>
 
 using namespace talvo::forms;
 
@@ -51,7 +51,8 @@ TEST_F(Grid, FootersSumWithTheirPictureAndFollowTheRows) {
     int coluna;
     const char* texto;
     Qt::Alignment alinhamento;
-  } casos[] = {{0, "", Qt::AlignLeft}, {1, "Total", Qt::AlignLeft}, {2, "1.234,50", Qt::AlignRight}, {3, "6", Qt::AlignRight}};
+  } casos[] = {
+      {0, "", Qt::AlignLeft}, {1, "Total", Qt::AlignLeft}, {2, "1.234,50", Qt::AlignRight}, {3, "6", Qt::AlignRight}};
   for (const auto& c : casos) {
     EXPECT_EQ(m->TextoRodape(c.coluna), c.texto) << c.coluna;
     EXPECT_EQ(m->AlinhamentoRodape(c.coluna) & Qt::AlignHorizontal_Mask, c.alinhamento) << c.coluna;
@@ -82,7 +83,7 @@ TEST_F(Grid, InactiveRowsAreRedAndTheSelectionWhiteOnDarkBlue) {
   QueryModel* m = grid.Modelo();
   grid.Mostra(Pedidos());
   EXPECT_FALSE(m->index(0, 1).data(Qt::ForegroundRole).isValid());  // no active column: the grid's own colours
-  m->DefineColunaAtivo(0);  // FLAG: '1' active
+  m->DefineColunaAtivo(0);                                          // FLAG: '1' active
   EXPECT_EQ(m->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
   EXPECT_EQ(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
   EXPECT_EQ(grid.palette().color(QPalette::Highlight), QColor(10, 36, 106));

@@ -2,11 +2,11 @@
 #include "platform/db/Query.h"
 #include "tests/forms/SearchFixture.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 using namespace talvo::forms;
 
@@ -23,7 +23,7 @@ TEST(PesquisaGlobal5Report, MultiSelectReturnsTheTickedRowsInRowOrder) {
   dialog.parametrosPesquisa.utilizaMultiplasSelecao = true;
   f.OnForm<TF_PesquisaGlobal5Report>([](TF_PesquisaGlobal5Report& d) {
     EXPECT_EQ(d.DBGrid1->Modelo()->rowCount(), 4);  // the search on show found every row
-    EXPECT_EQ(d.ComboBox1->count(), 2);              // "SEL" is not offered
+    EXPECT_EQ(d.ComboBox1->count(), 2);             // "SEL" is not offered
     d.b_SelecionarTodos->click();
     d.b_InverterSelecao->click();
     QueryModel* m = d.DBGrid1->Modelo();
@@ -75,7 +75,7 @@ TEST(PesquisaGlobal5Report, AnActiveColumnShowsTheFilterAndOpensOnActiveRows) {
     EXPECT_EQ(d.ComboBox1->findText("ATIVO"), -1);
     d.chkInativos->setChecked(true);  // both: no filter
     EXPECT_EQ(d.DBGrid1->Modelo()->rowCount(), 4);
-    d.chkAtivos->setChecked(false);   // inactive only: one row, confirmed
+    d.chkAtivos->setChecked(false);  // inactive only: one row, confirmed
     EXPECT_EQ(d.result(), QDialog::Accepted);
   });
   const auto chosen = dialog.Open();

@@ -6,12 +6,12 @@
 #include "platform/ui/Application.h"
 #include "tests/forms/SearchFixture.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 using namespace talvo::forms;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small table of people on "Data_Base" and a scripted responder for the dialogs.
-#include "tests/platform/db/DbFixture.h"
 #include "platform/ui/Responder.h"
+#include "tests/platform/db/DbFixture.h"
 
 #include <QDialog>
 #include <functional>

@@ -2,12 +2,12 @@
 
 #include "platform/db/sqlite/Connection.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -15,95 +15,94 @@ using Result = HostResult;
 
 // One demo database for the suite: making it is the slow part.
 class DatabaseCommands : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        dir = new QTemporaryDir;
-        folder = dir->filePath(QStringLiteral("demo"));
-        made = RunHost({QStringLiteral("demo-db"), folder});
-    }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
-    static Result Sql(const QString& statement)
-    {
-        return RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, statement});
-    }
+ protected:
+  static void SetUpTestSuite() {
+    dir = new QTemporaryDir;
+    folder = dir->filePath(QStringLiteral("demo"));
+    made = RunHost({QStringLiteral("demo-db"), folder});
+  }
+  static void TearDownTestSuite() {
+    delete dir;
+    dir = nullptr;
+  }
+  static Result Sql(const QString& statement) {
+    return RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, statement});
+  }
 
-    static QTemporaryDir* dir;
-    static QString folder;
-    static Result made;
+  static QTemporaryDir* dir;
+  static QString folder;
+  static Result made;
 };
 QTemporaryDir* DatabaseCommands::dir = nullptr;
 QString DatabaseCommands::folder;
 Result DatabaseCommands::made;
 
-TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce)
-{
-    EXPECT_EQ(made.status, host::ExitDone) << made.err.toStdString();
-    EXPECT_EQ(made.out, QStringLiteral("Demo database: %1\n").arg(folder));
-    const Result again = RunHost({QStringLiteral("demo-db"), folder});
-    EXPECT_EQ(again.status, host::ExitFailed);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
-    EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out, QStringLiteral("N\n12\n"));
-    // The main file and one per schema, every one in a rollback journal: bytes 18 and 19 of a file in
-    // WAL mode are 2.
-    for (const QString& name : db::Connection::Files()) {
-        QFile file(QDir(folder).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray header = file.read(20);
-        EXPECT_TRUE(header.startsWith("SQLite format 3")) << name.toStdString();
-        EXPECT_EQ(header.mid(18, 2), QByteArray("\1\1", 2)) << name.toStdString();
-    }
+TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce) {
+  EXPECT_EQ(made.status, host::ExitDone) << made.err.toStdString();
+  EXPECT_EQ(made.out, QStringLiteral("Demo database: %1\n").arg(folder));
+  const Result again = RunHost({QStringLiteral("demo-db"), folder});
+  EXPECT_EQ(again.status, host::ExitFailed);
+  EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
+  EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out,
+            QStringLiteral("N\n12\n"));
+  // The main file and one per schema, every one in a rollback journal: bytes 18 and 19 of a file in
+  // WAL mode are 2.
+  for (const QString& name : db::Connection::Files()) {
+    QFile file(QDir(folder).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray header = file.read(20);
+    EXPECT_TRUE(header.startsWith("SQLite format 3")) << name.toStdString();
+    EXPECT_EQ(header.mid(18, 2), QByteArray("\1\1", 2)) << name.toStdString();
+  }
 }
 
-TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin)
-{
-    const Result r = Sql(QStringLiteral(
-        "select c.codigo_cliente, c.razao_social, s.suframa, e.nome\n"
-        "  from talvo_fin.cliente c, talvo_fin.cliente s, talvo_mat.estado e\n"
-        " where s.codigo_cliente(+) = c.codigo_cliente and s.valida_suframa(+) = 1 and e.uf = c.uf\n"
-        "   and c.codigo_cliente in (501, 504)\n"
-        " order by c.codigo_cliente"));
-    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("CODIGO_CLIENTE\tRAZAO_SOCIAL\tSUFRAMA\tNOME\n"
-                                    "501\tSupermercados Boa Mesa Ltda\t\tSão Paulo\n"
-                                    "504\tDistribuidora Amazônia Alimentos Ltda\t200123456\tAmazonas\n"));
+TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin) {
+  const Result r =
+      Sql(QStringLiteral("select c.codigo_cliente, c.razao_social, s.suframa, e.nome\n"
+                         "  from talvo_fin.cliente c, talvo_fin.cliente s, talvo_mat.estado e\n"
+                         " where s.codigo_cliente(+) = c.codigo_cliente and s.valida_suframa(+) = 1 and e.uf = c.uf\n"
+                         "   and c.codigo_cliente in (501, 504)\n"
+                         " order by c.codigo_cliente"));
+  EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("CODIGO_CLIENTE\tRAZAO_SOCIAL\tSUFRAMA\tNOME\n"
+                                  "501\tSupermercados Boa Mesa Ltda\t\tSão Paulo\n"
+                                  "504\tDistribuidora Amazônia Alimentos Ltda\t200123456\tAmazonas\n"));
 }
 
-TEST_F(DatabaseCommands, SqlRunsAFileOfStatementsInOrder)
-{
-    QFile file(dir->filePath(QStringLiteral("script.sql")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("insert into talvo.clausula_in (chave, numero) values (7, 1001);\n"
-               "begin\n  insert into talvo.clausula_in (chave, numero) values (7, 1002);\nend;\n/\n"
-               "select numero from talvo.clausula_in where chave = 7 order by numero;\n");
-    file.close();
-    const Result r = RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("--file"), file.fileName()});
-    EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("NUMERO\n1001\n1002\n"));
+TEST_F(DatabaseCommands, SqlRunsAFileOfStatementsInOrder) {
+  QFile file(dir->filePath(QStringLiteral("script.sql")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "insert into talvo.clausula_in (chave, numero) values (7, 1001);\n"
+      "begin\n  insert into talvo.clausula_in (chave, numero) values (7, 1002);\nend;\n/\n"
+      "select numero from talvo.clausula_in where chave = 7 order by numero;\n");
+  file.close();
+  const Result r =
+      RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("--file"), file.fileName()});
+  EXPECT_EQ(r.status, host::ExitDone) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("NUMERO\n1001\n1002\n"));
 }
 
-TEST_F(DatabaseCommands, SqlFailuresGoToStderr)
-{
-    struct { QStringList args; const char* message; } cases[] = {
-        {{QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select x from nowhere")},
-         "talvoprint: no such table"},
-        {{QStringLiteral("sql"), QStringLiteral("select 1 from dual")}, "talvoprint: sql: --db PATH missing"},
-        {{QStringLiteral("sql"), QStringLiteral("--db"), folder}, "talvoprint: sql: give either a statement or --file"},
-        {{QStringLiteral("sql"), QStringLiteral("--db"), dir->filePath(QStringLiteral("none")),
-          QStringLiteral("select 1 from dual")},
-         "talvoprint: no database in"},
-    };
-    for (const auto& c : cases) {
-        const Result r = RunHost(c.args);
-        EXPECT_EQ(r.status, host::ExitFailed) << c.message;
-        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
-    }
-    EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("none"))));
+TEST_F(DatabaseCommands, SqlFailuresGoToStderr) {
+  struct {
+    QStringList args;
+    const char* message;
+  } cases[] = {
+      {{QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select x from nowhere")},
+       "talvoprint: no such table"},
+      {{QStringLiteral("sql"), QStringLiteral("select 1 from dual")}, "talvoprint: sql: --db PATH missing"},
+      {{QStringLiteral("sql"), QStringLiteral("--db"), folder}, "talvoprint: sql: give either a statement or --file"},
+      {{QStringLiteral("sql"), QStringLiteral("--db"), dir->filePath(QStringLiteral("none")),
+        QStringLiteral("select 1 from dual")},
+       "talvoprint: no database in"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunHost(c.args);
+    EXPECT_EQ(r.status, host::ExitFailed) << c.message;
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("none"))));
 }
 
 }  // namespace
@@ -111,35 +110,32 @@ TEST_F(DatabaseCommands, SqlFailuresGoToStderr)
 namespace {
 
 // The names of the files in a folder.
-QStringList Files(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
-TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWas)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path();
-    struct Case {
-        const char* file;
-        QByteArray content;
-    };
-    // A folder of other files that happens to hold a TALVO.db, first not a database at all, then an
-    // SQLite file beside which the other schemas are missing.
-    for (const Case& c : {Case{"TALVO.db", "notes"}, Case{"TALVO.db", QByteArray("SQLite format 3\0", 16)}}) {
-        QFile file(QDir(folder).filePath(QString::fromLatin1(c.file)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.content);
-        file.close();
-        const QStringList before = Files(folder);
-        const Result r = RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select 1 from dual")});
-        EXPECT_EQ(r.status, host::ExitFailed);
-        EXPECT_TRUE(r.err.contains(QStringLiteral("is not the application's database"))) << r.err.toStdString();
-        EXPECT_EQ(Files(folder), before);
-        QFile kept(file.fileName());
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), c.content);
-    }
+TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWas) {
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  struct Case {
+    const char* file;
+    QByteArray content;
+  };
+  // A folder of other files that happens to hold a TALVO.db, first not a database at all, then an
+  // SQLite file beside which the other schemas are missing.
+  for (const Case& c : {Case{"TALVO.db", "notes"}, Case{"TALVO.db", QByteArray("SQLite format 3\0", 16)}}) {
+    QFile file(QDir(folder).filePath(QString::fromLatin1(c.file)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.content);
+    file.close();
+    const QStringList before = Files(folder);
+    const Result r =
+        RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select 1 from dual")});
+    EXPECT_EQ(r.status, host::ExitFailed);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("is not the application's database"))) << r.err.toStdString();
+    EXPECT_EQ(Files(folder), before);
+    QFile kept(file.fileName());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), c.content);
+  }
 }
 
 }  // namespace
@@ -147,59 +143,61 @@ TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWa
 namespace {
 
 // Each file of a folder with a digest of its bytes.
-QStringList Contents(const QString& folder)
-{
-    QStringList contents;
-    for (const QString& name : Files(folder)) {
-        QFile file(QDir(folder).filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        contents << name + u' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
-    }
-    return contents;
+QStringList Contents(const QString& folder) {
+  QStringList contents;
+  for (const QString& name : Files(folder)) {
+    QFile file(QDir(folder).filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    contents << name + u' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+  }
+  return contents;
 }
 
 // A folder of the earlier layout: one file per schema in WAL mode, no main file, the last transaction
 // still in a write-ahead log. Every command that opens it refuses it with how to make one anew, and
 // leaves every byte as it was.
-TEST(OpenDatabase, AFolderOfTheEarlierLayoutIsRefusedWithHowToMakeItAnewAndLeftAsItWas)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("antigo"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    std::vector<sqlite3*> open;
-    for (const QString& schema : db::Connection::Schemas()) {
-        sqlite3* file = nullptr;
-        ASSERT_EQ(sqlite3_open(QDir(folder).filePath(schema + QStringLiteral(".db")).toUtf8().constData(), &file), SQLITE_OK);
-        open.push_back(file);
-        ASSERT_EQ(sqlite3_exec(file, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                                     "CREATE TABLE T (X); INSERT INTO T VALUES (1);", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-    }
-    // Copied while the logs are open: the copy holds them as a killed process leaves them.
-    const QString copy = dir.filePath(QStringLiteral("copia"));
-    ASSERT_TRUE(QDir().mkpath(copy));
-    for (const QString& name : Files(folder))
-        ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(copy).filePath(name)));
-    for (sqlite3* file : open)
-        sqlite3_close(file);
-    const QStringList before = Contents(copy);
-    ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("TALVO_MAT.db-wal"))) << before.join(u' ').toStdString();
+TEST(OpenDatabase, AFolderOfTheEarlierLayoutIsRefusedWithHowToMakeItAnewAndLeftAsItWas) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("antigo"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  std::vector<sqlite3*> open;
+  for (const QString& schema : db::Connection::Schemas()) {
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(schema + QStringLiteral(".db")).toUtf8().constData(), &file),
+              SQLITE_OK);
+    open.push_back(file);
+    ASSERT_EQ(sqlite3_exec(file,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                           "CREATE TABLE T (X); INSERT INTO T VALUES (1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  // Copied while the logs are open: the copy holds them as a killed process leaves them.
+  const QString copy = dir.filePath(QStringLiteral("copia"));
+  ASSERT_TRUE(QDir().mkpath(copy));
+  for (const QString& name : Files(folder))
+    ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(copy).filePath(name)));
+  for (sqlite3* file : open) sqlite3_close(file);
+  const QStringList before = Contents(copy);
+  ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("TALVO_MAT.db-wal"))) << before.join(u' ').toStdString();
 
-    const QStringList commands[] = {
-        {QStringLiteral("sql"), QStringLiteral("--db"), copy, QStringLiteral("select count(*) from talvo_mat.t")},
-        {QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"), QStringLiteral("--db"), copy,
-         QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--cells"), dir.filePath(QStringLiteral("c.txt"))},
-        {QStringLiteral("demo-db"), copy},
-    };
-    for (const QStringList& command : commands) {
-        const Result r = RunHost(command);
-        EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
-        if (command.first() != QStringLiteral("demo-db")) {
-            EXPECT_TRUE(r.err.contains(QStringLiteral("earlier layout")) && r.err.contains(QStringLiteral("talvoprint demo-db")))
-                << r.err.toStdString();
-        }
-        EXPECT_EQ(Contents(copy), before) << command.join(u' ').toStdString();
+  const QStringList commands[] = {
+      {QStringLiteral("sql"), QStringLiteral("--db"), copy, QStringLiteral("select count(*) from talvo_mat.t")},
+      {QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"), QStringLiteral("--db"), copy,
+       QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--cells"),
+       dir.filePath(QStringLiteral("c.txt"))},
+      {QStringLiteral("demo-db"), copy},
+  };
+  for (const QStringList& command : commands) {
+    const Result r = RunHost(command);
+    EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
+    if (command.first() != QStringLiteral("demo-db")) {
+      EXPECT_TRUE(r.err.contains(QStringLiteral("earlier layout")) &&
+                  r.err.contains(QStringLiteral("talvoprint demo-db")))
+          << r.err.toStdString();
     }
+    EXPECT_EQ(Contents(copy), before) << command.join(u' ').toStdString();
+  }
 }
 
 }  // namespace

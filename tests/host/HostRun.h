@@ -4,14 +4,13 @@
 #include "host/Commands.h"
 
 struct HostResult {
-    int status;
-    QString out, err;
+  int status;
+  QString out, err;
 };
 
-inline HostResult RunHost(const QStringList& args)
-{
-    HostResult r;
-    QTextStream out(&r.out), err(&r.err);
-    r.status = host::Run(args, {out, err});
-    return r;
+inline HostResult RunHost(const QStringList& args) {
+  HostResult r;
+  QTextStream out(&r.out), err(&r.err);
+  r.status = host::Run(args, {out, err});
+  return r;
 }

@@ -8,10 +8,10 @@
 #include "platform/rdprint/Escp.h"
 #include "tests/platform/rtl/PrivateDisk.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,156 +19,149 @@
 
 namespace {
 
-QString ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+QString ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST(HostResponder, PrintsMessagesAndAnswersPrinterDialogsInOrder)
-{
-    QString err;
-    QTextStream stream(&err);
-    host::HostResponder responder(stream, {QStringLiteral("ok"), QStringLiteral("cancel")}, true);
-    EXPECT_EQ(ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, ui::mbOK),
-              ui::mrOk);
-    EXPECT_EQ(err, QStringLiteral("INFORMATION: A nota possui mais itens que o permitido!\n"));
+TEST(HostResponder, PrintsMessagesAndAnswersPrinterDialogsInOrder) {
+  QString err;
+  QTextStream stream(&err);
+  host::HostResponder responder(stream, {QStringLiteral("ok"), QStringLiteral("cancel")}, true);
+  EXPECT_EQ(ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, ui::mbOK),
+            ui::mrOk);
+  EXPECT_EQ(err, QStringLiteral("INFORMATION: A nota possui mais itens que o permitido!\n"));
 
-    rdprint::TRDprint rd;
-    rd.Abrir();
-    EXPECT_TRUE(rd.Setup());
-    EXPECT_TRUE(rd.OpcoesPreview.Preview);  // the box was ticked
-    rd.Descartar();
-    rd.Abrir();
-    EXPECT_FALSE(rd.Setup());  // the second answer
-    EXPECT_FALSE(rd.RelatorioAberto());
-    rd.Abrir();
-    EXPECT_TRUE(rd.Setup());  // none left: ok
-    rd.Descartar();
+  rdprint::TRDprint rd;
+  rd.Abrir();
+  EXPECT_TRUE(rd.Setup());
+  EXPECT_TRUE(rd.OpcoesPreview.Preview);  // the box was ticked
+  rd.Descartar();
+  rd.Abrir();
+  EXPECT_FALSE(rd.Setup());  // the second answer
+  EXPECT_FALSE(rd.RelatorioAberto());
+  rd.Abrir();
+  EXPECT_TRUE(rd.Setup());  // none left: ok
+  rd.Descartar();
 }
 
-TEST(HostResponder, RefusesAnUnknownAnswer)
-{
-    QString err;
-    QTextStream stream(&err);
-    EXPECT_THROW(host::HostResponder(stream, {QStringLiteral("yes")}, false), std::exception);
+TEST(HostResponder, RefusesAnUnknownAnswer) {
+  QString err;
+  QTextStream stream(&err);
+  EXPECT_THROW(host::HostResponder(stream, {QStringLiteral("yes")}, false), std::exception);
 }
 
 // Two reports, as an export that prints one report per invoice leaves them.
-void PrintTwoReports()
-{
-    rdprint::TRDprint rd;
-    rd.TamanhoQteLinhas = 3;
-    rd.TamanhoQteColunas = 10;
-    for (const char* text : {"um", "dois"}) {
-        rd.Abrir();
-        rd.Imp(2, 3, QString::fromUtf8(text));
-        rd.Fechar();
-    }
+void PrintTwoReports() {
+  rdprint::TRDprint rd;
+  rd.TamanhoQteLinhas = 3;
+  rd.TamanhoQteColunas = 10;
+  for (const char* text : {"um", "dois"}) {
+    rd.Abrir();
+    rd.Imp(2, 3, QString::fromUtf8(text));
+    rd.Fechar();
+  }
 }
 
-TEST(Outputs, EveryReportOfTheCallReachesEachFile)
-{
-    QTemporaryDir dir;
-    host::OutputFiles files;
-    files.cells = dir.filePath(QStringLiteral("cells.tsv"));
-    files.text = dir.filePath(QStringLiteral("pages.txt"));
-    files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
-    {
-        host::Outputs outputs(files);
-        PrintTwoReports();
-        EXPECT_EQ(outputs.Reports(), 2);
-    }
-    EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
-    const QString cells = ReadFile(files.cells);
-    EXPECT_TRUE(cells.contains(QStringLiteral("um"))) << cells.toStdString();
-    EXPECT_TRUE(cells.contains(QStringLiteral("dois"))) << cells.toStdString();
-    EXPECT_TRUE(ReadFile(files.pdf).startsWith(QStringLiteral("%PDF")));
+TEST(Outputs, EveryReportOfTheCallReachesEachFile) {
+  QTemporaryDir dir;
+  host::OutputFiles files;
+  files.cells = dir.filePath(QStringLiteral("cells.tsv"));
+  files.text = dir.filePath(QStringLiteral("pages.txt"));
+  files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
+  {
+    host::Outputs outputs(files);
+    PrintTwoReports();
+    EXPECT_EQ(outputs.Reports(), 2);
+  }
+  EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
+  const QString cells = ReadFile(files.cells);
+  EXPECT_TRUE(cells.contains(QStringLiteral("um"))) << cells.toStdString();
+  EXPECT_TRUE(cells.contains(QStringLiteral("dois"))) << cells.toStdString();
+  EXPECT_TRUE(ReadFile(files.pdf).startsWith(QStringLiteral("%PDF")));
 }
 
 // The raw bytes of the two reports, as each closed.
-QByteArray TwoReportsRaw()
-{
-    rdprint::RecordingSink kept;
-    {
-        rdprint::OutputRedirect redirect(kept);
-        PrintTwoReports();
-    }
-    return rdprint::EscpBytes(kept.documents[0]) + rdprint::EscpBytes(kept.documents[1]);
+QByteArray TwoReportsRaw() {
+  rdprint::RecordingSink kept;
+  {
+    rdprint::OutputRedirect redirect(kept);
+    PrintTwoReports();
+  }
+  return rdprint::EscpBytes(kept.documents[0]) + rdprint::EscpBytes(kept.documents[1]);
 }
 
 // Nothing at an output path is removed: what the path leads to is written, by the rule of its kind.
-TEST(Outputs, WriteThroughLinksPipesAndDevicesAndRelativePaths)
-{
-    PrivateDisk disk("1m");
-    ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
-    const QString target = disk.Path(QStringLiteral("alvo.prn"));
-    const QString link = disk.Path(QStringLiteral("link.prn"));
-    const QString fifo = disk.Path(QStringLiteral("fila"));
-    const QString device = disk.Path(QStringLiteral("lp0"));
-    ASSERT_TRUE(QFile::link(target, link));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
-    const QByteArray raw = TwoReportsRaw();
+TEST(Outputs, WriteThroughLinksPipesAndDevicesAndRelativePaths) {
+  PrivateDisk disk("1m");
+  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
+  const QString target = disk.Path(QStringLiteral("alvo.prn"));
+  const QString link = disk.Path(QStringLiteral("link.prn"));
+  const QString fifo = disk.Path(QStringLiteral("fila"));
+  const QString device = disk.Path(QStringLiteral("lp0"));
+  ASSERT_TRUE(QFile::link(target, link));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  const QByteArray raw = TwoReportsRaw();
 
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(disk.Path(QString())));
-    QByteArray fromFifo;
-    std::thread reader([&] { fromFifo = [&] {
-                                 QFile f(fifo);
-                                 return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-                             }(); });
-    for (const QString& escp : {link, fifo, device, QStringLiteral("e.bin")}) {
-        host::OutputFiles files;
-        files.escp = escp;
-        host::Outputs outputs(files);
-        PrintTwoReports();
-    }
-    reader.join();
-    QDir::setCurrent(before);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(disk.Path(QString())));
+  QByteArray fromFifo;
+  std::thread reader([&] {
+    fromFifo = [&] {
+      QFile f(fifo);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+  });
+  for (const QString& escp : {link, fifo, device, QStringLiteral("e.bin")}) {
+    host::OutputFiles files;
+    files.escp = escp;
+    host::Outputs outputs(files);
+    PrintTwoReports();
+  }
+  reader.join();
+  QDir::setCurrent(before);
 
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadFile(target).toLatin1(), raw);
-    EXPECT_EQ(fromFifo, raw);
-    EXPECT_EQ(ReadFile(disk.Path(QStringLiteral("e.bin"))).toLatin1(), raw);
-    struct stat status {};
-    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
-    EXPECT_EQ(status.st_rdev, makedev(1, 3));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadFile(target).toLatin1(), raw);
+  EXPECT_EQ(fromFifo, raw);
+  EXPECT_EQ(ReadFile(disk.Path(QStringLiteral("e.bin"))).toLatin1(), raw);
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  EXPECT_EQ(status.st_rdev, makedev(1, 3));
 }
 
 // A report that a file refuses fails as it closes: it is not accepted, and no report stays open.
-TEST(Outputs, AReportAFileRefusesFailsWhereItCloses)
-{
-    QTemporaryDir dir;
-    host::OutputFiles files;
-    files.cells = dir.filePath(QStringLiteral("cells.tsv"));
-    files.text = dir.filePath(QStringLiteral("falta/pages.txt"));
-    host::Outputs outputs(files);
-    rdprint::TRDprint rd;
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("um"));
-    try {
-        rd.Fechar();
-        ADD_FAILURE() << "the report closed";
-    } catch (const rtl::Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: ").arg(files.text)))
-            << e.Message().toStdString();
-    }
-    EXPECT_EQ(outputs.Reports(), 0);
-    EXPECT_FALSE(rd.RelatorioAberto());
+TEST(Outputs, AReportAFileRefusesFailsWhereItCloses) {
+  QTemporaryDir dir;
+  host::OutputFiles files;
+  files.cells = dir.filePath(QStringLiteral("cells.tsv"));
+  files.text = dir.filePath(QStringLiteral("falta/pages.txt"));
+  host::Outputs outputs(files);
+  rdprint::TRDprint rd;
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("um"));
+  try {
+    rd.Fechar();
+    ADD_FAILURE() << "the report closed";
+  } catch (const rtl::Exception& e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: ").arg(files.text)))
+        << e.Message().toStdString();
+  }
+  EXPECT_EQ(outputs.Reports(), 0);
+  EXPECT_FALSE(rd.RelatorioAberto());
 }
 
-TEST(Outputs, ReportsOfDifferentPageSizesDoNotShareAFile)
-{
-    rdprint::Document a, b;
-    a.pages.resize(1);
-    b.pages.resize(2);
-    b.lines = 100;
-    EXPECT_EQ(host::Joined({a, a}).pages.size(), 2u);
-    EXPECT_THROW(host::Joined({a, b}), rtl::Exception);
+TEST(Outputs, ReportsOfDifferentPageSizesDoNotShareAFile) {
+  rdprint::Document a, b;
+  a.pages.resize(1);
+  b.pages.resize(2);
+  b.lines = 100;
+  EXPECT_EQ(host::Joined({a, a}).pages.size(), 2u);
+  EXPECT_THROW(host::Joined({a, b}), rtl::Exception);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "tests/standin/LibraryStatement.h"
 
-TEST_P(LibraryStatement, Prepares)
-{
-    standin::Fixture db;
-    sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v2(db.Handle(), GetParam(), -1, &statement, nullptr);
-    EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db.Handle());
-    sqlite3_finalize(statement);
+TEST_P(LibraryStatement, Prepares) {
+  standin::Fixture db;
+  sqlite3_stmt* statement = nullptr;
+  const int rc = sqlite3_prepare_v2(db.Handle(), GetParam(), -1, &statement, nullptr);
+  EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db.Handle());
+  sqlite3_finalize(statement);
 }

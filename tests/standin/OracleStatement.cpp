@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
-TEST_P(OracleStatement, Runs)
-{
-    standin::DbFixture db;
-    try {
-        db.Connection().Run(QString::fromUtf8(GetParam()), [](const QString&) { return QVariant(); });
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+TEST_P(OracleStatement, Runs) {
+  standin::DbFixture db;
+  try {
+    db.Connection().Run(QString::fromUtf8(GetParam()), [](const QString&) { return QVariant(); });
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
 }

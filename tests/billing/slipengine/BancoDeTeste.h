@@ -11,17 +11,15 @@ namespace talvo::slip::teste {
 inline const QString kBancoDeTeste = QStringLiteral("990");
 
 class RegrasDeTeste : public TcbBancoRegras {
-public:
-    RegrasDeTeste() : TcbBancoRegras(kBancoDeTeste, QStringLiteral("BANCO DE TESTE"), Arquivos::Nenhum) {}
-    QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo10(t.NossoNumero); }
-    QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override { return t.NossoNumero; }
+ public:
+  RegrasDeTeste() : TcbBancoRegras(kBancoDeTeste, QStringLiteral("BANCO DE TESTE"), Arquivos::Nenhum) {}
+  QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo10(t.NossoNumero); }
+  QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override { return t.NossoNumero; }
 };
 
-inline void RegistraBancoDeTeste()
-{
-    RegistraBancos();
-    if (!FindClass(QStringLiteral("TcbBanco") + kBancoDeTeste))
-        RegisterClass(std::make_unique<RegrasDeTeste>());
+inline void RegistraBancoDeTeste() {
+  RegistraBancos();
+  if (!FindClass(QStringLiteral("TcbBanco") + kBancoDeTeste)) RegisterClass(std::make_unique<RegrasDeTeste>());
 }
 
 }  // namespace talvo::slip::teste

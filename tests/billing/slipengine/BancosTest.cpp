@@ -11,9 +11,9 @@ namespace {
 using teste::Mensagem;
 
 struct LinhaBanco {
-    const char* codigo;
-    const char* nome;
-    Arquivos arquivos;
+  const char* codigo;
+  const char* nome;
+  Arquivos arquivos;
 };
 
 // The bank table as the slips and files name the banks.
@@ -47,69 +47,60 @@ const LinhaBanco kTabela[] = {
     {"756", "SICOOB", Arquivos::Nenhum},
 };
 
-void PrintTo(const LinhaBanco& linha, std::ostream* os)
-{
-    *os << linha.codigo;
-}
+void PrintTo(const LinhaBanco& linha, std::ostream* os) { *os << linha.codigo; }
 
 class TabelaDeBancos : public testing::TestWithParam<LinhaBanco> {
-protected:
-    void SetUp() override { RegistraBancos(); }
-    const TcbBancoRegras& Regras() const
-    {
-        const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + GetParam().codigo);
-        if (!regras)
-            throw rtl::Exception(QStringLiteral("sem regras para %1").arg(GetParam().codigo));
-        return *regras;
-    }
+ protected:
+  void SetUp() override { RegistraBancos(); }
+  const TcbBancoRegras& Regras() const {
+    const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + GetParam().codigo);
+    if (!regras) throw rtl::Exception(QStringLiteral("sem regras para %1").arg(GetParam().codigo));
+    return *regras;
+  }
 };
 
-TEST_P(TabelaDeBancos, NomeDoBanco)
-{
-    EXPECT_EQ(Regras().GetNomeBanco(), QString::fromUtf8(GetParam().nome));
-    TcbBanco banco;
-    banco.SetCodigo(GetParam().codigo);
-    EXPECT_EQ(banco.Nome(), QString::fromUtf8(GetParam().nome));
+TEST_P(TabelaDeBancos, NomeDoBanco) {
+  EXPECT_EQ(Regras().GetNomeBanco(), QString::fromUtf8(GetParam().nome));
+  TcbBanco banco;
+  banco.SetCodigo(GetParam().codigo);
+  EXPECT_EQ(banco.Nome(), QString::fromUtf8(GetParam().nome));
 }
 
-TEST_P(TabelaDeBancos, ArquivosRemessaERetorno)
-{
-    const LinhaBanco& linha = GetParam();
-    const QString sufixo = QStringLiteral(" para o banco %1 - %2").arg(linha.codigo, QString::fromUtf8(linha.nome));
-    const auto remessa = [&] { return Regras().ArquivoIndisponivel(Operacao::GerarRemessa); };
-    const auto retorno = [&] { return Regras().ArquivoIndisponivel(Operacao::LerRetorno); };
-    switch (linha.arquivos) {
+TEST_P(TabelaDeBancos, ArquivosRemessaERetorno) {
+  const LinhaBanco& linha = GetParam();
+  const QString sufixo = QStringLiteral(" para o banco %1 - %2").arg(linha.codigo, QString::fromUtf8(linha.nome));
+  const auto remessa = [&] { return Regras().ArquivoIndisponivel(Operacao::GerarRemessa); };
+  const auto retorno = [&] { return Regras().ArquivoIndisponivel(Operacao::LerRetorno); };
+  switch (linha.arquivos) {
     case Arquivos::Recusa:
     case Arquivos::RecusaRetornoComoRemessa:
-        EXPECT_EQ(Mensagem(remessa), "Geração de arquivo remessa não está disponível" + sufixo);
-        EXPECT_EQ(Mensagem(retorno), QStringLiteral("Processamento de arquivo %1 não está disponível")
-                                             .arg(linha.arquivos == Arquivos::Recusa ? "retorno" : "remessa") +
-                                         sufixo);
-        break;
+      EXPECT_EQ(Mensagem(remessa), "Geração de arquivo remessa não está disponível" + sufixo);
+      EXPECT_EQ(Mensagem(retorno), QStringLiteral("Processamento de arquivo %1 não está disponível")
+                                           .arg(linha.arquivos == Arquivos::Recusa ? "retorno" : "remessa") +
+                                       sufixo);
+      break;
     case Arquivos::Nenhum:
-        EXPECT_FALSE(remessa());
-        EXPECT_FALSE(retorno());
-        break;
+      EXPECT_FALSE(remessa());
+      EXPECT_FALSE(retorno());
+      break;
     case Arquivos::Cnab:
-        // Until the bank's CNAB files are written, the operations say so.
-        EXPECT_EQ(Mensagem(remessa),
-                  QStringLiteral("A geração de arquivo remessa para o banco %1 não está disponível").arg(linha.codigo));
-        break;
-    }
+      // Until the bank's CNAB files are written, the operations say so.
+      EXPECT_EQ(Mensagem(remessa),
+                QStringLiteral("A geração de arquivo remessa para o banco %1 não está disponível").arg(linha.codigo));
+      break;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TabelaDeBancos, testing::ValuesIn(kTabela));
 
-TEST(RegistroDeBancos, RegistraOs27BancosDaTabelaUmaVez)
-{
-    RegistraBancos();
-    RegistraBancos();
-    QStringList codigos;
-    for (const LinhaBanco& linha : kTabela)
-        codigos.append(linha.codigo);
-    QStringList registrados = BancosRegistrados();
-    registrados.removeAll(QStringLiteral("990"));  // the tests' own bank, when registered
-    EXPECT_EQ(registrados, codigos);
+TEST(RegistroDeBancos, RegistraOs27BancosDaTabelaUmaVez) {
+  RegistraBancos();
+  RegistraBancos();
+  QStringList codigos;
+  for (const LinhaBanco& linha : kTabela) codigos.append(linha.codigo);
+  QStringList registrados = BancosRegistrados();
+  registrados.removeAll(QStringLiteral("990"));  // the tests' own bank, when registered
+  EXPECT_EQ(registrados, codigos);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/Titulo.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 #include <ostream>
 
 namespace talvo::slip::teste {
@@ -13,23 +13,23 @@ namespace talvo::slip::teste {
 using Preencher = std::function<void(TcbTitulo&)>;
 
 struct CasoBanco {
-    const char* nome;
-    const char* banco;
-    Preencher preencher;
-    const char* digito;      // nullptr: not checked
-    const char* campoLivre;  // nullptr: not checked
+  const char* nome;
+  const char* banco;
+  Preencher preencher;
+  const char* digito;      // nullptr: not checked
+  const char* campoLivre;  // nullptr: not checked
 };
 
 // The slip texts; nullptr means the rules leave the box as the caller set it.
 struct CasoTextos {
-    const char* nome;
-    const char* banco;
-    Preencher preencher;
-    const char* agenciaCodigoCedente;
-    const char* nossoNumero;
-    const char* carteira;
-    const char* especie;
-    const char* usoBanco;
+  const char* nome;
+  const char* banco;
+  Preencher preencher;
+  const char* agenciaCodigoCedente;
+  const char* nossoNumero;
+  const char* carteira;
+  const char* especie;
+  const char* usoBanco;
 };
 
 inline void PrintTo(const CasoBanco& c, std::ostream* os) { *os << c.banco << " " << c.nome; }

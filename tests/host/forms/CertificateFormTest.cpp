@@ -13,7 +13,8 @@ class Certificado : public ::testing::Test {
   Certificado() {
     db.LendAs("Data_Base");
     db.RunScript(
-        "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, ENDERECO, CIDADE, UF, ESTABELECIMENTO_ORIGEM)"
+        "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, ENDERECO, CIDADE, UF, "
+        "ESTABELECIMENTO_ORIGEM)"
         "  VALUES (1, 'FRIGORIFICO', '77', 'RODOVIA 1', 'DOURADOS', 'MS', 'UNIDADE 1');"
         "INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO) VALUES (1, 1);"
         "INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO, CIDADE, UF)"
@@ -84,9 +85,7 @@ TEST_F(Certificado, ItemRowsAreGroupedPerProduct) {
   }
 }
 
-TEST_F(Certificado, OnlyAPrintedInvoiceHasRows) {
-  EXPECT_EQ(Relatorio(6).RecordCount(), 0);
-}
+TEST_F(Certificado, OnlyAPrintedInvoiceHasRows) { EXPECT_EQ(Relatorio(6).RecordCount(), 0); }
 
 TEST_F(Certificado, TheCompanySettingIsRead) {
   db::TQuery& q = *form.Q_Verifica_Imprime_Dados;

@@ -7,7 +7,8 @@ namespace {
 
 void Seed(DbFixture& f) {
   f.Script(
-      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (1, '0-1'), (2, '0-2'), (3, 'X');"
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (1, '0-1'), (2, '0-2'), "
+      "(3, 'X');"
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 100);");
 }
 
@@ -99,8 +100,9 @@ TEST(Block, ProcedureCallsRunAsFunctions) {
 
 TEST(Block, SessionRowsReadAndDeleted) {
   DbFixture f;
-  f.Script("INSERT INTO temp.TALVO_SESSION VALUES ('*BDE*USER NAME', 'fulano', 2), ('*BDE*LANGUAGE', '2', 1),"
-           " ('*bde*x', 'y', 3), ('OUTRO', 'z', 4)");
+  f.Script(
+      "INSERT INTO temp.TALVO_SESSION VALUES ('*BDE*USER NAME', 'fulano', 2), ('*BDE*LANGUAGE', '2', 1),"
+      " ('*bde*x', 'y', 3), ('OUTRO', 'z', 4)");
   db::TQuery& q = f.Open("select * from talvo.talvo_session where name like '*BDE*%' order by n_value");
   QStringList names;
   for (; !q.Eof(); q.Next()) names << q.FieldByName("NAME").AsString();

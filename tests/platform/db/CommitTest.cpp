@@ -50,7 +50,8 @@ TEST(Commit, ATransactionOverSeveralSchemasCommitsThroughOneSuperJournal) {
     f.Exec("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A')");
     f.database.Commit();
     ASSERT_EQ(journals.opened.size(), 1);
-    EXPECT_TRUE(journals.opened[0].startsWith(QDir(dir.path()).filePath("MAIN.db-mj"))) << journals.opened[0].toStdString();
+    EXPECT_TRUE(journals.opened[0].startsWith(QDir(dir.path()).filePath("MAIN.db-mj")))
+        << journals.opened[0].toStdString();
     EXPECT_FALSE(QFile::exists(journals.opened[0]));
     EXPECT_EQ(f.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "6");
   }

@@ -9,7 +9,9 @@ using namespace db::dialect;
 
 namespace {
 
-std::string One(const char* sql) { return Translate(QString::fromUtf8(sql), nullptr).ops.value(0).text.sql.toStdString(); }
+std::string One(const char* sql) {
+  return Translate(QString::fromUtf8(sql), nullptr).ops.value(0).text.sql.toStdString();
+}
 
 struct Case {
   const char* oracle;
@@ -26,16 +28,19 @@ TEST(DialectTranslation, RewritesOracleForms) {
       {"select a + 1 || 'x' from t", "SELECT ORA_CONCAT((A + 1), 'x') FROM T"},
       {"select a * 2 || b from t", "SELECT ORA_CONCAT(A * 2, B) FROM T"},
       {"select a / b from t", "SELECT A * 1.0 / B FROM T"},
-      {"select TALVO.PKG_TALVO.Get_Empresa EMPRESA from dual", "SELECT TALVO__PKG_TALVO__GET_EMPRESA() EMPRESA FROM DUAL"},
+      {"select TALVO.PKG_TALVO.Get_Empresa EMPRESA from dual",
+       "SELECT TALVO__PKG_TALVO__GET_EMPRESA() EMPRESA FROM DUAL"},
       {"select TALVO.pkg_erro.mensagem_erro(:1) mensagem from dual",
        "SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO(?1) MENSAGEM FROM DUAL"},
-      {"DELETE TALVO.TALVO_SESSION WHERE NAME LIKE '*BDE*%'", "DELETE FROM temp.TALVO_SESSION WHERE NAME LIKE '*BDE*%'"},
+      {"DELETE TALVO.TALVO_SESSION WHERE NAME LIKE '*BDE*%'",
+       "DELETE FROM temp.TALVO_SESSION WHERE NAME LIKE '*BDE*%'"},
       {"select numero from talvo.clausula_in where chave = 0", "SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0"},
       {"select decode(a, 1, 'x', 'y') from t", "SELECT CASE WHEN (A) IS (1) THEN ('x') ELSE ('y') END FROM T"},
       {"select nvl2(a, 1, 2) from t", "SELECT CASE WHEN (A) IS NOT NULL THEN (1) ELSE (2) END FROM T"},
       {"select user \"USER\" from dual", "SELECT ORA_USER() \"USER\" FROM DUAL"},
       {"SET ROLE TALVO_USER IDENTIFIED BY R0LE2", "SELECT NULL WHERE 0"},
-      {"select to_char(sysdate, 'HH24:MI:SS') from dual", "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL"},
+      {"select to_char(sysdate, 'HH24:MI:SS') from dual",
+       "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL"},
       {"select to_char(n, '09') from t", "SELECT ORA_TO_CHAR(N, '09') FROM T"},
       {"select :P1, :p1, :2 from dual", "SELECT ?1, ?1, ?2 FROM DUAL"},
       {"select a from t order by a, b desc", "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST"},
@@ -70,16 +75,18 @@ TEST(DialectTranslation, UpdateTargetsAreBareColumnsAndTheAliasTakesAs) {
 }
 
 TEST(DialectTranslation, BlocksBecomeSteps) {
-  const Program p = Translate(QStringLiteral("Begin \nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \nEnd; "), nullptr);
+  const Program p = Translate(
+      QStringLiteral("Begin \nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \nEnd; "), nullptr);
   ASSERT_TRUE(p.block);
   ASSERT_EQ(p.ops.size(), 1);
   EXPECT_EQ(p.ops[0].kind, Op::Lock);
   EXPECT_EQ(p.ops[0].lockSchema, "TALVO_MAT");
   EXPECT_EQ(p.ops[0].text.sql, R"(DELETE FROM "TALVO_MAT"."NOTA_SAIDA_SEQUENCIA" WHERE 0)");
 
-  const Program loop = Translate(QStringLiteral(
-      "BEGIN FOR reg IN (SELECT id, v FROM t WHERE k = :k) LOOP UPDATE u SET v = reg.v WHERE id = reg.id; END LOOP; "
-      "TALVO.SET_NLS_PARAMETERS; COMMIT; END;"), nullptr);
+  const Program loop = Translate(QStringLiteral("BEGIN FOR reg IN (SELECT id, v FROM t WHERE k = :k) LOOP UPDATE u SET "
+                                                "v = reg.v WHERE id = reg.id; END LOOP; "
+                                                "TALVO.SET_NLS_PARAMETERS; COMMIT; END;"),
+                                 nullptr);
   ASSERT_EQ(loop.ops.size(), 3);
   EXPECT_EQ(loop.ops[0].kind, Op::Loop);
   EXPECT_EQ(loop.ops[0].body[0].text.sql.toStdString(), "UPDATE U SET V = ?1 WHERE ID = ?2");
@@ -134,7 +141,10 @@ const Nesting kNestings[] = {
     {"||", [](int n) { return "select " + Nest("('a' || ", "'b'", ")", n) + " from dual"; }},
     {"BEGIN", [](int n) { return Nest("BEGIN ", "NULL; ", "END; ", n); }},
     // The loops sit in one block, so n loops nest n + 1 deep.
-    {"FOR", [](int n) { return "BEGIN " + Nest("FOR r IN (SELECT 1 x FROM dual) LOOP ", "NULL; ", "END LOOP; ", n - 1) + "END;"; }},
+    {"FOR",
+     [](int n) {
+       return "BEGIN " + Nest("FOR r IN (SELECT 1 x FROM dual) LOOP ", "NULL; ", "END LOOP; ", n - 1) + "END;";
+     }},
 };
 
 }  // namespace
@@ -160,5 +170,6 @@ TEST(DialectTranslation, NestingBeyondTheBoundIsRefusedByName) {
   }
   // END LOOP closes one level, not two: a long block of loops one after another is flat.
   EXPECT_NO_THROW(Translate(
-      "BEGIN " + QStringLiteral("FOR r IN (SELECT 1 x FROM dual) LOOP NULL; END LOOP; ").repeated(1000) + "END;", nullptr));
+      "BEGIN " + QStringLiteral("FOR r IN (SELECT 1 x FROM dual) LOOP NULL; END LOOP; ").repeated(1000) + "END;",
+      nullptr));
 }

@@ -132,7 +132,8 @@ TEST(OracleFunctions, BadInputFailsWithItsMessage) {
       ADD_FAILURE() << c.expression;
     } catch (const db::EDatabaseError& e) {
       EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.text))) << e.Message().toStdString();
-      EXPECT_TRUE(e.Message().endsWith(QStringLiteral("SQL: ") + QString::fromUtf8(c.expression))) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().endsWith(QStringLiteral("SQL: ") + QString::fromUtf8(c.expression)))
+          << e.Message().toStdString();
     }
   }
 }

@@ -9,9 +9,12 @@ TEST(OuterJoin, HeaderQueryKeepsInvoicesWithoutCarrierOrProperty) {
   db::TQuery& q = f.Open(HeaderQuery());
   QStringList rows;
   for (; !q.Eof(); q.Next()) {
-    rows << QStringList{q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString(), q.FieldByName("TRANSPORTADORA").AsString(),
-                        q.FieldByName("NOME_PROPRIEDADE").AsString(), q.FieldByName("CIDADE_PROPRIEDADE").AsString(),
-                        q.FieldByName("CGC_CLIENTE").AsString(), q.FieldByName("ENDERECO_CLIENTE").AsString()}
+    rows << QStringList{q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString(),
+                        q.FieldByName("TRANSPORTADORA").AsString(),
+                        q.FieldByName("NOME_PROPRIEDADE").AsString(),
+                        q.FieldByName("CIDADE_PROPRIEDADE").AsString(),
+                        q.FieldByName("CGC_CLIENTE").AsString(),
+                        q.FieldByName("ENDERECO_CLIENTE").AsString()}
                 .join('|');
   }
   // ordered by invoice number, the unnumbered one last

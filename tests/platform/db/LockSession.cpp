@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
     DbFixture f(QString::fromLocal8Bit(argv[1]));
     f.connection->SetLockTimeout(QByteArray(argv[2]).toInt());
     if (argc == 4) {
-      f.Exec("BEGIN\r\n UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\n"
-             " UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
-             " COMMIT;\r\nEND;\r\n");
+      f.Exec(
+          "BEGIN\r\n UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\n"
+          " UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
+          " COMMIT;\r\nEND;\r\n");
       return 0;
     }
     f.database.StartTransaction();

@@ -9,8 +9,7 @@
 
 namespace {
 
-const char* const kLock =
-    "Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n";
+const char* const kLock = "Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n";
 
 // Another process that locks the sequence table inside a transaction (see LockSession.cpp).
 class Session {
@@ -69,8 +68,9 @@ TEST(LockTable, ABlockOfAnotherSessionWaitsForTheWholeLockingTransaction) {
   MakeDatabase(dir.path());
   DbFixture first(dir.path());
   first.connection->SetLockTimeout(2000);
-  first.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
-               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
+  first.Script(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
   first.database.StartTransaction();
   first.Exec(kLock);
   EXPECT_EQ(first.Text("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1"), "A");
@@ -98,14 +98,16 @@ TEST(LockTable, ATransactionThatReadsAndThenWritesNeverWaitsForACommitThatWaitsF
   MakeDatabase(dir.path());
   DbFixture first(dir.path());
   first.connection->SetLockTimeout(3000);
-  first.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
-               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
+  first.Script(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);"
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A'), (2, 'A');");
   first.database.StartTransaction();
   EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "5");
   Session block(dir.path(), 30000, {"block"});
   QThread::msleep(300);
-  EXPECT_NO_THROW(first.Exec("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) "
-                             "VALUES (1, '6-1')"));
+  EXPECT_NO_THROW(
+      first.Exec("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) "
+                 "VALUES (1, '6-1')"));
   EXPECT_NO_THROW(first.database.Commit());
   EXPECT_EQ(block.ExitCode(), 0);
   EXPECT_EQ(first.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "7");

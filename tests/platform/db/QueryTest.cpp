@@ -293,8 +293,9 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
 // A query reopened for every document reads only that document's rows, however many the one before had.
 TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
   DbFixture f;
-  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
-           "(1, 10, 'dez'), (1, 11, 'onze'), (1, 12, 'doze'), (2, 20, 'vinte'), (3, 30, NULL)");
+  f.Script(
+      "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
+      "(1, 10, 'dez'), (1, 11, 'onze'), (1, 12, 'doze'), (2, 20, 'vinte'), (3, 30, NULL)");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText("select numero, caracter from talvo.clausula_in where chave = :chave order by numero");

@@ -17,7 +17,8 @@ void Rows(DbFixture& f) {
       "INSERT INTO TALVO_FIN.ESPECIE_TITULO VALUES (1, 'DM');"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO,"
       " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (7, '0-1', 1, 45400, 45366, 150.5);"
-      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (7, 1);");
+      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES "
+      "(7, 1);");
 }
 
 QStringList Column(db::TQuery& q, const char* name) {
@@ -55,7 +56,8 @@ TEST(PrintStatements, InstallmentsOfTheInvoice) {
       " SELECT COUNT(N.SEQUENCIAL_NOTA_SAIDA) OVER() TOTAL_TITULOS,\n"
       " T.NUMERO_TITULO,\n"
       " T.VALOR VALOR_PARCELA,\n"
-      " decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) VENCIMENTO\n"
+      " decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) "
+      "VENCIMENTO\n"
       " FROM TALVO_MAT.NOTA_SAIDA N, \n"
       " TALVO_FIN.TITULO_RECEBER T, \n"
       " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.ESPECIE_TITULO ESP_TIT, TALVO.CONFIG_TALVO C\n"
@@ -79,7 +81,8 @@ TEST(PrintStatements, WriteBackBlockNumbersInvoiceTitlesAndSequence) {
        {" BEGIN ", " UPDATE TALVO_MAT.NOTA_SAIDA  ", "        SET SITUACAO = 'I', ", "        NOTA_SAIDA = :nota ",
         "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
         "  FOR REG IN (SELECT R.SEQUENCIAL_TITULO_RECEBER,  ",
-        "                     TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
+        "                     "
+        "TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NUMERO_TITULO ",
         "                FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T ",
         "               WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ",
         "                 AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER) LOOP ",
@@ -129,9 +132,9 @@ TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
       " VALUES (7, '1-1', 'G', 10), (8, '1-2', 'G', 20), (9, '1-3', 'X', 30);");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
-  for (const char* line : {"UPDATE talvo_fin.titulo_receber tr", "   SET tr.situacao_duplicata = 'I'",
-                           " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber",
-                           "   AND tr.situacao_duplicata = 'G'"})
+  for (const char* line :
+       {"UPDATE talvo_fin.titulo_receber tr", "   SET tr.situacao_duplicata = 'I'",
+        " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber", "   AND tr.situacao_duplicata = 'G'"})
     q.SQL().Add(QString::fromUtf8(line));
   for (int title : {7, 9}) {
     q.ParamByName("p_sequencial_titulo_receber").SetAsInteger(title);
@@ -148,7 +151,9 @@ TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR)"
       " VALUES (7, 'A', 10), (8, 'B', 20);");
   // Stripping the alias inside the subquery would bind VALOR to T2's row and change every title alike.
-  f.Exec("update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
-         " where t2.valor <= tr.valor)");
-  EXPECT_EQ(f.Text("select group_concat(valor, ',') from (select valor from talvo_fin.titulo_receber order by 1)"), "1,2");
+  f.Exec(
+      "update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
+      " where t2.valor <= tr.valor)");
+  EXPECT_EQ(f.Text("select group_concat(valor, ',') from (select valor from talvo_fin.titulo_receber order by 1)"),
+            "1,2");
 }

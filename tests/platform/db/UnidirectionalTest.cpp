@@ -27,7 +27,8 @@ constexpr const char* Todas = "select numero, data, caracter from talvo.clausula
 // Sets an environment variable for the scope.
 class Ambiente {
  public:
-  Ambiente(const char* nome, const QByteArray& valor) : nome_(nome), antes_(qgetenv(nome)), tinha_(qEnvironmentVariableIsSet(nome)) {
+  Ambiente(const char* nome, const QByteArray& valor)
+      : nome_(nome), antes_(qgetenv(nome)), tinha_(qEnvironmentVariableIsSet(nome)) {
     qputenv(nome, valor);
   }
   ~Ambiente() { tinha_ ? qputenv(nome_, antes_) : qunsetenv(nome_); }
@@ -50,7 +51,8 @@ TEST(RowSet, ForwardOnlyHoldsABlockAndGivesEveryRowInOrder) {
     SCOPED_TRACE(adiante ? "forward only" : "both ways");
     db::RowSet rows;
     rows.SetForwardOnly(adiante);
-    f.connection->Select(Todas, [](const QString&) { return QVariant(); }, rows);
+    f.connection->Select(
+        Todas, [](const QString&) { return QVariant(); }, rows);
     ASSERT_EQ(rows.Rows(), kLinhas);
     int maisGuardadas = 0;
     for (int r = 0; r < kLinhas; ++r) {

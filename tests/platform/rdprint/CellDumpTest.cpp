@@ -1,16 +1,16 @@
 #include "platform/rdprint/CellDump.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace rdprint {
 namespace {
 
 Document TwoPages() {
   Document document;
-  document.pages.push_back({Placement{3, 10, "NOTA FISCAL", Negrito | Expandido, S10cpp},
-                            Placement{1, 2, "a\tb\\c\nd", Normal, S10cpp}});
+  document.pages.push_back(
+      {Placement{3, 10, "NOTA FISCAL", Negrito | Expandido, S10cpp}, Placement{1, 2, "a\tb\\c\nd", Normal, S10cpp}});
   document.pages.push_back({Placement{70, 1, "São Paulo", Comp17, S17cpp}});
   return document;
 }

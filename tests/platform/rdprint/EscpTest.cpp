@@ -24,17 +24,17 @@ TEST(CodePage850, PortugueseLettersByteByByte) {
 }
 
 TEST(CodePage850, CharactersItLacksAndControlsBecomeQuestionMarks) {
-  EXPECT_EQ(ToCodePage850(QString::fromUtf8("R€\x1B" "E\t")), QByteArray("R??E?"));
+  EXPECT_EQ(ToCodePage850(QString::fromUtf8("R€\x1B"
+                                            "E\t")),
+            QByteArray("R??E?"));
 }
 
 TEST(Escp, BoldAndExpandedTextsCarryTheirCodesAroundThem) {
   Document document;
-  document.pages.push_back({Placement{1, 11, "Nº", Negrito | Normal, S10cpp},
-                            Placement{3, 1, "AÇÃO", Expandido, S10cpp}});
-  const QByteArray expected = kPrologue +
-                              Bytes({0x1B, '$', 60, 0, 0x1B, 'E', 'N', 0xA7, 0x1B, 'F', '\r'}) + "\n\n" +
-                              Bytes({0x1B, '$', 0, 0, 0x1B, 'W', 1, 'A', 0x80, 0xC7, 'O', 0x1B, 'W', 0, '\r'}) +
-                              "\f";
+  document.pages.push_back(
+      {Placement{1, 11, "Nº", Negrito | Normal, S10cpp}, Placement{3, 1, "AÇÃO", Expandido, S10cpp}});
+  const QByteArray expected = kPrologue + Bytes({0x1B, '$', 60, 0, 0x1B, 'E', 'N', 0xA7, 0x1B, 'F', '\r'}) + "\n\n" +
+                              Bytes({0x1B, '$', 0, 0, 0x1B, 'W', 1, 'A', 0x80, 0xC7, 'O', 0x1B, 'W', 0, '\r'}) + "\f";
   EXPECT_EQ(EscpBytes(document).toHex(' '), expected.toHex(' '));
 }
 
@@ -65,8 +65,9 @@ TEST(Escp, EightLinesPerInchEmptyPagesAndFarColumns) {
   document.lines = 88;
   document.pages.resize(2);
   document.pages[1].push_back(Placement{2, 101, "x", Normal, S10cpp});
-  const QByteArray expected = Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0', 0x1B, 'C', 88}) + "\f" +
-                              "\n" + Bytes({0x1B, '$', 0x58, 0x02, 'x', '\r'}) + "\f";
+  const QByteArray expected =
+      Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0', 0x1B, 'C', 88}) + "\f" + "\n" +
+      Bytes({0x1B, '$', 0x58, 0x02, 'x', '\r'}) + "\f";
   EXPECT_EQ(EscpBytes(document).toHex(' '), expected.toHex(' '));
 }
 
@@ -74,8 +75,8 @@ TEST(Escp, FormLengthPastTheLineCommandGoesInInches) {
   Document document;
   document.lines = 200;  // at 8 lines per inch: 25 inches, the most the command takes is 22
   document.lpp = Oito;
-  EXPECT_TRUE(EscpBytes(document).startsWith(Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0',
-                                                    0x1B, 'C', 0, 22})));
+  EXPECT_TRUE(EscpBytes(document).startsWith(
+      Bytes({0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1, 0x1B, '0', 0x1B, 'C', 0, 22})));
   document.lines = 130;  // 21.7 inches at 6 lines per inch: rounded up
   document.lpp = Seis;
   EXPECT_TRUE(EscpBytes(document).endsWith(Bytes({0x1B, '2', 0x1B, 'C', 0, 22})));

@@ -7,12 +7,12 @@
 #include "platform/rdprint/TextGrid.h"
 #include "platform/ui/Application.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace rdprint {
 namespace {
@@ -27,7 +27,7 @@ Page Overlapping() {
 
 // The same page written without overlaps.
 Page AsShown() {
-  return {Placement{2, 5, "610", Normal, S10cpp},  Placement{2, 8, "-interestadual", Normal, S10cpp},
+  return {Placement{2, 5, "610", Normal, S10cpp}, Placement{2, 8, "-interestadual", Normal, S10cpp},
           Placement{4, 1, "12345", Normal, S10cpp}, Placement{6, 1, "ab  efgh", Normal, S10cpp},
           Placement{6, 3, "XY", Negrito | Normal, S10cpp}};
 }

@@ -1,8 +1,8 @@
 #include "platform/rdprint/Pdf.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace rdprint {
 namespace {

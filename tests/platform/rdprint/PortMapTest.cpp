@@ -28,8 +28,9 @@ QByteArray Read(const QString& path) {
 }
 
 TEST(PortMap, TheSettingsForms) {
-  const QString map = " lpt1 = queue:matricial ; COM2:=device:/dev/ttyS1;PRN=file:/var/spool/talvo/prn.out;;"
-                      "\\\\servidor\\epson=queue:epson";
+  const QString map =
+      " lpt1 = queue:matricial ; COM2:=device:/dev/ttyS1;PRN=file:/var/spool/talvo/prn.out;;"
+      "\\\\servidor\\epson=queue:epson";
   struct Case {
     QString port;
     PortTarget target;
@@ -51,9 +52,9 @@ TEST(PortMap, AnUnmappedOrBadlyMappedPortIsAnErrorNamingTheSetting) {
     QString port, map;
   };
   const Case cases[] = {
-      {"LPT1", ""},          {"LPT2", "LPT1=queue:a"}, {"COM1", ""},
-      {"PRN", ""},           {"saida.prn", ""},        {"LPT1", "LPT1"},
-      {"LPT1", "LPT1=lp0"},  {"LPT1", "LPT1=queue:"},  {"LPT1", "LPT1=printer:a"},
+      {"LPT1", ""},         {"LPT2", "LPT1=queue:a"}, {"COM1", ""},
+      {"PRN", ""},          {"saida.prn", ""},        {"LPT1", "LPT1"},
+      {"LPT1", "LPT1=lp0"}, {"LPT1", "LPT1=queue:"},  {"LPT1", "LPT1=printer:a"},
   };
   for (const Case& c : cases) {
     try {
@@ -108,8 +109,10 @@ TEST_F(DirectPort, AQueueTakesTheRawBytesThroughTheCommandWithoutAShell) {
   {
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir.filePath("args") + "'\n"
-                "for last; do :; done\ncp \"$last\" '" + dir.filePath("bytes") + "'\n")
+    file.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir.filePath("args") +
+                "'\n"
+                "for last; do :; done\ncp \"$last\" '" +
+                dir.filePath("bytes") + "'\n")
                    .toUtf8());
   }
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

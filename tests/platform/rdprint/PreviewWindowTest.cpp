@@ -1,9 +1,9 @@
 #include "platform/rdprint/PreviewWindow.h"
 #include "platform/ui/Application.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace rdprint {
 namespace {
@@ -60,7 +60,7 @@ TEST(PreviewWindow, PageImageHoldsInkWhereTheTextIs) {
         if (qGray(page.pixel(x, y)) < 128) return true;
     return false;
   };
-  EXPECT_TRUE(inkIn(QRect(24, 30, 72, 10)));   // line 4, columns 5 to 16 (six letters at 5 cpi)
+  EXPECT_TRUE(inkIn(QRect(24, 30, 72, 10)));  // line 4, columns 5 to 16 (six letters at 5 cpi)
   EXPECT_FALSE(inkIn(QRect(0, 0, 240, 28)));
   EXPECT_FALSE(inkIn(QRect(0, 42, 240, 158)));
 }

@@ -104,8 +104,8 @@ TEST_F(DirectOutput, PreviewShowsTheCellsAndPrintsOnlyWhenItsButtonIsUsable) {
     int answer;
     bool printed;
   };
-  const Case cases[] = {{Ativo, ui::mrOk, true}, {Ativo, ui::mrCancel, false}, {Inativo, ui::mrOk, false},
-                        {Invisivel, ui::mrOk, false}};
+  const Case cases[] = {
+      {Ativo, ui::mrOk, true}, {Ativo, ui::mrCancel, false}, {Inativo, ui::mrOk, false}, {Invisivel, ui::mrOk, false}};
   for (const Case& c : cases) {
     QFile::remove(dir.filePath("lp0"));
     responder.ClearShown();

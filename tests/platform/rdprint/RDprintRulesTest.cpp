@@ -20,15 +20,23 @@ struct RuleCase {
 
 const RuleCase kCases[] = {
     {"EmptyTextPlacesNothing", [](TRDprint& rd, TRDprint&) { rd.Imp(1, 1, QString()); }, {}, {}},
-    {"LineZero", [](TRDprint& rd, TRDprint&) { rd.Imp(0, 5, "x"); }, {},
+    {"LineZero",
+     [](TRDprint& rd, TRDprint&) { rd.Imp(0, 5, "x"); },
+     {},
      {"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 0, Coluna 5"}},
-    {"Line1000", [](TRDprint& rd, TRDprint&) { rd.ImpF(1000, 5, "x", 1); }, {},
+    {"Line1000",
+     [](TRDprint& rd, TRDprint&) { rd.ImpF(1000, 5, "x", 1); },
+     {},
      {"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 1000, Coluna 5"}},
     {"Line999IsLegal", [](TRDprint& rd, TRDprint&) { rd.Imp(999, 1, "x"); }, {{1, 999, 1, Normal, "x"}}, {}},
-    {"ColumnZero", [](TRDprint& rd, TRDprint&) { rd.Imp(3, 0, "x"); }, {},
+    {"ColumnZero",
+     [](TRDprint& rd, TRDprint&) { rd.Imp(3, 0, "x"); },
+     {},
      {"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 3, Coluna 0"}},
     {"LastColumnIsLegal", [](TRDprint& rd, TRDprint&) { rd.Imp(3, 80, "x"); }, {{1, 3, 80, Normal, "x"}}, {}},
-    {"PastLastColumn", [](TRDprint& rd, TRDprint&) { rd.Imp(3, 81, "x"); }, {},
+    {"PastLastColumn",
+     [](TRDprint& rd, TRDprint&) { rd.Imp(3, 81, "x"); },
+     {},
      {"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 3, Coluna 81"}},
     {"ColumnBoundAtTheTimeOfTheCall",
      [](TRDprint& rd, TRDprint&) {
@@ -47,8 +55,7 @@ const RuleCase kCases[] = {
      },
      {{1, 1, 10, Normal, "kept"}},
      {"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 1, Coluna 30"}},
-    {"LinesPastThePageAreLegal", [](TRDprint& rd, TRDprint&) { rd.Imp(70, 1, "x"); }, {{1, 70, 1, Normal, "x"}},
-     {}},
+    {"LinesPastThePageAreLegal", [](TRDprint& rd, TRDprint&) { rd.Imp(70, 1, "x"); }, {{1, 70, 1, Normal, "x"}}, {}},
     {"PlacementsKeepTheirOrderAndMayOverlap",
      [](TRDprint& rd, TRDprint&) {
        rd.Imp(5, 10, "second");

@@ -5,8 +5,8 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Responder.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <optional>
 
 namespace rdprint {

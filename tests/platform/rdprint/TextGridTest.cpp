@@ -1,8 +1,8 @@
 #include "platform/rdprint/TextGrid.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace rdprint {
 namespace {

@@ -12,7 +12,9 @@ struct LayoutCase {
 };
 
 const LayoutCase kCases[] = {
-    {"BothOptionalPartsOn", true, true,
+    {"BothOptionalPartsOn",
+     true,
+     true,
      {{"QRBandComprovanteEntrega", 0}, {"QRSubDetail1", 0}, {"QRFichaRegistro", 0}, {"bandDetalhe", 1}}},
     {"ReceiptOff", false, true, {{"QRSubDetail1", 0}, {"QRFichaRegistro", 0}, {"bandDetalhe", 0}}},
     {"BothOff", false, false, {{"QRSubDetail1", 0}, {"bandDetalhe", 0}}},

@@ -2,10 +2,10 @@
 
 #include "platform/ui/Responder.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace report {
 namespace {

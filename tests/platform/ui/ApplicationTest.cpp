@@ -2,8 +2,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Responder.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <stdexcept>
 
 namespace ui {

@@ -1,10 +1,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PagePreview.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <gtest/gtest.h>
 
 namespace ui {
 namespace {

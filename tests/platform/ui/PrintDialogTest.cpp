@@ -1,8 +1,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printer.h"
 
-#include <QPrinter>
 #include <gtest/gtest.h>
+#include <QPrinter>
 
 namespace ui {
 namespace {

@@ -46,9 +46,12 @@ TEST(Responder, QueuedAnswersComeInOrderThenDefaults) {
 }
 
 TEST(Responder, DefaultAnswerIsTheFirstButton) {
-  const std::pair<TMsgDlgButtons, int> cases[] = {
-      {mbOK, mrOk},           {mbOK | mbCancel, mrOk},         {mbYes | mbNo, mrYes},
-      {mbNo | mbCancel, mrNo}, {mbAbort | mbRetry | mbIgnore, mrAbort}, {mbRetry | mbCancel, mrRetry}};
+  const std::pair<TMsgDlgButtons, int> cases[] = {{mbOK, mrOk},
+                                                  {mbOK | mbCancel, mrOk},
+                                                  {mbYes | mbNo, mrYes},
+                                                  {mbNo | mbCancel, mrNo},
+                                                  {mbAbort | mbRetry | mbIgnore, mrAbort},
+                                                  {mbRetry | mbCancel, mrRetry}};
   for (const auto& [buttons, expected] : cases) {
     DialogRequest request;
     request.buttons = buttons;

@@ -17,24 +17,11 @@ Asteriscos::Asteriscos() {
 }
 
 TValoresRodape::TValoresRodape()
-    : notas("500"),
-      serie("1"),
-      temperatura("0 GRAUS"),
-      ponto("Campo Grande - MS"),
-      remetente(Matriz),
-      marca("TALVO"),
-      consignatario(Consignatario),
-      sif("TALVO - S.I.F 1234"),
-      embarcador(Matriz),
-      transporte("RODOVIARIO - CAMINHAO - ABC-1234"),
-      destino("Curitiba - PR"),
-      hora("14:30:00"),
-      numero("L-77"),
-      vias("03"),
-      cidade(talvo::AlinhaDireita("Campo Grande", 24) + ","),
-      dia("05"),
-      mes(talvo::NomeMes(3)),
-      ano("26") {}
+    : notas("500"), serie("1"), temperatura("0 GRAUS"), ponto("Campo Grande - MS"), remetente(Matriz), marca("TALVO"),
+      consignatario(Consignatario), sif("TALVO - S.I.F 1234"), embarcador(Matriz),
+      transporte("RODOVIARIO - CAMINHAO - ABC-1234"), destino("Curitiba - PR"), hora("14:30:00"), numero("L-77"),
+      vias("03"), cidade(talvo::AlinhaDireita("Campo Grande", 24) + ","), dia("05"), mes(talvo::NomeMes(3)), ano("26") {
+}
 
 TValoresRodape TValoresRodape::SemLinha() {
   TValoresRodape v;
@@ -58,9 +45,9 @@ TPagina Pagina(const TFormaTeste& f, const TValoresRodape& v) {
     for (; linha < f.F + f.C; ++linha) p.push_back({linha, f.deslocamento + f.colunaFaixa, QString(f.W, u'*'), E});
     const auto [peso, quantidade] =
         v.totais ? *v.totais : std::pair{Peso(PesoDosItens(de, ate)), f.quantidade(QuantidadeDosItens(de, ate))};
-    const QString textos[] = {v.notas,      v.serie,  peso,    quantidade, v.temperatura, v.ponto,      v.remetente,
-                              v.marca,      v.consignatario,   v.sif,      v.embarcador,  v.transporte, v.destino,
-                              v.hora,       v.numero, v.vias,  v.cidade,   v.dia,         v.mes,        v.ano};
+    const QString textos[] = {v.notas,  v.serie,         peso,     quantidade,   v.temperatura, v.ponto,   v.remetente,
+                              v.marca,  v.consignatario, v.sif,    v.embarcador, v.transporte,  v.destino, v.hora,
+                              v.numero, v.vias,          v.cidade, v.dia,        v.mes,         v.ano};
     for (std::size_t i = 0; i < f.rodape.size(); ++i) {
       const auto [l, c] = f.rodape[i];
       if (l != 0 && !textos[i].isEmpty()) p.push_back({l, f.deslocamento + c, textos[i], i >= 16 ? D : E});

@@ -25,10 +25,10 @@ class Asteriscos : public CertificateFixture {
 // What a footer shows, in the order of its places below.
 struct TValoresRodape {
   TValoresRodape();
-  QString notas, serie, temperatura, ponto, remetente, marca, consignatario, sif, embarcador, transporte, destino,
-      hora, numero, vias, cidade, dia, mes, ano;
+  QString notas, serie, temperatura, ponto, remetente, marca, consignatario, sif, embarcador, transporte, destino, hora,
+      numero, vias, cidade, dia, mes, ano;
   std::optional<std::pair<QString, QString>> totais;  // set: weight and quantity as printed, whatever the page
-  static TValoresRodape SemLinha();                    // of an item query without rows
+  static TValoresRodape SemLinha();                   // of an item query without rows
 };
 
 // Places of: notas, series, weight, quantity, temperature, shipping point, sender, brand, consignee,
@@ -54,8 +54,8 @@ QString Faixa(const QString& texto, int W);
 
 // A page: items de..ate from F (none when de > ate), then the strips, then asterisks to the end of the
 // area, the footer with the totals of those items, and further cells.
-using TPagina = std::function<TPaginaImpressa(int de, int ate, std::vector<QString> faixas,
-                                              std::vector<TCelulaImpressa> outras)>;
+using TPagina =
+    std::function<TPaginaImpressa(int de, int ate, std::vector<QString> faixas, std::vector<TCelulaImpressa> outras)>;
 TPagina Pagina(const TFormaTeste& forma, const TValoresRodape& valores = {});
 
 // A print of `itens` items of a product on an invoice, with a memo and the host's layout selector,

@@ -20,8 +20,6 @@ using namespace talvo;
 constexpr int E = rdprint::Comp17;
 constexpr int D = rdprint::Normal;
 
-
-
 const QString Consignatario = "Casa de Carnes São Jorge Ltda";
 const QString Matriz = "Frigorífico Teste Ltda";
 const QString Filial = "Frigorífico Teste Filial";
@@ -39,7 +37,8 @@ class Corpos : public CertificateFixture {
   }
   void Metodo(const char* metodo) {
     db.RunScript("DELETE FROM TALVO.CONFIG_TALVO");
-    if (metodo) db.RunScript(QStringLiteral("INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO) VALUES ('%1')").arg(metodo));
+    if (metodo)
+      db.RunScript(QStringLiteral("INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO) VALUES ('%1')").arg(metodo));
   }
   // The block alone on a page, with the page totals and the first consignee a print leaves in the form.
   void ImprimeBloco(void (*bloco)(TFormulario&), int chave = 1, bool diversos = false) {
@@ -88,12 +87,16 @@ TEST(CorposDosCertificados, BlockAInEachColumnSetAndWithEachFlag) {
     TPaginaImpressa pagina;
   };
   const std::vector<Caso> casos = {
-      {"another method, the plant's data, one consignee", "METODO_E", 1, false, [] {
+      {"another method, the plant's data, one consignee", "METODO_E", 1, false,
+       [] {
          TPaginaImpressa p;
          CorpoA(p, 1234.5, 12);
          return p;
        }()},
-      {"METODO_C, no plant's data, several consignees", "METODO_C", 2, true,
+      {"METODO_C, no plant's data, several consignees",
+       "METODO_C",
+       2,
+       true,
        {{23, 24, "700", E},
         {23, 44, "1", E},
         {23, 66, Peso(1234.5), E},
@@ -291,7 +294,6 @@ TEST(Corpos, TheColumnOffsetMovesEveryColumnAndNoLine) {
   }
 }
 
-
 const std::vector<int> ColunasQuelbra = {15, 76, 97, 113};
 
 // Quelbra without "METODO_C": items from line 12 at the table's columns, 10 a page.
@@ -314,16 +316,21 @@ TEST(CasosQuelbra, PagesOfTheRowFamily) {
   const std::vector<Caso> casos = {
       {"a full page, no memo: no asterisk row, no further page", 10, "", {pagina(1, 10, {}, 1, 10)}},
       {"one line free: the asterisk row", 9, "", {pagina(1, 9, {{21, 15, asteriscos, D}}, 1, 9)}},
-      {"a full page and a memo: the rows on a page of zero totals", 10, "abc",
+      {"a full page and a memo: the rows on a page of zero totals",
+       10,
+       "abc",
        {pagina(1, 10, {continua}, 1, 10), pagina(1, 0, {{12, 15, "abc", E}}, 1, 0)}},
-      {"the 11th item", 11, "",
-       {pagina(1, 10, {continua}, 1, 10), pagina(11, 11, {{13, 15, asteriscos, D}}, 11, 11)}},
+      {"the 11th item", 11, "", {pagina(1, 10, {continua}, 1, 10), pagina(11, 11, {{13, 15, asteriscos, D}}, 11, 11)}},
       {"a memo of blank lines adds no page", 10, " \r\n\r\n ", {pagina(1, 10, {}, 1, 10)}},
       {"one character is one row", 3, "x", {pagina(1, 3, {{15, 15, asteriscos, D}, {16, 15, "x", E}}, 1, 3)}},
       {"126 characters, one row", 3, a126, {pagina(1, 3, {{15, 15, asteriscos, D}, {16, 15, a126, E}}, 1, 3)}},
-      {"253 characters: the 253rd on a third row", 3, a126 + b126 + "c",
+      {"253 characters: the 253rd on a third row",
+       3,
+       a126 + b126 + "c",
        {pagina(1, 3, {{15, 15, asteriscos, D}, {16, 15, a126, E}, {17, 15, b126, E}, {18, 15, "c", E}}, 1, 3)}},
-      {"a break among the rows: the mark on the last item's line", 8, a126 + b126,
+      {"a break among the rows: the mark on the last item's line",
+       8,
+       a126 + b126,
        {pagina(1, 8, {{20, 15, asteriscos, D}, {21, 15, a126, E}, {19, 125, "CONTINUA...", E}}, 1, 8),
         pagina(1, 0, {{12, 15, b126, E}}, 1, 0)}},
   };
@@ -437,14 +444,23 @@ TEST(CasosGorvin, StripsAndFill) {
   std::vector<QString> so(1, "OBS: obs" + QString(142, u'*'));
   while (so.size() < 22) so.push_back(cheia);
   const std::vector<Caso> casos = {
-      {"two strips, the second with the last character", ImprimeCertificadoAvulsoGorvin, 3, m146,
+      {"two strips, the second with the last character",
+       ImprimeCertificadoAvulsoGorvin,
+       3,
+       m146,
        {{{1, 3}, tresItens}}},
       {"a memo of blanks: no strip, the lines filled", ImprimeCertificadoAvulsoGorvin, 3, " \r\n ", {{{1, 3}, vazia}}},
-      {"a full page: the certificate's strips on a page of zero totals", ImprimeCertificadoAvulsoGorvin, 22, "obs",
+      {"a full page: the certificate's strips on a page of zero totals",
+       ImprimeCertificadoAvulsoGorvin,
+       22,
+       "obs",
        {{{1, 22}, {}}, {{1, 0}, so}}},
       {"a full page: the guide marks it", ImprimeGuiaTransitoAvulsoGorvin, 22, "obs", {{{1, 22}, {}}, {{1, 0}, so}}},
       {"a full page and a blank memo: no further page", ImprimeGuiaTransitoAvulsoGorvin, 22, "\r\n", {{{1, 22}, {}}}},
-      {"a long memo runs on to a page of zero totals", ImprimeCertificadoAvulsoGorvin, 3, longo,
+      {"a long memo runs on to a page of zero totals",
+       ImprimeCertificadoAvulsoGorvin,
+       3,
+       longo,
        {{{1, 3}, pagina1}, {{1, 0}, pagina2}}},
   };
   for (const Caso& caso : casos) {

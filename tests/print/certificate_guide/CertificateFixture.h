@@ -10,10 +10,10 @@
 #include "core/ExportTable.h"
 #include "print/certificate_guide/CertificateCells.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -92,7 +92,7 @@ class CertificateFixture {
 
 // What the fixture's items print: item i is "ITEM ii", weighs i * 10 + 0.5 in i boxes of "CAIXAS".
 QString NomeItem(int i);
-QString Peso(double v, int largura = 15);       // ",0.000" right-aligned
+QString Peso(double v, int largura = 15);        // ",0.000" right-aligned
 QString Quantidade(double v, int largura = 10);  // ",0.00" right-aligned
 double PesoDosItens(int de, int ate);            // 0 for none (de > ate)
 double QuantidadeDosItens(int de, int ate);

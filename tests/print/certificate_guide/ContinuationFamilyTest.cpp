@@ -19,8 +19,6 @@ using namespace talvo;
 constexpr int E = rdprint::Comp17;
 constexpr int D = rdprint::Normal;
 
-
-
 const QByteArray Configuracao =
     "[caldrix]\nEmbarcador=Caldrix Alimentos S.A.\n[hostrel]\nEmbarcador=Hostrel Carnes Ltda\n"
     "[caldrixnorte]\nRemetente=Distribuidora Norte Ltda\n[marvosk]\nNomeCurto=MARVOSK\n";
@@ -92,19 +90,28 @@ TEST(CasosCaldrix, PagesForItemsAndMemo) {
   const std::vector<Caso> casos = {
       {"a full page, no memo: no closing row, no mark", 12, "", {pagina(1, 12, {}, 1, 12)}},
       {"one line free: the closing row", 11, "", {pagina(1, 11, {{22, 9, FechoCaldrix, D}}, 1, 11)}},
-      {"a full page and a memo: the memo on a page of zero totals", 12, "abc",
+      {"a full page and a memo: the memo on a page of zero totals",
+       12,
+       "abc",
        {pagina(1, 12, {continua}, 1, 12), pagina(1, 0, {{11, 9, "abc", E}}, 1, 0)}},
-      {"the 13th item begins page 2, which totals it alone", 13, "",
+      {"the 13th item begins page 2, which totals it alone",
+       13,
+       "",
        {pagina(1, 12, {continua}, 1, 12), pagina(13, 13, {{12, 9, FechoCaldrix, D}}, 13, 13)}},
-      {"a one-character memo prints", 3, "x",
-       {pagina(1, 3, {{14, 9, FechoCaldrix, D}, {15, 9, "x", E}}, 1, 3)}},
-      {"253 characters: the 253rd on a third row", 3, a126 + b126 + "c",
+      {"a one-character memo prints", 3, "x", {pagina(1, 3, {{14, 9, FechoCaldrix, D}, {15, 9, "x", E}}, 1, 3)}},
+      {"253 characters: the 253rd on a third row",
+       3,
+       a126 + b126 + "c",
        {pagina(1, 3, {{14, 9, FechoCaldrix, D}, {15, 9, a126, E}, {16, 9, b126, E}, {17, 9, "c", E}}, 1, 3)}},
-      {"rows are cut from the trimmed memo; beyond three rows nothing", 3, "  \r\n" + a126 + b126 + a126 + "zzz ",
+      {"rows are cut from the trimmed memo; beyond three rows nothing",
+       3,
+       "  \r\n" + a126 + b126 + a126 + "zzz ",
        {pagina(1, 3, {{14, 9, FechoCaldrix, D}, {15, 9, a126, E}, {16, 9, b126, E}, {17, 9, a126, E}}, 1, 3)}},
       {"a memo of blank lines after a full page adds no page", 12, "\r\n  \r\n", {pagina(1, 12, {}, 1, 12)}},
       {"a memo of blank lines: the closing row only", 3, "\r\n\r\n", {pagina(1, 3, {{14, 9, FechoCaldrix, D}}, 1, 3)}},
-      {"a break before the second row: the mark stays on the last item line", 10, a126 + b126,
+      {"a break before the second row: the mark stays on the last item line",
+       10,
+       a126 + b126,
        {pagina(1, 10, {{21, 9, FechoCaldrix, D}, {22, 9, a126, E}, {20, 124, "CONTINUA...", E}}, 1, 10),
         pagina(1, 0, {{11, 9, b126, E}}, 1, 0)}},
   };
@@ -121,18 +128,10 @@ TEST_F(Caldrix, AnEmptyItemQueryPrintsTheObservationsAndAFooterOfZeroTotals) {
   form.Memo1->Text = "Sem itens";
   Imprime();
   ASSERT_EQ(Paginas(), 1u);
-  TPaginaImpressa p = {{11, 9, "Sem itens", E},
-                       {24, 52, "1", E},
-                       {24, 76, Peso(0), E},
-                       {24, 97, Quantidade(0), E},
-                       {24, 116, "5 GRAUS", E},
-                       {29, 29, "RODOVIARIO - ABC1234", E},
-                       {30, 30, "14:30:00", E},
-                       {30, 86, "L-77", E},
-                       {31, 61, "03", E},
-                       {34, 76, "05", D},
-                       {34, 86, "Março", D},
-                       {34, 126, "26", D}};
+  TPaginaImpressa p = {{11, 9, "Sem itens", E},    {24, 52, "1", E},        {24, 76, Peso(0), E},
+                       {24, 97, Quantidade(0), E}, {24, 116, "5 GRAUS", E}, {29, 29, "RODOVIARIO - ABC1234", E},
+                       {30, 30, "14:30:00", E},    {30, 86, "L-77", E},     {31, 61, "03", E},
+                       {34, 76, "05", D},          {34, 86, "Março", D},    {34, 126, "26", D}};
   EXPECT_EQ(Pagina(0), Ordenada(p));
 }
 
@@ -146,16 +145,16 @@ TEST_F(Caldrix, TheSealTimeIsPrintedWhenZeroAndTheDateLineIn10Cpi) {
 
 TEST(CasosCaldrix, SenderAndShipperOfAFirstRowSentFromThePlantCity) {
   struct Caso {
-    const char* razao;   // company 1's legal name: the rows' REMETENTE and EMBARCADOR
-    bool empresa3;       // company 3 exists
+    const char* razao;  // company 1's legal name: the rows' REMETENTE and EMBARCADOR
+    bool empresa3;      // company 3 exists
     QString remetente, embarcador;
   };
-  for (const Caso& caso : {Caso{"BERLOVETA", true, "Talvo Matriz S.A.", "Caldrix Alimentos S.A."},
-                           Caso{"BERLOVETA", false, "", "Caldrix Alimentos S.A."},
-                           Caso{"Berloveta", true, "Berloveta", "Berloveta"}}) {
+  for (const Caso& caso :
+       {Caso{"BERLOVETA", true, "Talvo Matriz S.A.", "Caldrix Alimentos S.A."},
+        Caso{"BERLOVETA", false, "", "Caldrix Alimentos S.A."}, Caso{"Berloveta", true, "Berloveta", "Berloveta"}}) {
     Continuada f;
-    f.db.RunScript(QStringLiteral("UPDATE TALVO_FIS.EMPRESA SET RAZAO_SOCIAL = '%1' WHERE CODIGO_EMPRESA = 1")
-                       .arg(caso.razao));
+    f.db.RunScript(
+        QStringLiteral("UPDATE TALVO_FIS.EMPRESA SET RAZAO_SOCIAL = '%1' WHERE CODIGO_EMPRESA = 1").arg(caso.razao));
     if (caso.empresa3)
       f.db.RunScript("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Talvo Matriz S.A.')");
     f.Itens(1);
@@ -174,11 +173,12 @@ void ComLinhas(TFormulario& form, const std::vector<TLinha>& linhas) {
   QStringList selects;
   for (std::size_t i = 0; i < linhas.size(); ++i) {
     const int n = int(i) + 1;
-    selects << QStringLiteral("SELECT %1 ORDEM, '%2' DESCRICAO, %3 PESO, %4 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
-                              "'%5' NOTAS, '%6' CONSIGNATARIO, '%7' DESTINO, 'Frigorífico Teste Ltda' REMETENTE, "
-                              "'Frigorífico Teste Ltda' EMBARCADOR, 'TALVO' MARCA, 'Campo Grande' CIDADE, "
-                              "'1234' SIF, 'Campo Grande - MS' PONTO_EMBARQUE, '' ESTABELECIMENTO_ORIGEM, "
-                              "10 PRODUTO FROM DUAL")
+    selects << QStringLiteral(
+                   "SELECT %1 ORDEM, '%2' DESCRICAO, %3 PESO, %4 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
+                   "'%5' NOTAS, '%6' CONSIGNATARIO, '%7' DESTINO, 'Frigorífico Teste Ltda' REMETENTE, "
+                   "'Frigorífico Teste Ltda' EMBARCADOR, 'TALVO' MARCA, 'Campo Grande' CIDADE, "
+                   "'1234' SIF, 'Campo Grande - MS' PONTO_EMBARQUE, '' ESTABELECIMENTO_ORIGEM, "
+                   "10 PRODUTO FROM DUAL")
                    .arg(n)
                    .arg(NomeItem(n))
                    .arg(n * 10 + 0.5)
@@ -254,7 +254,9 @@ TEST(CasosHostrel, TheObservationBlock) {
       {"10 items leave the block's two rows", 10, memo, {{{21, 9, asteriscos, E}, {22, 9, obs, E}}}, {{1, 10}}},
       {"3 items: the block below them and rows of X to the end", 3, memo, {tres}, {{1, 3}}},
       {"no memo: the closing row, nothing below", 5, "", {{{16, 9, asteriscos, E}}}, {{1, 5}}},
-      {"the 11th item begins a page after the block", 11, memo,
+      {"the 11th item begins a page after the block",
+       11,
+       memo,
        {{{21, 9, asteriscos, E}, {22, 9, obs, E}, {23, 124, "CONTINUA...", E}},
         [&] {
           std::vector<TCelulaImpressa> r = {{12, 9, asteriscos, E}, {13, 9, obs, E}};
@@ -262,7 +264,9 @@ TEST(CasosHostrel, TheObservationBlock) {
           return r;
         }()},
        {{1, 10}, {11, 11}}},
-      {"the block's last character is printed", 9, memo123,
+      {"the block's last character is printed",
+       9,
+       memo123,
        {{{20, 9, asteriscos, E}, {21, 9, "Obs:" + QString(122, u'n'), E}, {22, 9, "z" + QString(125, u'X'), E}}},
        {{1, 9}}},
   };
@@ -319,11 +323,17 @@ TEST(CasosBrantel, TheBrandStandsInTheFootersOfTheItemsAndOfTheFirstObservationR
   };
   const std::vector<Caso> casos = {
       {"one page: the final footer has no brand", 3, "", {pagina(1, 3, {{17, 6, fecho, D}}, false)}},
-      {"a break in the item loop", 11, "",
+      {"a break in the item loop",
+       11,
+       "",
        {pagina(1, 10, {{23, 124, "CONTINUA...", E}}, true), pagina(11, 11, {{15, 6, fecho, D}}, false)}},
-      {"a break before the closing row, which a new page leaves out", 10, "obs",
+      {"a break before the closing row, which a new page leaves out",
+       10,
+       "obs",
        {pagina(1, 10, {{23, 124, "CONTINUA...", E}}, true), pagina(1, 0, {{14, 6, "obs", E}}, false)}},
-      {"a break before the second observation row", 8, a126 + b126,
+      {"a break before the second observation row",
+       8,
+       a126 + b126,
        {pagina(1, 8, {{22, 6, fecho, D}, {23, 6, a126, E}, {21, 124, "CONTINUA...", E}}, false),
         pagina(1, 0, {{14, 6, b126, E}}, false)}},
   };
@@ -348,8 +358,8 @@ TEST(CaldrixNorte, ThePlantsSenderNameAndTheRowsShipperWithoutTotals) {
   std::erase_if(p, [](const TCelulaImpressa& c) {
     return std::get<0>(c) == 24 && (std::get<1>(c) == 76 || std::get<1>(c) == 97);
   });
-  *std::find(p.begin(), p.end(), TCelulaImpressa{26, 86, "Frigorífico Teste Ltda", E}) = {26, 86,
-                                                                                        "Distribuidora Norte Ltda", E};
+  *std::find(p.begin(), p.end(), TCelulaImpressa{26, 86, "Frigorífico Teste Ltda", E}) = {
+      26, 86, "Distribuidora Norte Ltda", E};
   *std::find(p.begin(), p.end(), TCelulaImpressa{28, 86, "Frigorífico Teste Ltda", E}) = {28, 86, "BERLOVETA", E};
   ASSERT_EQ(f.Paginas(), 1u);
   EXPECT_EQ(f.Pagina(0), Ordenada(p));
@@ -417,10 +427,10 @@ TEST(CasosMarvosk, SeveralConsigneesOnlyWhenTheyDiffer) {
     std::vector<TLinha> linhas;
     QString consignatario, destino;
   };
-  for (const Caso& caso : {Caso{"one row", {Nota500}, Nota500.consignatario, Nota500.destino},
-                           Caso{"two rows of one consignee", {Nota500, Nota500}, Nota500.consignatario,
-                                Nota500.destino},
-                           Caso{"two consignees", {Nota500, outra}, "DIVERSOS", "DIVERSOS"}}) {
+  for (const Caso& caso :
+       {Caso{"one row", {Nota500}, Nota500.consignatario, Nota500.destino},
+        Caso{"two rows of one consignee", {Nota500, Nota500}, Nota500.consignatario, Nota500.destino},
+        Caso{"two consignees", {Nota500, outra}, "DIVERSOS", "DIVERSOS"}}) {
     Continuada f;
     f.form.ConsignatarioInicial = "Outro documento";
     f.form.DestinoInicial = "Outra cidade";
@@ -483,7 +493,10 @@ TEST(CasosGuiaCaldrix, PagesWithoutTheMark) {
       {"15 items: one page", 15, "", {{}}, {{1, 15}}},
       {"the 16th item on page 2 with the closing row", 16, "", {{}, {{13, 5, asteriscos, E}}}, {{1, 15}, {16, 16}}},
       {"3 items and a block of two rows", 3, QString(100, u'm'), {tres}, {{1, 3}}},
-      {"13 items leave the block's rows", 13, QString(100, u'm'), {{{25, 5, asteriscos, E}, {26, 5, obs, E}}},
+      {"13 items leave the block's rows",
+       13,
+       QString(100, u'm'),
+       {{{25, 5, asteriscos, E}, {26, 5, obs, E}}},
        {{1, 13}}},
   };
   for (const Caso& caso : casos) {

@@ -10,10 +10,10 @@
 #include "platform/rtl/FormatFloat.h"
 #include "print/certificate_guide/two_layout/Editions.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,55 +42,92 @@ TPosicoes Com(TPosicoes base, const TPosicoes& de, const TPosicoes& para) {
   return base;
 }
 
-const TPosicoes SorvaneComestivel = {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106},
-                                     {39, 37}, {39, 106}, {41, 49}, {41, 106}, {43, 36}, {43, 106}, {45, 49},
-                                     {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}};
-const TPosicoes SorvaneNaoComestivel = {{34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106},
-                                        {38, 37}, {38, 106}, {40, 49}, {40, 106}, {42, 36}, {42, 106}, {45, 49},
-                                        {45, 106}, {47, 95}, {49, 62}, {49, 101}, {49, 115}, {49, 150}};
-const TPosicoes Pardel = {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106},
-                          {35, 37}, {35, 106}, {37, 40}, {37, 106}, {39, 34}, {39, 106}, {41, 49},
-                          {41, 106}, {43, 85}, {47, 62}, {47, 101}, {47, 117}, {47, 150}};
+const TPosicoes SorvaneComestivel = {{35, 30},  {35, 60},  {35, 80}, {35, 103}, {35, 122}, {37, 37},  {37, 106},
+                                     {39, 37},  {39, 106}, {41, 49}, {41, 106}, {43, 36},  {43, 106}, {45, 49},
+                                     {45, 106}, {47, 99},  {50, 64}, {50, 101}, {50, 115}, {50, 150}};
+const TPosicoes SorvaneNaoComestivel = {{34, 30},  {34, 60},  {34, 78}, {34, 100}, {34, 120}, {36, 37},  {36, 106},
+                                        {38, 37},  {38, 106}, {40, 49}, {40, 106}, {42, 36},  {42, 106}, {45, 49},
+                                        {45, 106}, {47, 95},  {49, 62}, {49, 101}, {49, 115}, {49, 150}};
+const TPosicoes Pardel = {{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 106},
+                          {35, 37},  {35, 106}, {37, 40}, {37, 106}, {39, 34},  {39, 106}, {41, 49},
+                          {41, 106}, {43, 85},  {47, 62}, {47, 101}, {47, 117}, {47, 150}};
 const TPosicoes PardelGuia = Com(Pardel, {{33, 106}, {35, 106}, {37, 106}, {39, 106}, {41, 106}},
                                  {{33, 107}, {35, 107}, {37, 107}, {39, 107}, {41, 107}});
-const TPosicoes Kelmo = {{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 115},
-                         {42, 37}, {42, 115}, {44, 40}, {44, 115}, {46, 34}, {46, 115}, {48, 49},
-                         {48, 115}, {50, 90}, {53, 62}, {53, 101}, {53, 117}, {53, 150}};
-const TPosicoes Drosna = {{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110},
-                          {39, 41}, {39, 110}, {41, 53}, {41, 110}, {43, 40}, {43, 110}, {45, 53},
-                          {45, 110}, {47, 103}, {49, 57}, {49, 96}, {49, 112}, {49, 146}};
+const TPosicoes Kelmo = {{38, 30},  {38, 60},  {38, 77}, {38, 100}, {38, 130}, {40, 37},  {40, 115},
+                         {42, 37},  {42, 115}, {44, 40}, {44, 115}, {46, 34},  {46, 115}, {48, 49},
+                         {48, 115}, {50, 90},  {53, 62}, {53, 101}, {53, 117}, {53, 150}};
+const TPosicoes Drosna = {{35, 34},  {35, 64},  {35, 84}, {35, 107}, {35, 126}, {37, 41},  {37, 110},
+                          {39, 41},  {39, 110}, {41, 53}, {41, 110}, {43, 40},  {43, 110}, {45, 53},
+                          {45, 110}, {47, 103}, {49, 57}, {49, 96},  {49, 112}, {49, 146}};
 const TPosicoes Tulven = {{33, 18}, {33, 41}, {33, 68}, {33, 86}, {33, 115}, {36, 22}, {36, 83},
-                          {38, 22}, {38, 83}, {40, 32}, {40, 83}, {42, 25}, {42, 83}, {44, 42},
-                          {44, 83}, {46, 81}, {49, 33}, {49, 73}, {49, 83}, {49, 123}};
+                          {38, 22}, {38, 83}, {40, 32}, {40, 83}, {42, 25},  {42, 83}, {44, 42},
+                          {44, 83}, {46, 81}, {49, 33}, {49, 73}, {49, 83},  {49, 123}};
 // With the series "1": its "3" at the given column, the copies at the other.
 TPosicoes Halvik(int colunaTres, int colunaVias) {
-  return {{27, 26}, {27, colunaTres}, {27, 80}, {27, 101}, {27, 116}, {29, 40}, {29, 104},
-          {30, 40}, {30, 104}, {31, 40}, {31, 104}, {32, 40}, {32, 104}, {33, 40},
-          {33, 104}, {34, colunaVias}, {40, 49}, {40, 99}, {40, 113}, {40, 143}};
+  return {{27, 26},  {27, colunaTres}, {27, 80}, {27, 101}, {27, 116}, {29, 40},  {29, 104},
+          {30, 40},  {30, 104},        {31, 40}, {31, 104}, {32, 40},  {32, 104}, {33, 40},
+          {33, 104}, {34, colunaVias}, {40, 49}, {40, 99},  {40, 113}, {40, 143}};
 }
 
 const std::vector<int> ItemSorvane = {8, 80, 103, 122};
 
 const TEdicao Edicoes[] = {
-    {"ex_impressao_certificado_sanitario_sorvane_pardel", 109, 120, certificado::CertificadoSorvanePardel,
-     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, Pardel}, {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, Pardel}},
-    {"ex_impressao_guia_transito_sorvane_pardel", 92, 120, certificado::GuiaSorvanePardel,
-     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, PardelGuia}, {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, PardelGuia}},
-    {"ex_ImpressaoCertificadoSanitarioSorvaneHalvik", 107, 120, certificado::CertificadoSorvaneHalvik,
-     {16, 18, ItemSorvane, 8, 8, {}, {}, SorvaneComestivel}, {16, 18, ItemSorvane, 8, 8, {}, {}, SorvaneComestivel}},
-    {"ex_ImpressaoGuiaTransitoSorvaneHalvik", 91, 120, certificado::GuiaSorvaneHalvik,
+    {"ex_impressao_certificado_sanitario_sorvane_pardel",
+     109,
+     120,
+     certificado::CertificadoSorvanePardel,
+     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, Pardel},
+     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, Pardel}},
+    {"ex_impressao_guia_transito_sorvane_pardel",
+     92,
+     120,
+     certificado::GuiaSorvanePardel,
+     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, PardelGuia},
+     {17, 12, {8, 85, 106, 130}, 8, 8, {}, {}, PardelGuia}},
+    {"ex_ImpressaoCertificadoSanitarioSorvaneHalvik",
+     107,
+     120,
+     certificado::CertificadoSorvaneHalvik,
+     {16, 18, ItemSorvane, 8, 8, {}, {}, SorvaneComestivel},
+     {16, 18, ItemSorvane, 8, 8, {}, {}, SorvaneComestivel}},
+    {"ex_ImpressaoGuiaTransitoSorvaneHalvik",
+     91,
+     120,
+     certificado::GuiaSorvaneHalvik,
      {16, 18, ItemSorvane, 8, 8, Com(SorvaneComestivel, {{39, 106}}, {{39, 107}}), {}, SorvaneComestivel},
-     {16, 18, ItemSorvane, 8, 8, Com(SorvaneComestivel, {{37, 106}, {39, 106}}, {{37, 107}, {39, 107}}), {},
+     {16,
+      18,
+      ItemSorvane,
+      8,
+      8,
+      Com(SorvaneComestivel, {{37, 106}, {39, 106}}, {{37, 107}, {39, 107}}),
+      {},
       SorvaneComestivel}},
-    {"ex_impressao_certificado_sanitario_sorvane_kelmo", 108, 120, certificado::CertificadoSorvaneKelmo,
-     {20, 16, {8, 77, 100, 130}, 8, 8, {}, {}, Kelmo}, {20, 16, {8, 77, 100, 130}, 8, 8, {}, {}, Kelmo}},
-    {"ex_impressao_certificado_sanitario_drosna", 104, 120, certificado::CertificadoDrosna,
-     {18, 16, {12, 84, 107, 126}, 12, 12, {}, {}, Drosna}, {18, 14, {8, 78, 100, 119}, 8, 8, {}, {}, SorvaneNaoComestivel}},
-    {"ex_impressao_guia_transito_tulven", 95, 131, certificado::GuiaTulven,
-     {17, 14, {1, 68, 86, 108}, 1, 1, {}, {}, Tulven}, {17, 14, {1, 68, 86, 108}, 1, 1, {}, {}, Tulven}},
-    {"ex_impressao_guia_transito_halvik", 87, 120, certificado::GuiaHalvik,
+    {"ex_impressao_certificado_sanitario_sorvane_kelmo",
+     108,
+     120,
+     certificado::CertificadoSorvaneKelmo,
+     {20, 16, {8, 77, 100, 130}, 8, 8, {}, {}, Kelmo},
+     {20, 16, {8, 77, 100, 130}, 8, 8, {}, {}, Kelmo}},
+    {"ex_impressao_certificado_sanitario_drosna",
+     104,
+     120,
+     certificado::CertificadoDrosna,
+     {18, 16, {12, 84, 107, 126}, 12, 12, {}, {}, Drosna},
+     {18, 14, {8, 78, 100, 119}, 8, 8, {}, {}, SorvaneNaoComestivel}},
+    {"ex_impressao_guia_transito_tulven",
+     95,
+     131,
+     certificado::GuiaTulven,
+     {17, 14, {1, 68, 86, 108}, 1, 1, {}, {}, Tulven},
+     {17, 14, {1, 68, 86, 108}, 1, 1, {}, {}, Tulven}},
+    {"ex_impressao_guia_transito_halvik",
+     87,
+     120,
+     certificado::GuiaHalvik,
      {15, 12, {20, 7, 80, 101, 122}, 8, 7, Halvik(60, 89), Halvik(60, 89), Halvik(53, 89), true},
-     {15, 12, {20, 7, 80, 101, 122}, 8, 8, Halvik(53, 89), Halvik(53, 104), Halvik(53, 104)}, true},
+     {15, 12, {20, 7, 80, 101, 122}, 8, 8, Halvik(53, 89), Halvik(53, 104), Halvik(53, 104)},
+     true},
 };
 
 void PrintTo(const TEdicao& e, std::ostream* os) { *os << e.Exportacao; }
@@ -293,7 +330,6 @@ const TEdicao& EdicaoDe(const char* exportacao) {
   return *std::find_if(std::begin(Edicoes), std::end(Edicoes),
                        [&](const TEdicao& e) { return QString(e.Exportacao) == exportacao; });
 }
-
 
 TEST(Kelmo, ADateOfTheClockAndASealTimeNotGiven) {
   const RelogioFixo relogio(CincoDeMarco);

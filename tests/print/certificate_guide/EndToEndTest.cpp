@@ -28,9 +28,9 @@ class EndToEnd : public DemoHost {
 };
 
 TEST_F(EndToEnd, TheCertificateOfTheDemoInvoicePrintsItsProductsOnePerRow) {
-  const Saida saida = Imprime("ex_impressao_certificado_sanitario_sorvane", "7001",
-                              {"--form", "edGrau1=4", "--form", "AdrockDateTimeEdit3=14:30", "--form",
-                               "Memo1=Carga lacrada na expedição."});
+  const Saida saida = Imprime(
+      "ex_impressao_certificado_sanitario_sorvane", "7001",
+      {"--form", "edGrau1=4", "--form", "AdrockDateTimeEdit3=14:30", "--form", "Memo1=Carga lacrada na expedição."});
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   // the two items of one product make one row
   EXPECT_EQ(Texto(16, 8), "Alcatra bovina");
@@ -86,8 +86,8 @@ TEST_F(EndToEnd, TheContinuationAndBodyBlockEditionsPrintTheDemoInvoice) {
   };
   for (const Caso& caso :
        {Caso{"ex_impressao_certificado_sanitario_caldrix", 11, 9, 16, 9, "Carga lacrada.", 24, 22},
-        Caso{"ex_impressao_certificado_sanitario_hostrel", 11, 9, 16, 9,
-             "Obs:Carga lacrada." + QString(108, u'X'), 24, 22},
+        Caso{"ex_impressao_certificado_sanitario_hostrel", 11, 9, 16, 9, "Obs:Carga lacrada." + QString(108, u'X'), 24,
+             22},
         Caso{"ex_impressao_guia_transito_faltero_wemblo", 11, 2, 16, 10, "Carga lacrada.", 24, 20},
         Caso{"ex_impressao_guia_transito_gorvin", 15, 7, 19, 7, "OBS: Carga lacrada." + QString(131, u'*'), 38, 25},
         // the demo bills by "METODO_C": quelbra from line 13, ten columns to the left
@@ -111,17 +111,16 @@ TEST_F(EndToEnd, TheAsteriskFilledEditionsFillTheBodyAreaOfTheDemoInvoice) {
     int primeira, linhas, coluna, largura;
     int linhaNotas, colunaNotas;
   };
-  for (const Caso& caso : {Caso{"ex_impressao_certificado_sanitario_yelvaro", {}, 14, 16, 5, 132, 31, 22},
-                           Caso{"ex_impressao_guia_transito_yelvaro", {}, 14, 16, 5, 132, 31, 22},
-                           Caso{"ex_impressao_certificado_sanitario_avulso_kostrab", {}, 14, 10, 5, 132, 24, 20},
-                           Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=1"}, 16, 12, 8,
-                                128, 29, 32},
-                           Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=0"}, 15, 9, 8,
-                                128, 25, 25},
-                           Caso{"ex_impressao_certificado_sanitario_dunvel_alimentos", {}, 12, 11, 7, 130, 24, 25},
-                           Caso{"ex_impressao_guia_transito_dunvel_alimentos", {}, 12, 12, 13, 125, 24, 33},
-                           Caso{"ex_impressao_certificado_sanitario_nebrant", {}, 15, 10, 4, 132, 25, 22},
-                           Caso{"ex_ImpressaoGuiaTransitoNebrant", {}, 15, 10, 4, 133, 26, 19}}) {
+  for (const Caso& caso :
+       {Caso{"ex_impressao_certificado_sanitario_yelvaro", {}, 14, 16, 5, 132, 31, 22},
+        Caso{"ex_impressao_guia_transito_yelvaro", {}, 14, 16, 5, 132, 31, 22},
+        Caso{"ex_impressao_certificado_sanitario_avulso_kostrab", {}, 14, 10, 5, 132, 24, 20},
+        Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=1"}, 16, 12, 8, 128, 29, 32},
+        Caso{"ex_impressao_guia_transito_avulso_kostrab", {"--form", "SeletorLayout=0"}, 15, 9, 8, 128, 25, 25},
+        Caso{"ex_impressao_certificado_sanitario_dunvel_alimentos", {}, 12, 11, 7, 130, 24, 25},
+        Caso{"ex_impressao_guia_transito_dunvel_alimentos", {}, 12, 12, 13, 125, 24, 33},
+        Caso{"ex_impressao_certificado_sanitario_nebrant", {}, 15, 10, 4, 132, 25, 22},
+        Caso{"ex_ImpressaoGuiaTransitoNebrant", {}, 15, 10, 4, 133, 26, 19}}) {
     const std::string nome = (caso.exportacao + QStringLiteral(" ") + caso.extra.join(' ')).toStdString();
     const Saida saida = Imprime(caso.exportacao, "7001", QStringList{"--form", "Memo1=Carga lacrada."} + caso.extra);
     ASSERT_EQ(saida.codigo, 0) << nome << saida.err.toStdString();
@@ -181,9 +180,9 @@ TEST_F(EndToEnd, TheFormTakesOneInvoiceAndItsOwnMembers) {
   for (const Caso& caso : {Caso{{"--keys", "7001,7002"}, "--keys takes one key"},
                            Caso{{"--keys", "7001", "--form", "Q_Relatorio=x"}, "has no member Q_Relatorio"},
                            Caso{{"--keys", "7001", "--form", "AdrockDateTimeEdit3=25:99"}, "time of day"}}) {
-    const Saida saida = Executa(QStringList{"print", "ex_impressao_certificado_sanitario_sorvane", "--db", Banco(),
-                                            "--cells", Celulas()} +
-                                caso.argumentos);
+    const Saida saida = Executa(
+        QStringList{"print", "ex_impressao_certificado_sanitario_sorvane", "--db", Banco(), "--cells", Celulas()} +
+        caso.argumentos);
     EXPECT_EQ(saida.codigo, 1) << caso.erro.toStdString();
     EXPECT_TRUE(saida.err.contains(caso.erro)) << saida.err.toStdString();
   }

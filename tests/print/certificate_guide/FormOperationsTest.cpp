@@ -76,8 +76,8 @@ TEST_F(Operacoes, LineBreaksBecomeBlanksAndTheLengthIsKept) {
   struct Caso {
     QString texto, resultado;
   };
-  for (const Caso& caso : std::vector<Caso>{{"a\r\nb", "a  b"}, {"a\rb\nc", "a b c"}, {"sem quebra", "sem quebra"},
-                                            {"", ""}}) {
+  for (const Caso& caso :
+       std::vector<Caso>{{"a\r\nb", "a  b"}, {"a\rb\nc", "a b c"}, {"sem quebra", "sem quebra"}, {"", ""}}) {
     const QString resultado = talvo::RemoverQuebrasLinha(form, caso.texto);
     EXPECT_EQ(resultado, caso.resultado);
     EXPECT_EQ(resultado.size(), caso.texto.size());

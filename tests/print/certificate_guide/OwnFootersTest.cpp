@@ -13,18 +13,18 @@ namespace {
 using namespace talvo;
 
 const TLugaresTeste RodapeComestivel = {{{25, 23}, {25, 56}, {25, 73}, {25, 93}, {25, 110}, {27, 34}, {27, 90},
-                                         {28, 34}, {28, 90}, {29, 34}, {29, 90}, {30, 34}, {30, 90}, {31, 34},
+                                         {28, 34}, {28, 90}, {29, 34}, {29, 90}, {30, 34},  {30, 90}, {31, 34},
                                          {31, 90}, {33, 72}, {35, 63}, {35, 95}, {35, 108}, {35, 131}}};
-const TLugaresTeste RodapeNaoComestivel = {{{25, 23}, {25, 56}, {25, 77}, {25, 97}, {25, 114}, {0, 0}, {27, 90},
-                                            {0, 0}, {28, 90}, {0, 0}, {29, 90}, {0, 0}, {30, 90}, {31, 34},
-                                            {31, 90}, {0, 0}, {0, 0}, {35, 76}, {35, 104}, {35, 122}}};
+const TLugaresTeste RodapeNaoComestivel = {{{25, 23}, {25, 56}, {25, 77}, {25, 97}, {25, 114}, {0, 0},   {27, 90},
+                                            {0, 0},   {28, 90}, {0, 0},   {29, 90}, {0, 0},    {30, 90}, {31, 34},
+                                            {31, 90}, {0, 0},   {0, 0},   {35, 76}, {35, 104}, {35, 122}}};
 const TLugaresTeste RodapeGuiaNebrant = {{{26, 20}, {26, 53}, {26, 77}, {26, 97}, {26, 114}, {28, 34}, {28, 90},
-                                          {29, 34}, {29, 90}, {30, 34}, {30, 90}, {31, 34}, {31, 90}, {32, 34},
-                                          {32, 90}, {34, 70}, {0, 0}, {36, 95}, {36, 108}, {36, 131}}};
+                                          {29, 34}, {29, 90}, {30, 34}, {30, 90}, {31, 34},  {31, 90}, {32, 34},
+                                          {32, 90}, {34, 70}, {0, 0},   {36, 95}, {36, 108}, {36, 131}}};
 
 const TFormaTeste Comestivel{15, 10, {5, 73, 93, 110}, -1, 132, 5, RodapeComestivel, QuantidadeDoCertificado};
-const TFormaTeste NaoComestivel{12,  12, {5, 77, 97, 114}, -1, 132, 5, RodapeNaoComestivel, QuantidadeDoCertificado,
-                                "TAMBORES"};
+const TFormaTeste NaoComestivel{
+    12, 12, {5, 77, 97, 114}, -1, 132, 5, RodapeNaoComestivel, QuantidadeDoCertificado, "TAMBORES"};
 const TFormaTeste GuiaNebrant{15, 10, {5, 77, 97, 114}, -1, 133, 5, RodapeGuiaNebrant, QuantidadeDaGuia};
 
 // The certificate's footers show the two totals the host keeps, whatever the page holds.
@@ -44,12 +44,20 @@ TEST(CasosNebrant, CertificatePagesOfEachForm) {
       {
           {"edible, 10 items: lines 15 to 24, the footer from line 25", r, 10, "", {c(1, 10, {}, {})}},
           {"edible, 11 items", r, 11, "", {c(1, 10, {}, {Continua(24, 124)}), c(11, 11, {}, {})}},
-          {"edible, 10 items and a memo: the mark on line 25", r, 10, "x",
+          {"edible, 10 items and a memo: the mark on line 25",
+           r,
+           10,
+           "x",
            {c(1, 10, {}, {Continua(25, 124)}), c(1, 0, {Faixa("OBS: x", 132)}, {})}},
           {"inedible, 12 items: lines 12 to 23, the footer from line 25", r, 12, "", {n(1, 12, {}, {})}, 0, 20},
           {"inedible, 13 items", r, 13, "", {n(1, 12, {}, {Continua(23, 124)}), n(13, 13, {}, {})}, 0, 20},
-          {"inedible, 12 items and a memo: the footer moved the line, the mark on line 25 too", r, 12, "x",
-           {n(1, 12, {}, {Continua(25, 124)}), n(1, 0, {Faixa("OBS: x", 132)}, {})}, 0, 20},
+          {"inedible, 12 items and a memo: the footer moved the line, the mark on line 25 too",
+           r,
+           12,
+           "x",
+           {n(1, 12, {}, {Continua(25, 124)}), n(1, 0, {Faixa("OBS: x", 132)}, {})},
+           0,
+           20},
       },
       [](Asteriscos& f) {
         f.form.TotalAdicional1 = 7;
@@ -67,9 +75,15 @@ TEST(CasosNebrant, GuidePages) {
       {"10 items, no memo", r, 10, "", {g(1, 10, {}, {})}},
       {"10 items and a memo", r, 10, "obs", {g(1, 10, {}, {Continua(24, 139)}), g(1, 0, {Faixa("OBS: obs", 133)}, {})}},
       {"10 items and a memo of blank lines", r, 10, " \r\n\r\n", {g(1, 10, {}, {})}},
-      {"11 items and a memo", r, 11, "obs",
+      {"11 items and a memo",
+       r,
+       11,
+       "obs",
        {g(1, 10, {}, {Continua(24, 124)}), g(11, 11, {Faixa("OBS: obs", 133)}, {})}},
-      {"9 items and 134 characters: the last on the next page, unmarked", r, 9, m128,
+      {"9 items and 134 characters: the last on the next page, unmarked",
+       r,
+       9,
+       m128,
        {g(1, 9, {"OBS: " + m128.left(128)}, {}), g(1, 0, {Faixa("z", 133)}, {})}},
   });
 }
@@ -100,7 +114,8 @@ TEST(CasosNebrant, TransportTexts) {
       f.form.edPlaca->Text = caso.placa;
       f.Imprime(rotina, caso.chave);
       const int linha = rotina == ImprimeGuiaTransitoAvulsoNebrant ? 31 : 30;
-      const std::string nome = (caso.meio + "/" + caso.placa).toStdString() + " of invoice " + std::to_string(caso.chave);
+      const std::string nome =
+          (caso.meio + "/" + caso.placa).toStdString() + " of invoice " + std::to_string(caso.chave);
       EXPECT_EQ(f.Texto(linha, 33), caso.transporte) << nome;
       EXPECT_EQ(f.Texto(linha - 1, 33), caso.chave == 1 ? "TALVO - S.I.F 1234" : "Unidade Dourados- S.I.F 9999")
           << nome;
@@ -163,16 +178,22 @@ TEST(CasosFalteroWemblo, PagesOverItsOwnFooter) {
       {"the plant's own data", r, 1, "", {pagina(true, 1, 1, {{12, 3, asteriscos, D}})}},
       {"without them", r, 1, "", {pagina(false, 1, 1, {{12, 3, asteriscos, D}})}, 0, 10, 2},
       {"12 items: no asterisk row", r, 12, "", {pagina(true, 1, 12, {})}},
-      {"13 items", r, 13, "",
+      {"13 items",
+       r,
+       13,
+       "",
        {pagina(true, 1, 12, {{22, 120, "CONTINUA...", E}}), pagina(true, 13, 13, {{12, 3, asteriscos, D}})}},
-      {"127 characters in two rows", r, 8, a126 + "b",
+      {"127 characters in two rows",
+       r,
+       8,
+       a126 + "b",
        {pagina(true, 1, 8, {{19, 3, asteriscos, D}, {20, 10, a126, E}, {21, 10, "b", E}})}},
   });
 }
 
 TEST(Exportacoes, FalteroWemblosGuideIsExportedUnderItsOrdinal) {
-  ConfereExportacao<Asteriscos>("ex_impressao_guia_transito_faltero_wemblo", 88,
-                                ImprimeGuiaTransitoAvulsoFalteroWemblo, 13);
+  ConfereExportacao<Asteriscos>("ex_impressao_guia_transito_faltero_wemblo", 88, ImprimeGuiaTransitoAvulsoFalteroWemblo,
+                                13);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/certificate_guide/two_layout/Sorvane.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <numeric>
 
 namespace {
@@ -189,10 +189,10 @@ TEST(CasosDuasFormas, ObservationRowsLoseNoCharacterOfTheText) {
     QString texto;
   };
   for (const Caso& caso : std::vector<Caso>{{3, palavras.left(121)},
-                                           {17, palavras.left(959)},
-                                           {3, comQuebras.left(960)},
-                                           {40, comQuebras},
-                                           {3, palavras}}) {
+                                            {17, palavras.left(959)},
+                                            {3, comQuebras.left(960)},
+                                            {40, comQuebras},
+                                            {3, palavras}}) {
     CertificateFixture f;
     f.Itens(caso.itens);
     f.form.Memo1->Text = caso.texto;
@@ -220,8 +220,8 @@ TEST(CasosDuasFormas, EachDocumentAndLayoutHasItsLines) {
   struct Caso {
     TRotina rotina;
     int produto;
-    int primeira;     // F
-    int capacidade;   // C
+    int primeira;    // F
+    int capacidade;  // C
     int colunaPeso, colunaQuantidade, colunaVolume;
     int linhaTotais;
   };
@@ -315,9 +315,9 @@ TEST(CasosDuasFormas, TheGuidePrintsSeries3ForSeries1AndTheCertificateAsTyped) {
     int linha;
     QString impressa;
   };
-  for (const Caso& caso : {Caso{ImprimeGuiaTransitoAvulsoSorvane, "1", 36, "3"},
-                           Caso{ImprimeGuiaTransitoAvulsoSorvane, "2", 36, "2"},
-                           Caso{ImprimeCertificadoAvulsoSorvane, "1", 35, "1"}}) {
+  for (const Caso& caso :
+       {Caso{ImprimeGuiaTransitoAvulsoSorvane, "1", 36, "3"}, Caso{ImprimeGuiaTransitoAvulsoSorvane, "2", 36, "2"},
+        Caso{ImprimeCertificadoAvulsoSorvane, "1", 35, "1"}}) {
     CertificateFixture f;
     f.Itens(1);
     f.form.edSerie->Text = caso.serie;
@@ -363,7 +363,8 @@ TEST(CasosDuasFormas, WithoutProductsNothingIsPlacedAndTheReportStaysOpen) {
   const std::vector<Caso> casos = {
       {"items without a product", [](CertificateFixture& f) { f.Itens(2, 99); }},
       {"no item rows", [](CertificateFixture&) {}},
-      {"not printed yet", [](CertificateFixture& f) {
+      {"not printed yet",
+       [](CertificateFixture& f) {
          f.Itens(2);
          f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'N'");
        }},
@@ -405,8 +406,8 @@ TEST(CasosDuasFormas, EdibleOnlyWhenEveryProductIsEdible) {
     std::vector<int> produtos;
     int primeira;
   };
-  for (const Caso& caso : std::vector<Caso>{{{10}, 16}, {{20}, 19}, {{30}, 19}, {{10, 20}, 19}, {{10, 30}, 19},
-                                            {{10, 99}, 16}}) {
+  for (const Caso& caso :
+       std::vector<Caso>{{{10}, 16}, {{20}, 19}, {{30}, 19}, {{10, 20}, 19}, {{10, 30}, 19}, {{10, 99}, 16}}) {
     CertificateFixture f;
     for (int produto : caso.produtos) f.Itens(1, produto);
     f.Imprime(ImprimeCertificadoAvulsoSorvane);

@@ -17,12 +17,9 @@ using namespace talvo;
 namespace {
 
 const TTabela Base = {
-    {"cliente.nome", 15, 12, Literal("NOME")},
-    {"cliente.documento", 15, 110, Literal("DOC")},
-    {"endereco.rua", 18, 12, Literal("RUA")},
-    {"endereco.saida", 18, 149, Literal("SAIDA")},
-    {"pedido", 71, 43, Literal("PEDIDO")},
-    {"marca", 71, 90, Literal("MARCA")},
+    {"cliente.nome", 15, 12, Literal("NOME")}, {"cliente.documento", 15, 110, Literal("DOC")},
+    {"endereco.rua", 18, 12, Literal("RUA")},  {"endereco.saida", 18, 149, Literal("SAIDA")},
+    {"pedido", 71, 43, Literal("PEDIDO")},     {"marca", 71, 90, Literal("MARCA")},
 };
 
 std::vector<std::tuple<QString, int, int>> Lugares(const TTabela& t) {
@@ -32,20 +29,22 @@ std::vector<std::tuple<QString, int, int>> Lugares(const TTabela& t) {
 }
 
 TEST(Alterada, EachCellTakesTheFirstChangeThatNamesItOrItsBlock) {
-  const TTabela t = Alterada(Base, {Desloca("endereco.saida", 2), Desloca("endereco", 3), Desloca("cliente", -1, 4),
-                                    Para("pedido", 75, 23)});
+  const TTabela t = Alterada(
+      Base, {Desloca("endereco.saida", 2), Desloca("endereco", 3), Desloca("cliente", -1, 4), Para("pedido", 75, 23)});
   EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{{"cliente.nome", 14, 16},
-                                                                   {"cliente.documento", 14, 114},
-                                                                   {"endereco.rua", 21, 12},
-                                                                   {"endereco.saida", 20, 149},
-                                                                   {"pedido", 75, 23},
-                                                                   {"marca", 71, 90}}));
+                                                                    {"cliente.documento", 14, 114},
+                                                                    {"endereco.rua", 21, 12},
+                                                                    {"endereco.saida", 20, 149},
+                                                                    {"pedido", 75, 23},
+                                                                    {"marca", 71, 90}}));
 }
 
 TEST(Alterada, LeavesOutAndExchangesCellsKeepingTheOrder) {
-  const TTabela t = Alterada(Base, {Sem("cliente"), Troca("pedido", {"pedido", 76, 10, Literal("OUTRO")}), Para("endereco", 19, 0)});
-  EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{
-                            {"endereco.rua", 19, 12}, {"endereco.saida", 19, 149}, {"pedido", 76, 10}, {"marca", 71, 90}}));
+  const TTabela t =
+      Alterada(Base, {Sem("cliente"), Troca("pedido", {"pedido", 76, 10, Literal("OUTRO")}), Para("endereco", 19, 0)});
+  EXPECT_EQ(Lugares(t),
+            (std::vector<std::tuple<QString, int, int>>{
+                {"endereco.rua", 19, 12}, {"endereco.saida", 19, 149}, {"pedido", 76, 10}, {"marca", 71, 90}}));
 }
 
 TEST(Alterada, AChangeNamingNoCellIsRefused) {
@@ -59,12 +58,12 @@ TEST(Junta, TheBlocksOneAfterTheOtherAndTheirCellsMovedByName) {
   const TTabela t = Alterada(Junta({{{"topo", 2, 90, Literal("XX")}}, Base, {}, {{"selo", 16, 10, Literal("SELO")}}}),
                              {Desloca("cliente", 1), Sem("selo")});
   EXPECT_EQ(Lugares(t), (std::vector<std::tuple<QString, int, int>>{{"topo", 2, 90},
-                                                                   {"cliente.nome", 16, 12},
-                                                                   {"cliente.documento", 16, 110},
-                                                                   {"endereco.rua", 18, 12},
-                                                                   {"endereco.saida", 18, 149},
-                                                                   {"pedido", 71, 43},
-                                                                   {"marca", 71, 90}}));
+                                                                    {"cliente.nome", 16, 12},
+                                                                    {"cliente.documento", 16, 110},
+                                                                    {"endereco.rua", 18, 12},
+                                                                    {"endereco.saida", 18, 149},
+                                                                    {"pedido", 71, 43},
+                                                                    {"marca", 71, 90}}));
 }
 
 TLeiaute Pagina(TTabela tabela, std::vector<std::pair<int, int>> bases = {{0, 0}}) {
@@ -79,8 +78,8 @@ TEST(RiscadosSobre, EachPickedCellsPlaceStruckWithTheWidthOfTheFirstNameThatPick
   std::vector<std::tuple<QString, int, int, QString>> lidas;
   for (const TCelula& c : caixas) lidas.emplace_back(c.Nome, c.Linha, c.Coluna, c.Fonte({nenhuma, documento}));
   EXPECT_EQ(lidas, (std::vector<std::tuple<QString, int, int, QString>>{{"riscos.cliente.nome", 15, 12, "*"},
-                                                                       {"riscos.endereco.rua", 18, 12, "*****"},
-                                                                       {"riscos.endereco.saida", 18, 149, "**"}}));
+                                                                        {"riscos.endereco.rua", 18, 12, "*****"},
+                                                                        {"riscos.endereco.saida", 18, 149, "**"}}));
   EXPECT_EQ(RiscadosSobre(Base, {{"pedido", 3}})[0].Nome, "pedido");
   // A name that picks nothing, or only cells an earlier name took, is a mistake in the edition.
   EXPECT_THROW(RiscadosSobre(Base, {{"transportadora", 8}}), std::invalid_argument);
@@ -94,15 +93,15 @@ TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
   };
   const Caso casos[] = {
       {{"a", 1, 1, Literal("x")}, false},
-      {{"a", 20, 40, Literal("x")}, false},                          // the last character cell
-      {{"a", 21, 1, Literal("x")}, true},                            // below the last line
+      {{"a", 20, 40, Literal("x")}, false},  // the last character cell
+      {{"a", 21, 1, Literal("x")}, true},    // below the last line
       {{"a", 0, 1, Literal("x")}, true},
-      {{"a", 1, 41, Literal("x")}, true},                            // past the last column
+      {{"a", 1, 41, Literal("x")}, true},                               // past the last column
       {{"a", 1, 31, Literal("x"), 10, TAjuste::AlinhaDireita}, false},  // ends on column 40
       {{"a", 1, 32, Literal("x"), 10, TAjuste::AlinhaDireita}, true},   // ends on column 41
       {{"a", 1, 10, Literal("x"), 10, TAjuste::TerminaNaColuna}, false},
       {{"a", 1, 9, Literal("x"), 10, TAjuste::TerminaNaColuna}, true},  // starts on column 0
-      {{"", 1, 1, Literal("x")}, true},                              // no name
+      {{"", 1, 1, Literal("x")}, true},                                 // no name
   };
   for (const Caso& c : casos)
     EXPECT_EQ(!ConfereLeiaute(Pagina({c.celula})).isEmpty(), c.falta) << c.celula.Linha << "/" << c.celula.Coluna;

@@ -19,9 +19,9 @@ TEST(CompanyDispatch, TheDecidingCompanyPicksThePlant) {
     SCOPED_TRACE(caso.empresa);
     int entregue = 0;
     int argumento = 0;
-    TDespachoEmpresa<int&> despacho{[&](int&) { return caso.empresa; },
-                                    {{4, [&](int& a) { entregue = 4, a = 40; }},
-                                     {5, [&](int& a) { entregue = 5, a = 50; }}}};
+    TDespachoEmpresa<int&> despacho{
+        [&](int&) { return caso.empresa; },
+        {{4, [&](int& a) { entregue = 4, a = 40; }}, {5, [&](int& a) { entregue = 5, a = 50; }}}};
     if (caso.planta == 0) {
       DespachaPorEmpresa(despacho, argumento);
       EXPECT_EQ(argumento, 0);

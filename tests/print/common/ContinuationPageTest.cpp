@@ -103,27 +103,29 @@ TImpresso Relatorio(int linhas, int colunas, const std::function<void(rdprint::T
 
 // Rows 1..n of amount n each, through an area of 25 lines after line 27, as a continuous form has it.
 TCelulas Imprime(int n, int capacidade = 25) {
-  return Relatorio(88, 165, [&](rdprint::TRDprint& rd) {
-    db::TQuery cabecalho;
-    TDocumentoImpresso documento{rd, cabecalho};
-    TTransporte transporte{10, 10};
-    transporte.TextoSaida = "A TRANSPORTAR....           ";
-    transporte.TextoEntrada = "DE TRANSPORTE....           ";
-    const TTabela riscados{Riscado("riscos.totais", 57, 19, 8), Riscado("riscos.marca", 63, 99, 1)};
-    const TQuebraAntes quebra{capacidade, 28, 0, true};
-    const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
-    topo();
-    TPaginaCorrida paginas(&rd, transporte, 28, [&] {
-      rd.NovaPagina();
-      topo();
-    });
-    paginas.AntesDaSaida = [&] { ImprimeTabela(riscados, {cabecalho, documento}); };
-    for (int linha = 1; linha <= n; ++linha) {
-      rd.Imp(paginas.Proxima(quebra), 2, QString::number(linha));
-      paginas.Total += linha;
-    }
-    rd.Imp(57, 19, "TOTAIS");  // the last page's boxes
-  }).Celulas;
+  return Relatorio(88, 165,
+                   [&](rdprint::TRDprint& rd) {
+                     db::TQuery cabecalho;
+                     TDocumentoImpresso documento{rd, cabecalho};
+                     TTransporte transporte{10, 10};
+                     transporte.TextoSaida = "A TRANSPORTAR....           ";
+                     transporte.TextoEntrada = "DE TRANSPORTE....           ";
+                     const TTabela riscados{Riscado("riscos.totais", 57, 19, 8), Riscado("riscos.marca", 63, 99, 1)};
+                     const TQuebraAntes quebra{capacidade, 28, 0, true};
+                     const auto topo = [&rd] { rd.Imp(4, 147, "TOPO"); };
+                     topo();
+                     TPaginaCorrida paginas(&rd, transporte, 28, [&] {
+                       rd.NovaPagina();
+                       topo();
+                     });
+                     paginas.AntesDaSaida = [&] { ImprimeTabela(riscados, {cabecalho, documento}); };
+                     for (int linha = 1; linha <= n; ++linha) {
+                       rd.Imp(paginas.Proxima(quebra), 2, QString::number(linha));
+                       paginas.Total += linha;
+                     }
+                     rd.Imp(57, 19, "TOTAIS");  // the last page's boxes
+                   })
+      .Celulas;
 }
 
 QString Soma(int ate) { return rtl::FormatFloat("##,###,##0.00", ate * (ate + 1) / 2.0); }
@@ -140,9 +142,16 @@ TEST(LinhaAposLinha, TheLastLineOfAPageAndTheFirstOfTheNext) {
       {1, {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 57, 19}, "TOTAIS"}}},
       {25, {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 52, 2}, "25"}, {{1, 57, 19}, "TOTAIS"}}},
       {26,
-       {{{1, 4, 147}, "TOPO"}, {{1, 28, 2}, "1"}, {{1, 52, 2}, "25"}, {{1, 53, 10}, saida + Soma(25)},
-        {{1, 57, 19}, "********"}, {{1, 63, 99}, "*"},
-        {{2, 4, 147}, "TOPO"}, {{2, 28, 10}, entrada + Soma(25)}, {{2, 29, 2}, "26"}, {{2, 57, 19}, "TOTAIS"}}},
+       {{{1, 4, 147}, "TOPO"},
+        {{1, 28, 2}, "1"},
+        {{1, 52, 2}, "25"},
+        {{1, 53, 10}, saida + Soma(25)},
+        {{1, 57, 19}, "********"},
+        {{1, 63, 99}, "*"},
+        {{2, 4, 147}, "TOPO"},
+        {{2, 28, 10}, entrada + Soma(25)},
+        {{2, 29, 2}, "26"},
+        {{2, 57, 19}, "TOTAIS"}}},
   };
   for (const Caso& caso : casos) {
     TCelulas esperadas = caso.celulas;
@@ -228,7 +237,7 @@ TEST(LinhaAposLinha, ThePagesCountedAreThePagesPrinted) {
   const Caso casos[] = {
       {{}, 1},
       {{1, 1, 1, 1, 1}, 1},
-      {{1, 1, 1, 1, 1, 1}, 2},        // the sixth row after the total brought in
+      {{1, 1, 1, 1, 1, 1}, 2},           // the sixth row after the total brought in
       {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 2},  // page 2: the carried-in line and four rows
       {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 3},
       {{2, 2, 1}, 1},
@@ -248,24 +257,27 @@ TEST(LinhaAposLinha, ThePagesCountedAreThePagesPrinted) {
 // when its page is left, the total brought in further down the page, and the pages counted beforehand.
 TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
   const auto imprime = [](const TRegraContinuacao& regra, const std::vector<double>& valores, int paginas) {
-    return Relatorio(40, 80, [&](rdprint::TRDprint& rd) {
-             TContinuacao c(regra, rd, 11, int(valores.size()), [&rd] {
-               rd.Imp(30, 1, "ANULADA");
-               rd.NovaPagina();
-               rd.Imp(1, 1, "CABECALHO");
-             });
-             c.Paginas = paginas;
-             for (std::size_t k = 0; k < valores.size(); ++k) {
-               ++c.LinhasPagina;
-               rd.Imp(c.Linha, 40, QString::number(k + 1));
-               c.Total += valores[k];
-               c.Verifica(k + 1 < valores.size());
-             }
-           }).Celulas;
+    return Relatorio(40, 80,
+                     [&](rdprint::TRDprint& rd) {
+                       TContinuacao c(regra, rd, 11, int(valores.size()), [&rd] {
+                         rd.Imp(30, 1, "ANULADA");
+                         rd.NovaPagina();
+                         rd.Imp(1, 1, "CABECALHO");
+                       });
+                       c.Paginas = paginas;
+                       for (std::size_t k = 0; k < valores.size(); ++k) {
+                         ++c.LinhasPagina;
+                         rd.Imp(c.Linha, 40, QString::number(k + 1));
+                         c.Total += valores[k];
+                         c.Verifica(k + 1 < valores.size());
+                       }
+                     })
+        .Celulas;
   };
-  const TRegraContinuacao regra{.Capacidade = 3,
-                                .LinhaReinicio = 10,
-                                .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
+  const TRegraContinuacao regra{
+      .Capacidade = 3,
+      .LinhaReinicio = 10,
+      .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre}};
   TRegraContinuacao adiante = regra;
   adiante.TrazAdiante = true;
   TRegraContinuacao umaPagina = regra;
@@ -280,29 +292,72 @@ TEST(TContinuacao, TotalsCarriedAndPagesTurnedByTheOptions) {
     TCelulas celulas;
   };
   const Caso casos[] = {
-      {"three rows, one page", regra, {1, 1, 1}, 0,
-       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}}},
-      {"four rows", regra, {1, 1, 1, 1}, 0,
-       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
-        {{1, 30, 1}, "ANULADA"}, {{2, 1, 1}, "CABECALHO"}, {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
+      {"three rows, one page", regra, {1, 1, 1}, 0, {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}}},
+      {"four rows",
+       regra,
+       {1, 1, 1, 1},
+       0,
+       {{{1, 11, 40}, "1"},
+        {{1, 12, 40}, "2"},
+        {{1, 13, 40}, "3"},
+        {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
+        {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"},
+        {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
         {{2, 12, 40}, "4"}}},
-      {"left at 0: nothing comes in", regra, {0, 0, 0, 2, 2}, 0,
-       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, saida0}, {{1, 30, 1}, "ANULADA"},
-        {{2, 1, 1}, "CABECALHO"}, {{2, 11, 40}, "4"}, {{2, 12, 40}, "5"}}},
-      {"left at 0: comes in once above 0", adiante, {0, 0, 0, 2, 2}, 0,
-       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, saida0}, {{1, 30, 1}, "ANULADA"},
-        {{2, 1, 1}, "CABECALHO"}, {{2, 11, 40}, "4"}, {{2, 12, 5}, "DE TRANSPORTE ..... 2,00"}, {{2, 13, 40}, "5"},
+      {"left at 0: nothing comes in",
+       regra,
+       {0, 0, 0, 2, 2},
+       0,
+       {{{1, 11, 40}, "1"},
+        {{1, 12, 40}, "2"},
+        {{1, 13, 40}, "3"},
+        {{1, 14, 5}, saida0},
+        {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"},
+        {{2, 11, 40}, "4"},
+        {{2, 12, 40}, "5"}}},
+      {"left at 0: comes in once above 0",
+       adiante,
+       {0, 0, 0, 2, 2},
+       0,
+       {{{1, 11, 40}, "1"},
+        {{1, 12, 40}, "2"},
+        {{1, 13, 40}, "3"},
+        {{1, 14, 5}, saida0},
+        {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"},
+        {{2, 11, 40}, "4"},
+        {{2, 12, 5}, "DE TRANSPORTE ..... 2,00"},
+        {{2, 13, 40}, "5"},
         // the brought-forward line took a row of the area: the page is full, and the rule turns it
-        {{2, 14, 5}, "A TRANSPORTAR....    4,00"}, {{2, 30, 1}, "ANULADA"}, {{3, 1, 1}, "CABECALHO"},
+        {{2, 14, 5}, "A TRANSPORTAR....    4,00"},
+        {{2, 30, 1}, "ANULADA"},
+        {{3, 1, 1}, "CABECALHO"},
         {{3, 11, 5}, "DE TRANSPORTE ..... 4,00"}}},
-      {"one page counted: none turned", regra, {1, 1, 1, 1}, 1,
+      {"one page counted: none turned",
+       regra,
+       {1, 1, 1, 1},
+       1,
        {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 40}, "4"}}},
-      {"four rows kept on one page", umaPagina, {1, 1, 1, 1}, 0,
+      {"four rows kept on one page",
+       umaPagina,
+       {1, 1, 1, 1},
+       0,
        {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 40}, "4"}}},
-      {"five rows past the one page, none left for no row", umaPagina, {1, 1, 1, 1, 1}, 0,
-       {{{1, 11, 40}, "1"}, {{1, 12, 40}, "2"}, {{1, 13, 40}, "3"}, {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
-        {{1, 30, 1}, "ANULADA"}, {{2, 1, 1}, "CABECALHO"}, {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
-        {{2, 12, 40}, "4"}, {{2, 13, 40}, "5"}}},
+      {"five rows past the one page, none left for no row",
+       umaPagina,
+       {1, 1, 1, 1, 1},
+       0,
+       {{{1, 11, 40}, "1"},
+        {{1, 12, 40}, "2"},
+        {{1, 13, 40}, "3"},
+        {{1, 14, 5}, "A TRANSPORTAR....    3,00"},
+        {{1, 30, 1}, "ANULADA"},
+        {{2, 1, 1}, "CABECALHO"},
+        {{2, 11, 5}, "DE TRANSPORTE ..... 3,00"},
+        {{2, 12, 40}, "4"},
+        {{2, 13, 40}, "5"}}},
   };
   for (const Caso& caso : casos) EXPECT_EQ(imprime(caso.regra, caso.valores, caso.paginas), caso.celulas) << caso.nome;
   // The pages counted beforehand keep to the same rule, the size of the document alone turning none.
@@ -336,14 +391,16 @@ TEST(TContinuacao, TheBroughtForwardLineTakesTheRowsTheRuleSays) {
       {TEntradaNaArea::Nunca, {"1:11", "1:12", "1:13", "2:12", "2:13", "2:14", "3:11", "3:12"}},
   };
   for (const Caso& caso : casos) {
-    const TRegraContinuacao regra{.Capacidade = 3,
-                                  .LinhaReinicio = 10,
-                                  .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre},
-                                  .TrazAdiante = true,
-                                  .EntradaNaArea = caso.entrada};
+    const TRegraContinuacao regra{
+        .Capacidade = 3,
+        .LinhaReinicio = 10,
+        .Transporte = {.ColunaSaida = 5, .ColunaEntrada = 5, .Saida = TTransportaQuando::Sempre},
+        .TrazAdiante = true,
+        .EntradaNaArea = caso.entrada};
     std::vector<QString> impressos, contados;
     int paginas = 0;
-    const TImpresso impresso = Relatorio(40, 80, [&](rdprint::TRDprint& rd) { paginas = percorre(regra, &rd, impressos); });
+    const TImpresso impresso =
+        Relatorio(40, 80, [&](rdprint::TRDprint& rd) { paginas = percorre(regra, &rd, impressos); });
     EXPECT_EQ(impressos, caso.lugares) << int(caso.entrada);
     EXPECT_EQ(impresso.Paginas, std::size_t(paginas)) << int(caso.entrada);
     EXPECT_EQ(percorre(regra, nullptr, contados), paginas) << int(caso.entrada);
@@ -354,18 +411,22 @@ TEST(TContinuacao, TheBroughtForwardLineTakesTheRowsTheRuleSays) {
 
 // A carried total in a cell of its own stands right-justified to its width; without one it follows the text.
 TEST(TTransporte, TheTotalInACellOfItsOwn) {
-  TTransporte proprio{.ColunaSaida = 8, .ColunaEntrada = 8, .TextoSaida = "A TRANSPORTAR", .TextoEntrada = "DE TRANSPORTE"};
+  TTransporte proprio{
+      .ColunaSaida = 8, .ColunaEntrada = 8, .TextoSaida = "A TRANSPORTAR", .TextoEntrada = "DE TRANSPORTE"};
   proprio.ValorSaida = {30, 9};
   proprio.ValorEntrada = {29, 10};
   TTransporte junto = proprio;
   junto.ValorSaida = {};
   junto.ValorEntrada = {};
   const auto imprime = [](const TTransporte& t) {
-    return Relatorio(10, 80, [&](rdprint::TRDprint& rd) {
-             ImprimeATransportar(rd, 2, t, 1234.5);
-             ImprimeDeTransporte(rd, 3, t, 1234.5);
-             EXPECT_FALSE(ImprimeATransportar(rd, 4, t, 0));  // by default nothing goes out at 0, in either shape
-           }).Celulas;
+    return Relatorio(
+               10, 80,
+               [&](rdprint::TRDprint& rd) {
+                 ImprimeATransportar(rd, 2, t, 1234.5);
+                 ImprimeDeTransporte(rd, 3, t, 1234.5);
+                 EXPECT_FALSE(ImprimeATransportar(rd, 4, t, 0));  // by default nothing goes out at 0, in either shape
+               })
+        .Celulas;
   };
   EXPECT_EQ(imprime(proprio), (TCelulas{{{1, 2, 8}, "A TRANSPORTAR"},
                                         {{1, 2, 30}, " 1.234,50"},

@@ -83,7 +83,7 @@ const Demo Tabela[] = {
     {"ex_impressao_nota_devolucao_quelbra", "--keys 804", 2},
     {"ex_impressao_nota_devolucao_quelbra", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_palquena", "--keys 801"},
-        {"ex_impressao_nota_devolucao_palquena", "--keys 804", 2},
+    {"ex_impressao_nota_devolucao_palquena", "--keys 804", 2},
     {"ex_impressao_nota_devolucao_palquena", "--keys 805,806"},
     {"ex_impressao_nota_devolucao_derwalte", "--keys 801"},
     {"ex_impressao_nota_devolucao_derwalte", "--keys 804", 2},
@@ -272,8 +272,7 @@ TEST(DemoExports, TheTableCoversEveryPrintExportAndNoOther) {
     cobertas.insert(QString::fromLatin1(d.exportacao));
     EXPECT_TRUE(exportacoes.count(QString::fromLatin1(d.exportacao))) << "no such export: " << d.exportacao;
   }
-  for (const QString& e : exportacoes)
-    EXPECT_TRUE(cobertas.count(e)) << "no demo documents for " << e.toStdString();
+  for (const QString& e : exportacoes) EXPECT_TRUE(cobertas.count(e)) << "no demo documents for " << e.toStdString();
 }
 
 // Reports and pages of a cell dump: reports are separated by an empty line, a cell is
@@ -321,8 +320,8 @@ TEST_P(DemoExport, PrintsItsDemoDocumentsOrShowsTheRefusalItMeans) {
   if (placed == 0) {
     // A printer reset alone is no document.
     static const QRegularExpression letraOuAlgarismo(QStringLiteral("[[:alnum:]]"));
-    EXPECT_TRUE(QString::fromUtf8(LeArquivo(texto)).contains(letraOuAlgarismo))
-        << "nothing printed\n" << saida.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(LeArquivo(texto)).contains(letraOuAlgarismo)) << "nothing printed\n"
+                                                                                << saida.err.toStdString();
     EXPECT_EQ(d.paginas, 1) << "the plain-text route has no pages to count";
     return;
   }

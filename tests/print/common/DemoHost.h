@@ -1,13 +1,13 @@
 #pragma once
 // The reference host run as the application runs it, on a demo database of its own in a temporary
 // folder: prints, statements, and the cells the prints left in their files.
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 struct Saida {
   int codigo = -1;

@@ -15,12 +15,13 @@ std::vector<const TEdicaoRegistrada*> Edicoes() { return EdicoesRegistradas(); }
 TEST(EditionLayouts, EveryPrintFamilyRegistersItsEditions) {
   std::set<std::string> nomes;
   for (const TEdicaoRegistrada* e : Edicoes()) EXPECT_TRUE(nomes.insert(e->Exportacao).second) << e->Exportacao;
-  for (const char* nome : {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
-                           "ex_impressao_nota_avulsa_zendolo", "ex_ImpressaoNotaAvulsaFendris", "ex_impressao_nota_avulsa_vostrin",
-                           "ex_impressao_nota_avulsa_sorvane_tossin", "ex_impressao_nota_avulsa_quindar",
-                           "ex_impressao_nota_devolucao_sorvane_tossin", "ex_impressao_guia_transito_traskel",
-                           "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_quelbra",
-                           "ex_impressao_duplicata_palquena", "ex_impressao_duplicata_virtonel"})
+  for (const char* nome :
+       {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
+        "ex_impressao_nota_avulsa_zendolo", "ex_ImpressaoNotaAvulsaFendris", "ex_impressao_nota_avulsa_vostrin",
+        "ex_impressao_nota_avulsa_sorvane_tossin", "ex_impressao_nota_avulsa_quindar",
+        "ex_impressao_nota_devolucao_sorvane_tossin", "ex_impressao_guia_transito_traskel",
+        "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_quelbra", "ex_impressao_duplicata_palquena",
+        "ex_impressao_duplicata_virtonel"})
     EXPECT_TRUE(nomes.count(nome)) << nome;
 }
 

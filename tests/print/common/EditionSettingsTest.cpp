@@ -1,9 +1,9 @@
 // The editions' customer texts come from the file the deployment names; a missing one prints nothing.
 #include "print/common/EditionSettings.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -38,17 +38,32 @@ struct DocumentoImpresso {
 
 std::vector<SaidaRecusada> SaidasRecusadas() {
   const DocumentoImpresso impressos[] = {
-      {"nota_saida", {"print", "ex_ImpressaoNotaSaidaFendris", "--keys", "1001"}, EstadoNotaSaida + "1001", "N/1238", "I/1238"},
-      {"devolucao", {"print", "ex_impressao_nota_devolucao_caldrixnorte", "--keys", "801"},
+      {"nota_saida",
+       {"print", "ex_ImpressaoNotaSaidaFendris", "--keys", "1001"},
+       EstadoNotaSaida + "1001",
+       "N/1238",
+       "I/1238"},
+      {"devolucao",
+       {"print", "ex_impressao_nota_devolucao_caldrixnorte", "--keys", "801"},
        "SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '-') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
        "WHERE ID_DEVOLUCAO_CLIENTE = 801",
-       "A/1238", "I/1238"},
-      {"avulsa", {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"}, EstadoNotaSaida + "2001", "N/1235",
+       "A/1238",
+       "I/1238"},
+      {"avulsa",
+       {"print", "ex_impressao_nota_avulsa_caldrixnorte", "--keys", "2001"},
+       EstadoNotaSaida + "2001",
+       "N/1235",
        "I/1235"},
-      {"boleto_bb", {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"}, EstadoBoleto + "10011",
-       "-/numerado", "I/numerado"},
-      {"boleto_quelbra", {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"}, EstadoBoleto + "10041",
-       "-/numerado", "I/numerado"},
+      {"boleto_bb",
+       {"print", "ex_imprime_boletos_nota_saida_banco_do_brasil", "--keys", "10011"},
+       EstadoBoleto + "10011",
+       "-/numerado",
+       "I/numerado"},
+      {"boleto_quelbra",
+       {"print", "ex_impressao_boleto_quelbra", "--keys", "10041"},
+       EstadoBoleto + "10041",
+       "-/numerado",
+       "I/numerado"},
   };
   std::vector<SaidaRecusada> saidas;
   for (const DocumentoImpresso& d : impressos)
@@ -57,12 +72,15 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
   // The plain-text print of the trade bills goes to the text and raw outputs only.
   for (const QString opcao : {"--text", "--escp"})
     saidas.push_back({"duplicata_texto_" + opcao.mid(2).toStdString(),
-                     {"print", "ex_impressao_duplicata_hostrel", "--keys", "1001"}, opcao,
-                     "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
-                     "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
-                     "GGG", "III"});
+                      {"print", "ex_impressao_duplicata_hostrel", "--keys", "1001"},
+                      opcao,
+                      "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
+                      "GGG",
+                      "III"});
   // The slip engine's PDF of a title writes nothing back.
-  saidas.push_back({"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/numerado", "-/numerado"});
+  saidas.push_back(
+      {"slip_pdf", {"slip", "--keys", "10044"}, "--pdf", EstadoBoleto + "10044", "-/numerado", "-/numerado"});
   return saidas;
 }
 

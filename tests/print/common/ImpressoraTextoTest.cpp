@@ -6,8 +6,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/common/ImpressoraTexto.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 using talvo::CodificaTexto;
 using talvo::EnviaTextoImpressora;
@@ -23,8 +23,8 @@ TEST(CodificaTexto, EightBitBytesWithCrLf) {
       {"CP1252", "Ação", "A\xe7\xe3o\r\n"},
       {"CP1252", "\x1b\x0f", "\x1b\x0f\r\n"},  // printer codes pass as they are
       {"CP1252", "€ 5", "\x80 5\r\n"},
-      {"CP1252", "✓ ok", "? ok\r\n"},            // not in the code page: visible, never a control code
-      {"CP1252", "𝄞", "?\r\n"},                  // one mark for a character outside the basic plane
+      {"CP1252", "✓ ok", "? ok\r\n"},  // not in the code page: visible, never a control code
+      {"CP1252", "𝄞", "?\r\n"},        // one mark for a character outside the basic plane
       {"CP850", "Ação", "A\x87\xc6o\r\n"},
   };
   for (const Caso& c : casos)
@@ -32,9 +32,7 @@ TEST(CodificaTexto, EightBitBytesWithCrLf) {
   EXPECT_EQ(CodificaTexto({"a", "", "b"}, "CP1252"), QByteArray("a\r\n\r\nb\r\n"));
 }
 
-TEST(CodificaTexto, UnknownCodePageIsRefused) {
-  EXPECT_THROW(CodificaTexto({"a"}, "CP-NENHUM"), rtl::Exception);
-}
+TEST(CodificaTexto, UnknownCodePageIsRefused) { EXPECT_THROW(CodificaTexto({"a"}, "CP-NENHUM"), rtl::Exception); }
 
 TEST(EnviaTextoImpressora, TheCommandReceivesThePrivateFileAndTheQueue) {
   RecordingPrinter impressora;

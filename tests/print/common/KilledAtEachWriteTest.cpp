@@ -39,7 +39,7 @@ const int Simultaneas = std::max(2, QThread::idealThreadCount());
 QString PastaDasCopias() {
   const QString memoria = QStringLiteral("/dev/shm");
   return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria + "/talvo-kill-XXXXXX"
-                                                                        : QDir::tempPath() + "/talvo-kill-XXXXXX";
+                                                                       : QDir::tempPath() + "/talvo-kill-XXXXXX";
 }
 
 // What must hold of company 1's documents whenever the print stops; each fault found, in words.
@@ -60,7 +60,8 @@ QStringList Falhas(const QString& banco) {
   if (sequencia != maior)
     falhas << QString("the sequence stands at %1, the highest number held is %2").arg(sequencia).arg(maior);
   if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA IS NULL") +
-          conta("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE SITUACAO = 'I' AND NUMERO_NOTA_ENTRADA IS NULL") !=
+          conta("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE SITUACAO = 'I' AND NUMERO_NOTA_ENTRADA IS "
+                "NULL") !=
       0)
     falhas << "a printed document without a number";
   if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n"
@@ -68,7 +69,8 @@ QStringList Falhas(const QString& banco) {
             "  JOIN TALVO_FIN.TITULO_RECEBER t ON t.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER"
             " WHERE n.SITUACAO = 'I' AND t.NUMERO_TITULO NOT LIKE n.NOTA_SAIDA || '-%'") != 0)
     falhas << "a title without the number of its printed invoice";
-  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n JOIN TALVO_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = n.SEQUENCIAL_PEDIDO"
+  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n JOIN TALVO_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = "
+            "n.SEQUENCIAL_PEDIDO"
             " WHERE n.SITUACAO = 'I' AND p.DATA_IMPRESSAO_NOTA IS NULL") != 0)
     falhas << "a printed invoice whose order has no print date";
   return falhas;
@@ -78,12 +80,14 @@ QStringList Falhas(const QString& banco) {
 QString Estado(const QString& banco) {
   standin::DbFixture db("TALVO", banco);
   return db
-      .Value("SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ifnull(NOTA_SAIDA, '-'), ' ')"
-             "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1))"
-             " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ifnull(NUMERO_NOTA_ENTRADA, '-'), ' ')"
-             "          FROM (SELECT * FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY 1))"
-             " || ' / ' || (SELECT group_concat(SEQUENCIA_NOTA, ' ')"
-             "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA))")
+      .Value(
+          "SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ifnull(NOTA_SAIDA, '-'), ' ')"
+          "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1))"
+          " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ifnull(NUMERO_NOTA_ENTRADA, "
+          "'-'), ' ')"
+          "          FROM (SELECT * FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY 1))"
+          " || ' / ' || (SELECT group_concat(SEQUENCIA_NOTA, ' ')"
+          "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA))")
       .toString();
 }
 

@@ -122,7 +122,8 @@ TEST(QuebraEmLinhas, BreaksAfterTheLastBlankWithinTheWidth) {
       {"ab 'c d e' f", 6, {"ab ", "'c d e' ", "f"}},
       {"ab \"c d e\" f", 6, {"ab ", "\"c d e\" ", "f"}},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(QuebraEmLinhas(caso.texto, caso.largura), caso.linhas) << caso.texto.toStdString();
+  for (const Caso& caso : casos)
+    EXPECT_EQ(QuebraEmLinhas(caso.texto, caso.largura), caso.linhas) << caso.texto.toStdString();
 }
 
 TEST(QuebraEmLinhas, NoLineOfAnObservationPassesSixtyOneAndNothingIsLost) {

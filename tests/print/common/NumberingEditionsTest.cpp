@@ -83,13 +83,17 @@ const std::vector<Caso>& Casos() {
       // invoice of another series.
       {"ex_impressao_nota_devolucao_brantelcp",
        "801,803",
-       {"UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '6', ESPECIE = 'NF', NOTA_SAIDA = 118 WHERE SEQUENCIAL_NOTA_SAIDA = 1002",
+       {"UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '6', ESPECIE = 'NF', NOTA_SAIDA = 118 WHERE SEQUENCIAL_NOTA_SAIDA = "
+        "1002",
         "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 803",
         "UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'N' WHERE SEQUENCIAL_NOTA_ENTRADA = 4003"}},
       // Without any series-6 document (the demo holds the entry invoice 4007 of that series).
-      {"ex_impressao_nota_devolucao_brantelcp", "801",
+      {"ex_impressao_nota_devolucao_brantelcp",
+       "801",
        {"UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SERIE = '6'",
-        "UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '1' WHERE SERIE = '6'"}, {}, 3,
+        "UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '1' WHERE SERIE = '6'"},
+       {},
+       3,
        "A empresa 1 não possui nota fiscal da série 6: nenhum número foi emitido."},
   };
   return casos;
@@ -124,7 +128,8 @@ TEST_P(NumberingEditions, NoNumberTwiceTheSequenceAtTheHighestAndNothingPrintedW
   const QString erro = CopiaDemo(Banco());
   ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
   ASSERT_EQ(Quebras(), "") << "the demo itself";
-  for (const QString& sql : caso.preparo) ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql.toStdString();
+  for (const QString& sql : caso.preparo)
+    ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql.toStdString();
 
   const Saida saida = Executa(QStringList{"print", caso.exportacao, "--db", Banco(), "--keys", caso.chaves, "--cells",
                                           pasta.filePath("cells.txt")} +
@@ -135,10 +140,12 @@ TEST_P(NumberingEditions, NoNumberTwiceTheSequenceAtTheHighestAndNothingPrintedW
   }
   if (caso.codigo == 0) {
     const QString impressos = Valor(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND "
-                                            "SEQUENCIAL_NOTA_SAIDA IN (%1)").arg(caso.chaves)) +
+                                            "SEQUENCIAL_NOTA_SAIDA IN (%1)")
+                                        .arg(caso.chaves)) +
                               "/" +
                               Valor(QString("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE SITUACAO = 'I' AND "
-                                            "ID_DEVOLUCAO_CLIENTE IN (%1)").arg(caso.chaves));
+                                            "ID_DEVOLUCAO_CLIENTE IN (%1)")
+                                        .arg(caso.chaves));
     EXPECT_NE(impressos, "0/0") << "nothing was printed";
   }
   // The documents of the call, held: broken by a kept or given number that another document holds.

@@ -1,21 +1,21 @@
 // Print-time numbering: drawn under the lock, reserved only when printing, never twice the same number.
+#include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
-#include "platform/db/Query.h"
 #include "print/common/Numbering.h"
 #include "print/return_invoice/ReturnNumber.h"
 #include "standin/DbFixture.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <set>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace talvo;
 
@@ -64,8 +64,9 @@ TEST_F(Numbering, ANumberAboveTheSequenceIsProvisionalAndReplaced) {
 }
 
 TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
-  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-               "  VALUES (2001, 42, 1, 'N'), (3001, 42, 2, 'N')");
+  db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+      "  VALUES (2001, 42, 1, 'N'), (3001, 42, 2, 'N')");
   EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [](double) { FAIL(); }), rtl::EAbort);
   ASSERT_EQ(responder.Shown().size(), 1u);
   EXPECT_EQ(responder.Shown()[0].text, "O número 42 já pertence à nota 2001 da empresa 1: nenhum número foi emitido.");
@@ -77,12 +78,13 @@ TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
 // A number of its own below the sequence is the document's only while no other document of the company
 // numbered from the sequence holds it: an outgoing or standalone invoice, or a return.
 TEST_F(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
-  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-               "  VALUES (3001, 30, 2, 'I');"
-               "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
-               "  VALUES (4001, 10, 1);"
-               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
-               "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
+  db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+      "  VALUES (3001, 30, 2, 'I');"
+      "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+      "  VALUES (4001, 10, 1);"
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
+      "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
   const struct {
     int guardado;
     double esperado;
@@ -112,12 +114,14 @@ TEST_F(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
 // A number the host gives is refused, naming the number and what holds it, unless it is a whole number of
 // the fiscal range that no other document of the company holds.
 TEST_F(Numbering, AHostNumberIsAWholeFiscalNumberNoOtherDocumentHolds) {
-  db.RunScript("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
-               "  VALUES (4001, 10, 1);"
-               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
-               "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
-  db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-               "  VALUES (3001, 2, 'A')");
+  db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+      "  VALUES (4001, 10, 1);"
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO,"
+      "  NUMERO_NOTA_ENTRADA) VALUES (801, 4001, 'I', 20);");
+  db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+      "  VALUES (3001, 2, 'A')");
   const struct {
     double chave, numero;
     const char* recusa;  // none: accepted
@@ -233,9 +237,10 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
   EXPECT_EQ(*numeros.rbegin(), 41 + 2 * porProcesso);
   standin::DbFixture leitura("TALVO", pasta.path());
   EXPECT_EQ(leitura.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
-  EXPECT_EQ(leitura.Value("SELECT COUNT(DISTINCT NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 1000")
-                .toInt(),
-            2 * porProcesso);
+  EXPECT_EQ(
+      leitura.Value("SELECT COUNT(DISTINCT NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 1000")
+          .toInt(),
+      2 * porProcesso);
 }
 
 }  // namespace
@@ -259,7 +264,9 @@ TEST_F(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
                      .arg(caso.sequencia));
     double vinculado = 0;
     EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false, {}, caso.salto).Numero, caso.esperado);
-    EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [&](double n) { vinculado = n; }, caso.salto).Numero,
+    EXPECT_EQ(NumeroNaImpressao(
+                  NotaSaidaNumerada(), 101, 1, true, [&](double n) { vinculado = n; }, caso.salto)
+                  .Numero,
               caso.esperado);
     EXPECT_EQ(vinculado, caso.esperado);
     EXPECT_EQ(Sequencia(), caso.esperado);
@@ -290,10 +297,11 @@ std::vector<std::string> Planos(sqlite3* db) {
 // A plant keeps years of documents: numbering one never reads them all. The check that no other document
 // of the company holds the number looks it up by an index, for the invoices and for the returns.
 TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
-  db.RunScript("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
-               "  VALUES (501, 9001, 1);"
-               "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
-               "  VALUES (51, 501, 'A');");
+  db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
+      "  VALUES (501, 9001, 1);"
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+      "  VALUES (51, 501, 'A');");
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
   db::TQuery devolucao;
   devolucao.SetDatabaseName("Data_Base");

@@ -36,7 +36,8 @@ std::vector<TEntradaPauta> Entradas(int n) {
 std::vector<std::tuple<int, int, QString>> EntradasImpressas(const rdprint::Page& page) {
   std::vector<std::tuple<int, int, QString>> textos;
   for (const rdprint::Placement& p : page)
-    if (!p.text.startsWith("Pauta") && !p.text.startsWith("Produto")) textos.emplace_back(p.line, p.column, p.text.trimmed());
+    if (!p.text.startsWith("Pauta") && !p.text.startsWith("Produto"))
+      textos.emplace_back(p.line, p.column, p.text.trimmed());
   return textos;
 }
 

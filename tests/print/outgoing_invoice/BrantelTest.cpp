@@ -31,15 +31,19 @@ void Itens(FrameFixture& f, int nota, int linhas) {
 // Prints the selection with the host's list standing on `corrente`.
 void Imprime(FrameFixture& f, Rotina rotina, std::initializer_list<int> notas, int corrente = 601) {
   f.form->Q_Nota_Fiscal->Open();
-  while (!f.form->Q_Nota_Fiscal->Eof() && f.form->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger() != corrente)
+  while (!f.form->Q_Nota_Fiscal->Eof() &&
+         f.form->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger() != corrente)
     f.form->Q_Nota_Fiscal->Next();
   f.Seleciona(notas);
   rotina(f.form);
 }
 
 QString Situacao(FrameFixture& f, int nota) {
-  return f.db.Value(QStringLiteral("SELECT SITUACAO || '/' || COALESCE(SERIE, '-') FROM TALVO_MAT.NOTA_SAIDA "
-                                   "WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota)).toString();
+  return f.db
+      .Value(QStringLiteral("SELECT SITUACAO || '/' || COALESCE(SERIE, '-') FROM TALVO_MAT.NOTA_SAIDA "
+                            "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                 .arg(nota))
+      .toString();
 }
 
 std::size_t Paginas(const FrameFixture& f, std::size_t documento = 0) {
@@ -52,13 +56,15 @@ TEST(Brantel, TheBillingTypeComesFromTheSpeciesAndTheOrderCategory) {
     const char* categoria;
     int tipo;
   } casos[] = {{"NS", "99", 4}, {"NA", "150", 5}, {"NS", "150", 3}, {"NA", "99", 3}, {"NF", "1", 3}, {"ns", "99", 3}};
-  for (const auto& c : casos) EXPECT_EQ(saida::TipoFaturamento(c.especie, c.categoria), c.tipo) << c.especie << c.categoria;
+  for (const auto& c : casos)
+    EXPECT_EQ(saida::TipoFaturamento(c.especie, c.categoria), c.tipo) << c.especie << c.categoria;
 }
 
 TEST(Brantel, EachInvoiceGoesToThePortOfItsBillingTypeStraightWithoutTheSpooler) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
-                 "WHERE SEQUENCIAL_NOTA_SAIDA = 601");
+  f.db.RunScript(
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 601");
   Imprime(f, ImprimeNotaSaidaBrantel, {601});
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_EQ(f.form->RDprint->PortaComunicacao, "LPT2");
@@ -68,8 +74,9 @@ TEST(Brantel, EachInvoiceGoesToThePortOfItsBillingTypeStraightWithoutTheSpooler)
 
 TEST(Brantel, ABillingTypeWithoutAPortIsRefusedBeforeItsReportOpens) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NA', SEQUENCIAL_CATEGORIA_PEDIDO = 150 "
-                 "WHERE SEQUENCIAL_NOTA_SAIDA = 601");
+  f.db.RunScript(
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NA', SEQUENCIAL_CATEGORIA_PEDIDO = 150 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 601");
   EXPECT_THROW(Imprime(f, ImprimeNotaSaidaBrantel, {601}), rtl::EAbort);
   ASSERT_EQ(f.responder.Shown().size(), 1u);
   EXPECT_EQ(f.responder.Shown()[0].text,
@@ -113,24 +120,59 @@ TEST(Brantel, AnInvoiceOfOnePageAsItsFormHoldsIt) {
   // Texts in the form's own pitch of 20 characters per inch carry it.
   const int e = rdprint::Expandido, c17 = rdprint::Comp17, p = rdprint::Comp20;
   const std::vector<PageCell> esperadas = Ordenadas({
-      {4, 106, "XX", p}, {4, 144, "000042", e},
-      {9, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", c17}, {9, 49, "5.101", p},
-      {12, 2, "ACOUGUE BOM CORTE LTDA", p}, {12, 104, "12.345.678/0001-95", p}, {12, 148, "15/12/2026", p},
-      {14, 4, "RUA DAS FLORES 10", p}, {14, 90, "CENTRO", p}, {14, 124, "01001-000", p}, {14, 148, "16/12/2026", p},
-      {16, 4, "SAO PAULO", p}, {16, 66, "1133334444", p}, {16, 95, "SP", p}, {16, 106, "123456789", p},
-      {20, 2, "   1234", p}, {20, 12, "PICANHA BOVINA", p}, {20, 58, " 100,00", p}, {20, 70, "A", p},
-      {20, 75, "000", p}, {20, 81, "KG", p}, {20, 87, "    010", p}, {20, 100, "      1,50", p},
-      {20, 120, "    150,00", p}, {20, 136, "12,0", p},
+      {4, 106, "XX", p},
+      {4, 144, "000042", e},
+      {9, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", c17},
+      {9, 49, "5.101", p},
+      {12, 2, "ACOUGUE BOM CORTE LTDA", p},
+      {12, 104, "12.345.678/0001-95", p},
+      {12, 148, "15/12/2026", p},
+      {14, 4, "RUA DAS FLORES 10", p},
+      {14, 90, "CENTRO", p},
+      {14, 124, "01001-000", p},
+      {14, 148, "16/12/2026", p},
+      {16, 4, "SAO PAULO", p},
+      {16, 66, "1133334444", p},
+      {16, 95, "SP", p},
+      {16, 106, "123456789", p},
+      {20, 2, "   1234", p},
+      {20, 12, "PICANHA BOVINA", p},
+      {20, 58, " 100,00", p},
+      {20, 70, "A", p},
+      {20, 75, "000", p},
+      {20, 81, "KG", p},
+      {20, 87, "    010", p},
+      {20, 100, "      1,50", p},
+      {20, 120, "    150,00", p},
+      {20, 136, "12,0", p},
       {21, 2, "NCM: 02013000", p},
-      {39, 12, "150,00", p}, {39, 44, "18,00", p}, {39, 80, "0,00", p}, {39, 110, "0,00", p}, {39, 138, "150,00", p},
-      {41, 12, "0,00", p}, {41, 44, "0,00", p}, {41, 80, "0,00", p}, {41, 110, "0,00", p}, {41, 138, "150,00", p},
-      {44, 99, "C", p}, {48, 12, "3", p}, {48, 20, "CAIXAS", p}, {48, 50, "BOI BOM", p}, {48, 116, "110,00", p},
-      {48, 142, "100,00", p}, {49, 30, "Pedido No. - 9001", p},
+      {39, 12, "150,00", p},
+      {39, 44, "18,00", p},
+      {39, 80, "0,00", p},
+      {39, 110, "0,00", p},
+      {39, 138, "150,00", p},
+      {41, 12, "0,00", p},
+      {41, 44, "0,00", p},
+      {41, 80, "0,00", p},
+      {41, 110, "0,00", p},
+      {41, 138, "150,00", p},
+      {44, 99, "C", p},
+      {48, 12, "3", p},
+      {48, 20, "CAIXAS", p},
+      {48, 50, "BOI BOM", p},
+      {48, 116, "110,00", p},
+      {48, 142, "100,00", p},
+      {49, 30, "Pedido No. - 9001", p},
       {50, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", p},
-      {51, 2, "   5101", p}, {51, 11, "      150,00", p}, {51, 24, "ICMS NORMAL           ", p},
-      {51, 49, "       18,00", p}, {51, 66, "12,00", p},
+      {51, 2, "   5101", p},
+      {51, 11, "      150,00", p},
+      {51, 24, "ICMS NORMAL           ", p},
+      {51, 49, "       18,00", p},
+      {51, 66, "12,00", p},
       {57, 2, "A-02013000", p},
-      {61, 30, "Cliente: ACOUGUE BOM CORTE LTDA", p}, {61, 95, "Valor Total: 150,00", p}, {62, 144, "000042", e},
+      {61, 30, "Cliente: ACOUGUE BOM CORTE LTDA", p},
+      {61, 95, "Valor Total: 150,00", p},
+      {62, 144, "000042", e},
   });
   EXPECT_EQ(CelulasDaPagina(f, 0, 0), esperadas);
 }
@@ -143,9 +185,9 @@ TEST(Brantel, ContinuationPagesAtTheirBoundaries) {
     std::size_t paginas;
     int transportar;  // the carried-out line of the first page, 0 for none
   } casos[] = {
-      {ImprimeNotaSaidaBrantel, 14, 1, 0},   {ImprimeNotaSaidaBrantel, 15, 2, 34},
-      {ImprimeNotaSaidaBrantel, 27, 2, 34},  {ImprimeNotaSaidaBrantel, 28, 3, 34},
-      {ImprimeNotaSaidaBrantelCP, 13, 1, 0}, {ImprimeNotaSaidaBrantelCP, 14, 2, 38},
+      {ImprimeNotaSaidaBrantel, 14, 1, 0},    {ImprimeNotaSaidaBrantel, 15, 2, 34},
+      {ImprimeNotaSaidaBrantel, 27, 2, 34},   {ImprimeNotaSaidaBrantel, 28, 3, 34},
+      {ImprimeNotaSaidaBrantelCP, 13, 1, 0},  {ImprimeNotaSaidaBrantelCP, 14, 2, 38},
       {ImprimeNotaSaidaBrantelCP, 25, 2, 38}, {ImprimeNotaSaidaBrantelCP, 26, 3, 38},
   };
   for (const auto& c : casos) {
@@ -162,11 +204,13 @@ TEST(Brantel, ContinuationPagesAtTheirBoundaries) {
       EXPECT_EQ(f.Texto(0, cp ? 39 : 36, 88), "");
       continue;
     }
-    EXPECT_TRUE(f.Texto(0, c.transportar, 28).startsWith("A TRANSPORTAR....    ")) << f.Texto(0, c.transportar, 28).toStdString();
+    EXPECT_TRUE(f.Texto(0, c.transportar, 28).startsWith("A TRANSPORTAR....    "))
+        << f.Texto(0, c.transportar, 28).toStdString();
     const QString folhas = QStringLiteral("%1").arg(c.paginas, 2, 10, QChar('0'));
     EXPECT_EQ(f.Texto(0, rotulo, 2), "Folha 01 / " + folhas + " - Continua...");
     EXPECT_EQ(f.Texto(0, cp ? 42 : 39, 12), "******");
-    EXPECT_TRUE(f.Texto(0, base + 1, 10, 1).startsWith("DE TRANSPORTE .....  ")) << f.Texto(0, base + 1, 10, 1).toStdString();
+    EXPECT_TRUE(f.Texto(0, base + 1, 10, 1).startsWith("DE TRANSPORTE .....  "))
+        << f.Texto(0, base + 1, 10, 1).toStdString();
     // The last page: the authorisation and its label without the suffix, no voided boxes.
     const std::size_t ultima = c.paginas - 1;
     EXPECT_EQ(f.Texto(0, cp ? 39 : 36, 88, ultima), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
@@ -239,8 +283,9 @@ TEST(BrantelQuimica, ProductRowsWithIpiAndTheDueDatesInOrder) {
 TEST(BrantelQuimica, SealRowsAreSkippedAndNotCounted) {
   FrameFixture f{Script};
   Itens(f, 602, 15);
-  f.db.RunScript("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-                 "DESCRICAO, TOTAL_ITEM) VALUES (60209, 602, 'NUMERO DO LACRE..........:  .', 0)");
+  f.db.RunScript(
+      "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "DESCRICAO, TOTAL_ITEM) VALUES (60209, 602, 'NUMERO DO LACRE..........:  .', 0)");
   f.responder.QueueResult(ui::mrOk);
   EXPECT_THROW(Imprime(f, ImprimeNotaSaidaBrantel, {602}, 602), rtl::EAbort);
   ASSERT_EQ(Paginas(f), 1u);
@@ -257,10 +302,11 @@ namespace {
 // that the ICMS. Each value keeps its own columns: the spaces before the ICMS never cover the base.
 TEST(Brantel, TheTaxPriceListReducesTheBaseByTheIcmsGroup) {
   FrameFixture f{Script};
-  f.db.RunScript("INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2);"
-                 "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
-                 "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                 "ALIQUOTA, REDUCAO) VALUES (1, 3, 1, 12, 50)");
+  f.db.RunScript(
+      "INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2);"
+      "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "ALIQUOTA, REDUCAO) VALUES (1, 3, 1, 12, 50)");
   Imprime(f, ImprimeNotaSaidaBrantel, {601});
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_EQ(f.Texto(0, 52, 2), "Pauta Fiscal:   Produto   Base Calculo   ICMS");
@@ -275,15 +321,17 @@ TEST(Brantel, TheTaxPriceListReducesTheBaseByTheIcmsGroup) {
 TEST(Brantel, ACustomerWithoutAStateGetsTheExportBlock) {
   FrameFixture f{Script};
   const QString observacao = QString(73, 'A') + QString(73, 'B') + QString(73, 'C') + "D";
-  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET UF = NULL;"
-                 "UPDATE TALVO_VEN.PEDIDO SET NUMERO_CONTRATO = 'CT-77', OBSERVACAO_NOTA = '" + observacao +
-                 "' WHERE SEQUENCIAL_PEDIDO = 201;"
-                 "INSERT INTO TALVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR');"
-                 "INSERT INTO TALVO_VEN.ORDEM_VENDA VALUES (1, 2);"
-                 "INSERT INTO TALVO_VEN.INVOICE VALUES (1, 1);"
-                 "INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_CONTAINER, ID_INVOICE, "
-                 "VALOR_TAXA_CAMBIO) VALUES (1, 201, 1, 1, 5.1234);"
-                 "INSERT INTO TALVO_VEN.CONTAINER_PRODUTO VALUES (1, 1)");
+  f.db.RunScript(
+      "UPDATE TALVO_FIN.CLIENTE SET UF = NULL;"
+      "UPDATE TALVO_VEN.PEDIDO SET NUMERO_CONTRATO = 'CT-77', OBSERVACAO_NOTA = '" +
+      observacao +
+      "' WHERE SEQUENCIAL_PEDIDO = 201;"
+      "INSERT INTO TALVO_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR');"
+      "INSERT INTO TALVO_VEN.ORDEM_VENDA VALUES (1, 2);"
+      "INSERT INTO TALVO_VEN.INVOICE VALUES (1, 1);"
+      "INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_CONTAINER, ID_INVOICE, "
+      "VALOR_TAXA_CAMBIO) VALUES (1, 201, 1, 1, 5.1234);"
+      "INSERT INTO TALVO_VEN.CONTAINER_PRODUTO VALUES (1, 1)");
   Imprime(f, ImprimeNotaSaidaBrantel, {601});
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_EQ(f.Texto(0, 49, 60), "CT-77");
@@ -296,10 +344,11 @@ TEST(Brantel, ACustomerWithoutAStateGetsTheExportBlock) {
 
 TEST(BrantelCP, TheNewRegistrationAndAddressReplaceTheTaxPriceListOnSpeciesNSOfCategory99) {
   FrameFixture f{Script};
-  f.db.RunScript("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (99, 'AMOSTRA');"
-                 "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
-                 "WHERE SEQUENCIAL_NOTA_SAIDA = 601;"
-                 "INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2)");
+  f.db.RunScript(
+      "INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (99, 'AMOSTRA');"
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 601;"
+      "INSERT INTO TALVO_VEN.ITEM_PRECO VALUES (7, 1, 2)");
   Imprime(f, ImprimeNotaSaidaBrantelCP, {601});
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_EQ(f.Texto(0, 53, 2), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
@@ -315,10 +364,11 @@ TEST(BrantelQuimica, TheFiscalObservationsFollowTheCustomersRegime) {
   for (int regime : {0, 1}) {
     SCOPED_TRACE(regime);
     FrameFixture f{Script};
-    f.db.RunScript(QStringLiteral("UPDATE TALVO_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = %1;").arg(regime) +
-                   "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
-                   "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                   "OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (1, 3, 1, 'GERAL', 0), (1, 3, 1, 'DECRETO', 1)");
+    f.db.RunScript(
+        QStringLiteral("UPDATE TALVO_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = %1;").arg(regime) +
+        "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
+        "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+        "OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (1, 3, 1, 'GERAL', 0), (1, 3, 1, 'DECRETO', 1)");
     f.responder.QueueResult(ui::mrOk);
     EXPECT_THROW(Imprime(f, ImprimeNotaSaidaBrantel, {602}, 602), rtl::EAbort);
     ASSERT_EQ(f.sink.documents.size(), 1u);

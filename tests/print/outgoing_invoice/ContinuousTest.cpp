@@ -69,7 +69,8 @@ TEST(OutgoingSorvaneContinuo, TheItemAreaRunsOnOverPages) {
       for (std::size_t p = 1; p < paginas.size(); ++p) {
         const int antes = n + (n - 1) * int(p - 1);
         EXPECT_EQ(f.Texto(0, saida, 10, p - 1).right(Soma(antes).size() + 1), " " + Soma(antes));
-        EXPECT_TRUE(f.Texto(0, saida, 10, p - 1).startsWith("A TRANSPORTAR....")) << f.Texto(0, saida, 10, p - 1).toStdString();
+        EXPECT_TRUE(f.Texto(0, saida, 10, p - 1).startsWith("A TRANSPORTAR...."))
+            << f.Texto(0, saida, 10, p - 1).toStdString();
         EXPECT_EQ(f.Texto(0, forma.antes + 1, 10, p), "DE TRANSPORTE....           " + Soma(antes));
         EXPECT_EQ(f.Texto(0, forma.antes + 2, forma.colunaTexto, p), QString("LINHA %1").arg(antes + 1));
         EXPECT_EQ(f.Texto(0, forma.total.first, forma.total.second, p - 1), "********");
@@ -102,14 +103,30 @@ TEST(OutgoingSorvaneContinuo, HeaderWordsInstallmentsAndAProductRow) {
   FrameFixture f{Script};
   Imprime(f);
   for (const auto& [linha, coluna, texto] : std::initializer_list<std::tuple<int, int, QString>>{
-           {3, 102, "XX"}, {4, 147, "000100"}, {10, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO"}, {10, 55, "5.101"},
-           {13, 104, "12.345.678/0001-95"}, {15, 119, "01001-000"}, {17, 93, "SP"}, {17, 103, "123456789"},
+           {3, 102, "XX"},
+           {4, 147, "000100"},
+           {10, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+           {10, 55, "5.101"},
+           {13, 104, "12.345.678/0001-95"},
+           {15, 119, "01001-000"},
+           {17, 93, "SP"},
+           {17, 103, "123456789"},
            {20, 17, "UM MIL, QUINHENTOS E DOZE REAIS E CINQUENTA CENTAVOS"},
            // Four of the five titles.
-           {21, 107, "100-1"}, {21, 149, "    300,00"}, {24, 107, "100-4"}, {25, 107, ""},
-           {28, 2, "   1234"}, {28, 14, "PICANHA BOVINA RESFRIADA"}, {28, 61, "     010"}, {28, 100, "    100,00"},
-           {28, 120, "     15,00"}, {28, 140, "  1.500,00"}, {28, 153, "12,0"},
-           {85, 40, "Cliente: ACOUGUE BOM CORTE LTDA"}, {85, 108, "Valor Total: 1.512,50"}, {85, 147, "000100"},
+           {21, 107, "100-1"},
+           {21, 149, "    300,00"},
+           {24, 107, "100-4"},
+           {25, 107, ""},
+           {28, 2, "   1234"},
+           {28, 14, "PICANHA BOVINA RESFRIADA"},
+           {28, 61, "     010"},
+           {28, 100, "    100,00"},
+           {28, 120, "     15,00"},
+           {28, 140, "  1.500,00"},
+           {28, 153, "12,0"},
+           {85, 40, "Cliente: ACOUGUE BOM CORTE LTDA"},
+           {85, 108, "Valor Total: 1.512,50"},
+           {85, 147, "000100"},
        })
     EXPECT_EQ(f.Texto(0, linha, coluna), texto) << linha << "/" << coluna;
   // The freight line under the observations, for a company outside MS.
@@ -126,7 +143,8 @@ TEST(OutgoingSorvanePlants, PardelsNineTitlesAndKelmosSix) {
     std::vector<std::pair<int, int>> lugares;  // of titles 1, 2, ...
   };
   const Caso casos[] = {
-      {ImprimeNotaSaidaSorvanePardel, {{22, 22}, {23, 22}, {24, 22}, {25, 22}, {22, 60}, {23, 60}, {24, 60}, {25, 60}, {26, 60}}},
+      {ImprimeNotaSaidaSorvanePardel,
+       {{22, 22}, {23, 22}, {24, 22}, {25, 22}, {22, 60}, {23, 60}, {24, 60}, {25, 60}, {26, 60}}},
       {ImprimeNotaSaidaSorvaneKelmo, {{19, 107}, {20, 107}, {21, 107}, {22, 107}, {23, 107}, {24, 107}}},
   };
   for (const Caso& caso : casos) {
@@ -135,7 +153,9 @@ TEST(OutgoingSorvanePlants, PardelsNineTitlesAndKelmosSix) {
       f.db.RunScript(QString("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO,"
                              " DATA_VENCIMENTO, VALOR) VALUES (%1, '77-%2', 46433, 10);"
                              " INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
-                             " SEQUENCIAL_PEDIDO) VALUES (%1, 201)").arg(300 + t).arg(t));
+                             " SEQUENCIAL_PEDIDO) VALUES (%1, 201)")
+                         .arg(300 + t)
+                         .arg(t));
     Imprime(f, caso.rotina);
     QStringList titulos;
     for (const auto& [linha, coluna] : caso.lugares) titulos << f.Texto(0, linha, coluna);
@@ -150,7 +170,8 @@ TEST(OutgoingSorvanePlants, PardelsNineTitlesAndKelmosSix) {
 
 TEST(OutgoingSorvaneContinuo, ACompanyFourInvoiceUnderTheListGoesToTheTossinForm) {
   FrameFixture f{Script};
-  f.db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO) VALUES (502, 4, 'A')");
+  f.db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO) VALUES (502, 4, 'A')");
   db::TQuery& lista = *f.form->Q_Nota_Fiscal;
   lista.Open();
   while (!lista.Eof() && lista.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger() != 502) lista.Next();

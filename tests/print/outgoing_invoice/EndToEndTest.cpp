@@ -10,8 +10,8 @@ namespace {
 class EndToEnd : public DemoHost {
  protected:
   QStringList Imprime(const QString& chaves, const QStringList& extra = {}, const QString& celulas = "cells.txt") {
-    return QStringList{"print", "ex_ImpressaoNotaSaidaFendris", "--db", Banco(), "--keys", chaves,
-                       "--cells", Celulas(celulas)} +
+    return QStringList{"print",         "ex_ImpressaoNotaSaidaFendris", "--db", Banco(), "--keys", chaves, "--cells",
+                       Celulas(celulas)} +
            extra;
   }
 };
@@ -26,7 +26,8 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
   Saida impressa = Executa(Imprime("1001,1003,1004", numero));
   ASSERT_EQ(impressa.codigo, 0) << impressa.err.toStdString();
   EXPECT_EQ(Textos("cells.txt", 1, 127), (QStringList{"000500", "000501", "000502"}));
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"), "3");
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IN (500, 501, 502) AND SITUACAO = 'I'"),
+            "3");
 }
 
 // The editions that ask the host form's own print dialog, which has no preview box for --preview to
@@ -35,7 +36,8 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
 // preview of theirs is refused before the call, brantel's when its list stands on a company-6 invoice.
 TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) {
   const auto estado = [&] {
-    return Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001") +
+    return Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+               "1001") +
            " " + Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
   };
   const auto imprime = [&](const char* exportacao, bool previa) {
@@ -82,8 +84,8 @@ TEST_F(EndToEnd, APreviewOfAPlainTextPrintIsRefusedBeforeTheCall) {
 // What the print writes back into the host form is reported after the call: the running number and
 // the amount in words of the last invoice.
 TEST_F(EndToEnd, TheMembersWrittenBackAreReported) {
-  const Saida saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1001",
-                               "--cells", Celulas("sorvane.txt")});
+  const Saida saida = Executa({"print", "ex_impressao_nota_saida_sorvane", "--db", Banco(), "--keys", "1001", "--cells",
+                               Celulas("sorvane.txt")});
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
   EXPECT_TRUE(linhas.contains("ProximaNota=1238")) << saida.out.toStdString();
@@ -124,8 +126,9 @@ TEST_F(EndToEnd, EachEditionRefusesTheLineAfterItsLastWithExitThree) {
     const char* exportacao;
     int linhas;
   };
-  for (const Caso& caso : {Caso{"ex_ImpressaoNotaSaidaMorvalis", 13}, Caso{"ex_impressao_nota_saida_sorvane_tossin", 20},
-                           Caso{"ex_impressao_nota_saida_sorvane_ruvet", 18}}) {
+  for (const Caso& caso :
+       {Caso{"ex_ImpressaoNotaSaidaMorvalis", 13}, Caso{"ex_impressao_nota_saida_sorvane_tossin", 20},
+        Caso{"ex_impressao_nota_saida_sorvane_ruvet", 18}}) {
     for (int linhas : {caso.linhas, caso.linhas + 1}) {
       // Invoice 1001 with only description rows and no freight.
       for (const char* sql : {"DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 1001",
@@ -134,12 +137,13 @@ TEST_F(EndToEnd, EachEditionRefusesTheLineAfterItsLastWithExitThree) {
       for (int i = 0; i < linhas; ++i)
         ASSERT_EQ(Executa({"sql", "--db", Banco(),
                            QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, "
-                                   "SEQUENCIAL_NOTA_SAIDA, DESCRICAO) VALUES (%1, 1001, 'LINHA')").arg(900000 + i)})
+                                   "SEQUENCIAL_NOTA_SAIDA, DESCRICAO) VALUES (%1, 1001, 'LINHA')")
+                               .arg(900000 + i)})
                       .codigo,
                   0);
       const QString antes = Sql("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001");
-      const Saida saida = Executa({"print", caso.exportacao, "--db", Banco(), "--keys", "1001", "--preview",
-                                   "--cells", Celulas("limite.txt")});
+      const Saida saida = Executa(
+          {"print", caso.exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells", Celulas("limite.txt")});
       if (linhas == caso.linhas) {
         EXPECT_EQ(saida.codigo, 0) << caso.exportacao << saida.err.toStdString();
         continue;
@@ -154,18 +158,21 @@ TEST_F(EndToEnd, EachEditionRefusesTheLineAfterItsLastWithExitThree) {
 TEST_F(EndToEnd, AnInvoiceOverTheItemLinesTakesNoNumberAndDoesNotComeOut) {
   const Saida saida = Executa(Imprime("1005"));
   EXPECT_EQ(saida.codigo, 3);
-  EXPECT_EQ(Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"),
-            "0N");
+  EXPECT_EQ(
+      Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1005"),
+      "0N");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
-  if (QFile::exists(Celulas("cells.txt"))) { EXPECT_TRUE(Textos("cells.txt", 1, 127).isEmpty()); }
+  if (QFile::exists(Celulas("cells.txt"))) {
+    EXPECT_TRUE(Textos("cells.txt", 1, 127).isEmpty());
+  }
   // The next invoice gets the next number.
   ASSERT_EQ(Executa(Imprime("1001")).codigo, 0);
   EXPECT_EQ(Textos("cells.txt", 1, 127), QStringList{"001238"});
 }
 
 TEST_F(EndToEnd, AFailedOutputLeavesTheInvoiceUnprintedWithItsNumber) {
-  const Saida saida = Executa({"print", "ex_impressao_nota_saida_zendolo", "--db", Banco(), "--keys", "1004",
-                               "--printer", "nosuch"});
+  const Saida saida =
+      Executa({"print", "ex_impressao_nota_saida_zendolo", "--db", Banco(), "--keys", "1004", "--printer", "nosuch"});
   EXPECT_EQ(saida.codigo, 1);
   EXPECT_TRUE(saida.err.contains("Nenhum documento foi marcado como impresso.")) << saida.err.toStdString();
   EXPECT_EQ(Sql("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1004"), "1238N");
@@ -175,9 +182,9 @@ TEST_F(EndToEnd, AFailedOutputLeavesTheInvoiceUnprintedWithItsNumber) {
 }
 
 TEST_F(EndToEnd, EveryEditionPrintsTheDemoInvoice) {
-  for (const char* exportacao :
-       {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo", "ex_impressao_nota_saida_vostrin",
-        "ex_ImpressaoNotaSaidaMorvalis", "ex_impressao_nota_saida_sorvane_tossin", "ex_impressao_nota_saida_sorvane_ruvet"}) {
+  for (const char* exportacao : {"ex_ImpressaoNotaSaidaFendris", "ex_impressao_nota_saida_zendolo",
+                                 "ex_impressao_nota_saida_vostrin", "ex_ImpressaoNotaSaidaMorvalis",
+                                 "ex_impressao_nota_saida_sorvane_tossin", "ex_impressao_nota_saida_sorvane_ruvet"}) {
     const Saida saida = Executa({"print", exportacao, "--db", Banco(), "--keys", "1001", "--preview", "--cells",
                                  Celulas(QString(exportacao) + ".txt")});
     EXPECT_EQ(saida.codigo, 0) << exportacao << saida.err.toStdString();
@@ -213,7 +220,8 @@ TEST_F(EndToEnd, SorvaneHandsTheCallToThePlantOfTheListsInvoice) {
 // The editions that read the host's key list: a list that is not one is refused before anything runs,
 // an empty one prints nothing; nothing is written either way.
 TEST_F(EndToEnd, KeyListEditionsRefuseWhatIsNoListOfNumbers) {
-  const QString impressas = "SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'";
+  const QString impressas =
+      "SELECT COUNT(*) || '/' || SUM(NVL(NOTA_SAIDA, 0)) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'";
   const QString antes = Sql(impressas);
   for (const char* exportacao : {"ex_impressao_nota_saida_virtonel", "ex_ImpressaoNotaSaidaVirtonelNovo",
                                  "ex_impressao_nota_saida_derwalt", "ex_impressao_nota_saida_palquena"}) {

@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 
-#include "platform/rdprint/RDprint.h"
 #include "../common/RecordedCell.h"
+#include "platform/rdprint/RDprint.h"
 
 FrameFixture::FrameFixture(const QString& script) {
   db.LendAs("Data_Base");

@@ -7,8 +7,8 @@
 #include "print/outgoing_invoice/Frame.h"
 
 #include <gtest/gtest.h>
-#include <set>
 #include <sqlite3.h>
+#include <set>
 #include <string>
 
 using namespace talvo;
@@ -39,15 +39,20 @@ class Frame : public ::testing::Test {
   void Imprime(const TEdicaoNotaSaida& edicao = Pequena()) { ImprimeNotaSaida(edicao, f.form); }
   QVariant Valor(const QString& sql) { return f.db.Value(sql); }
   QString Situacao(int nota) {
-    return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota)).toString();
+    return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota))
+        .toString();
   }
   QVariant Numero(int nota) {
     return Valor(QString("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
   }
   QString Titulo(int titulo) {
-    return Valor(QString("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(titulo)).toString();
+    return Valor(QString("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                     .arg(titulo))
+        .toString();
   }
-  int Sequencia() { return Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(); }
+  int Sequencia() {
+    return Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt();
+  }
   void Previa() { f.form->RDprint->OpcoesPreview.Preview = true; }
 
   FrameFixture f{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/frame.sql"};
@@ -199,12 +204,14 @@ TEST_F(Frame, AFailedOutputLeavesTheInvoiceUnprintedUnderItsBoundNumber) {
 }
 
 TEST_F(Frame, ANumberHeldByAnotherInvoiceIsRefusedNamingIt) {
-  f.db.RunScript("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-                 "  VALUES (106, 42, 1, 'A')");
+  f.db.RunScript(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
+      "  VALUES (106, 42, 1, 'A')");
   f.Seleciona({101});
   EXPECT_THROW(Imprime(), rtl::EAbort);
   ASSERT_FALSE(f.responder.Shown().empty());
-  EXPECT_EQ(f.responder.Shown().back().text, "O número 42 já pertence à nota 106 da empresa 1: nenhum número foi emitido.");
+  EXPECT_EQ(f.responder.Shown().back().text,
+            "O número 42 já pertence à nota 106 da empresa 1: nenhum número foi emitido.");
   EXPECT_TRUE(Numero(101).isNull());
   EXPECT_EQ(Situacao(101), "A");
   EXPECT_EQ(Titulo(301), "9001-1");
@@ -215,18 +222,21 @@ TEST_F(Frame, ANumberHeldByAnotherInvoiceIsRefusedNamingIt) {
 
 TEST_F(Frame, ObservationSlicesCountAsItemLines) {
   // Three item lines: one item and a 15-character observation in two slices.
-  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
-           "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (1, 11, 1);"
-           "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
-           "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 3, 1, '000', 12, 'ICMS DIFERIDO1');");
+  f.db.RunScript(
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
+      "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (1, 11, 1);"
+      "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 3, 1, '000', 12, 'ICMS DIFERIDO1');");
   f.Seleciona({101});
   Imprime();
   EXPECT_EQ(f.Texto(0, 7, 1), "ICMS DIFER");
   EXPECT_EQ(f.Texto(0, 8, 1), "IDO1");
   EXPECT_EQ(Situacao(101), "I");
 
-  f.db.RunScript("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO PARCIAL 1';"
-           "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 101;");
+  f.db.RunScript(
+      "UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO PARCIAL 1';"
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = 101;");
   EXPECT_THROW(Imprime(), rtl::EAbort);
 }
 
@@ -300,7 +310,8 @@ TEST(FrameCases, FreightShowsZeroOnlyWhenNeitherCompanyNorPriceTablePrintsIt) {
   };
   for (const Caso& caso : casos) {
     FrameFixture g{TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/frame.sql"};
-    g.db.RunScript(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;").arg(caso.imprimeFrete) + caso.tabela);
+    g.db.RunScript(QString("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1;").arg(caso.imprimeFrete) +
+                   caso.tabela);
     g.form->RDprint->OpcoesPreview.Preview = true;
     g.Seleciona({101});
     ImprimeNotaSaida(Pequena(), g.form);
@@ -401,7 +412,8 @@ TEST_F(Frame, TheHeaderFindsTheFirstLoadingOrderByItsIndexAlone) {
   sqlite3* db = f.db.Connection().Native();
   std::string cabecalho;
   for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
-    if (std::string texto = sqlite3_sql(s); texto.find("MENOR_ORDEM_CARREGAMENTO") != std::string::npos) cabecalho = texto;
+    if (std::string texto = sqlite3_sql(s); texto.find("MENOR_ORDEM_CARREGAMENTO") != std::string::npos)
+      cabecalho = texto;
   ASSERT_FALSE(cabecalho.empty()) << "the header was not read";
   sqlite3_stmt* plano = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + cabecalho).c_str(), -1, &plano, nullptr), SQLITE_OK);

@@ -3,10 +3,10 @@
 #include "standin/DbFixture.h"
 #include "tests/print/common/DemoHost.h"
 
+#include <signal.h>
 #include <QElapsedTimer>
 #include <QThread>
 #include <random>
-#include <signal.h>
 
 namespace {
 
@@ -17,19 +17,22 @@ class KilledPrint : public DemoHost {
   KilledPrint() {
     // Copies of demo invoice 1001, not yet numbered.
     standin::DbFixture db("TALVO", Banco());
-    db.RunScript(QString("CREATE TEMP TABLE copia AS SELECT n.*, k.i FROM TALVO_MAT.NOTA_SAIDA n,"
-                         " (WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1) SELECT i FROM k) k"
-                         " WHERE n.SEQUENCIAL_NOTA_SAIDA = 1001;"
-                         "UPDATE copia SET SEQUENCIAL_NOTA_SAIDA = 5000 + i;"
-                         "ALTER TABLE copia DROP COLUMN i;"
-                         "INSERT INTO TALVO_MAT.NOTA_SAIDA SELECT * FROM copia;")
-                     .arg(Notas));
+    db.RunScript(
+        QString("CREATE TEMP TABLE copia AS SELECT n.*, k.i FROM TALVO_MAT.NOTA_SAIDA n,"
+                " (WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1) SELECT i FROM k) k"
+                " WHERE n.SEQUENCIAL_NOTA_SAIDA = 1001;"
+                "UPDATE copia SET SEQUENCIAL_NOTA_SAIDA = 5000 + i;"
+                "ALTER TABLE copia DROP COLUMN i;"
+                "INSERT INTO TALVO_MAT.NOTA_SAIDA SELECT * FROM copia;")
+            .arg(Notas));
     for (int i = 1; i <= Notas; ++i) chaves << QString::number(5000 + i);
   }
 
   QStringList Imprime() const {
-    return {"print", "ex_impressao_nota_saida_zendolo", "--db", Banco(), "--keys", chaves.join(','), "--cells",
-            Celulas("cells.txt")};
+    return {"print",   "ex_impressao_nota_saida_zendolo",
+            "--db",    Banco(),
+            "--keys",  chaves.join(','),
+            "--cells", Celulas("cells.txt")};
   }
 
   // Read on a connection of its own, as another workstation sees the database.
@@ -76,9 +79,11 @@ TEST_F(KilledPrint, NoNumberIsLostRepeatedOrHalfWritten) {
   ConfereNumeros("after the whole print");
   // The invoices numbered by the killed prints came out under those numbers: nothing drawn twice.
   EXPECT_GE(antes, 1237);
-  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 5001 AND 5150 AND SITUACAO = 'I'"),
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 5001 AND 5150 AND "
+                    "SITUACAO = 'I'"),
             Notas);
-  EXPECT_EQ(Inteiro("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), 1237 + Notas);
+  EXPECT_EQ(Inteiro("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
+            1237 + Notas);
   const QStringList numeros = Textos("cells.txt", 4, 106);
   EXPECT_EQ(numeros.size(), Notas) << numeros.join(' ').toStdString();
 }

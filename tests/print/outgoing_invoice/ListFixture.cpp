@@ -1,7 +1,7 @@
 #include "ListFixture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 std::vector<TCelulaPagina> Ordenadas(std::vector<TCelulaPagina> celulas) {
   std::sort(celulas.begin(), celulas.end());

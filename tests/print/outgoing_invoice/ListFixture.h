@@ -18,13 +18,13 @@ QString Valor(FrameFixture& f, const QString& sql);
 
 // Where an edition's continuation forms carry the total of rows worth 10,00 each.
 struct TFormasContinuas {
-  int ColunaItem;                // the column of a row's "ITEM n"
-  int PorForma1, PorForma;       // rows the first and each further form hold
-  int LinhaSaida1, LinhaSaida;   // the carried-out line on the first and on further forms
+  int ColunaItem;               // the column of a row's "ITEM n"
+  int PorForma1, PorForma;      // rows the first and each further form hold
+  int LinhaSaida1, LinhaSaida;  // the carried-out line on the first and on further forms
   int ColunaSaida;
   int LinhaEntrada, ColunaEntrada;
-  std::pair<int, int> Anulada;   // a box every form but the last voids
-  std::pair<int, int> Total;     // the invoice's total box, on the last form only
+  std::pair<int, int> Anulada;  // a box every form but the last voids
+  std::pair<int, int> Total;    // the invoice's total box, on the last form only
 };
 
 // The forms of the first report: each one's last row on its line, the total carried out and in, the

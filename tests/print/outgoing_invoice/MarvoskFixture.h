@@ -48,8 +48,11 @@ inline void Imprime(FrameFixture& f, Rotina rotina, std::initializer_list<int> n
 }
 
 inline QString Situacao(FrameFixture& f, int nota) {
-  return f.db.Value(QStringLiteral("SELECT SITUACAO || '/' || COALESCE(SERIE, '-') FROM TALVO_MAT.NOTA_SAIDA "
-                                   "WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota)).toString();
+  return f.db
+      .Value(QStringLiteral("SELECT SITUACAO || '/' || COALESCE(SERIE, '-') FROM TALVO_MAT.NOTA_SAIDA "
+                            "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                 .arg(nota))
+      .toString();
 }
 
 inline std::size_t Paginas(const FrameFixture& f, std::size_t documento = 0) {

@@ -48,12 +48,9 @@ std::vector<PageCell> CabecalhoDe42() {
 
 // The first form's own: the clock, the fiscal stamp and the two titles.
 std::vector<PageCell> PrimeiraFolhaDe42() {
-  return {{18, 74, "hh:nn:ss", N},
-          {19, 14, "ESTA NF ACOMPANHA SELO FISCAL N. S-77", N},
-          {21, 8, "15/01/2027", N},
-          {21, 19, "     75,00", N},
-          {21, 34, "15/02/2027", N},
-          {21, 45, "     75,00", N}};
+  return {{18, 74, "hh:nn:ss", N},   {19, 14, "ESTA NF ACOMPANHA SELO FISCAL N. S-77", N},
+          {21, 8, "15/01/2027", N},  {21, 19, "     75,00", N},
+          {21, 34, "15/02/2027", N}, {21, 45, "     75,00", N}};
 }
 
 std::vector<PageCell> CanhotoDe42() {
@@ -62,10 +59,11 @@ std::vector<PageCell> CanhotoDe42() {
 
 // The fixture's product row, and the rows Itens adds.
 std::vector<PageCell> Picanha(int linha) {
-  return {{linha, 2, " 1234", C12},      {linha, 8, "PICANHA BOVINA - 010", C12}, {linha, 31, "5101", C12},
-          {linha, 36, "A", C12},         {linha, 40, "000", C12},                 {linha, 44, "KG", C12},
-          {linha, 45, "     100,000", C12}, {linha, 55, "     1,50", C12},        {linha, 65, "    150,00", C12},
-          {linha, 76, "12", C12}};
+  return {{linha, 2, " 1234", C12},         {linha, 8, "PICANHA BOVINA - 010", C12},
+          {linha, 31, "5101", C12},         {linha, 36, "A", C12},
+          {linha, 40, "000", C12},          {linha, 44, "KG", C12},
+          {linha, 45, "     100,000", C12}, {linha, 55, "     1,50", C12},
+          {linha, 65, "    150,00", C12},   {linha, 76, "12", C12}};
 }
 
 std::vector<PageCell> Item(int linha, int k) {
@@ -116,9 +114,20 @@ std::vector<PageCell> Anulada(int linhaTransporte, const QString& total, const Q
                              {65, 13, rotulo, N}};
   for (int linha : {47, 49})
     for (int coluna : {2, 20, 36, 50, 67}) c.push_back({linha, coluna, QString(10, '*'), N});
-  for (const auto& [linha, coluna, largura] :
-       {std::tuple{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10}, {54, 2, 20}, {54, 44, 20}, {54, 63, 2},
-        {54, 67, 10}, {56, 2, 2}, {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}})
+  for (const auto& [linha, coluna, largura] : {std::tuple{52, 2, 20},
+                                               {52, 53, 10},
+                                               {52, 63, 2},
+                                               {52, 67, 10},
+                                               {54, 2, 20},
+                                               {54, 44, 20},
+                                               {54, 63, 2},
+                                               {54, 67, 10},
+                                               {56, 2, 2},
+                                               {56, 15, 10},
+                                               {56, 33, 10},
+                                               {56, 44, 10},
+                                               {56, 57, 10},
+                                               {56, 71, 10}})
     c.push_back({linha, coluna, QString(largura, '*'), N});
   const auto canhoto = CanhotoDe42();
   c.insert(c.end(), canhoto.begin(), canhoto.end());
@@ -164,9 +173,16 @@ TEST(Marvosk, EachKindOfRowPrintsWhereTheFormTakesIt) {
     int tipo;
     std::vector<PageCell> celulas;
   } casos[] = {
-      {1, {{25, 2, " 1234", C12}, {25, 8, "PICANHA BOVINA - 010", C12}, {25, 31, "5101", C12}, {25, 36, "A", C12},
-           {25, 40, "000", C12}, {25, 44, "KG", C12}, {25, 45, "     100,000", C12}, {25, 55, "     1,50", C12},
-           {25, 65, "    150,00", C12}}},  // no rate: the customer is exempt
+      {1,
+       {{25, 2, " 1234", C12},
+        {25, 8, "PICANHA BOVINA - 010", C12},
+        {25, 31, "5101", C12},
+        {25, 36, "A", C12},
+        {25, 40, "000", C12},
+        {25, 44, "KG", C12},
+        {25, 45, "     100,000", C12},
+        {25, 55, "     1,50", C12},
+        {25, 65, "    150,00", C12}}},  // no rate: the customer is exempt
       {2, {{26, 8, "DESCONTO PROMOCIONAL 5%", C12}, {26, 65, "      7,50", C12}}},
       {3, {{27, 8, "NUMERO DO LACRE..........:  L-123", C12}}},
       {4, {{28, 2, QString(130, 'A'), C17}}},
@@ -188,8 +204,9 @@ TEST(Marvosk, EachKindOfRowPrintsWhereTheFormTakesIt) {
 
 TEST(Marvosk, TheSealRowOfAnotherInvoiceOfTheLoadLeavesItsLineEmpty) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = 'L-123';"
-                 "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (601, 'CO', 2, 3)");
+  f.db.RunScript(
+      "UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = 'L-123';"
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (601, 'CO', 2, 3)");
   Imprime(f, {601});  // order 201 loads second
   EXPECT_EQ(f.Texto(0, 26, 8), "DESCONTO CONCEDIDO 2%");
   EXPECT_EQ(f.Texto(0, 27, 8), "");
@@ -217,8 +234,8 @@ TEST(Marvosk, ContinuationFormsAtTheirBoundaries) {
       EXPECT_TRUE(std::any_of(celulas.begin(), celulas.end(), [&](const PageCell& x) {
         return x.linha == c.transportes[p] && x.coluna == 8 && x.texto.startsWith("A TRANSPORTAR");
       })) << p;
-      EXPECT_EQ(f.Texto(0, 65, 13, p), QStringLiteral("Folha %1 / ").arg(p + 1, 2, 10, QChar('0')) + folhas +
-                                          " - Continua...");
+      EXPECT_EQ(f.Texto(0, 65, 13, p),
+                QStringLiteral("Folha %1 / ").arg(p + 1, 2, 10, QChar('0')) + folhas + " - Continua...");
       EXPECT_EQ(f.Texto(0, 47, 3, p), "");
       EXPECT_TRUE(f.Texto(0, 25, 8, p + 1).startsWith("DE TRANSPORTE")) << p;
     }
@@ -238,8 +255,8 @@ TEST(Marvosk, TwelveRowsOnTwoForms) {
   f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 260 WHERE SEQUENCIAL_NOTA_SAIDA = 601");
   Imprime(f, {601});
   ASSERT_EQ(Paginas(f), 2u);
-  std::vector<PageCell> primeira = Junta({CabecalhoDe42(), PrimeiraFolhaDe42(), Picanha(25),
-                                          Anulada(36, "   250,00", "Folha 01 / 02 - Continua...")});
+  std::vector<PageCell> primeira = Junta(
+      {CabecalhoDe42(), PrimeiraFolhaDe42(), Picanha(25), Anulada(36, "   250,00", "Folha 01 / 02 - Continua...")});
   for (int k = 2; k <= 11; ++k) {
     const auto item = Item(24 + k, k);
     primeira.insert(primeira.end(), item.begin(), item.end());
@@ -248,7 +265,10 @@ TEST(Marvosk, TwelveRowsOnTwoForms) {
     if (c.linha == 69 && c.coluna == 57) c.texto = "    260,00";
   EXPECT_EQ(Pagina(f, 0), Ordenadas(primeira));
   std::vector<PageCell> segunda =
-      Junta({CabecalhoDe42(), DeTransporte(25, "    250,00"), Item(26, 12), TotaisDe42("    260,00", 61),
+      Junta({CabecalhoDe42(),
+             DeTransporte(25, "    250,00"),
+             Item(26, 12),
+             TotaisDe42("    260,00", 61),
              {{37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32", N}, {65, 13, "Folha 02 / 02", N}},
              CanhotoDe42()});
   for (PageCell& c : segunda)
@@ -290,8 +310,11 @@ TEST(Marvosk, TheRateColumnFollowsTheSuframaExemption) {
     const char* suframa;
     const char* validade;
     const char* aliquota;
-  } casos[] = {{"'123456'", "46371", ""}, {"'123456'", "46372", ""}, {"'123456'", "46370", "12"},
-               {"NULL", "46372", "12"},   {"'123456'", "NULL", "12"}};
+  } casos[] = {{"'123456'", "46371", ""},
+               {"'123456'", "46372", ""},
+               {"'123456'", "46370", "12"},
+               {"NULL", "46372", "12"},
+               {"'123456'", "NULL", "12"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.suframa) + " " + c.validade);
     FrameFixture f{Script};
@@ -310,14 +333,17 @@ TEST(Marvosk, TheCarrierDocumentByTheCarriersKind) {
     const char* documento;
     const char* tipo;
     const char* impresso;
-  } casos[] = {{"98765432000110", "J", "98.765.432/0001-10"}, {"12345678901", "F", "123.456.789-01"},
-               {"98765432000110", "X", "98765432000110"},     {".", "J", "."},
-               {"ISENTO", "J", "ISENTO"},                     {"N/D", "F", "N/D"}};
+  } casos[] = {{"98765432000110", "J", "98.765.432/0001-10"},
+               {"12345678901", "F", "123.456.789-01"},
+               {"98765432000110", "X", "98765432000110"},
+               {".", "J", "."},
+               {"ISENTO", "J", "ISENTO"},
+               {"N/D", "F", "N/D"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.documento);
     FrameFixture f{Script};
-    f.db.RunScript(QStringLiteral("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = '%1', TIPO_PESSOA = '%2'")
-                       .arg(c.documento, c.tipo));
+    f.db.RunScript(
+        QStringLiteral("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = '%1', TIPO_PESSOA = '%2'").arg(c.documento, c.tipo));
     Imprime(f, {601});
     ASSERT_EQ(f.sink.documents.size(), 1u);
     EXPECT_EQ(f.Texto(0, 52, 65), c.impresso);
@@ -343,14 +369,15 @@ TEST(Marvosk, NoStampWhenTheSessionCompanyUsesNone) {
 
 TEST(Marvosk, ABillingTypeWithoutAPortIsRefusedBeforeItsReportOpens) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
-                 "WHERE SEQUENCIAL_NOTA_SAIDA = 602");
+  f.db.RunScript(
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS', SEQUENCIAL_CATEGORIA_PEDIDO = 99 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 602");
   EXPECT_THROW(Imprime(f, {601, 602}), rtl::EAbort);
   std::vector<QString> mensagens;
   for (const ui::DialogRequest& d : f.responder.Shown())
     if (d.kind == ui::DialogKind::Message) mensagens.push_back(d.text);
-  EXPECT_EQ(mensagens,
-            std::vector<QString>{QString::fromUtf8("Não há cadastro de porta para impressão para o tipo de faturamento.")});
+  EXPECT_EQ(mensagens, std::vector<QString>{
+                           QString::fromUtf8("Não há cadastro de porta para impressão para o tipo de faturamento.")});
   EXPECT_EQ(f.responder.Shown().back().kind, ui::DialogKind::Message);
   ASSERT_EQ(f.sink.documents.size(), 1u);  // the invoice before it
   EXPECT_EQ(Situacao(f, 601), "I/3");
@@ -393,9 +420,10 @@ TEST(Marvosk, ThePrintedStateAndSeries) {
 
 TEST(Marvosk, TheIcmsDiscountedToAPublicBody) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1;"
-                 "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                 "ALIQUOTA, REDUCAO) VALUES (1, 3, 1, 12, 10)");
+  f.db.RunScript(
+      "UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1;"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "ALIQUOTA, REDUCAO) VALUES (1, 3, 1, 12, 10)");
   Imprime(f, {601});
   // 150,00 less 10% at 12%.
   EXPECT_EQ(f.Texto(0, 59, 2), "Valor do ICMS descontado R$ 16,20");
@@ -407,10 +435,13 @@ TEST(Marvosk, TheIcmsDiscountedToAPublicBody) {
 TEST(Marvosk, TheReducedBasesAndTheFiscalObservations) {
   FrameFixture f{Script};
   const QString observacao = QString(70, 'X') + QString(70, 'Y') + QString(10, 'Z');
-  f.db.RunScript("INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                 "ALIQUOTA, REDUCAO, OBSERVACAO) VALUES (1, 3, 1, 12, 10, '" + observacao + "');"
-                 "UPDATE TALVO_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = 100;"
-                 "INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA VALUES (601, 1, 1, '5101', 40, 7, 2.8, 'REDUZIDA')");
+  f.db.RunScript(
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "ALIQUOTA, REDUCAO, OBSERVACAO) VALUES (1, 3, 1, 12, 10, '" +
+      observacao +
+      "');"
+      "UPDATE TALVO_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = 100;"
+      "INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA VALUES (601, 1, 1, '5101', 40, 7, 2.8, 'REDUZIDA')");
   Imprime(f, {601});
   EXPECT_EQ(f.Texto(0, 59, 2), "Base C.Reduz.7%.R$");
   EXPECT_EQ(f.Texto(0, 59, 15), "     40,00");
@@ -424,10 +455,11 @@ TEST(Marvosk, TheReducedBasesAndTheFiscalObservations) {
 
 TEST(Marvosk, FourInstallmentsTakeASecondLine) {
   FrameFixture f{Script};
-  f.db.RunScript("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
-                 "VALUES (303, '42-3', 46461, 1234.5), (304, '42-4', 46492, 10);"
-                 "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
-                 "SEQUENCIAL_NOTA_SAIDA) VALUES (303, 201, 601), (304, 201, 601)");
+  f.db.RunScript(
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+      "VALUES (303, '42-3', 46461, 1234.5), (304, '42-4', 46492, 10);"
+      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (303, 201, 601), (304, 201, 601)");
   Imprime(f, {601});
   EXPECT_EQ(f.Texto(0, 21, 60), "15/03/2027");
   EXPECT_EQ(f.Texto(0, 21, 71), "  1.234,50");

@@ -19,7 +19,8 @@ namespace {
 
 const char* const Script = TALVO_SOURCE_DIR "/tests/print/outgoing_invoice/fendris.sql";
 // Four product rows, a ".", a description, a two-line body observation and one fiscal observation.
-const char* const QuatroProdutos = "DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO BETWEEN 5 AND 9";
+const char* const QuatroProdutos =
+    "DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO BETWEEN 5 AND 9";
 
 int PlacementsOutside(const FrameFixture& f, const std::vector<std::pair<int, int>>& esperadas) {
   int n = 0;
@@ -43,34 +44,96 @@ TEST(Morvalis, EveryBlockAtItsPlace) {
   EXPECT_EQ(f.Estilos(0, 9, 1) & rdprint::Comp17, rdprint::Comp17);
   EXPECT_EQ(f.Estilos(0, 46, 79) & rdprint::Comp12, rdprint::Comp12);
   const std::vector<std::tuple<int, int, QString>> celulas = {
-      {4, 96, "XX"}, {4, 128, "000100"},
-      {9, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"}, {9, 52, "5.101"},
-      {12, 1, "ACOUGUE BOM CORTE LTDA"}, {12, 96, "12.345.678/0001-95"}, {12, 138, "15/12/2026"},
-      {14, 1, "RUA DAS FLORES 10"}, {14, 83, "CENTRO"}, {14, 111, "01001-000"}, {14, 138, "16/12/2026"},
-      {16, 1, "SAO PAULO"}, {16, 68, "1133334444"}, {16, 90, "SP"}, {16, 96, "123456789"},
+      {4, 96, "XX"},
+      {4, 128, "000100"},
+      {9, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+      {9, 52, "5.101"},
+      {12, 1, "ACOUGUE BOM CORTE LTDA"},
+      {12, 96, "12.345.678/0001-95"},
+      {12, 138, "15/12/2026"},
+      {14, 1, "RUA DAS FLORES 10"},
+      {14, 83, "CENTRO"},
+      {14, 111, "01001-000"},
+      {14, 138, "16/12/2026"},
+      {16, 1, "SAO PAULO"},
+      {16, 68, "1133334444"},
+      {16, 90, "SP"},
+      {16, 96, "123456789"},
       // Five titles of 25 characters: four on line 18, ten columns apart, the fifth on line 19.
-      {18, 1, "100-1  15/01/2027  300,00"}, {18, 36, "100-2  15/02/2027  300,00"},
-      {18, 71, "100-3  15/02/2027  300,00"}, {18, 106, "100-4  15/02/2027  300,00"},
+      {18, 1, "100-1  15/01/2027  300,00"},
+      {18, 36, "100-2  15/02/2027  300,00"},
+      {18, 71, "100-3  15/02/2027  300,00"},
+      {18, 106, "100-4  15/02/2027  300,00"},
       {19, 1, "100-5  15/02/2027  312,50"},
       // Items from line 22.
-      {22, 1, " 1234"}, {22, 9, "PICANHA BOVINA RESFRIADA"}, {22, 76, "A"}, {22, 84, "000"}, {22, 93, "KGS"},
-      {22, 97, " 100,00"}, {22, 108, "     15,00"}, {22, 127, "  1.500,00"}, {22, 145, "12,0"},
-      {23, 1, " 2345"}, {23, 9, "ALCATRA"}, {23, 76, "B"}, {23, 84, "000"}, {23, 93, "KG"}, {23, 97, "   1,00"},
-      {23, 108, "     10,00"}, {23, 127, "     10,00"}, {23, 145, "12,0"},
-      {24, 1, " 3456"}, {24, 9, "MAMINHA"}, {24, 76, "C"}, {24, 84, "000"}, {24, 93, "KG"}, {24, 97, "   1,00"},
-      {24, 108, "      8,00"}, {24, 127, "      8,00"}, {24, 145, "12,0"},
-      {25, 1, " 4567"}, {25, 9, "COSTELA"}, {25, 76, "D"}, {25, 84, "000"}, {25, 93, "KG"}, {25, 97, "   1,00"},
-      {25, 108, "      5,00"}, {25, 127, "      5,00"}, {25, 145, "12,0"},
-      {26, 9, "."}, {27, 9, "LOTE 42"}, {27, 135, "      7,50"},
-      {28, 11, "Observacao um"}, {29, 11, "linha dois"}, {29, 135, "     25,00"},
+      {22, 1, " 1234"},
+      {22, 9, "PICANHA BOVINA RESFRIADA"},
+      {22, 76, "A"},
+      {22, 84, "000"},
+      {22, 93, "KGS"},
+      {22, 97, " 100,00"},
+      {22, 108, "     15,00"},
+      {22, 127, "  1.500,00"},
+      {22, 145, "12,0"},
+      {23, 1, " 2345"},
+      {23, 9, "ALCATRA"},
+      {23, 76, "B"},
+      {23, 84, "000"},
+      {23, 93, "KG"},
+      {23, 97, "   1,00"},
+      {23, 108, "     10,00"},
+      {23, 127, "     10,00"},
+      {23, 145, "12,0"},
+      {24, 1, " 3456"},
+      {24, 9, "MAMINHA"},
+      {24, 76, "C"},
+      {24, 84, "000"},
+      {24, 93, "KG"},
+      {24, 97, "   1,00"},
+      {24, 108, "      8,00"},
+      {24, 127, "      8,00"},
+      {24, 145, "12,0"},
+      {25, 1, " 4567"},
+      {25, 9, "COSTELA"},
+      {25, 76, "D"},
+      {25, 84, "000"},
+      {25, 93, "KG"},
+      {25, 97, "   1,00"},
+      {25, 108, "      5,00"},
+      {25, 127, "      5,00"},
+      {25, 145, "12,0"},
+      {26, 9, "."},
+      {27, 9, "LOTE 42"},
+      {27, 135, "      7,50"},
+      {28, 11, "Observacao um"},
+      {29, 11, "linha dois"},
+      {29, 135, "     25,00"},
       {30, 11, "ICMS CONFORME RICMS"},
       // Nine item lines leave a spare line before the CIF note.
       {32, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 12,50"},
-      {41, 19, "1.500,00"}, {41, 50, "180,00"}, {41, 85, "0,00"}, {41, 115, "0,00"}, {41, 140, "1.500,00"},
-      {43, 19, "12,50"}, {43, 50, "0,00"}, {43, 85, "0,00"}, {43, 115, "0,00"}, {43, 140, "1.512,50"},
-      {46, 2, "TRANSPORTES RAPIDO"}, {46, 73, "C"}, {46, 79, "ABC1D23"}, {46, 105, "98765432000110"},
-      {48, 2, "AV BRASIL 500"}, {48, 70, "CAMPINAS"}, {48, 97, "SP"}, {48, 105, "987654321"},
-      {50, 11, "3"}, {50, 20, "CAIXAS"}, {50, 51, "BOI BOM"}, {50, 105, "510,50"}, {50, 138, "500,00"},
+      {41, 19, "1.500,00"},
+      {41, 50, "180,00"},
+      {41, 85, "0,00"},
+      {41, 115, "0,00"},
+      {41, 140, "1.500,00"},
+      {43, 19, "12,50"},
+      {43, 50, "0,00"},
+      {43, 85, "0,00"},
+      {43, 115, "0,00"},
+      {43, 140, "1.512,50"},
+      {46, 2, "TRANSPORTES RAPIDO"},
+      {46, 73, "C"},
+      {46, 79, "ABC1D23"},
+      {46, 105, "98765432000110"},
+      {48, 2, "AV BRASIL 500"},
+      {48, 70, "CAMPINAS"},
+      {48, 97, "SP"},
+      {48, 105, "987654321"},
+      {50, 11, "3"},
+      {50, 20, "CAIXAS"},
+      {50, 51, "BOI BOM"},
+      {50, 105, "510,50"},
+      {50, 138, "500,00"},
       {51, 23, "Pedido No. - 9001"},
   };
   std::vector<std::pair<int, int>> lugares;
@@ -92,17 +155,20 @@ TEST(Morvalis, ThirteenItemLinesCountingTheCifNote) {
   const Caso casos[] = {{12, 0, true}, {12, 12.5, true}, {13, 0, true}, {13, 12.5, false}, {14, 0, false}};
   for (const Caso& caso : casos) {
     FrameFixture g{Script};
-    g.db.RunScript(QString("DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO; UPDATE TALVO_MAT.NOTA_SAIDA SET FRETE = %1").arg(caso.frete));
+    g.db.RunScript(QString("DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO; UPDATE TALVO_MAT.NOTA_SAIDA SET FRETE = %1")
+                       .arg(caso.frete));
     for (int i = 0; i < caso.linhas; ++i)
       g.db.RunScript(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO,"
-                             " SEQUENCIAL_NOTA_SAIDA, DESCRICAO) VALUES (%1, 501, 'LINHA %1')").arg(100 + i));
+                             " SEQUENCIAL_NOTA_SAIDA, DESCRICAO) VALUES (%1, 501, 'LINHA %1')")
+                         .arg(100 + i));
     g.Seleciona({501});
     if (!caso.imprime) {
       EXPECT_THROW(ImprimeNotaSaidaMorvalis(g.form), rtl::EAbort) << caso.linhas << "/" << caso.frete;
       ASSERT_FALSE(g.responder.Shown().empty());
       EXPECT_EQ(g.responder.Shown().back().text, "A nota possui mais itens que o permitido!");
       EXPECT_TRUE(g.sink.documents.empty());
-      EXPECT_EQ(g.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(), "A");
+      EXPECT_EQ(g.db.Value("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toString(),
+                "A");
       continue;
     }
     ImprimeNotaSaidaMorvalis(g.form);
@@ -116,8 +182,7 @@ TEST(Morvalis, ThirteenItemLinesCountingTheCifNote) {
 
 TEST(Morvalis, ForeignCustomerAndSuframa) {
   FrameFixture f{Script};
-  f.db.RunScript(QString(QuatroProdutos) +
-                 "; UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'E', VALIDA_SUFRAMA = 1");
+  f.db.RunScript(QString(QuatroProdutos) + "; UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'E', VALIDA_SUFRAMA = 1");
   f.Seleciona({501});
   ImprimeNotaSaidaMorvalis(f.form);
   EXPECT_EQ(f.Texto(0, 12, 96), "00.000.000/0000-00");

@@ -14,16 +14,30 @@ namespace {
 
 const int P = rdprint::Comp20, C12 = rdprint::Comp12;
 
-void Imprime(FrameFixture& f, std::initializer_list<int> notas) { marvosk::Imprime(f, ImprimeNotaSaidaTrumbelo, notas); }
+void Imprime(FrameFixture& f, std::initializer_list<int> notas) {
+  marvosk::Imprime(f, ImprimeNotaSaidaTrumbelo, notas);
+}
 
-std::vector<PageCell> Pagina(const FrameFixture& f, std::size_t pagina) { return marvosk::Pagina(f, pagina, {20, 152}); }
+std::vector<PageCell> Pagina(const FrameFixture& f, std::size_t pagina) {
+  return marvosk::Pagina(f, pagina, {20, 152});
+}
 
 std::vector<PageCell> Cabecalho() {
-  return {{4, 110, "XX", P},          {4, 155, "000042", P},         {11, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", P},
-          {11, 62, "5.101", P},       {15, 2, "ACOUGUE BOM CORTE LTDA", P}, {15, 110, "12.345.678/0001-95", P},
-          {15, 151, "15/12/2026", P}, {17, 2, "RUA DAS FLORES 10", P}, {17, 90, "CENTRO", P},
-          {17, 130, "01001-000", P},  {17, 151, "16/12/2026", P},    {20, 2, "SAO PAULO", P},
-          {20, 75, "1133334444", P},  {20, 103, "SP", P},            {20, 115, "123456789", P},
+  return {{4, 110, "XX", P},
+          {4, 155, "000042", P},
+          {11, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", P},
+          {11, 62, "5.101", P},
+          {15, 2, "ACOUGUE BOM CORTE LTDA", P},
+          {15, 110, "12.345.678/0001-95", P},
+          {15, 151, "15/12/2026", P},
+          {17, 2, "RUA DAS FLORES 10", P},
+          {17, 90, "CENTRO", P},
+          {17, 130, "01001-000", P},
+          {17, 151, "16/12/2026", P},
+          {20, 2, "SAO PAULO", P},
+          {20, 75, "1133334444", P},
+          {20, 103, "SP", P},
+          {20, 115, "123456789", P},
           {20, 152, "hh:nn:ss", P}};
 }
 
@@ -32,10 +46,11 @@ std::vector<PageCell> Parcelas() {
 }
 
 std::vector<PageCell> Picanha(int linha) {
-  return {{linha, 1, " 1234", P},           {linha, 11, "PICANHA BOVINA", P}, {linha, 69, "     100,000", P},
-          {linha, 87, "A", P},              {linha, 93, "000", P},            {linha, 100, "KG", P},
-          {linha, 103, "      10,000", P},  {linha, 122, "     1,50", P},     {linha, 145, "    150,00", P},
-          {linha, 160, "12", P}};
+  return {{linha, 1, " 1234", P},          {linha, 11, "PICANHA BOVINA", P},
+          {linha, 69, "     100,000", P},  {linha, 87, "A", P},
+          {linha, 93, "000", P},           {linha, 100, "KG", P},
+          {linha, 103, "      10,000", P}, {linha, 122, "     1,50", P},
+          {linha, 145, "    150,00", P},   {linha, 160, "12", P}};
 }
 
 std::vector<PageCell> Item(int linha, int k) {
@@ -54,23 +69,47 @@ std::vector<PageCell> Item(int linha, int k) {
 std::vector<PageCell> Canhoto() { return {{90, 80, "BOM CORTE", P}, {90, 132, "ABC1234", P}, {90, 151, "000042", P}}; }
 
 std::vector<PageCell> Totais(int ncm) {
-  return {{60, 3, "    150,00", P},  {60, 40, "     18,00", P},       {60, 145, "    150,00", P},
-          {63, 3, "      0,00", P},  {63, 40, "      0,00", P},       {63, 110, "      0,00", P},
-          {63, 145, "    150,00", P}, {67, 2, "TRANSPORTES RAPIDOS", P}, {67, 89, "C", P},
-          {67, 105, "ABC1234", P},   {67, 135, "98.765.432/0001-10", P}, {69, 2, "RODOVIA 1", P},
-          {69, 75, "CAMPINAS", P},   {69, 124, "SP", P},              {72, 6, "3", P},
-          {72, 30, "CAIXAS", P},     {72, 50, "BOI BOM", P},          {72, 150, "    100,00", P},
+  return {{60, 3, "    150,00", P},
+          {60, 40, "     18,00", P},
+          {60, 145, "    150,00", P},
+          {63, 3, "      0,00", P},
+          {63, 40, "      0,00", P},
+          {63, 110, "      0,00", P},
+          {63, 145, "    150,00", P},
+          {67, 2, "TRANSPORTES RAPIDOS", P},
+          {67, 89, "C", P},
+          {67, 105, "ABC1234", P},
+          {67, 135, "98.765.432/0001-10", P},
+          {69, 2, "RODOVIA 1", P},
+          {69, 75, "CAMPINAS", P},
+          {69, 124, "SP", P},
+          {72, 6, "3", P},
+          {72, 30, "CAIXAS", P},
+          {72, 50, "BOI BOM", P},
+          {72, 150, "    100,00", P},
           {ncm, 2, "A-02013000", P}};
 }
 
 std::vector<PageCell> Anulada(const QString& total, const QString& rotulo) {
-  std::vector<PageCell> c = {{52, 8, "A TRANSPORTAR" + QString(43, '.'), C12}, {52, 66, total, C12}, {89, 153, rotulo, P}};
+  std::vector<PageCell> c = {
+      {52, 8, "A TRANSPORTAR" + QString(43, '.'), C12}, {52, 66, total, C12}, {89, 153, rotulo, P}};
   for (int linha : {60, 63})
     for (int coluna : {3, 40, 77, 115, 145}) c.push_back({linha, coluna, QString(10, '*'), P});
-  for (const auto& [linha, coluna, largura] :
-       {std::tuple{67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2}, {67, 135, 10}, {69, 3, 20}, {69, 75, 20},
-        {69, 124, 2}, {69, 135, 10}, {72, 3, 2}, {72, 30, 10}, {72, 45, 10}, {72, 75, 10}, {72, 105, 10},
-        {72, 150, 10}})
+  for (const auto& [linha, coluna, largura] : {std::tuple{67, 3, 20},
+                                               {67, 89, 2},
+                                               {67, 105, 10},
+                                               {67, 124, 2},
+                                               {67, 135, 10},
+                                               {69, 3, 20},
+                                               {69, 75, 20},
+                                               {69, 124, 2},
+                                               {69, 135, 10},
+                                               {72, 3, 2},
+                                               {72, 30, 10},
+                                               {72, 45, 10},
+                                               {72, 75, 10},
+                                               {72, 105, 10},
+                                               {72, 150, 10}})
     c.push_back({linha, coluna, QString(largura, '*'), P});
   const auto canhoto = Canhoto();
   c.insert(c.end(), canhoto.begin(), canhoto.end());
@@ -103,7 +142,10 @@ TEST(Trumbelo, TwentyOneRowsOnTwoForms) {
   EXPECT_EQ(Pagina(f, 0), Ordenadas(primeira));
   EXPECT_EQ(Pagina(f, 1), Junta({Cabecalho(),
                                  {{32, 8, "DE TRANSPORTE" + QString(43, '.'), C12}, {32, 65, "    340,00", C12}},
-                                 Item(33, 21), Totais(78), {{89, 153, "02 / 02", P}}, Canhoto()}));
+                                 Item(33, 21),
+                                 Totais(78),
+                                 {{89, 153, "02 / 02", P}},
+                                 Canhoto()}));
 }
 
 TEST(Trumbelo, ContinuationFormsAtTheirBoundaries) {
@@ -134,12 +176,14 @@ TEST(Trumbelo, ContinuationFormsAtTheirBoundaries) {
 TEST(Trumbelo, TheRowsWithoutProduct) {
   FrameFixture f{Script};
   const QString observacao = QString(200, 'G');
-  f.db.RunScript("UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = 'L-9';"
-                 "UPDATE TALVO_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 3 - ORDEM_CARREGAMENTO;"
-                 "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (601, 'PR', 5, 7.5);"
-                 "UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1;"
-                 "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                 "ALIQUOTA, REDUCAO, OBSERVACAO) VALUES (1, 3, 1, 12, 10, '" + observacao + "')");
+  f.db.RunScript(
+      "UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = 'L-9';"
+      "UPDATE TALVO_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 3 - ORDEM_CARREGAMENTO;"
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (601, 'PR', 5, 7.5);"
+      "UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1;"
+      "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "ALIQUOTA, REDUCAO, OBSERVACAO) VALUES (1, 3, 1, 12, 10, '" +
+      observacao + "')");
   Imprime(f, {601});
   std::vector<PageCell> area;
   for (const PageCell& c : Pagina(f, 0))
@@ -152,8 +196,9 @@ TEST(Trumbelo, TheRowsWithoutProduct) {
 
 TEST(Trumbelo, AForeignCustomerAndAValidSuframaExemption) {
   FrameFixture f{Script};
-  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'E', VALIDA_SUFRAMA = 1, SUFRAMA = '1', "
-                 "DATA_VALIDADE_SUFRAMA = 46400");
+  f.db.RunScript(
+      "UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'E', VALIDA_SUFRAMA = 1, SUFRAMA = '1', "
+      "DATA_VALIDADE_SUFRAMA = 46400");
   Imprime(f, {601});
   EXPECT_EQ(f.Texto(0, 15, 110), "00.000.000/0000-00");
   EXPECT_EQ(f.Texto(0, 20, 115), "ISENTO");
@@ -163,10 +208,11 @@ TEST(Trumbelo, AForeignCustomerAndAValidSuframaExemption) {
 
 TEST(Trumbelo, ThreeInstallmentsTakeTwoLines) {
   FrameFixture f{Script};
-  f.db.RunScript("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
-                 "VALUES (303, '42-3', 46461, 20);"
-                 "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
-                 "SEQUENCIAL_NOTA_SAIDA) VALUES (303, 201, 601)");
+  f.db.RunScript(
+      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+      "VALUES (303, '42-3', 46461, 20);"
+      "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (303, 201, 601)");
   Imprime(f, {601});
   EXPECT_EQ(f.Texto(0, 26, 52), "     20,00");
   EXPECT_EQ(f.Texto(0, 26, 90), "15/03/2027");

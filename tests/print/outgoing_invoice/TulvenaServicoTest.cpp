@@ -44,20 +44,22 @@ class TulvenaServico : public ::testing::Test {
 
   void Seleciona(std::initializer_list<int> chaves) {
     db.RunScript("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
-    for (int chave : chaves) db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
+    for (int chave : chaves)
+      db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
   }
   // An item of the invoice, numbered in the order of the rows.
   void Item(int nota, const QString& descricao, double quantidade = 2, double unitario = 45, double total = 90) {
     ++itens;
-    db.RunScript(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-                         "TIPO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-                         "VALUES (%1, %2, 'S', %1, '%3', %4, %5, %6)")
-                     .arg(itens)
-                     .arg(nota)
-                     .arg(descricao)
-                     .arg(quantidade)
-                     .arg(unitario)
-                     .arg(total));
+    db.RunScript(
+        QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                "TIPO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
+                "VALUES (%1, %2, 'S', %1, '%3', %4, %5, %6)")
+            .arg(itens)
+            .arg(nota)
+            .arg(descricao)
+            .arg(quantidade)
+            .arg(unitario)
+            .arg(total));
   }
   void Itens(int nota, int quantos) {
     for (int i = 0; i < quantos; ++i) Item(nota, QString("SERVICO %1").arg(itens + 1));
@@ -92,15 +94,26 @@ class TulvenaServico : public ::testing::Test {
   }
 
   static QStringList CabecaPessoaJuridica() {
-    return {Celula(13, 2, "PRESTACAO DE SERVICO          "), Celula(13, 42, "5933"), Celula(13, 60, "15/12/2026"),
-            Celula(13, 140, "4711", C17),  Celula(16, 13, "FRIGORIFICO SERVIDO LTDA"),
-            Celula(17, 13, "AV PAULISTA 1578"), Celula(17, 100, "SAO PAULO"), Celula(17, 150, "SP"),
-            Celula(18, 13, "04.252.011/0001-10"), Celula(18, 75, "283165447110")};
+    return {Celula(13, 2, "PRESTACAO DE SERVICO          "),
+            Celula(13, 42, "5933"),
+            Celula(13, 60, "15/12/2026"),
+            Celula(13, 140, "4711", C17),
+            Celula(16, 13, "FRIGORIFICO SERVIDO LTDA"),
+            Celula(17, 13, "AV PAULISTA 1578"),
+            Celula(17, 100, "SAO PAULO"),
+            Celula(17, 150, "SP"),
+            Celula(18, 13, "04.252.011/0001-10"),
+            Celula(18, 75, "283165447110")};
   }
   static QStringList CabecaPessoaFisica() {
-    return {Celula(13, 2, "PRESTACAO DE SERVICO          "), Celula(13, 42, "5933"), Celula(13, 60, "16/12/2026"),
-            Celula(13, 140, "4712", C17),  Celula(16, 13, "JOAO CARLOS PEREIRA"),
-            Celula(17, 13, "RUA BARAO 920"), Celula(17, 100, "CAMPO GRANDE"), Celula(17, 150, "MS"),
+    return {Celula(13, 2, "PRESTACAO DE SERVICO          "),
+            Celula(13, 42, "5933"),
+            Celula(13, 60, "16/12/2026"),
+            Celula(13, 140, "4712", C17),
+            Celula(16, 13, "JOAO CARLOS PEREIRA"),
+            Celula(17, 13, "RUA BARAO 920"),
+            Celula(17, 100, "CAMPO GRANDE"),
+            Celula(17, 150, "MS"),
             Celula(18, 13, "123.456.789-09")};
   }
   // A one-row item as Itens makes it: code and description n, 2 at 45,00.
@@ -111,7 +124,8 @@ class TulvenaServico : public ::testing::Test {
   }
   static QStringList Impostos(int linha, const QString& base, const QString& aliquota, const QString& imposto,
                               const QString& total) {
-    return {Celula(linha, 30, base), Celula(linha, 48, aliquota), Celula(linha, 79, imposto), Celula(linha, 150, total)};
+    return {Celula(linha, 30, base), Celula(linha, 48, aliquota), Celula(linha, 79, imposto),
+            Celula(linha, 150, total)};
   }
 
   standin::DbFixture db;
@@ -137,8 +151,9 @@ TEST_F(TulvenaServico, OneInvoiceOnItsFormAndItsElectronicInvoiceMarked) {
   // No quantity prints nothing in its column; the tax row is the summary's first row, an amount wider
   // than its column printed whole.
   QStringList esperada = CabecaPessoaJuridica();
-  esperada << Celula(22, 1, "      1") << Celula(22, 20, "    002") << Celula(22, 31, QString("Desossa a facon").leftJustified(84))
-           << Celula(22, 124, "     45,00") << Celula(22, 150, "     90,00") << Celula(23, 1, "      2")
+  esperada << Celula(22, 1, "      1") << Celula(22, 20, "    002")
+           << Celula(22, 31, QString("Desossa a facon").leftJustified(84)) << Celula(22, 124, "     45,00")
+           << Celula(22, 150, "     90,00") << Celula(23, 1, "      2")
            << Celula(23, 31, QString("Armazenagem").leftJustified(84)) << Celula(23, 124, "  1.410,00")
            << Celula(23, 150, "  1.410,00") << Impostos(54, "1.500,00", "    005", "     75,00", "  1.500,00");
   EXPECT_EQ(Pagina(0), Ordenada(esperada));
@@ -155,15 +170,10 @@ TEST_F(TulvenaServico, DescriptionsSlicedAtTheirBoundaries) {
   };
   const QString A(84, u'A'), B(84, u'B'), C(84, u'C'), D(84, u'D');
   const Caso casos[] = {
-      {84, {A}},
-      {85, {A, "B"}},
-      {168, {A, B}},
-      {169, {A, B, "C"}},
-      {252, {A, B, C}},
-      {253, {A, B, C, "D"}},
-      {336, {A, B, C, D}},
-      {337, {A, B, C, D}},  // the 337th character is dropped
-      {400, {A, B, C, D}},  // characters 337 to 400, the 64 "E", are dropped
+      {84, {A}},           {85, {A, "B"}},      {168, {A, B}},
+      {169, {A, B, "C"}},  {252, {A, B, C}},    {253, {A, B, C, "D"}},
+      {336, {A, B, C, D}}, {337, {A, B, C, D}},  // the 337th character is dropped
+      {400, {A, B, C, D}},                       // characters 337 to 400, the 64 "E", are dropped
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.tamanho);
@@ -203,7 +213,9 @@ TEST_F(TulvenaServico, ThePageTurnsOnceAnItemRowLeavesLine45) {
     QStringList ultima = caso.paginas == 1 ? primeira : CabecaPessoaJuridica();
     for (int i = 25; i <= caso.itens; ++i) ultima << LinhaItem(i, i - 3);
     ultima << Impostos(54, "1.500,00", "    005", "     75,00", "  1.500,00");
-    if (caso.paginas == 2) { EXPECT_EQ(Pagina(0), Ordenada(primeira)); }
+    if (caso.paginas == 2) {
+      EXPECT_EQ(Pagina(0), Ordenada(primeira));
+    }
     EXPECT_EQ(Pagina(caso.paginas - 1), Ordenada(ultima));
   }
 }
@@ -319,8 +331,9 @@ TEST_F(TulvenaServico, AFailureInTheSecondInvoiceKeepsTheFirstOneOutAndMarked) {
 TEST_F(TulvenaServico, EachStateWriteIsCommittedOnItsOwn) {
   Itens(1, 1);
   Itens(2, 1);
-  db.RunScript("CREATE TRIGGER TALVO_NFE.recusa BEFORE UPDATE ON NOTA_FISCAL WHEN NEW.ID_NOTA_FISCAL = 502 "
-               "BEGIN SELECT RAISE(ABORT, 'nota fiscal bloqueada'); END");
+  db.RunScript(
+      "CREATE TRIGGER TALVO_NFE.recusa BEFORE UPDATE ON NOTA_FISCAL WHEN NEW.ID_NOTA_FISCAL = 502 "
+      "BEGIN SELECT RAISE(ABORT, 'nota fiscal bloqueada'); END");
   EXPECT_THROW(Imprime({1, 2}), rtl::Exception);
   EXPECT_EQ(sink.documents.size(), 1u);
   EXPECT_EQ(Situacao(501), "A");

@@ -43,8 +43,8 @@ std::vector<TCelulaPagina> Cabecalho101() {
 
 // The foot every page of invoice 101 carries.
 std::vector<TCelulaPagina> Pe101() {
-  return {{50, 64, "DIVERSAS"}, {50, 83, "9001"}, {51, 55, "Ref. Pedido Nº OC-55"}, {53, 78, Posto},
-          {59, 78, "7-SILVA"},  {64, 124, "42"}};
+  return {{50, 64, "DIVERSAS"}, {50, 83, "9001"},    {51, 55, "Ref. Pedido Nº OC-55"},
+          {53, 78, Posto},      {59, 78, "7-SILVA"}, {64, 124, "42"}};
 }
 
 std::vector<TCelulaPagina> Mais(std::vector<TCelulaPagina> a, const std::vector<TCelulaPagina>& b) {
@@ -65,32 +65,67 @@ TEST(Virtonel, EveryCellOfTheFormAndTheInvoiceNumberedBeforeItPrints) {
   ASSERT_EQ(d.pages.size(), 1u);
   const std::vector<TCelulaPagina> itens = {
       {16, 45, "Titulo : 42-1  VENC : 15/01/2027 Valor : 1022,5"},
-      {19, 20, "(3)"}, {19, 24, "   1234"}, {19, 33, "PICANHA BOVINA RESFRIADA"}, {19, 60, " 10"}, {19, 65, "PC"},
-      {19, 89, "000"}, {19, 93, "KG"}, {19, 95, "   100,000"}, {19, 107, "     15,00"}, {19, 122, "   1.500,00"},
+      {19, 20, "(3)"},
+      {19, 24, "   1234"},
+      {19, 33, "PICANHA BOVINA RESFRIADA"},
+      {19, 60, " 10"},
+      {19, 65, "PC"},
+      {19, 89, "000"},
+      {19, 93, "KG"},
+      {19, 95, "   100,000"},
+      {19, 107, "     15,00"},
+      {19, 122, "   1.500,00"},
       {19, 133, "  12%"},
       // A zero quantity prints nothing; a missing rate prints its sign alone.
-      {20, 24, "   2345"}, {20, 33, "ALCATRA"}, {20, 65, "PC"}, {20, 89, "040"}, {20, 93, "KG"},
-      {20, 95, "     1,000"}, {20, 107, "     10,00"}, {20, 122, "      10,00"}, {20, 133, "    %"},
-      {21, 33, "DESCONTO VL"}, {21, 101, "      20,00"},
+      {20, 24, "   2345"},
+      {20, 33, "ALCATRA"},
+      {20, 65, "PC"},
+      {20, 89, "040"},
+      {20, 93, "KG"},
+      {20, 95, "     1,000"},
+      {20, 107, "     10,00"},
+      {20, 122, "      10,00"},
+      {20, 133, "    %"},
+      {21, 33, "DESCONTO VL"},
+      {21, 101, "      20,00"},
       {22, 24, "(3) ICMS CONFORME RICMS"},
       // The observation takes two lines; the order's note follows.
       {24, 24, "ENTREGAR PELA MANHA"},
       {39, 45, "MERCADORIA RESFRIADA"},
-      {41, 24, "       1.500,00"}, {41, 41, "         180,00"}, {41, 72, "           0,00"},
-      {41, 94, "           0,00"}, {41, 105, "             1.510,00"},
-      {43, 24, "          12,50"}, {43, 52, "0,00"}, {43, 94, "0,00"}, {43, 105, "             1.522,50"},
-      {46, 24, "TRANSPORTES RAPIDO"}, {46, 91, "1"}, {46, 95, "ABC1D23"}, {46, 109, "SP"}, {46, 114, "98765432000110"},
-      {48, 24, "AV BRASIL 500"}, {48, 81, "CAMPINAS"}, {48, 114, "987654321"},
-      {50, 30, "3"}, {50, 46, "CAIXAS"}, {50, 102, "  510,500"}, {50, 119, "  500,000"},
-      {58, 24, "ICMS do Frete R$ 1,50 , a ser recolhido em conta"}, {59, 24, " grafica."},
+      {41, 24, "       1.500,00"},
+      {41, 41, "         180,00"},
+      {41, 72, "           0,00"},
+      {41, 94, "           0,00"},
+      {41, 105, "             1.510,00"},
+      {43, 24, "          12,50"},
+      {43, 52, "0,00"},
+      {43, 94, "0,00"},
+      {43, 105, "             1.522,50"},
+      {46, 24, "TRANSPORTES RAPIDO"},
+      {46, 91, "1"},
+      {46, 95, "ABC1D23"},
+      {46, 109, "SP"},
+      {46, 114, "98765432000110"},
+      {48, 24, "AV BRASIL 500"},
+      {48, 81, "CAMPINAS"},
+      {48, 114, "987654321"},
+      {50, 30, "3"},
+      {50, 46, "CAIXAS"},
+      {50, 102, "  510,500"},
+      {50, 119, "  500,000"},
+      {58, 24, "ICMS do Frete R$ 1,50 , a ser recolhido em conta"},
+      {59, 24, " grafica."},
   };
   EXPECT_EQ(Pagina(f, 0, 0), Mais(Mais(Cabecalho101(), Pe101()), itens));
 
-  EXPECT_EQ(Valor(f, "SELECT SITUACAO || '/' || SERIE || '/' || NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101"),
+  EXPECT_EQ(Valor(f,
+                  "SELECT SITUACAO || '/' || SERIE || '/' || NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE "
+                  "SEQUENCIAL_NOTA_SAIDA = 101"),
             "I/1/42");
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "42");
-  EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(NUMERO_TITULO) FROM (SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
-                     "WHERE SEQUENCIAL_TITULO_RECEBER IN (301, 302) ORDER BY 1)"),
+  EXPECT_EQ(Valor(f,
+                  "SELECT GROUP_CONCAT(NUMERO_TITULO) FROM (SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
+                  "WHERE SEQUENCIAL_TITULO_RECEBER IN (301, 302) ORDER BY 1)"),
             "42-1,42-2");
   EXPECT_FALSE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 201").isEmpty());
   EXPECT_DOUBLE_EQ(f.form->ProximaNota, 42);
@@ -106,8 +141,9 @@ TEST(Virtonel, PreviewNumbersAndMarksTooAndEachInvoiceTakesTheNextNumber) {
   ASSERT_EQ(f.sink.documents[0].pages.size(), 2u);
   EXPECT_EQ(f.Texto(0, 3, 130, 0), "42");
   EXPECT_EQ(f.Texto(0, 3, 130, 1), "43");
-  EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(NOTA_SAIDA || SITUACAO) FROM "
-                     "(SELECT * FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (101, 102) ORDER BY NOTA_SAIDA)"),
+  EXPECT_EQ(Valor(f,
+                  "SELECT GROUP_CONCAT(NOTA_SAIDA || SITUACAO) FROM "
+                  "(SELECT * FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (101, 102) ORDER BY NOTA_SAIDA)"),
             "42I,43I");
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "43");
 }
@@ -139,8 +175,8 @@ TEST(Virtonel, NumberWhoseSixDigitsWouldReadZerosIsSkipped) {
     QString impresso;
     QString gravado;
   };
-  for (const Caso& c : {Caso{999998, "999999", "999999"}, Caso{999999, "000001", "1000001"},
-                        Caso{1000000, "000001", "1000001"}}) {
+  for (const Caso& c :
+       {Caso{999998, "999999", "999999"}, Caso{999999, "000001", "1000001"}, Caso{1000000, "000001", "1000001"}}) {
     SCOPED_TRACE(c.ultima);
     FrameFixture f{Script};
     f.db.RunScript(QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(c.ultima));
@@ -160,8 +196,9 @@ TEST(Virtonel, AFailureWhileNumberingRollsBackAndReleasesTheLock) {
   EXPECT_ANY_THROW(ImprimeNotaSaidaVirtonel(f.form));
   EXPECT_FALSE(f.form->RDprint1->RelatorioAberto());
   EXPECT_TRUE(f.sink.documents.empty());
-  EXPECT_EQ(Valor(f, "SELECT NVL(SITUACAO, '-') || '/' || NVL(NOTA_SAIDA, 0) FROM TALVO_MAT.NOTA_SAIDA "
-                     "WHERE SEQUENCIAL_NOTA_SAIDA = 101"),
+  EXPECT_EQ(Valor(f,
+                  "SELECT NVL(SITUACAO, '-') || '/' || NVL(NOTA_SAIDA, 0) FROM TALVO_MAT.NOTA_SAIDA "
+                  "WHERE SEQUENCIAL_NOTA_SAIDA = 101"),
             "A/0");
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "41");
 
@@ -177,9 +214,9 @@ TEST(Virtonel, KeyListIsReadAsIntegersOrRefusedBeforeAnyStatement) {
     bool recusada;
     std::size_t relatorios;
   };
-  for (const Caso& c : {Caso{"12; drop", true, 0}, Caso{"a,b", true, 0}, Caso{"101,,102", true, 0},
-                        Caso{"101) OR (1=1", true, 0}, Caso{"", false, 0}, Caso{"   ", false, 0},
-                        Caso{" 101 ,101", false, 1}}) {
+  for (const Caso& c :
+       {Caso{"12; drop", true, 0}, Caso{"a,b", true, 0}, Caso{"101,,102", true, 0}, Caso{"101) OR (1=1", true, 0},
+        Caso{"", false, 0}, Caso{"   ", false, 0}, Caso{" 101 ,101", false, 1}}) {
     SCOPED_TRACE(c.lista);
     FrameFixture f{Script};
     f.form->NotasSelecionadas = c.lista;
@@ -247,23 +284,55 @@ TEST(Virtonel, ContinuationPageVoidsTheTotalsAndKeepsTheFoot) {
   ProdutosDeDez(f, 102, 21);
   f.form->NotasSelecionadas = "102";
   ImprimeNotaSaidaVirtonel(f.form);
-  std::vector<TCelulaPagina> esperada = {
-      {3, 104, "X"}, {3, 130, "42"}, {8, 24, "VENDA DE PRODUCAO DO ESTA"}, {8, 50, "5101"},
-      {11, 24, "11- JOSE DA SILVA"}, {11, 101, "123.456.789-01"}, {11, 126, "15/12/2026"},
-      {13, 24, "RUA B 2"}, {13, 81, "VILA"}, {13, 109, "13000-000"}, {13, 126, "16/12/2026"},
-      {15, 24, "CAMPINAS"}, {15, 92, "SP"}, {15, 102, "ISENTO"},
-      {39, 32, "A TRANSPORTAR....    200,00"},
-      {41, 24, "******"}, {41, 52, "******"}, {41, 72, "******"}, {41, 94, "******"}, {41, 115, "******"},
-      {43, 24, "******"}, {43, 52, "******"}, {43, 94, "******"}, {43, 115, "******"},
-      {46, 24, "****************"}, {46, 95, "*******"}, {46, 114, "********"},
-      {48, 24, "****************"}, {48, 81, "*******"}, {48, 114, "*********"},
-      {50, 30, "***"}, {50, 46, "*****"}, {50, 64, "DIVERSAS"}, {50, 83, "9002"}, {50, 102, "*******"},
-      {50, 119, "*******"}, {53, 78, Posto}, {59, 78, "7-SILVA"}, {64, 124, "42"}};
+  std::vector<TCelulaPagina> esperada = {{3, 104, "X"},
+                                         {3, 130, "42"},
+                                         {8, 24, "VENDA DE PRODUCAO DO ESTA"},
+                                         {8, 50, "5101"},
+                                         {11, 24, "11- JOSE DA SILVA"},
+                                         {11, 101, "123.456.789-01"},
+                                         {11, 126, "15/12/2026"},
+                                         {13, 24, "RUA B 2"},
+                                         {13, 81, "VILA"},
+                                         {13, 109, "13000-000"},
+                                         {13, 126, "16/12/2026"},
+                                         {15, 24, "CAMPINAS"},
+                                         {15, 92, "SP"},
+                                         {15, 102, "ISENTO"},
+                                         {39, 32, "A TRANSPORTAR....    200,00"},
+                                         {41, 24, "******"},
+                                         {41, 52, "******"},
+                                         {41, 72, "******"},
+                                         {41, 94, "******"},
+                                         {41, 115, "******"},
+                                         {43, 24, "******"},
+                                         {43, 52, "******"},
+                                         {43, 94, "******"},
+                                         {43, 115, "******"},
+                                         {46, 24, "****************"},
+                                         {46, 95, "*******"},
+                                         {46, 114, "********"},
+                                         {48, 24, "****************"},
+                                         {48, 81, "*******"},
+                                         {48, 114, "*********"},
+                                         {50, 30, "***"},
+                                         {50, 46, "*****"},
+                                         {50, 64, "DIVERSAS"},
+                                         {50, 83, "9002"},
+                                         {50, 102, "*******"},
+                                         {50, 119, "*******"},
+                                         {53, 78, Posto},
+                                         {59, 78, "7-SILVA"},
+                                         {64, 124, "42"}};
   for (int i = 0; i < 20; ++i)
-    for (const TCelulaPagina& c : std::vector<TCelulaPagina>{
-             {19 + i, 24, "   2345"}, {19 + i, 33, QStringLiteral("ITEM %1").arg(i + 1)}, {19 + i, 60, "  1"},
-             {19 + i, 65, "PC"}, {19 + i, 93, "KG"}, {19 + i, 95, "     1,000"}, {19 + i, 107, "     10,00"},
-             {19 + i, 122, "      10,00"}, {19 + i, 133, "  12%"}})
+    for (const TCelulaPagina& c : std::vector<TCelulaPagina>{{19 + i, 24, "   2345"},
+                                                             {19 + i, 33, QStringLiteral("ITEM %1").arg(i + 1)},
+                                                             {19 + i, 60, "  1"},
+                                                             {19 + i, 65, "PC"},
+                                                             {19 + i, 93, "KG"},
+                                                             {19 + i, 95, "     1,000"},
+                                                             {19 + i, 107, "     10,00"},
+                                                             {19 + i, 122, "      10,00"},
+                                                             {19 + i, 133, "  12%"}})
       esperada.push_back(c);
   EXPECT_EQ(Pagina(f, 0, 0), Ordenadas(esperada));
 }
@@ -272,7 +341,8 @@ TEST(Virtonel, BroughtForwardWaitsForATotalAboveZero) {
   FrameFixture f{Script};
   // Twenty rows of no value fill the first form; the two after them are worth 10,00 each.
   ProdutosDeDez(f, 102, 22);
-  f.db.RunScript("UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO < 1020");
+  f.db.RunScript(
+      "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO < 1020");
   f.form->NotasSelecionadas = "102";
   ImprimeNotaSaidaVirtonel(f.form);
   ASSERT_EQ(f.sink.documents.at(0).pages.size(), 2u);
@@ -289,12 +359,14 @@ TEST(VirtonelNovo, ItemColumnsWithIpi) {
   ASSERT_EQ(f.sink.documents.size(), 1u);
   EXPECT_TRUE(f.form->RDprint1->UsaGerenciadorImpr);
   const std::vector<TCelulaPagina> produto = {
-      {19, 20, "(3)"}, {19, 24, "   1234"}, {19, 33, "PICANHA BOVINA RESFRIADA"}, {19, 60, " 10"}, {19, 65, "PC"},
-      {19, 80, "000"}, {19, 88, "KG"}, {19, 89, "   100,000"}, {19, 96, "     15,00"}, {19, 111, "   1.500,00"},
-      {19, 123, "12%"}, {19, 127, " 5%"}, {19, 129, "    75,00"},
-      {20, 24, "   2345"}, {20, 33, "ALCATRA"}, {20, 65, "PC"}, {20, 80, "040"}, {20, 88, "KG"},
-      {20, 89, "     1,000"}, {20, 96, "     10,00"}, {20, 111, "      10,00"}, {20, 123, "  %"}, {20, 127, "  %"},
-      {20, 129, "     0,00"}};
+      {19, 20, "(3)"},          {19, 24, "   1234"},    {19, 33, "PICANHA BOVINA RESFRIADA"},
+      {19, 60, " 10"},          {19, 65, "PC"},         {19, 80, "000"},
+      {19, 88, "KG"},           {19, 89, "   100,000"}, {19, 96, "     15,00"},
+      {19, 111, "   1.500,00"}, {19, 123, "12%"},       {19, 127, " 5%"},
+      {19, 129, "    75,00"},   {20, 24, "   2345"},    {20, 33, "ALCATRA"},
+      {20, 65, "PC"},           {20, 80, "040"},        {20, 88, "KG"},
+      {20, 89, "     1,000"},   {20, 96, "     10,00"}, {20, 111, "      10,00"},
+      {20, 123, "  %"},         {20, 127, "  %"},       {20, 129, "     0,00"}};
   std::vector<TCelulaPagina> linhas;
   for (const TCelulaPagina& c : Pagina(f, 0, 0))
     if (std::get<0>(c) == 19 || std::get<0>(c) == 20) linhas.push_back(c);
@@ -340,7 +412,9 @@ TEST(Virtonel, NumberBoundByAPrintThatDidNotComeOutIsKeptAndMarked) {
   f.form->NotasSelecionadas = "101";
   ImprimeNotaSaidaVirtonel(f.form);
   EXPECT_EQ(f.Texto(0, 3, 130), "30");
-  EXPECT_EQ(Valor(f, "SELECT SITUACAO || '/' || NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101"), "I/30");
+  EXPECT_EQ(
+      Valor(f, "SELECT SITUACAO || '/' || NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101"),
+      "I/30");
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "41");
 }
 

@@ -19,12 +19,15 @@ class BrantelCP : public ::testing::Test {
   // numbered.
   void Serie6() {
     Controla("0");
-    Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '6', ESPECIE = 'NF' WHERE SEQUENCIAL_NOTA_ENTRADA IN (301, 302, 305)");
+    Executa(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '6', ESPECIE = 'NF' WHERE SEQUENCIAL_NOTA_ENTRADA IN (301, 302, "
+        "305)");
     Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 120 WHERE SEQUENCIAL_NOTA_ENTRADA = 302");
     Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET NUMERO_NOTA_ENTRADA = 120 WHERE ID_DEVOLUCAO_CLIENTE = 2");
     Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA IN (301, 305)");
-    Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SERIE, ESPECIE) "
-            "VALUES (203, 118, 1, '6', 'NF')");
+    Executa(
+        "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SERIE, ESPECIE) "
+        "VALUES (203, 118, 1, '6', 'NF')");
   }
   void Executa(const QString& sql) { f.db.RunScript(sql); }
   void Controla(const char* valor) { f.Controla(valor); }
@@ -113,8 +116,10 @@ TEST_F(BrantelCP, PrintsTheFirstPageWholeWithoutNumberingAtPrint) {
 TEST_F(BrantelCP, RunsOnFromLineTwentyFive) {
   f.DevolucaoComItens(0);
   for (int i = 0; i < 15; ++i)
-    Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-                    "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 1, 2)").arg(600 + i));
+    Executa(
+        QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 1, 2)")
+            .arg(600 + i));
   Imprime({6});
   ASSERT_EQ(f.Paginas(), 2u);
   EXPECT_EQ(f.Texto(38, 2, 0), "   1001");
@@ -171,9 +176,10 @@ TEST_F(BrantelCP, ReturnsOnEntryInvoicesOfAnotherSeriesTakeTheRunsNextNumbersToo
 TEST_F(BrantelCP, DrawsANumberOnlyWhenTheConfigurationAsksAndTheStateWillBeWritten) {
   Serie6();
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 119 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
-  for (const TCasoNumeracao& caso : {TCasoNumeracao{"1", "A", "A", "000119", "I/119", 119}, TCasoNumeracao{"NULL", "A", "A", "000119", "I/119", 119},
-                            TCasoNumeracao{"0", "I", "A", "000119", "A/", 100}, TCasoNumeracao{"0", "C", "A", "000119", "A/", 100},
-                            TCasoNumeracao{"0", "A", "C", "000119", "C/", 100}, TCasoNumeracao{"0", "A", "A", "000121", "I/121", 121}}) {
+  for (const TCasoNumeracao& caso :
+       {TCasoNumeracao{"1", "A", "A", "000119", "I/119", 119}, TCasoNumeracao{"NULL", "A", "A", "000119", "I/119", 119},
+        TCasoNumeracao{"0", "I", "A", "000119", "A/", 100}, TCasoNumeracao{"0", "C", "A", "000119", "A/", 100},
+        TCasoNumeracao{"0", "A", "C", "000119", "C/", 100}, TCasoNumeracao{"0", "A", "A", "000121", "I/121", 121}}) {
     SCOPED_TRACE(Nome(caso));
     f.Prepara(caso);
     Imprime({1});
@@ -191,7 +197,8 @@ TEST_F(BrantelCP, ACompanyWithoutTheSeriesIsRefused) {
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET SERIE = '1'");
   Executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SERIE = '1'");
   EXPECT_THROW(Imprime({1}), rtl::EAbort);
-  EXPECT_TRUE(f.Mostrou(QString::fromUtf8("A empresa 1 não possui nota fiscal da série 6: nenhum número foi emitido.")));
+  EXPECT_TRUE(
+      f.Mostrou(QString::fromUtf8("A empresa 1 não possui nota fiscal da série 6: nenhum número foi emitido.")));
   EXPECT_EQ(Estado(1), "A/");
   EXPECT_EQ(Sequencia(), 100);
 }

@@ -31,8 +31,7 @@ class Brantel : public ::testing::Test {
     lista.Close();
     lista.Open();
     const int naLista = cursor ? cursor : *ids.begin();
-    for (lista.First(); !lista.Eof() && lista.FieldByName("ID_DEVOLUCAO_CLIENTE").AsInteger() != naLista;)
-      lista.Next();
+    for (lista.First(); !lista.Eof() && lista.FieldByName("ID_DEVOLUCAO_CLIENTE").AsInteger() != naLista;) lista.Next();
     f.Imprime(rotina);
   }
   QString Estado(int id) { return f.Estado(id); }
@@ -40,8 +39,9 @@ class Brantel : public ::testing::Test {
   // Return 6 (entry invoice 127, no carrier) with `itens` rows of 1 kg of product 1001 at `valor`.
   void Devolucao(int itens, double valor = 2) {
     f.DevolucaoComItens(0);
-    Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
-            "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
+    Executa(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
     for (int i = 0; i < itens; ++i)
       Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
                       "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
@@ -67,10 +67,10 @@ class Brantel : public ::testing::Test {
             Celula(16, 106, "111222333")};
   }
   static QStringList Linha(int linha, const QString& valor) {
-    return {Celula(linha, 2, "   1001"),  Celula(linha, 12, "CONTRAFILE BOVINO RESFRIADO EM PECAS INT"),
+    return {Celula(linha, 2, "   1001"),       Celula(linha, 12, "CONTRAFILE BOVINO RESFRIADO EM PECAS INT"),
             Celula(linha, 55, "       1,000"), Celula(linha, 75, "000"),
-            Celula(linha, 81, "KG"),        Celula(linha, 87, "    001"),
-            Celula(linha, 100, valor),       Celula(linha, 120, valor),
+            Celula(linha, 81, "KG"),           Celula(linha, 87, "    001"),
+            Celula(linha, 100, valor),         Celula(linha, 120, valor),
             Celula(linha, 136, "12,0")};
   }
   static QStringList Linhas(int primeira, int quantas, const QString& valor = "      2,00") {
@@ -80,13 +80,20 @@ class Brantel : public ::testing::Test {
   }
   static QStringList Continuacao(const QString& folha) {
     QStringList celulas = {Celula(36, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-                           Celula(44, 2, "****************"), Celula(44, 98, "**"),
-                           Celula(44, 102, "********"),        Celula(44, 128, "********"),
-                           Celula(46, 2, "****************"), Celula(46, 82, "****************"),
-                           Celula(46, 120, "***"),             Celula(46, 128, "*********"),
-                           Celula(48, 12, "***"),              Celula(48, 20, "*****"),
-                           Celula(48, 116, "*******"),         Celula(48, 142, "*******"),
-                           Celula(56, 2, folha),               Celula(62, 144, "000127", Expandido)};
+                           Celula(44, 2, "****************"),
+                           Celula(44, 98, "**"),
+                           Celula(44, 102, "********"),
+                           Celula(44, 128, "********"),
+                           Celula(46, 2, "****************"),
+                           Celula(46, 82, "****************"),
+                           Celula(46, 120, "***"),
+                           Celula(46, 128, "*********"),
+                           Celula(48, 12, "***"),
+                           Celula(48, 20, "*****"),
+                           Celula(48, 116, "*******"),
+                           Celula(48, 142, "*******"),
+                           Celula(56, 2, folha),
+                           Celula(62, 144, "000127", Expandido)};
     for (int linha : {39, 41})
       for (int coluna : {12, 44, 80, 110, 138}) celulas << Celula(linha, coluna, "******");
     return celulas;
@@ -211,8 +218,8 @@ TEST_F(Brantel, BodyObservationOfAReferencedInvoiceInPieces) {
     int tamanho;
     std::vector<int> pedacos;  // the lengths printed from line 22 on
   };
-  for (const TCaso& caso : {TCaso{130, {130}}, TCaso{131, {130, 1}}, TCaso{260, {130, 130}},
-                            TCaso{261, {130, 130, 1}}, TCaso{400, {130, 130, 130}}}) {
+  for (const TCaso& caso : {TCaso{130, {130}}, TCaso{131, {130, 1}}, TCaso{260, {130, 130}}, TCaso{261, {130, 130, 1}},
+                            TCaso{400, {130, 130, 130}}}) {
     SCOPED_TRACE(caso.tamanho);
     Executa(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 201")
                 .arg(QString(caso.tamanho, 'X')));
@@ -276,17 +283,17 @@ TEST_P(BrantelFolhas, PagesOfAReturnThatRunsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Brantel, BrantelFolhas,
-    ::testing::Values(TCasoFolhas{13, 2, {13}, {""}},
-                      TCasoFolhas{14, 2, {14, 0}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
-                      TCasoFolhas{15, 2, {14, 1}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
-                      TCasoFolhas{27, 2, {14, 13, 0},
-                                  {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}},
-                      TCasoFolhas{28, 2, {14, 13, 1},
-                                  {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}},
-                      // Nothing carried in: every page holds fourteen rows.
-                      TCasoFolhas{27, 0, {14, 13}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
-                      TCasoFolhas{28, 0, {14, 14, 0},
-                                  {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}}));
+    ::testing::Values(
+        TCasoFolhas{13, 2, {13}, {""}}, TCasoFolhas{14, 2, {14, 0}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
+        TCasoFolhas{15, 2, {14, 1}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
+        TCasoFolhas{
+            27, 2, {14, 13, 0}, {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}},
+        TCasoFolhas{
+            28, 2, {14, 13, 1}, {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}},
+        // Nothing carried in: every page holds fourteen rows.
+        TCasoFolhas{27, 0, {14, 13}, {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
+        TCasoFolhas{
+            28, 0, {14, 14, 0}, {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}}));
 
 // The entry invoice's own state decides whether the return is written; a cancelled return never is,
 // and a reprint never lowers the company's sequence.
@@ -298,14 +305,15 @@ TEST_F(Brantel, WritesTheReturnUnlessItsEntryInvoiceIsPrintedOrCancelled) {
     const char* estado;
     int depois;
   };
-  for (const TCaso& caso : {TCaso{"I", "A", 100, "A/", 100}, TCaso{"C", "A", 100, "A/", 100},
-                            TCaso{"A", "I", 100, "I/123", 123}, TCaso{nullptr, "A", 100, "I/123", 123},
-                            TCaso{"A", "C", 100, "C/", 100}, TCaso{"A", "A", 150, "I/123", 150}}) {
+  for (const TCaso& caso :
+       {TCaso{"I", "A", 100, "A/", 100}, TCaso{"C", "A", 100, "A/", 100}, TCaso{"A", "I", 100, "I/123", 123},
+        TCaso{nullptr, "A", 100, "I/123", 123}, TCaso{"A", "C", 100, "C/", 100}, TCaso{"A", "A", 150, "I/123", 150}}) {
     SCOPED_TRACE(std::string(caso.entrada ? caso.entrada : "null") + "/" + caso.devolucao);
     Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = %1 WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
                 .arg(caso.entrada ? QString("'%1'").arg(caso.entrada) : QString("NULL")));
     Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1', NUMERO_NOTA_ENTRADA = NULL "
-                    "WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
+                    "WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(caso.devolucao));
     Executa(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.sequencia));
     f.sink.documents.clear();
     Imprime({1});
@@ -320,11 +328,14 @@ TEST_F(Brantel, WritesTheReturnUnlessItsEntryInvoiceIsPrintedOrCancelled) {
 class BrantelEmpresa6 : public Brantel {
  protected:
   BrantelEmpresa6() {
-    Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-            "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (202, 950, 6, 11, 1, julianday('2026-12-02') - 2415018.5)");
-    Executa("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-            "SEQUENCIAL_PRODUTO) VALUES (4, 202, 101)");
-    Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA SET SEQUENCIAL_NOTA_SAIDA = 202 WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 51");
+    Executa(
+        "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (202, 950, 6, 11, 1, julianday('2026-12-02') - 2415018.5)");
+    Executa(
+        "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO) VALUES (4, 202, 101)");
+    Executa(
+        "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA SET SEQUENCIAL_NOTA_SAIDA = 202 WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 51");
   }
 };
 
@@ -408,8 +419,9 @@ TEST_F(BrantelEmpresa6, TheCompanySixLayoutPrintsTheWholeSelection) {
 // The list on a return of company 1, or on one that refers to no invoice: brantel prints the whole
 // selection, the return of company 6 included, and the call ends normally.
 TEST_F(BrantelEmpresa6, AnotherCompanyUnderTheCursorKeepsTheCallWithBrantel) {
-  Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
-          "VALUES (7, 302, 'A')");
+  Executa(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+      "VALUES (7, 302, 'A')");
   for (const int cursor : {1, 7}) {
     SCOPED_TRACE(cursor);
     f.sink.documents.clear();
@@ -449,13 +461,16 @@ TEST_F(Brantel, CompanySixObservationOfADecreeRuleOnlyForACustomerUnderIt) {
   };
   for (const Caso c : {Caso{0, 0, true}, Caso{0, 1, true}, Caso{1, 0, false}, Caso{1, 1, true}}) {
     f.sink.documents.clear();
-    Executa(QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET REGIME_RICMS_DECRETO_49113 = %1 WHERE SEQUENCIAL_GRUPO_ICMS = 2")
-                .arg(c.regra));
+    Executa(
+        QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET REGIME_RICMS_DECRETO_49113 = %1 WHERE SEQUENCIAL_GRUPO_ICMS = 2")
+            .arg(c.regra));
     Executa(QString("UPDATE TALVO_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = %1").arg(c.cliente));
-    Executa("INSERT OR IGNORE INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-            "SEQUENCIAL_PRODUTO) VALUES (9, 201, 103)");
-    Executa("INSERT OR IGNORE INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-            "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (119, 11, 103, 1, 0, 0)");
+    Executa(
+        "INSERT OR IGNORE INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO) VALUES (9, 201, 103)");
+    Executa(
+        "INSERT OR IGNORE INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (119, 11, 103, 1, 0, 0)");
     Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
     Imprime({1}, talvo::ImprimeNotaDevolucaoBrantelQuimica);
     ASSERT_GE(f.Paginas(), 1u);

@@ -20,7 +20,8 @@ class CaldrixNorte : public ::testing::Test {
  protected:
   void Executa(const QString& sql) { f.db.RunScript(sql); }
   void Controla(const char* valor) { f.Controla(valor); }
-  void Imprime(std::initializer_list<int> ids, ReturnFixture::TRotina rotina = talvo::ImprimeNotaDevolucaoCaldrixNorte) {
+  void Imprime(std::initializer_list<int> ids,
+               ReturnFixture::TRotina rotina = talvo::ImprimeNotaDevolucaoCaldrixNorte) {
     f.sink.documents.clear();
     f.Seleciona(ids);
     f.Imprime(rotina);
@@ -31,16 +32,24 @@ class CaldrixNorte : public ::testing::Test {
   void Devolucao(int itens) {
     f.DevolucaoComItens(0);
     for (int i = 0; i < itens; ++i)
-      Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-                      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 1, 2)").arg(600 + i));
+      Executa(
+          QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                  "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 1, 2)")
+              .arg(600 + i));
   }
   static QStringList Cabecalho6() {
-    return {Celula(2, 101, "XX"),          Celula(2, 145, "127", Expandido),
-            Celula(10, 2, "77 - ACOUGUE BOM CORTE"), Celula(10, 110, "12.345.678/0001-95"),
-            Celula(12, 2, "RUA A 10"),      Celula(12, 90, "CENTRO"),
-            Celula(12, 123, "01000-000"),   Celula(14, 2, "SAO PAULO"),
-            Celula(14, 64, "3333-4444"),    Celula(14, 94, "SP"),
-            Celula(14, 110, "111222333"),   Celula(61, 142, "127", Expandido)};
+    return {Celula(2, 101, "XX"),
+            Celula(2, 145, "127", Expandido),
+            Celula(10, 2, "77 - ACOUGUE BOM CORTE"),
+            Celula(10, 110, "12.345.678/0001-95"),
+            Celula(12, 2, "RUA A 10"),
+            Celula(12, 90, "CENTRO"),
+            Celula(12, 123, "01000-000"),
+            Celula(14, 2, "SAO PAULO"),
+            Celula(14, 64, "3333-4444"),
+            Celula(14, 94, "SP"),
+            Celula(14, 110, "111222333"),
+            Celula(61, 142, "127", Expandido)};
   }
   static QStringList Linhas(int primeira, int quantas) {
     QStringList celulas;
@@ -57,9 +66,12 @@ class CaldrixNorte : public ::testing::Test {
 
 TEST_F(CaldrixNorte, NumbersAtPrintAndPrintsThePageWhole) {
   Controla("0");
-  Executa("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA VALUES (301, 1, 3, '2201', 58.5, 12, 7.02, 'ICMS DESTACADO NA NOTA FISCAL')");
-  Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
-          "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+  Executa(
+      "INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA VALUES (301, 1, 3, '2201', 58.5, 12, 7.02, 'ICMS DESTACADO NA NOTA "
+      "FISCAL')");
+  Executa(
+      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
+      "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
   Imprime({1});
   ASSERT_EQ(f.Paginas(), 1u);
   EXPECT_EQ(f.sink.documents[0].lines, 66);
@@ -142,8 +154,8 @@ TEST_F(CaldrixNorte, TheReturnsRemarkInPieces) {
     int tamanho;
     int linha36, linha37;
   };
-  for (const TCaso& caso : {TCaso{120, 120, 0}, TCaso{121, 121, 0}, TCaso{150, 150, 0}, TCaso{151, 150, 1},
-                            TCaso{320, 150, 150}}) {
+  for (const TCaso& caso :
+       {TCaso{120, 120, 0}, TCaso{121, 121, 0}, TCaso{150, 150, 0}, TCaso{151, 150, 1}, TCaso{320, 150, 150}}) {
     SCOPED_TRACE(caso.tamanho);
     Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 2")
                 .arg(QString(caso.tamanho, 'R')));
@@ -159,15 +171,22 @@ TEST_F(CaldrixNorte, ALongReturnRunsOnOverPages) {
   Devolucao(14);
   Imprime({6});
   ASSERT_EQ(f.Paginas(), 1u);
-  EXPECT_EQ(f.Pagina(0), Ordenada(Cabecalho6() + Linhas(22, 14) + QStringList{Celula(49, 15, "0"), Celula(49, 116, ",000"), Celula(49, 142, ",000"), Celula(45, 4, "O PROPRIO"), Celula(45, 94, "2"), Celula(47, 4, " "), Celula(52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")} + [] {
-    QStringList totais;
-    for (int linha : {40, 42})
-      for (int coluna : {12, 44, 80, 110, 138}) totais << Celula(linha, coluna, "0,00");
-    return totais;
-  }()));
+  EXPECT_EQ(
+      f.Pagina(0),
+      Ordenada(Cabecalho6() + Linhas(22, 14) +
+               QStringList{Celula(49, 15, "0"), Celula(49, 116, ",000"), Celula(49, 142, ",000"),
+                           Celula(45, 4, "O PROPRIO"), Celula(45, 94, "2"), Celula(47, 4, " "),
+                           Celula(52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")} +
+               [] {
+                 QStringList totais;
+                 for (int linha : {40, 42})
+                   for (int coluna : {12, 44, 80, 110, 138}) totais << Celula(linha, coluna, "0,00");
+                 return totais;
+               }()));
 
-  Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (699, 61, 101, 1, 1, 2)");
+  Executa(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES (699, 61, 101, 1, 1, 2)");
   Imprime({6});
   ASSERT_EQ(f.Paginas(), 2u);
   QStringList primeira = Cabecalho6() + Linhas(22, 14);
@@ -193,7 +212,8 @@ TEST_F(CaldrixNorte, ThreeReturnsTakeConsecutiveNumbers) {
   numeros.sort();
   EXPECT_EQ(numeros, (QStringList{"101", "102", "103"}));
   EXPECT_EQ(f.Valor("SELECT group_concat(NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT NUMERO_NOTA_ENTRADA FROM "
-                    "TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (1, 5, 6) ORDER BY 1)").toString(),
+                    "TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (1, 5, 6) ORDER BY 1)")
+                .toString(),
             "101 102 103");
   EXPECT_EQ(Sequencia(), 103);
 }
@@ -202,9 +222,10 @@ TEST_F(CaldrixNorte, ThreeReturnsTakeConsecutiveNumbers) {
 // prints, no lock is held afterwards and nothing is written. A printed return keeps its number.
 TEST_F(CaldrixNorte, DrawsANumberOnlyWhereTheStateWillBeWritten) {
   Controla("0");
-  for (const TCasoNumeracao& caso : {TCasoNumeracao{"0", "I", "A", "123", "A/", 100}, TCasoNumeracao{"0", "C", "A", "123", "A/", 100},
-                            TCasoNumeracao{"0", "A", "C", "123", "C/", 100}, TCasoNumeracao{"1", "A", "A", "123", "I/123", 123},
-                            TCasoNumeracao{"0", "A", "A", "101", "I/101", 101}}) {
+  for (const TCasoNumeracao& caso :
+       {TCasoNumeracao{"0", "I", "A", "123", "A/", 100}, TCasoNumeracao{"0", "C", "A", "123", "A/", 100},
+        TCasoNumeracao{"0", "A", "C", "123", "C/", 100}, TCasoNumeracao{"1", "A", "A", "123", "I/123", 123},
+        TCasoNumeracao{"0", "A", "A", "101", "I/101", 101}}) {
     SCOPED_TRACE(Nome(caso));
     f.Prepara(caso);
     Imprime({1});
@@ -225,7 +246,8 @@ TEST_F(CaldrixNorte, DrawsANumberOnlyWhereTheStateWillBeWritten) {
 // no lock held.
 TEST_F(CaldrixNorte, AFailedBindingLeavesNothingWritten) {
   Controla("0");
-  Executa("CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+  Executa(
+      "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
   EXPECT_EQ(Estado(1), "A/");
@@ -239,8 +261,11 @@ TEST_F(CaldrixNorte, QuelbraPreviewsAndWritesACancelledEntryInvoice) {
   f.form.RDprint1->OpcoesPreview.Preview = false;
   for (const char* entrada : {"C", "I"}) {
     SCOPED_TRACE(entrada);
-    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(entrada));
-    Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    Executa(
+        QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(entrada));
+    Executa(
+        "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE "
+        "= 1");
     Executa("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
     Imprime({1}, talvo::ImprimeNotaDevolucaoQuelbra);
     ASSERT_EQ(f.Paginas(), 1u);

@@ -2,15 +2,15 @@
 // pages of a return that runs on, the item observation line and the state written without a number.
 #include "ReturnFixture.h"
 
+#include "platform/db/Database.h"
 #include "platform/rdprint/Geometry.h"
 #include "print/common/OwnQuery.h"
-#include "platform/db/Database.h"
 #include "print/return_invoice/Derwalte.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -47,7 +47,9 @@ class Derwalte : public ::testing::Test {
                   .arg(produto));
       if (observacao) {
         Executa("INSERT INTO TALVO_VEN.GRUPO_ICMS VALUES (3, 'OBS')");
-        Executa("INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (3, 2, 1, '000', 12, 'OBSERVACAO DO ITEM')");
+        Executa(
+            "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+            "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (3, 2, 1, '000', 12, 'OBSERVACAO DO ITEM')");
       }
     }
     Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
@@ -79,9 +81,9 @@ class Derwalte : public ::testing::Test {
     return celulas;
   }
   static QStringList Linha(int linha, bool observacao = false) {
-    QStringList celulas = {Celula(linha, 1, "    1001"),      Celula(linha, 67, "000"),
-                           Celula(linha, 74, "KG"),            Celula(linha, 84, "     1,000"),
-                           Celula(linha, 95, "      2,00"),    Celula(linha, 115, "       2,00"),
+    QStringList celulas = {Celula(linha, 1, "    1001"),    Celula(linha, 67, "000"),
+                           Celula(linha, 74, "KG"),         Celula(linha, 84, "     1,000"),
+                           Celula(linha, 95, "      2,00"), Celula(linha, 115, "       2,00"),
                            Celula(linha, 132, "  12%")};
     if (observacao)
       celulas << Celula(linha, 10, "CONTRAFILE") << Celula(linha + 1, 15, "OBSERVACAO DO ITEM");
@@ -95,12 +97,19 @@ class Derwalte : public ::testing::Test {
     return celulas;
   }
   static QStringList Continuacao() {
-    QStringList celulas = {Celula(47, 6, "****************"), Celula(47, 82, "***"),  Celula(47, 87, "********"),
-                           Celula(47, 102, "***"),             Celula(47, 114, "********"),
-                           Celula(49, 6, "****************"), Celula(49, 65, "****************"),
-                           Celula(49, 102, "***"),             Celula(49, 114, "*********"),
-                           Celula(51, 6, "***"),               Celula(51, 28, "*****"),
-                           Celula(51, 103, "*******"),         Celula(51, 127, "*******"),
+    QStringList celulas = {Celula(47, 6, "****************"),
+                           Celula(47, 82, "***"),
+                           Celula(47, 87, "********"),
+                           Celula(47, 102, "***"),
+                           Celula(47, 114, "********"),
+                           Celula(49, 6, "****************"),
+                           Celula(49, 65, "****************"),
+                           Celula(49, 102, "***"),
+                           Celula(49, 114, "*********"),
+                           Celula(51, 6, "***"),
+                           Celula(51, 28, "*****"),
+                           Celula(51, 103, "*******"),
+                           Celula(51, 127, "*******"),
                            Celula(63, 124, "127")};
     for (int linha : {42, 44})
       for (int coluna : {14, 40, 63, 93, 123}) celulas << Celula(linha, coluna, "******");
@@ -109,14 +118,20 @@ class Derwalte : public ::testing::Test {
   // The last page of return 6 below its items: no remark, no carrier (its address is the blank that joins
   // its street and number), no volumes on the invoice.
   static QStringList Fim() {
-    return {Celula(42, 10, "           0,00"), Celula(42, 35, "           0,00"),
-            Celula(42, 72, "0,00"),            Celula(42, 99, "0,00"),
+    return {Celula(42, 10, "           0,00"),
+            Celula(42, 35, "           0,00"),
+            Celula(42, 72, "0,00"),
+            Celula(42, 99, "0,00"),
             Celula(42, 114, "                 0,00"),
-            Celula(44, 10, "           0,00"), Celula(44, 72, "0,00"),
-            Celula(44, 91, "           0,00"), Celula(44, 114, "                 0,00"),
-            Celula(47, 2, "O PROPRIO"),        Celula(47, 81, "2"),
+            Celula(44, 10, "           0,00"),
+            Celula(44, 72, "0,00"),
+            Celula(44, 91, "           0,00"),
+            Celula(44, 114, "                 0,00"),
+            Celula(47, 2, "O PROPRIO"),
+            Celula(47, 81, "2"),
             Celula(49, 2, " "),
-            Celula(51, 103, "    0,000"),      Celula(51, 126, "    0,000"),
+            Celula(51, 103, "    0,000"),
+            Celula(51, 126, "    0,000"),
             Celula(53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"),
             Celula(54, 23, "NOTA FISCAL Nro. 900 EMITIDA EM: 01/12/2026"),
             Celula(62, 124, "127")};
@@ -128,7 +143,8 @@ class Derwalte : public ::testing::Test {
 
 TEST_F(Derwalte, PrintsAtOnceAPageWhole) {
   Executa("UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = 'ACOUGUE BOM CORTE LTDA' WHERE CODIGO_CLIENTE = 10");
-  Executa("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '" + QString(100, 'B') + "' WHERE SEQUENCIAL_GRUPO_ICMS = 1");
+  Executa("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '" + QString(100, 'B') +
+          "' WHERE SEQUENCIAL_GRUPO_ICMS = 1");
   Executa("UPDATE TALVO_MAT.NOTA_SAIDA SET QUANTIDADE_VOLUMES = 7 WHERE SEQUENCIAL_NOTA_SAIDA = 201");
   Executa("INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL VALUES (1, 'A', '02013000')");
   Executa("UPDATE TALVO_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1 WHERE SEQUENCIAL_PRODUTO = 101");
@@ -136,7 +152,9 @@ TEST_F(Derwalte, PrintsAtOnceAPageWhole) {
               .arg(QString(80, 'R') + QString(80, 'S') + QString(80, 'T') + QString(10, 'U')));
   for (int i = 1; i <= 4; ++i) {
     Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) "
-                    "VALUES (%1, %2, 1)").arg(210 + i).arg(900 + i));
+                    "VALUES (%1, %2, 1)")
+                .arg(210 + i)
+                .arg(900 + i));
     Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (%1, 1, %2)").arg(120 + i).arg(210 + i));
   }
   Imprime({1});
@@ -218,7 +236,8 @@ TEST_F(Derwalte, PrintsAtOnceAPageWhole) {
                         }));
   EXPECT_EQ(Situacao(1), "I");
   // No number and no sequence are written.
-  EXPECT_TRUE(f.Valor("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1").isNull());
+  EXPECT_TRUE(
+      f.Valor("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1").isNull());
   EXPECT_EQ(f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), 100);
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
 }
@@ -259,14 +278,14 @@ TEST_F(Derwalte, NineteenRowsTakeTwoPages) {
 // the next page whole, the last row too.
 TEST_F(Derwalte, ARowThatDoesNotFitGoesToTheNextPage) {
   struct TCaso {
-    int simples;      // rows of one line
-    bool observacao;  // then a row with its observation line
-    bool outra;       // and one more row after it
+    int simples;                 // rows of one line
+    bool observacao;             // then a row with its observation line
+    bool outra;                  // and one more row after it
     std::vector<int> porPagina;  // rows on each page
   };
-  for (const TCaso& caso : {TCaso{35, false, false, {18, 17}}, TCaso{36, false, false, {18, 17, 1}},
-                            TCaso{16, true, false, {17}}, TCaso{17, true, false, {17, 1}},
-                            TCaso{17, true, true, {17, 2}}}) {
+  for (const TCaso& caso :
+       {TCaso{35, false, false, {18, 17}}, TCaso{36, false, false, {18, 17, 1}}, TCaso{16, true, false, {17}},
+        TCaso{17, true, false, {17, 1}}, TCaso{17, true, true, {17, 2}}}) {
     SCOPED_TRACE(caso.simples);
     f.sink.documents.clear();
     f.db.RunScript("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61");
@@ -293,7 +312,8 @@ TEST_F(Derwalte, ARowThatDoesNotFitGoesToTheNextPage) {
       EXPECT_EQ(f.Texto(63, 124, p), ultima ? "" : "127") << "page " << p + 1;
       // Nothing of the item area runs below line 39.
       for (const rdprint::Placement& c : f.sink.documents[0].pages[p])
-        if (c.line > 39 && c.line < 42) ADD_FAILURE() << "page " << p + 1 << " line " << c.line << " " << c.text.toStdString();
+        if (c.line > 39 && c.line < 42)
+          ADD_FAILURE() << "page " << p + 1 << " line " << c.line << " " << c.text.toStdString();
     }
     EXPECT_EQ(linhas, caso.simples + caso.observacao + caso.outra);
   }
@@ -310,8 +330,10 @@ TEST_F(Derwalte, WritesTheReturnUnlessCancelled) {
   Executa("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA = NULL WHERE SEQUENCIAL_GRUPO_ICMS = 1");
   for (const TCaso& caso : {TCaso{"A", "A", "I"}, TCaso{"I", "X", "I"}, TCaso{"C", "A", "A"}, TCaso{"A", "C", "C"}}) {
     SCOPED_TRACE(std::string(caso.entrada) + "/" + caso.devolucao);
-    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(caso.entrada));
-    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
+    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
+                .arg(caso.entrada));
+    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(caso.devolucao));
     f.sink.documents.clear();
     Imprime({1});
     EXPECT_EQ(f.Texto(21, 132), "    %");

@@ -26,12 +26,13 @@ class ReturnEndToEnd : public DemoHost {
   // numbered; then returns 801 and 894 printed by two workstations at once, and the numbers each page
   // shows at the line and column, sorted.
   QStringList DuasEstacoes(const QString& exportacao, const QString& serie, int linha, int coluna) {
-    for (const QString& sql : {QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-                                       "CODIGO_CLIENTE, SITUACAO, ESPECIE, SERIE) VALUES (4904, 1, 502, 'N', 'NF', '%1')")
-                                   .arg(serie),
-                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
-                                       "SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (894, 4904, 'A')"),
-                               QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8941, 894, 1002)")})
+    for (const QString& sql :
+         {QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+                  "CODIGO_CLIENTE, SITUACAO, ESPECIE, SERIE) VALUES (4904, 1, 502, 'N', 'NF', '%1')")
+              .arg(serie),
+          QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
+                  "SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (894, 4904, 'A')"),
+          QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (8941, 894, 1002)")})
       if (Executa({"sql", "--db", Banco(), sql}).codigo != 0) return {"failed: " + sql};
     const auto imprime = [&](const QString& chave, const QString& celulas) {
       return Inicia({"print", exportacao, "--db", Banco(), "--keys", chave, "--cells", DemoHost::Celulas(celulas)});
@@ -84,7 +85,10 @@ TEST_F(ReturnEndToEnd, ReturnBeyondTheItemAreaIsRefused) {
 TEST_F(ReturnEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
   for (const int mais : {9, 10}) {
     SCOPED_TRACE(mais);
-    ASSERT_EQ(Executa({"sql", "--db", Banco(), "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 90000"}).codigo, 0);
+    ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                       "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 90000"})
+                  .codigo,
+              0);
     MaisItens(mais);
     const Saida saida = Imprime("801", {}, "ex_ImpressaoNotaDevolucaoMorvalis");
     const QString estado = Sql("SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 801");
@@ -92,7 +96,10 @@ TEST_F(ReturnEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
       ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
       EXPECT_EQ(Textos(4, 128), QStringList{"001229"});
       EXPECT_EQ(estado, "I");
-      ASSERT_EQ(Executa({"sql", "--db", Banco(), "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 801"}).codigo, 0);
+      ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                         "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 801"})
+                    .codigo,
+                0);
     } else {
       EXPECT_EQ(saida.codigo, 3);
       EXPECT_TRUE(saida.err.contains("A nota possui mais itens que o permitido!")) << saida.err.toStdString();
@@ -114,7 +121,8 @@ TEST_F(ReturnEndToEnd, SorvaneChoosesTheFormByTheCompanyOfTheListsReturn) {
   for (const TCaso& c : {TCaso{4, 3, 100, true}, TCaso{5, 2, 85, true}, TCaso{1, 6, 116, false}}) {
     SCOPED_TRACE(c.empresa);
     for (const QString& sql :
-         {QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 1002").arg(c.empresa),
+         {QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 1002")
+              .arg(c.empresa),
           QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 801")})
       ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0);
     const Saida saida = Imprime("801", {}, "ex_impressao_nota_devolucao_sorvane");
@@ -147,7 +155,8 @@ TEST_F(ReturnEndToEnd, BrantelCPWorkstationsDrawDistinctNumbers) {
 // The list standing on a return whose outgoing invoice is of company 6: the company-6 layout prints it
 // and the call ends with the silent abort, which no message preceded.
 TEST_F(ReturnEndToEnd, BrantelHandsCompanySixToItsOwnLayout) {
-  ASSERT_EQ(Executa({"sql", "--db", Banco(), "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 1002"})
+  ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                     "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 1002"})
                 .codigo,
             0);
   const Saida saida = Imprime("801", {}, "ex_impressao_nota_devolucao_brantel");

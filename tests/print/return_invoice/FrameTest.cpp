@@ -20,7 +20,9 @@ class Frame : public ::testing::Test {
     return f.Valor(
         QString("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(id));
   }
-  int Sequencia() { return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt(); }
+  int Sequencia() {
+    return f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").toInt();
+  }
   void DevolucaoComItens(int itens, const QString& observacoes = {}) { f.DevolucaoComItens(itens, observacoes); }
   bool Mostrou(const QString& texto) { return f.Mostrou(texto); }
 
@@ -45,9 +47,7 @@ TEST_F(Frame, OnlyTheNewReturnIsWrittenBackOfThreeInEachState) {
 }
 
 TEST_F(Frame, TheCompanysLastNumberIsOnlyEverRaised) {
-  const struct {
-    int antes, depois;
-  } casos[] = {{100, 123}, {123, 123}, {500, 500}};
+  const struct { int antes, depois; } casos[] = {{100, 123}, {123, 123}, {500, 500}};
   for (const auto& caso : casos) {
     f.db.RunScript(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.antes));
     f.db.RunScript("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");

@@ -22,14 +22,18 @@ class MarvoskTrumbelo : public ::testing::Test {
   MarvoskTrumbelo() {
     f.DevolucaoComItens(0);
     Executa("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'VENDA')");
-    Executa("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1, 1, 1)");
+    Executa(
+        "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1, 1, "
+        "1)");
     Executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 201");
-    Executa("INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
-            "VALUES (1, 1, 101), (2, 1, 102)");
+    Executa(
+        "INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
+        "VALUES (1, 1, 101), (2, 1, 102)");
     Executa("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = '2201'");
     Executa("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 5101");
-    Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
-            "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
+    Executa(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
     f.Seleciona({6});
   }
   void Executa(const QString& sql) { f.db.RunScript(sql); }
@@ -173,11 +177,13 @@ TEST_F(MarvoskPaginas, IcmsObservationsWhenTheProductsTotalIsNotTheBase) {
   // Only the rule of product 1001 has an observation on the invoice.
   Executa("DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_PRODUTO = 103");
   const QString observacao = QString("OBSERVACAO ").repeated(20).left(180);
-  Executa(QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1' WHERE SEQUENCIAL_GRUPO_ICMS = 1").arg(observacao));
+  Executa(QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1' WHERE SEQUENCIAL_GRUPO_ICMS = 1")
+              .arg(observacao));
   for (const double produtos : {0.0, 5.0}) {
     SCOPED_TRACE(produtos);
     f.sink.documents.clear();
-    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = %1 WHERE SEQUENCIAL_NOTA_ENTRADA = 306").arg(produtos));
+    Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = %1 WHERE SEQUENCIAL_NOTA_ENTRADA = 306")
+                .arg(produtos));
     Imprime();
     QStringList impressas;
     for (int linha = 61; linha <= 66; ++linha)
@@ -185,9 +191,9 @@ TEST_F(MarvoskPaginas, IcmsObservationsWhenTheProductsTotalIsNotTheBase) {
     if (produtos == 0)
       EXPECT_TRUE(impressas.isEmpty()) << impressas.join("\n").toStdString();
     else
-      EXPECT_EQ(impressas, (QStringList{Celula(62, 2, observacao.left(70), Comp17),
-                                        Celula(63, 2, observacao.mid(70, 70), Comp17),
-                                        Celula(64, 2, observacao.mid(140), Comp17)}));
+      EXPECT_EQ(impressas,
+                (QStringList{Celula(62, 2, observacao.left(70), Comp17), Celula(63, 2, observacao.mid(70, 70), Comp17),
+                             Celula(64, 2, observacao.mid(140), Comp17)}));
   }
 }
 
@@ -254,7 +260,8 @@ TEST_F(TrumbeloPaginas, SixteenRowsTakeTwoPages) {
   Itens(16);
   Imprime();
   Confere({Trumbelo::Cabecalho() + Trumbelo::Linhas(32, 46) +
-               QStringList{Celula(47, 8, ATransportar()), Celula(47, 66, "    30,00")} + Trumbelo::Continuacao("01 / 02"),
+               QStringList{Celula(47, 8, ATransportar()), Celula(47, 66, "    30,00")} +
+               Trumbelo::Continuacao("01 / 02"),
            Trumbelo::Cabecalho() + QStringList{Celula(32, 8, DeTransporte()), Celula(32, 65, "     30,00")} +
                Trumbelo::Linhas(33, 33) + Trumbelo::Rodape(16) + QStringList{Celula(89, 153, "02 / 02")}});
 }
@@ -264,7 +271,8 @@ TEST_F(TrumbeloPaginas, ThirtyOneRowsTakeThreePages) {
   Itens(31);
   Imprime();
   Confere({Trumbelo::Cabecalho() + Trumbelo::Linhas(32, 46) +
-               QStringList{Celula(47, 8, ATransportar()), Celula(47, 66, "    30,00")} + Trumbelo::Continuacao("01 / 03"),
+               QStringList{Celula(47, 8, ATransportar()), Celula(47, 66, "    30,00")} +
+               Trumbelo::Continuacao("01 / 03"),
            Trumbelo::Cabecalho() + QStringList{Celula(32, 8, DeTransporte()), Celula(32, 65, "     30,00")} +
                Trumbelo::Linhas(33, 47) + QStringList{Celula(48, 8, ATransportar()), Celula(48, 66, "    60,00")} +
                Trumbelo::Continuacao("02 / 03"),
@@ -290,21 +298,24 @@ TEST_F(TrumbeloPaginas, ATotalOfZeroComesInOnceThereIsOne) {
 // takes a row of its own and keeps the ICMS rate off the product rows.
 TEST_F(TrumbeloPaginas, SuframaDiscountAndRegistration) {
   Itens(14);
-  Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) "
-          "VALUES (201, 'SF', 7, 3)");
+  Executa(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) "
+      "VALUES (201, 'SF', 7, 3)");
   Executa("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
-  Executa("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '200100300', DATA_VALIDADE_SUFRAMA = julianday('2027-01-01') - 2415018.5 "
-          "WHERE CODIGO_CLIENTE = 10");
+  Executa(
+      "UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '200100300', DATA_VALIDADE_SUFRAMA = julianday('2027-01-01') - 2415018.5 "
+      "WHERE CODIGO_CLIENTE = 10");
   Imprime();
   ASSERT_EQ(f.Paginas(), 2u);
   QStringList linhas = Trumbelo::Linhas(32, 45);
   for (int linha = 32; linha <= 45; ++linha) linhas.removeOne(Celula(linha, 160, "12"));
   Confere({Trumbelo::Cabecalho() + linhas +
-               QStringList{Celula(46, 11, "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)"), Celula(46, 145, "      3,00"),
-                           Celula(47, 8, ATransportar()), Celula(47, 66, "    31,00")} +
+               QStringList{Celula(46, 11, "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)"),
+                           Celula(46, 145, "      3,00"), Celula(47, 8, ATransportar()), Celula(47, 66, "    31,00")} +
                Trumbelo::Continuacao("01 / 02"),
-           Trumbelo::Cabecalho() + QStringList{Celula(32, 8, DeTransporte()), Celula(32, 65, "     31,00"),
-                                               Celula(33, 11, "Cod. Suframa: 200100300")} +
+           Trumbelo::Cabecalho() +
+               QStringList{Celula(32, 8, DeTransporte()), Celula(32, 65, "     31,00"),
+                           Celula(33, 11, "Cod. Suframa: 200100300")} +
                Trumbelo::Rodape(14) + QStringList{Celula(89, 153, "02 / 02")}});
 }
 
@@ -327,8 +338,10 @@ TEST_F(TrumbeloPaginas, ForeignCustomer) {
 TEST_F(TrumbeloPaginas, CarriersDocument) {
   Itens(1);
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
-  for (const auto& [guardado, impresso] : {std::pair{".", "."}, {"07123456000180", "07.123.456/0001-80"},
-                                           {"1234567890123", "01.234.567/8901-23"}, {"ISENTO", "ISENTO"}}) {
+  for (const auto& [guardado, impresso] : {std::pair{".", "."},
+                                           {"07123456000180", "07.123.456/0001-80"},
+                                           {"1234567890123", "01.234.567/8901-23"},
+                                           {"ISENTO", "ISENTO"}}) {
     f.sink.documents.clear();
     Executa(QString("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = '%1'").arg(guardado));
     Imprime();

@@ -137,8 +137,9 @@ TEST_F(Morvalis, DiscountAndAccessoryExpenses) {
 // An observation row prints its lines at column 8 and counts once; the entry invoice's observations
 // follow a blank line at column 11 in pieces of 141.
 TEST_F(Morvalis, Observations) {
-  Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");
+  Executa(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");
   Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
               .arg(QString(141, 'A') + QString(9, 'B')));
   ImprimeDevolucao(1);

@@ -29,8 +29,9 @@ class Ombrela : public ::testing::Test {
   // Return 6 (entry invoice 127, no carrier) with `itens` rows of 1 kg of product 1001 at `valor`.
   void Devolucao(int itens, double valor = 2) {
     f.DevolucaoComItens(0);
-    Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
-            "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
+    Executa(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_NATUREZA_OPERACAO = '2201', VALOR_TOTAL = 99 "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 306");
     for (int i = 0; i < itens; ++i)
       Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
                       "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
@@ -56,14 +57,10 @@ class Ombrela : public ::testing::Test {
             Celula(15, 106, "111222333")};
   }
   static QStringList Linha(int linha, const QString& valor) {
-    return {Celula(linha, 2, "   1001"),
-            Celula(linha, 14, "CONTRAFILE BOVINO RESFRIADO EM PECAS INT - 001"),
-            Celula(linha, 55, "       1,000"),
-            Celula(linha, 77, "000"),
-            Celula(linha, 85, "KG"),
-            Celula(linha, 91, "       1,000"),
-            Celula(linha, 106, valor),
-            Celula(linha, 126, valor),
+    return {Celula(linha, 2, "   1001"),       Celula(linha, 14, "CONTRAFILE BOVINO RESFRIADO EM PECAS INT - 001"),
+            Celula(linha, 55, "       1,000"), Celula(linha, 77, "000"),
+            Celula(linha, 85, "KG"),           Celula(linha, 91, "       1,000"),
+            Celula(linha, 106, valor),         Celula(linha, 126, valor),
             Celula(linha, 140, "12,0")};
   }
   static QStringList Linhas(int primeira, int quantas) {
@@ -77,12 +74,18 @@ class Ombrela : public ::testing::Test {
   }
   static QStringList Continuacao(const QString& folha) {
     QStringList celulas = {Celula(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-                           Celula(47, 2, "****************"), Celula(47, 94, "**"),
-                           Celula(47, 102, "********"),        Celula(47, 128, "********"),
-                           Celula(49, 2, "****************"), Celula(49, 82, "****************"),
-                           Celula(49, 120, "***"),             Celula(49, 128, "*********"),
-                           Celula(51, 5, "***"),               Celula(51, 20, "*****"),
-                           Celula(51, 116, "*******"),         Celula(51, 142, "*******"),
+                           Celula(47, 2, "****************"),
+                           Celula(47, 94, "**"),
+                           Celula(47, 102, "********"),
+                           Celula(47, 128, "********"),
+                           Celula(49, 2, "****************"),
+                           Celula(49, 82, "****************"),
+                           Celula(49, 120, "***"),
+                           Celula(49, 128, "*********"),
+                           Celula(51, 5, "***"),
+                           Celula(51, 20, "*****"),
+                           Celula(51, 116, "*******"),
+                           Celula(51, 142, "*******"),
                            Celula(59, 2, folha)};
     for (int linha : {42, 44})
       for (int coluna : {12, 44, 80, 110, 138}) celulas << Celula(linha, coluna, "******");
@@ -91,8 +94,12 @@ class Ombrela : public ::testing::Test {
   // The last page of return 6 below its items: no remark, no carrier (its address is the blank that
   // joins its street and number).
   static QStringList Fim(int volumes) {
-    QStringList celulas = {Celula(47, 1, "O PROPRIO"), Celula(47, 94, "2"), Celula(49, 1, " "),
-                           Celula(51, 5, QString::number(volumes)), Celula(51, 116, ",00"), Celula(51, 142, ",00"),
+    QStringList celulas = {Celula(47, 1, "O PROPRIO"),
+                           Celula(47, 94, "2"),
+                           Celula(49, 1, " "),
+                           Celula(51, 5, QString::number(volumes)),
+                           Celula(51, 116, ",00"),
+                           Celula(51, 142, ",00"),
                            Celula(54, 23, "ENTRADA DEVOLUCAO REFERENTE A:"),
                            Celula(55, 23, "NOTA FISCAL Nro. 900 EMITIDA EM: 01/12/2026")};
     for (int coluna : {12, 44, 80, 110, 138}) celulas << Celula(42, coluna, "0,00");
@@ -105,8 +112,9 @@ class Ombrela : public ::testing::Test {
 };
 
 TEST_F(Ombrela, AsksThePrinterInTheFormsDialogAndPrintsTheFirstPageWhole) {
-  Executa("INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE) "
-          "VALUES (3, 79, 'TRANSPORTES FRIO LTDA', 'J')");
+  Executa(
+      "INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE) "
+      "VALUES (3, 79, 'TRANSPORTES FRIO LTDA', 'J')");
   Executa("UPDATE TALVO_VEN.TRANSPORTADORA SET ID_ENTIDADE = 3");
   Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
               .arg(QString(152, 'A') + QString(152, 'B') + QString(152, 'C') + QString(44, 'D')));
@@ -214,8 +222,9 @@ TEST_F(Ombrela, EighteenRowsTakeTwoPages) {
   Devolucao(18);
   Imprime(6);
   ASSERT_EQ(f.Paginas(), 2u);
-  EXPECT_EQ(f.Pagina(0), Ordenada(Cabecalho() + Linhas(19, 17) + QStringList{Celula(36, 28, "A TRANSPORTAR....    34,00")} +
-                                  Continuacao("Folha 01 / 02 - Continua...")));
+  EXPECT_EQ(f.Pagina(0),
+            Ordenada(Cabecalho() + Linhas(19, 17) + QStringList{Celula(36, 28, "A TRANSPORTAR....    34,00")} +
+                     Continuacao("Folha 01 / 02 - Continua...")));
   QStringList segunda = Cabecalho();
   segunda << Celula(19, 10, "DE TRANSPORTE .....  34,00") << Linha(20, "      2,00") << Celula(59, 2, "Folha 02 / 02");
   EXPECT_EQ(f.Pagina(1), Ordenada(segunda + Fim(18)));
@@ -287,16 +296,13 @@ TEST_F(Ombrela, CarrierDocument) {
     const char* documento;
     const char* impresso;
   };
-  Executa("INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (3, 79, 'TRANSPORTES FRIO LTDA')");
+  Executa(
+      "INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (3, 79, 'TRANSPORTES FRIO LTDA')");
   Executa("UPDATE TALVO_VEN.TRANSPORTADORA SET ID_ENTIDADE = 3");
-  for (const TCaso& caso : {TCaso{"J", "07.123.456/0001-80", "07.123.456/0001-80"},
-                            TCaso{"J", "1234", "00.000.000/0012-34"},
-                            TCaso{"F", "123456789-09", "123.456.789-09"},
-                            TCaso{"J", ".", "."},
-                            TCaso{"J", "ISENTO", "ISENTO"},
-                            TCaso{"F", "", ""},
-                            TCaso{"X", "12345", "12345"},
-                            TCaso{nullptr, "12345", "12345"}}) {
+  for (const TCaso& caso :
+       {TCaso{"J", "07.123.456/0001-80", "07.123.456/0001-80"}, TCaso{"J", "1234", "00.000.000/0012-34"},
+        TCaso{"F", "123456789-09", "123.456.789-09"}, TCaso{"J", ".", "."}, TCaso{"J", "ISENTO", "ISENTO"},
+        TCaso{"F", "", ""}, TCaso{"X", "12345", "12345"}, TCaso{nullptr, "12345", "12345"}}) {
     SCOPED_TRACE(caso.documento);
     Executa(QString("UPDATE TALVO_VEN.ENTIDADE SET TIPO_ENTIDADE = %1 WHERE ID_ENTIDADE = 3")
                 .arg(caso.tipo ? QString("'%1'").arg(caso.tipo) : QString("NULL")));
@@ -325,7 +331,8 @@ TEST_F(Ombrela, WritesTheReturnUnlessItsEntryInvoiceIsPrintedOrCancelled) {
     Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = %1 WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
                 .arg(caso.entrada ? QString("'%1'").arg(caso.entrada) : QString("NULL")));
     Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1', NUMERO_NOTA_ENTRADA = NULL "
-                    "WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
+                    "WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(caso.devolucao));
     Executa("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
     Imprime(1);
     EXPECT_EQ(Situacao(1), caso.grava ? "I" : caso.devolucao);

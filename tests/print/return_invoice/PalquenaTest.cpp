@@ -9,9 +9,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace talvo {
 void ImprimeNotaDevolucaoPalquena(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint);
@@ -42,8 +42,10 @@ class Palquena : public ::testing::Test {
   }
   // The documents of the stock movements 9001 to 9004, as "9001=doc" joined by blanks.
   QString Documentos() {
-    return f.Valor("SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || IFNULL(DOCUMENTO, ''), ' ') FROM "
-                   "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)")
+    return f
+        .Valor(
+            "SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || IFNULL(DOCUMENTO, ''), ' ') FROM "
+            "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)")
         .toString();
   }
   // Return 6 of invoice 201 (entry invoice 127, no carrier) with `itens` rows of one unit of product 1001
@@ -51,8 +53,10 @@ class Palquena : public ::testing::Test {
   void Devolucao(int itens) {
     f.DevolucaoComItens(0);
     for (int i = 0; i < itens; ++i)
-      Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-                      "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 2)").arg(600 + i));
+      Executa(
+          QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                  "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, 61, 101, 1, 2)")
+              .arg(600 + i));
     // The product without an observation, so that each row takes one line.
     Executa("UPDATE TALVO_VEN.PRODUTO SET OBSERVACAO = NULL WHERE SEQUENCIAL_PRODUTO = 101");
   }
@@ -80,9 +84,10 @@ class Palquena : public ::testing::Test {
   }
   // The closing blocks of return 6, whose entry invoice has no totals nor carrier.
   static QStringList Fecho6() {
-    QStringList celulas = {Celula(40, 78, "MAPA 123"), Celula(47, 4, "O PROPRIO"), Celula(47, 58, "2"),
-                           Celula(49, 4, " "),         Celula(51, 10, "7"),        Celula(51, 72, "    0,000"),
-                           Celula(51, 85, "    0,000"), Declaracao(),              Celula(61, 5, "000127")};
+    QStringList celulas = {
+        Celula(40, 78, "MAPA 123"), Celula(47, 4, "O PROPRIO"),  Celula(47, 58, "2"),         Celula(49, 4, " "),
+        Celula(51, 10, "7"),        Celula(51, 72, "    0,000"), Celula(51, 85, "    0,000"), Declaracao(),
+        Celula(61, 5, "000127")};
     for (int linha : {42, 44})
       for (int coluna : {8, 24, 50, 70, 82}) celulas << Celula(linha, coluna, "0,00");
     return celulas;
@@ -102,9 +107,18 @@ class Palquena : public ::testing::Test {
     QStringList celulas = {Celula(40, 78, "MAPA 123"), Celula(63, 5, "127")};
     for (int linha : {42, 44})
       for (int coluna : {8, 24, 50, 70, 82}) celulas << Celula(linha, coluna, "******");
-    for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-             {47, 4, 16}, {47, 58, 3}, {47, 60, 8}, {47, 75, 3}, {49, 4, 16}, {49, 48, 16}, {49, 71, 3},
-             {49, 75, 9}, {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7}})
+    for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{{47, 4, 16},
+                                                                                          {47, 58, 3},
+                                                                                          {47, 60, 8},
+                                                                                          {47, 75, 3},
+                                                                                          {49, 4, 16},
+                                                                                          {49, 48, 16},
+                                                                                          {49, 71, 3},
+                                                                                          {49, 75, 9},
+                                                                                          {51, 10, 3},
+                                                                                          {51, 20, 5},
+                                                                                          {51, 72, 7},
+                                                                                          {51, 85, 7}})
       celulas << Celula(linha, coluna, QString(largura, '*'));
     return celulas;
   }
@@ -215,7 +229,8 @@ TEST_F(Palquena, TheNumberAndWhatIsWritten) {
        }) {
     SCOPED_TRACE(std::string(caso.controla) + " " + caso.entrada + "/" + caso.devolucao + " " + caso.tipo);
     f.Prepara({caso.controla, caso.entrada, caso.devolucao, "", "", 0});
-    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET TIPO_NOTA = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.tipo));
+    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET TIPO_NOTA = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(caso.tipo));
     Executa("UPDATE TALVO_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL");
     Imprime({1});
     EXPECT_EQ(f.Texto(61, 5), caso.impresso);
@@ -304,7 +319,8 @@ TEST_F(Palquena, ACancelledSetupWritesNothing) {
 // A number that cannot be bound is rolled back: nothing written, no lock held, nothing printed.
 TEST_F(Palquena, AFailedBindingLeavesNothingWritten) {
   f.Controla("0");
-  Executa("CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+  Executa(
+      "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
   EXPECT_EQ(f.Estado(1), "A/");
@@ -321,17 +337,20 @@ TEST_F(Palquena, TheProductsObservationAndBatches) {
     const char* linha23;
     const char* linha24;
   };
-  for (const TCaso& caso : {TCaso{"'OBSERVACAO DE VINTE'", true, "OBSERVACAO DE VINTE     Lotes: L-0001, L-0002", "1002"},
-                            TCaso{"'OBSERVACAO DE VINTE'", false, "OBSERVACAO DE VINTE", "1002"},
-                            TCaso{"NULL", true, "Lotes: L-0001, L-0002", "1002"},
-                            TCaso{"NULL", false, "1002", ""}}) {
+  for (const TCaso& caso :
+       {TCaso{"'OBSERVACAO DE VINTE'", true, "OBSERVACAO DE VINTE     Lotes: L-0001, L-0002", "1002"},
+        TCaso{"'OBSERVACAO DE VINTE'", false, "OBSERVACAO DE VINTE", "1002"},
+        TCaso{"NULL", true, "Lotes: L-0001, L-0002", "1002"}, TCaso{"NULL", false, "1002", ""}}) {
     SCOPED_TRACE(std::string(caso.observacao) + (caso.lotes ? " lotes" : ""));
     Executa(QString("UPDATE TALVO_VEN.PRODUTO SET OBSERVACAO = %1").arg(caso.observacao));
-    Executa(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE SET NUMERO_LOTE = %1 WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 111")
-                .arg(caso.lotes ? "CASE SEQUENCIAL_CONTA_CORRENTE WHEN 9001 THEN 'L-0001' ELSE 'L-0002' END" : "NULL"));
+    Executa(
+        QString(
+            "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE SET NUMERO_LOTE = %1 WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 111")
+            .arg(caso.lotes ? "CASE SEQUENCIAL_CONTA_CORRENTE WHEN 9001 THEN 'L-0001' ELSE 'L-0002' END" : "NULL"));
     Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 112");
-    Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-            "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (112, 11, 102, 1)");
+    Executa(
+        "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (112, 11, 102, 1)");
     Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 112");
     Imprime({1});
     const bool linha = QString(caso.linha24) != "";
@@ -349,7 +368,8 @@ TEST_F(Palquena, ObservationRowsInPieces) {
   Executa("UPDATE TALVO_VEN.PRODUTO SET OBSERVACAO = NULL");
   Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE");
   const QString setenta = QString(55, 'A') + QString(15, 'B');
-  Executa(QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1' WHERE SEQUENCIAL_GRUPO_ICMS = 1").arg(setenta));
+  Executa(
+      QString("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1' WHERE SEQUENCIAL_GRUPO_ICMS = 1").arg(setenta));
   Imprime({1});
   EXPECT_EQ(f.Texto(23, 2), "1002");
   EXPECT_EQ(f.Texto(24, 2), "");
@@ -369,8 +389,9 @@ TEST_F(Palquena, ObservationRowsInPieces) {
 // The referenced invoices in number order, all of them; a number with a quote is printed as it
 // stands, the statement unchanged by it; a return without any takes a row of zeros.
 TEST_F(Palquena, TheReferencedInvoicesRow) {
-  Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES "
-          "(212, 20, 1, 10), (213, 12, 1, 10), (214, 15, 1, 10)");
+  Executa(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES "
+      "(212, 20, 1, 10), (213, 12, 1, 10), (214, 15, 1, 10)");
   Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 3");
   Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (32, 3, 212), (33, 3, 213), (34, 3, 214)");
   Imprime({3});
@@ -382,27 +403,52 @@ TEST_F(Palquena, TheReferencedInvoicesRow) {
 
   Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 3");
   Imprime({3});
-  EXPECT_EQ(f.Pagina(), Ordenada({Celula(2, 75, "XX"), Celula(7, 2, "DEVOLUCAO DE VENDA"), Celula(7, 34, "2201"),
-                                  Celula(10, 2, "ACOUGUE BOM CORTE LTDA"), Celula(10, 64, "12.345.678/0001-95"),
-                                  Celula(12, 2, "RUA A 10"), Celula(12, 48, "CENTRO"), Celula(12, 73, "01000-000"),
-                                  Celula(14, 2, "SAO PAULO"), Celula(14, 60, "SP"), Celula(14, 64, "111222333"),
-                                  Celula(22, 53, "     0,000"), Celula(22, 65, "      0,00"),
-                                  Celula(22, 79, "       0,00"), Celula(22, 94, "0%"),
-                                  Celula(40, 78, "MAPA 123"), Celula(42, 8, "0,00"), Celula(42, 24, "0,00"),
-                                  Celula(42, 50, "0,00"), Celula(42, 70, "0,00"), Celula(42, 82, "0,00"),
-                                  Celula(44, 8, "0,00"), Celula(44, 24, "0,00"), Celula(44, 50, "0,00"),
-                                  Celula(44, 70, "0,00"), Celula(44, 82, "0,00"), Celula(47, 4, "TRANSPORTES FRIO LTDA"),
-                                  Celula(47, 58, "1"), Celula(47, 60, "ABC1234"), Celula(47, 75, "07.123.456/0001-80"),
-                                  Celula(49, 4, "AV C 5"), Celula(49, 48, "CAMPINAS"), Celula(49, 71, "SP"),
-                                  Celula(49, 75, "999888"), Celula(51, 72, "    0,000"), Celula(51, 85, "    0,000"),
-                                  Declaracao(), Celula(61, 5, "000125")}));
+  EXPECT_EQ(f.Pagina(), Ordenada({Celula(2, 75, "XX"),
+                                  Celula(7, 2, "DEVOLUCAO DE VENDA"),
+                                  Celula(7, 34, "2201"),
+                                  Celula(10, 2, "ACOUGUE BOM CORTE LTDA"),
+                                  Celula(10, 64, "12.345.678/0001-95"),
+                                  Celula(12, 2, "RUA A 10"),
+                                  Celula(12, 48, "CENTRO"),
+                                  Celula(12, 73, "01000-000"),
+                                  Celula(14, 2, "SAO PAULO"),
+                                  Celula(14, 60, "SP"),
+                                  Celula(14, 64, "111222333"),
+                                  Celula(22, 53, "     0,000"),
+                                  Celula(22, 65, "      0,00"),
+                                  Celula(22, 79, "       0,00"),
+                                  Celula(22, 94, "0%"),
+                                  Celula(40, 78, "MAPA 123"),
+                                  Celula(42, 8, "0,00"),
+                                  Celula(42, 24, "0,00"),
+                                  Celula(42, 50, "0,00"),
+                                  Celula(42, 70, "0,00"),
+                                  Celula(42, 82, "0,00"),
+                                  Celula(44, 8, "0,00"),
+                                  Celula(44, 24, "0,00"),
+                                  Celula(44, 50, "0,00"),
+                                  Celula(44, 70, "0,00"),
+                                  Celula(44, 82, "0,00"),
+                                  Celula(47, 4, "TRANSPORTES FRIO LTDA"),
+                                  Celula(47, 58, "1"),
+                                  Celula(47, 60, "ABC1234"),
+                                  Celula(47, 75, "07.123.456/0001-80"),
+                                  Celula(49, 4, "AV C 5"),
+                                  Celula(49, 48, "CAMPINAS"),
+                                  Celula(49, 71, "SP"),
+                                  Celula(49, 75, "999888"),
+                                  Celula(51, 72, "    0,000"),
+                                  Celula(51, 85, "    0,000"),
+                                  Declaracao(),
+                                  Celula(61, 5, "000125")}));
 }
 
 // Two returns: both print the property of the first one's first invoice; an invoice without property
 // leaves the customer's address, and so does a property the first return's invoice does not name.
 TEST_F(Palquena, ThePropertyOfTheFirstReturn) {
-  Executa("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-          "ID_PROPRIEDADE_RURAL) VALUES (202, 800, 1, 11, 2)");
+  Executa(
+      "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+      "ID_PROPRIEDADE_RURAL) VALUES (202, 800, 1, 11, 2)");
   Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA SET SEQUENCIAL_NOTA_SAIDA = 202 WHERE ID_DEVOLUCAO_CLIENTE = 5");
   Imprime({5, 1});
   ASSERT_EQ(f.Paginas(), 2u);
@@ -435,8 +481,9 @@ TEST_F(Palquena, TheLineEstimatePagesTheReturn) {
   EXPECT_EQ(f.Pagina(), Ordenada(Cabecalho6() + Linhas6(22, 14) + Fecho6() +
                                  QStringList{Celula(37, 2, "DEVOLUCAO REFERENTE NF(s): 900", Comp17)}));
 
-  Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (699, 61, 101, 1, 2)");
+  Executa(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (699, 61, 101, 1, 2)");
   Imprime({6});
   ASSERT_EQ(f.Paginas(), 2u);
   EXPECT_EQ(f.Pagina(0), Ordenada(Cabecalho6() + Linhas6(22, 15) + Continua6() +
@@ -478,18 +525,29 @@ TEST_F(Palquena, AFullPageTurnsWhateverTheEstimate) {
   Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61");
   for (int i = 0; i < 6; ++i) {
     Executa(QString("INSERT INTO TALVO_VEN.GRUPO_ICMS VALUES (%1, 'G')").arg(10 + i));
-    Executa(QString("INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-                    "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (%1, 2, 1, '000', 12, '%2')")
-                .arg(10 + i)
-                .arg(QString(150, QChar('a' + i))));
-    Executa(QString("INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
-                    "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS, CODIGO_MATERIAL, SEQUENCIAL_LINHA, QUANTIDADE_CAIXA) "
-                    "VALUES (%1, %2, 'P', 'KG', %3, %4, 1, 1)").arg(110 + i).arg(2000 + i).arg(10 + i).arg(10 + i));
+    Executa(
+        QString("INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+                "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (%1, 2, 1, '000', 12, '%2')")
+            .arg(10 + i)
+            .arg(QString(150, QChar('a' + i))));
+    Executa(
+        QString("INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
+                "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS, CODIGO_MATERIAL, SEQUENCIAL_LINHA, QUANTIDADE_CAIXA) "
+                "VALUES (%1, %2, 'P', 'KG', %3, %4, 1, 1)")
+            .arg(110 + i)
+            .arg(2000 + i)
+            .arg(10 + i)
+            .arg(10 + i));
     Executa(QString("INSERT INTO TALVO_MAT.MATERIAL VALUES (%1, 'M', 'KG', 1, 1)").arg(10 + i));
     Executa(QString("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-                    "SEQUENCIAL_PRODUTO) VALUES (%1, 201, %2)").arg(20 + i).arg(110 + i));
-    Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-                    "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, 61, %2, 1, 2)").arg(700 + i).arg(110 + i));
+                    "SEQUENCIAL_PRODUTO) VALUES (%1, 201, %2)")
+                .arg(20 + i)
+                .arg(110 + i));
+    Executa(
+        QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, 61, %2, 1, 2)")
+            .arg(700 + i)
+            .arg(110 + i));
   }
   Imprime({6});
   ASSERT_GE(f.Paginas(), 2u);

@@ -5,8 +5,8 @@
 #include "platform/rdprint/RDprint.h"
 #include "tests/print/common/RecordedCell.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 ReturnFixture::ReturnFixture() {
   db.LendAs("Data_Base");
@@ -15,7 +15,8 @@ ReturnFixture::ReturnFixture() {
 
 void ReturnFixture::Seleciona(std::initializer_list<int> devolucoes) {
   db.RunScript("DELETE FROM temp.CLAUSULA_IN");
-  for (int id : devolucoes) db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
+  for (int id : devolucoes)
+    db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
 }
 
 void ReturnFixture::ListaEm(int devolucao) {
@@ -31,8 +32,9 @@ void ReturnFixture::DevolucaoComItens(int itens, const QString& observacoes) {
   db.RunScript(QString("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
                        "CODIGO_CLIENTE, OBSERVACOES) VALUES (306, 127, 1, 10, '%1')")
                    .arg(observacoes));
-  db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
-               "VALUES (6, 306, 'A')");
+  db.RunScript(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+      "VALUES (6, 306, 'A')");
   db.RunScript("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (61, 6, 201)");
   for (int i = 0; i < itens; ++i)
     db.RunScript(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
@@ -100,11 +102,14 @@ int ReturnFixture::Mostrados(ui::DialogKind tipo) const {
 
 QString ReturnFixture::Estado(int devolucao) {
   return Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
-                       "WHERE ID_DEVOLUCAO_CLIENTE = %1").arg(devolucao)).toString();
+                       "WHERE ID_DEVOLUCAO_CLIENTE = %1")
+                   .arg(devolucao))
+      .toString();
 }
 
 QVariant ReturnFixture::Sequencia(int empresa) {
-  return Valor(QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
+  return Valor(
+      QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
 }
 
 void ReturnFixture::Controla(const char* valor) {
@@ -117,8 +122,10 @@ std::string Nome(const TCasoNumeracao& caso) {
 
 void ReturnFixture::Prepara(const TCasoNumeracao& caso) {
   Controla(caso.controla);
-  db.RunScript(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(caso.entrada));
+  db.RunScript(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301")
+                   .arg(caso.entrada));
   db.RunScript(QString("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = '%1', NUMERO_NOTA_ENTRADA = NULL "
-                       "WHERE ID_DEVOLUCAO_CLIENTE = 1").arg(caso.devolucao));
+                       "WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                   .arg(caso.devolucao));
   db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
 }

@@ -4,16 +4,16 @@
 #include "standin/DbFixture.h"
 
 #include "host/forms/TF_Devolucao_Nota_Saida.h"
-#include "print/return_invoice/SorvaneTossin.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
+#include "print/return_invoice/SorvaneTossin.h"
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
 #include <ostream>
-#include <vector>
 #include <string>
+#include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 // A page's cells one per line, all of them.
@@ -72,7 +72,8 @@ class ReturnFixture {
   void Confere(const std::vector<TCelulaEsperada>& celulas) const;
 
   // A whole page of the first recorded report, one "line/column[/styles] text" entry per cell in line and
-  // column order (the styles only where they are not the default pitch), to compare with the page expected: a stray cell anywhere shows.
+  // column order (the styles only where they are not the default pitch), to compare with the page expected: a stray
+  // cell anywhere shows.
   QStringList Pagina(std::size_t pagina = 0) const;
   // The dialogs of a kind that were shown.
   int Mostrados(ui::DialogKind tipo) const;

@@ -39,7 +39,8 @@ class Despacho : public ::testing::TestWithParam<TCasoDespacho> {
 TEST_P(Despacho, TheCurrentReturnsCompanyChoosesTheForm) {
   const TCasoDespacho& c = GetParam();
   if (c.empresa)
-    Executa(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 201").arg(c.empresa));
+    Executa(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = 201")
+                .arg(c.empresa));
   else
     Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 1");
   f.ListaEm(1);
@@ -58,33 +59,33 @@ TEST_P(Despacho, TheCurrentReturnsCompanyChoosesTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sorvane, Despacho,
-    ::testing::Values(
-        TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 4, Tossin, true},
-        TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 5, Ruvet, true},
-        TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 7, Propria, false},
-        TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 0, Propria, false},
-        TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 4, Tossin, false},
-        TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 5, Ruvet, false},
-        TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 7, Ruvet, false},
-        TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 0, Ruvet, false},
-        TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 4, Tossin, true},
-        TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 5, Ruvet, true},
-        TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 7, Pardel, false},
-        TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 0, Pardel, false},
-        TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 4, Tossin, true},
-        TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 5, Ruvet, true},
-        TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 7, Kelmo, false},
-        TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 0, Kelmo, false}));
+    ::testing::Values(TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 4, Tossin, true},
+                      TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 5, Ruvet, true},
+                      TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 7, Propria, false},
+                      TCasoDespacho{"sorvane", talvo::ImprimeNotaDevolucaoSorvane, 0, Propria, false},
+                      TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 4, Tossin, false},
+                      TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 5, Ruvet, false},
+                      TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 7, Ruvet, false},
+                      TCasoDespacho{"continuo", talvo::ImprimeNotaDevolucaoSorvaneContinuo, 0, Ruvet, false},
+                      TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 4, Tossin, true},
+                      TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 5, Ruvet, true},
+                      TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 7, Pardel, false},
+                      TCasoDespacho{"pardel", talvo::ImprimeNotaDevolucaoSorvanePardel, 0, Pardel, false},
+                      TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 4, Tossin, true},
+                      TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 5, Ruvet, true},
+                      TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 7, Kelmo, false},
+                      TCasoDespacho{"kelmo", talvo::ImprimeNotaDevolucaoSorvaneKelmo, 0, Kelmo, false}));
 
 class DespachoDaLista : public ::testing::Test {
  protected:
   // Invoice 201 of company 7; return 6 refers to a new invoice 202 of company 4.
   DespachoDaLista() {
     f.DevolucaoComItens(1);
-    f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7 WHERE SEQUENCIAL_NOTA_SAIDA = 201;"
-                   "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                   "SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (202, 901, 4, 10, 1);"
-                   "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA SET SEQUENCIAL_NOTA_SAIDA = 202 WHERE ID_DEVOLUCAO_CLIENTE = 6");
+    f.db.RunScript(
+        "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7 WHERE SEQUENCIAL_NOTA_SAIDA = 201;"
+        "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (202, 901, 4, 10, 1);"
+        "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA SET SEQUENCIAL_NOTA_SAIDA = 202 WHERE ID_DEVOLUCAO_CLIENTE = 6");
     f.Seleciona({1, 6});
   }
   ReturnFixture f;

@@ -65,11 +65,9 @@ struct Pardel {
   }
   static QStringList Linha(int linha, const QString& codigo = "   1001",
                            const QString& descricao = "CONTRAFILE BOVINO RESFRIADO EM PECAS INT") {
-    return {Celula(linha, 1, codigo),          Celula(linha, 10, descricao),
-            Celula(linha, 53, "     001"),     Celula(linha, 70, "000"),
-            Celula(linha, 75, "KG"),           Celula(linha, 79, "     1,000"),
-            Celula(linha, 88, "      2,00"),   Celula(linha, 110, "      2,00"),
-            Celula(linha, 132, "12,0")};
+    return {Celula(linha, 1, codigo),        Celula(linha, 10, descricao),     Celula(linha, 53, "     001"),
+            Celula(linha, 70, "000"),        Celula(linha, 75, "KG"),          Celula(linha, 79, "     1,000"),
+            Celula(linha, 88, "      2,00"), Celula(linha, 110, "      2,00"), Celula(linha, 132, "12,0")};
   }
   static QStringList Linhas(int primeira, int ultima) {
     QStringList celulas;
@@ -111,7 +109,8 @@ class PardelPaginas : public Paginada {
   void Imprime() { f.Imprime(talvo::ImprimeNotaDevolucaoSorvanePardel); }
   void ConfereFolhas(const std::vector<QStringList>& folhas) {
     ASSERT_EQ(f.Paginas(), folhas.size());
-    for (std::size_t i = 0; i < folhas.size(); ++i) EXPECT_EQ(SemHora(f.Pagina(i)), Ordenada(folhas[i])) << "page " << i + 1;
+    for (std::size_t i = 0; i < folhas.size(); ++i)
+      EXPECT_EQ(SemHora(f.Pagina(i)), Ordenada(folhas[i])) << "page " << i + 1;
   }
 };
 
@@ -132,8 +131,8 @@ TEST_F(PardelPaginas, TheTwentyFifthRowStartsAPageWithTheCarriedTotal) {
   Imprime();
   ConfereFolhas({Pardel::Cabecalho() + Pardel::Linhas(28, 51) +
                      QStringList{Celula(52, 10, Pardel::ATransportar("48,00"))} + Pardel::Asteriscos(),
-                 Pardel::Cabecalho() + QStringList{Celula(28, 10, Pardel::DeTransporte("48,00"))} +
-                     Pardel::Linha(29) + Pardel::Rodape(25)});
+                 Pardel::Cabecalho() + QStringList{Celula(28, 10, Pardel::DeTransporte("48,00"))} + Pardel::Linha(29) +
+                     Pardel::Rodape(25)});
 }
 
 // The last row goes to the next page when it and the estimated observation lines would not fit: 700
@@ -143,15 +142,15 @@ TEST_F(PardelPaginas, TheObservationsEstimateMovesTheLastRow) {
   Imprime();
   ConfereFolhas({Pardel::Cabecalho() + Pardel::Linhas(28, 46) +
                      QStringList{Celula(47, 10, Pardel::ATransportar("38,00"))} + Pardel::Asteriscos(),
-                 Pardel::Cabecalho() + QStringList{Celula(28, 10, Pardel::DeTransporte("38,00"))} +
-                     Pardel::Linha(29) + Pardel::Observacoes(Texto(700), 30) + Pardel::Rodape(20)});
+                 Pardel::Cabecalho() + QStringList{Celula(28, 10, Pardel::DeTransporte("38,00"))} + Pardel::Linha(29) +
+                     Pardel::Observacoes(Texto(700), 30) + Pardel::Rodape(20)});
 }
 
 TEST_F(PardelPaginas, FourObservationLinesAfterTwentyRowsFit) {
   Devolucao(20, Texto(500));
   Imprime();
-  ConfereFolhas({Pardel::Cabecalho() + Pardel::Linhas(28, 47) + Pardel::Observacoes(Texto(500), 48) +
-                 Pardel::Rodape(20)});
+  ConfereFolhas(
+      {Pardel::Cabecalho() + Pardel::Linhas(28, 47) + Pardel::Observacoes(Texto(500), 48) + Pardel::Rodape(20)});
 }
 
 // An item's observation of three lines is one row: the row after it is still known as the last, and
@@ -159,10 +158,11 @@ TEST_F(PardelPaginas, FourObservationLinesAfterTwentyRowsFit) {
 // observations run into the totals.
 TEST_F(PardelPaginas, AnItemsObservationCountsAsOneRow) {
   Devolucao(0, Texto(564));
-  Executa("INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
-          "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (104, 1004, 'TOUCINHO', 'KG', 1);"
-          "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-          "SEQUENCIAL_PRODUTO) VALUES (4, 201, 104)");
+  Executa(
+      "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
+      "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (104, 1004, 'TOUCINHO', 'KG', 1);"
+      "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_PRODUTO) VALUES (4, 201, 104)");
   ItemDeObservacao();
   Itens(19, 104);
   Imprime();

@@ -1,8 +1,8 @@
 // The sorvane tossin return invoice: every block at its positions, on the stand-in database.
 #include "ReturnFixture.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST_F(SorvaneTossin, HeaderTotalsCarrierAndVolumes) {
       {52, 100, "1.234,500"},
       {52, 120, "   10,500"},
   });
-  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(f.Texto(15, 123)).hasMatch()) << f.Texto(15, 123).toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(f.Texto(15, 123)).hasMatch())
+      << f.Texto(15, 123).toStdString();
   EXPECT_EQ(f.Estilos(48, 92), rdprint::Comp12);
 }
 
@@ -111,7 +112,9 @@ class Descontos : public SorvaneTossin, public ::testing::WithParamInterface<TCa
 TEST_P(Descontos, DiscountRowAfterTheProducts) {
   const TCasoDesconto caso = GetParam();
   Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO VALUES (201, '%1', %2, %3)")
-              .arg(caso.tipo).arg(caso.percentual).arg(caso.valor));
+              .arg(caso.tipo)
+              .arg(caso.percentual)
+              .arg(caso.valor));
   ImprimeDevolucao(1);
   EXPECT_EQ(f.Texto(22, 6), "   1001");
   EXPECT_EQ(f.Texto(23, 6), "   1002");
@@ -121,17 +124,19 @@ TEST_P(Descontos, DiscountRowAfterTheProducts) {
   EXPECT_EQ(f.Texto(74, 17), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(SorvaneTossin, Descontos,
-                         ::testing::Values(TCasoDesconto{"PR", 5, 12.5, "DESCONTO PROMOCIONAL.....:  5.00%", "     12,50"},
-                                           TCasoDesconto{"CO", 10, 0, "DESCONTO CONCEDIDO.......:  10.00%", ""},
-                                           TCasoDesconto{"XY", 2.5, 1, "2.50%", "      1,00"},
-                                           TCasoDesconto{"ES", 3, 9, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    SorvaneTossin, Descontos,
+    ::testing::Values(TCasoDesconto{"PR", 5, 12.5, "DESCONTO PROMOCIONAL.....:  5.00%", "     12,50"},
+                      TCasoDesconto{"CO", 10, 0, "DESCONTO CONCEDIDO.......:  10.00%", ""},
+                      TCasoDesconto{"XY", 2.5, 1, "2.50%", "      1,00"}, TCasoDesconto{"ES", 3, 9, "", ""}));
 
 TEST_F(SorvaneTossin, ObservationRowTakesALinePerPieceAndCountsOnce) {
-  Executa("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");
-  Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '  VER ANEXO' || char(13) || char(10) || 'DA NOTA  ' "
-          "WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
+  Executa(
+      "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");
+  Executa(
+      "UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '  VER ANEXO' || char(13) || char(10) || 'DA NOTA  ' "
+      "WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   ImprimeDevolucao(1);
   f.Confere({
       {24, 16, "LINHA 1"},
@@ -145,7 +150,8 @@ TEST_F(SorvaneTossin, ObservationRowTakesALinePerPieceAndCountsOnce) {
 
 TEST_F(SorvaneTossin, EntryInvoiceObservationsInPiecesOf122) {
   const QString texto = QString(122, 'A') + QString(8, 'B');
-  Executa(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(texto));
+  Executa(
+      QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 301").arg(texto));
   ImprimeDevolucao(1);
   EXPECT_EQ(f.Texto(24, 16), "");
   EXPECT_EQ(f.Texto(25, 16), QString(122, 'A'));
@@ -162,14 +168,17 @@ TEST_F(SorvaneTossin, ReferencedInvoicesAtMostFive) {
     for (int n = 0; n < caso.notas; ++n) {
       Executa(QString("INSERT OR IGNORE INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
                       "DATA_EMISSAO) VALUES (%1, %2, 1, julianday('2026-11-0%3') - 2415018.5)")
-                  .arg(210 + n).arg(910 + n).arg(n + 1));
+                  .arg(210 + n)
+                  .arg(910 + n)
+                  .arg(n + 1));
       Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (%1, 5, %2)").arg(500 + n).arg(210 + n));
     }
     f.sink.documents.clear();
     ImprimeDevolucao(5);
     EXPECT_EQ(f.Texto(55, 5), caso.notas ? "ENTRADA DEVOLUCAO REFERENTE A:" : "") << caso.notas;
     for (int linha = 56; linha <= 61; ++linha)
-      EXPECT_EQ(f.Texto(linha, 5).startsWith("NOTA FISCAL Nro. 91"), linha <= caso.ultimaLinha) << caso.notas << "/" << linha;
+      EXPECT_EQ(f.Texto(linha, 5).startsWith("NOTA FISCAL Nro. 91"), linha <= caso.ultimaLinha)
+          << caso.notas << "/" << linha;
   }
   EXPECT_EQ(f.Texto(56, 5), "NOTA FISCAL Nro. 910 EMITIDA EM: 01/11/2026");
 }
@@ -219,8 +228,9 @@ TEST_F(SorvaneTossin, CarrierDocumentWithoutDigitsIsPrintedAsStored) {
 
 // The property's texts are bound, so a quote in them is printed as stored; a missing value reads "0".
 TEST_F(SorvaneTossin, PropertyChosenOnTheFormReplacesTheCustomersAddress) {
-  Executa("INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, "
-          "INSCRICAO_PRODUTOR) VALUES (9, 'SITIO O''HARA', 'ITU', '13300-000', 'SP', '55.666')");
+  Executa(
+      "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, "
+      "INSCRICAO_PRODUTOR) VALUES (9, 'SITIO O''HARA', 'ITU', '13300-000', 'SP', '55.666')");
   f.form.IdPropriedadeRural = 9;
   f.Seleciona({1, 5});
   f.Imprime();

@@ -19,10 +19,12 @@ class Virtonel : public ::testing::Test {
   Virtonel() {
     // The entry invoice of return 1 names a property with an address, a town, a postal code, a state
     // and a registration of its own; the rest is the customer's.
-    Executa("UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = 'ACOUGUE BOM CORTE LTDA', CEP = '01310100' "
-            "WHERE CODIGO_CLIENTE = 10");
-    Executa("INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, "
-            "INSCRICAO_ESTADUAL) VALUES (7, 'ESTRADA DO CAMPO KM 5', 'ARARAQUARA', '14800000', 'SP', '555666777')");
+    Executa(
+        "UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = 'ACOUGUE BOM CORTE LTDA', CEP = '01310100' "
+        "WHERE CODIGO_CLIENTE = 10");
+    Executa(
+        "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, "
+        "INSCRICAO_ESTADUAL) VALUES (7, 'ESTRADA DO CAMPO KM 5', 'ARARAQUARA', '14800000', 'SP', '555666777')");
     Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 7 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   }
   void Executa(const QString& sql) { f.db.RunScript(sql); }
@@ -36,48 +38,68 @@ class Virtonel : public ::testing::Test {
   // ICMS rule has an observation.
   void Devolucao(int itens, int comObservacao = 0) {
     f.DevolucaoComItens(0);
-    Executa("INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
-            "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (104, 1003, 'MIUDOS', 'KG', 2)");
-    Executa("INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-            "SEQUENCIAL_PRODUTO) VALUES (4, 201, 104)");
-    Executa(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                    "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
-                    "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
-                    "SELECT 1000 + i, 61, CASE WHEN %2 > 0 AND i >= %2 THEN 104 ELSE 101 END, 1, 1, 2 FROM n")
-                .arg(itens)
-                .arg(comObservacao));
+    Executa(
+        "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
+        "CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (104, 1003, 'MIUDOS', 'KG', 2)");
+    Executa(
+        "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO) VALUES (4, 201, 104)");
+    Executa(
+        QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
+                "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+                "SELECT 1000 + i, 61, CASE WHEN %2 > 0 AND i >= %2 THEN 104 ELSE 101 END, 1, 1, 2 FROM n")
+            .arg(itens)
+            .arg(comObservacao));
   }
 
   // The head of return 6 under the company's next number; on a further form the postal code in pieces.
   static QStringList Cabecalho6(bool continuacao = false) {
-    return {Celula(3, 112, "X"),         Celula(3, 130, "101"),
-            Celula(11, 24, "10- ACOUGUE BOM CORTE LTDA"), Celula(11, 101, "12345678000195"),
-            Celula(13, 24, "RUA A 10"),   Celula(13, 81, "CENTRO"),
+    return {Celula(3, 112, "X"),
+            Celula(3, 130, "101"),
+            Celula(11, 24, "10- ACOUGUE BOM CORTE LTDA"),
+            Celula(11, 101, "12345678000195"),
+            Celula(13, 24, "RUA A 10"),
+            Celula(13, 81, "CENTRO"),
             Celula(13, 109, continuacao ? "01310-100" : "01310100"),
-            Celula(15, 24, "SAO PAULO"),  Celula(15, 75, "3333-4444"),
-            Celula(15, 92, "SP"),         Celula(15, 102, "111222333"),
-            Celula(53, 78, "CODIGO DO POSTO FISCAL: "), Celula(64, 124, "101")};
+            Celula(15, 24, "SAO PAULO"),
+            Celula(15, 75, "3333-4444"),
+            Celula(15, 92, "SP"),
+            Celula(15, 102, "111222333"),
+            Celula(53, 78, "CODIGO DO POSTO FISCAL: "),
+            Celula(64, 124, "101")};
   }
   // Return 6's item of product 1001 on a line, old form.
   static QStringList Item6(int linha) {
-    return {Celula(linha, 24, "   1001"),    Celula(linha, 33, "CONTRAFILE BOVINO RESFRIA"), Celula(linha, 89, "000"),
-            Celula(linha, 95, "     1,000"), Celula(linha, 107, "      2,00"), Celula(linha, 122, "       2,00"),
+    return {Celula(linha, 24, "   1001"),     Celula(linha, 33, "CONTRAFILE BOVINO RESFRIA"),
+            Celula(linha, 89, "000"),         Celula(linha, 95, "     1,000"),
+            Celula(linha, 107, "      2,00"), Celula(linha, 122, "       2,00"),
             Celula(linha, 133, "  12%")};
   }
   // Return 6's item of product 1003 and its observation below it.
   static QStringList ItemComObservacao6(int linha) {
-    return {Celula(linha, 24, "   1003"),    Celula(linha, 33, "MIUDOS"),       Celula(linha, 89, "040"),
-            Celula(linha, 95, "     1,000"), Celula(linha, 107, "      2,00"), Celula(linha, 122, "       2,00"),
-            Celula(linha, 133, "   0%"),     Celula(linha + 1, 33, "LINHA 1 LINHA 2 LINHA 3")};
+    return {Celula(linha, 24, "   1003"),     Celula(linha, 33, "MIUDOS"),
+            Celula(linha, 89, "040"),         Celula(linha, 95, "     1,000"),
+            Celula(linha, 107, "      2,00"), Celula(linha, 122, "       2,00"),
+            Celula(linha, 133, "   0%"),      Celula(linha + 1, 33, "LINHA 1 LINHA 2 LINHA 3")};
   }
   // The last form of return 6: the totals of an entry invoice of no value, without carrier.
   static QStringList Fecho6() {
-    return {Celula(41, 24, "           0,00"), Celula(41, 41, "           0,00"), Celula(41, 72, "0,00"),
-            Celula(41, 94, "0,00"),            Celula(41, 105, "                 0,00"),
-            Celula(43, 24, "           0,00"), Celula(43, 52, "0,00"),            Celula(43, 94, "0,00"),
+    return {Celula(41, 24, "           0,00"),
+            Celula(41, 41, "           0,00"),
+            Celula(41, 72, "0,00"),
+            Celula(41, 94, "0,00"),
+            Celula(41, 105, "                 0,00"),
+            Celula(43, 24, "           0,00"),
+            Celula(43, 52, "0,00"),
+            Celula(43, 94, "0,00"),
             Celula(43, 105, "                 0,00"),
-            Celula(46, 24, "O PROPRIO"),       Celula(46, 91, "2"),               Celula(48, 24, " "),
-            Celula(50, 30, "0"),               Celula(50, 102, "    0,000"),       Celula(50, 119, "    0,000")};
+            Celula(46, 24, "O PROPRIO"),
+            Celula(46, 91, "2"),
+            Celula(48, 24, " "),
+            Celula(50, 30, "0"),
+            Celula(50, 102, "    0,000"),
+            Celula(50, 119, "    0,000")};
   }
   // A form that goes on: the carried total out below its last line, its boxes struck out.
   static QStringList Continua(int linha, const QString& total) {
@@ -103,8 +125,9 @@ class Virtonel : public ::testing::Test {
 TEST_F(Virtonel, PrintsThePageWholeWithTheEntryInvoicesProperty) {
   f.Controla("1");
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_ENTRADA = DATA_ENTRADA + 0.5 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
-  Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
-          "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+  Executa(
+      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
+      "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
   Imprime({1});
   ASSERT_EQ(f.Paginas(), 1u);
   EXPECT_EQ(f.sink.documents[0].lines, 68);
@@ -173,7 +196,9 @@ TEST_F(Virtonel, PrintsThePageWholeWithTheEntryInvoicesProperty) {
 // The new form: the item columns closer together, the ICMS and IPI rates ("%" alone where there is
 // none) and the IPI value of the outgoing item; nothing else of the page changes.
 TEST_F(Virtonel, TheNewFormsItemLine) {
-  Executa("UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 1.25 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 1");
+  Executa(
+      "UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 1.25 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO "
+      "= 1");
   Imprime({1});
   QStringList antigo = f.Pagina();
   Imprime({1}, talvo::ImprimeNotaDevolucaoVirtonelNovo);
@@ -183,13 +208,12 @@ TEST_F(Virtonel, TheNewFormsItemLine) {
                                   Celula(19, 133, "  12%"),       Celula(20, 89, "000"),
                                   Celula(20, 95, "    12,500"),   Celula(20, 107, "      3,00"),
                                   Celula(20, 122, "      37,50"), Celula(20, 133, "  12%")};
-  const QStringList itemNovo = {Celula(19, 80, "000"),          Celula(19, 88, "     5,000"),
-                                Celula(19, 96, "      2,00"),   Celula(19, 111, "      10,00"),
-                                Celula(19, 123, "12%"),         Celula(19, 127, " 5%"),
-                                Celula(19, 129, "     1,25"),   Celula(20, 80, "000"),
-                                Celula(20, 88, "    12,500"),   Celula(20, 96, "      3,00"),
-                                Celula(20, 111, "      37,50"), Celula(20, 123, "12%"),
-                                Celula(20, 127, "  %"),         Celula(20, 129, "     0,00")};
+  const QStringList itemNovo = {
+      Celula(19, 80, "000"),          Celula(19, 88, "     5,000"),   Celula(19, 96, "      2,00"),
+      Celula(19, 111, "      10,00"), Celula(19, 123, "12%"),         Celula(19, 127, " 5%"),
+      Celula(19, 129, "     1,25"),   Celula(20, 80, "000"),          Celula(20, 88, "    12,500"),
+      Celula(20, 96, "      3,00"),   Celula(20, 111, "      37,50"), Celula(20, 123, "12%"),
+      Celula(20, 127, "  %"),         Celula(20, 129, "     0,00")};
   for (const QString& c : itemAntigo) EXPECT_TRUE(antigo.removeOne(c)) << c.toStdString();
   for (const QString& c : itemNovo) EXPECT_TRUE(novo.removeOne(c)) << c.toStdString();
   EXPECT_EQ(novo, antigo);
@@ -205,19 +229,20 @@ TEST_F(Virtonel, TheItemLinesRunOnOverForms) {
     int itens, comObservacao;
     std::vector<int> linhasPorFolha;  // the item lines of each form, observations included
   };
-  for (const TCaso& caso : {TCaso{"20 lines", 20, 0, {20}}, TCaso{"21 lines", 21, 0, {19, 2}},
-                            TCaso{"19 + 18 lines", 37, 0, {19, 18}}, TCaso{"19 + 18 + 1 lines", 38, 0, {19, 18, 1}},
-                            TCaso{"10 items with observations", 10, 1, {20}},
-                            // Item 19 and its observation take lines 37 and 38.
-                            TCaso{"an observation at the 20th line", 20, 19, {20, 2}},
-                            TCaso{"the 19th line, the 20th left", 19, 19, {20}}}) {
+  for (const TCaso& caso :
+       {TCaso{"20 lines", 20, 0, {20}}, TCaso{"21 lines", 21, 0, {19, 2}}, TCaso{"19 + 18 lines", 37, 0, {19, 18}},
+        TCaso{"19 + 18 + 1 lines", 38, 0, {19, 18, 1}}, TCaso{"10 items with observations", 10, 1, {20}},
+        // Item 19 and its observation take lines 37 and 38.
+        TCaso{"an observation at the 20th line", 20, 19, {20, 2}},
+        TCaso{"the 19th line, the 20th left", 19, 19, {20}}}) {
     SCOPED_TRACE(caso.nome);
-    f.db.RunScript("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61; "
-                   "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61; "
-                   "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 6; "
-                   "DELETE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 306; "
-                   "DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 4; "
-                   "DELETE FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 104");
+    f.db.RunScript(
+        "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61; "
+        "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE_NOTA = 61; "
+        "DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 6; "
+        "DELETE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 306; "
+        "DELETE FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 4; "
+        "DELETE FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 104");
     Devolucao(caso.itens, caso.comObservacao);
     Imprime({6});
     ASSERT_EQ(f.Paginas(), caso.linhasPorFolha.size());
@@ -227,7 +252,8 @@ TEST_F(Virtonel, TheItemLinesRunOnOverForms) {
       const int primeira = folha == 0 ? 19 : 20;
       const int ultimaLinha = primeira + caso.linhasPorFolha[folha] - 1;
       // Nothing beyond the form's last item line in the item area, and the total out right below it.
-      for (int linha = primeira; linha <= ultimaLinha; ++linha) EXPECT_NE(f.Texto(linha, 24, folha) + f.Texto(linha, 33, folha), "");
+      for (int linha = primeira; linha <= ultimaLinha; ++linha)
+        EXPECT_NE(f.Texto(linha, 24, folha) + f.Texto(linha, 33, folha), "");
       EXPECT_EQ(f.Texto(ultimaLinha + 1, 24, folha), "");
       EXPECT_EQ(f.Texto(ultimaLinha + 1, 32, folha).startsWith("A TRANSPORTAR"), !ultima);
       EXPECT_EQ(f.Texto(19, 32, folha).startsWith("DE TRANSPORTE"), folha > 0);
@@ -253,8 +279,8 @@ TEST_F(Virtonel, AnItemKeepsItsObservationOnItsForm) {
   Imprime({6});
   ASSERT_EQ(f.Paginas(), 2u);
   EXPECT_EQ(f.Pagina(0), Ordenada(Cabecalho6() + Itens6(19, 18) + ItemComObservacao6(37) + Continua(39, "38,00")));
-  QStringList segunda = Cabecalho6(true) + QStringList{Celula(19, 32, "DE TRANSPORTE .....  38,00")} +
-                        ItemComObservacao6(20) + Fecho6();
+  QStringList segunda =
+      Cabecalho6(true) + QStringList{Celula(19, 32, "DE TRANSPORTE .....  38,00")} + ItemComObservacao6(20) + Fecho6();
   EXPECT_EQ(f.Pagina(1), Ordenada(segunda));
 }
 
@@ -285,7 +311,9 @@ TEST_F(Virtonel, SkipsANumberEndingInSixZeros) {
                             TCaso{1000000, "000001", "1000001"}, TCaso{1999999, "000001", "2000001"}}) {
     SCOPED_TRACE(caso.gravado);
     Executa(QString("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(caso.ultimo, 0, 'f', 0));
-    Executa("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    Executa(
+        "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE "
+        "= 1");
     Imprime({1});
     EXPECT_EQ(f.Texto(3, 130), caso.impresso);
     EXPECT_EQ(f.Texto(64, 124), caso.impresso);
@@ -331,7 +359,8 @@ TEST_F(Virtonel, ThreeReturnsTakeConsecutiveNumbers) {
 // A number that cannot be bound to its return is rolled back with everything of it: nothing written,
 // the lock free, and the next print draws the same number.
 TEST_F(Virtonel, AFailedUpdateLeavesNothingWrittenAndTheLockFree) {
-  Executa("CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+  Executa(
+      "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
   EXPECT_EQ(f.Estado(1), "A/");

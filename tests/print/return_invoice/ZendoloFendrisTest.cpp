@@ -39,7 +39,8 @@ class ZendoloFendris : public ::testing::Test {
     QStringList celulas = {Celula(linha, coluna, "ENTRADA DEVOLUCAO REFERENTE A:"),
                            Celula(linha + 1, coluna, "NOTA FISCAL Nro. 900 EMITIDA EM: 01/12/2026")};
     for (int i = 1; i < quantas; ++i)
-      celulas << Celula(linha + 1 + i, coluna, QString("NOTA FISCAL Nro. %1 EMITIDA EM: 0%2/12/2026").arg(900 + i).arg(i + 1));
+      celulas << Celula(linha + 1 + i, coluna,
+                        QString("NOTA FISCAL Nro. %1 EMITIDA EM: 0%2/12/2026").arg(900 + i).arg(i + 1));
     return celulas;
   }
 
@@ -116,7 +117,8 @@ TEST_F(ZendoloFendris, ZendoloPageWhole) {
                                      Celula(68, 38, "CAIXAS"),
                                      Celula(68, 120, "1.234,500"),
                                      Celula(68, 141, "   10,500"),
-                                 } + Referencias(72, 12, 6)));
+                                 } +
+                                 Referencias(72, 12, 6)));
   EXPECT_EQ(Situacao(1), "I");
   EXPECT_EQ(f.Valor("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), 123);
 }
@@ -188,7 +190,8 @@ TEST_F(ZendoloFendris, FendrisPageWhole) {
                                      Celula(70, 28, "CAIXAS"),
                                      Celula(70, 120, "1.234,500"),
                                      Celula(70, 141, "   10,500"),
-                                 } + Referencias(74, 12, 7)));
+                                 } +
+                                 Referencias(74, 12, 7)));
   EXPECT_EQ(Situacao(1), "I");
 }
 
@@ -197,7 +200,9 @@ TEST_F(ZendoloFendris, ReferencedInvoicesEachFormHolds) {
   Prepara();
   for (int i = 7; i <= 11; ++i) {
     Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) "
-                    "VALUES (%1, %2, 1)").arg(210 + i).arg(900 + i));
+                    "VALUES (%1, %2, 1)")
+                .arg(210 + i)
+                .arg(900 + i));
     Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (%1, 1, %2)").arg(120 + i).arg(210 + i));
   }
   struct TCaso {
@@ -205,8 +210,8 @@ TEST_F(ZendoloFendris, ReferencedInvoicesEachFormHolds) {
     int titulo;
     int impressas;
   };
-  for (const TCaso& caso : {TCaso{talvo::ImprimeNotaDevolucaoZendolo, 72, 6},
-                            TCaso{talvo::ImprimeNotaDevolucaoFendris, 74, 11}}) {
+  for (const TCaso& caso :
+       {TCaso{talvo::ImprimeNotaDevolucaoZendolo, 72, 6}, TCaso{talvo::ImprimeNotaDevolucaoFendris, 74, 11}}) {
     f.sink.documents.clear();
     f.Seleciona({1});
     f.Imprime(caso.rotina);

@@ -40,30 +40,62 @@ struct Forma {
 };
 
 QStringList CabecaBrantel() {
-  return Celulas({{9, 2, "VENDA"}, {9, 49, "5.101"}, {12, 2, "501 - ACOUGUE BOM CORTE"}, {12, 104, "12.345.678/0001-95"},
-                  {12, 148, "15/03/2023"}, {14, 4, "RUA A 10"}, {14, 90, "CENTRO"}, {14, 124, "01310-100"},
-                  {16, 4, "SAO PAULO"}, {16, 66, "1133334444"}, {16, 95, "SP"}, {16, 106, "110042"}}) +
+  return Celulas({{9, 2, "VENDA"},
+                  {9, 49, "5.101"},
+                  {12, 2, "501 - ACOUGUE BOM CORTE"},
+                  {12, 104, "12.345.678/0001-95"},
+                  {12, 148, "15/03/2023"},
+                  {14, 4, "RUA A 10"},
+                  {14, 90, "CENTRO"},
+                  {14, 124, "01310-100"},
+                  {16, 4, "SAO PAULO"},
+                  {16, 66, "1133334444"},
+                  {16, 95, "SP"},
+                  {16, 106, "110042"}}) +
          Celulas({{4, 106, "XX"}, {4, 144, "004567"}}, rdprint::Comp12);
 }
 
 QStringList ItemBrantel(int i, int linha) {
-  return Celulas({{linha, 2, QString("%1").arg(i, 7)}, {linha, 12, QString("ITEM %1").arg(i)}, {linha, 58, "  3,00"},
-                  {linha, 75, "000"}, {linha, 81, "CX"}, {linha, 87, "    002"}, {linha, 100, "    5,0000"},
-                  {linha, 120, "     10,00"}, {linha, 136, "12,0"}, {linha, 142, "4,0"}, {linha, 150, "    1,50"}});
+  return Celulas({{linha, 2, QString("%1").arg(i, 7)},
+                  {linha, 12, QString("ITEM %1").arg(i)},
+                  {linha, 58, "  3,00"},
+                  {linha, 75, "000"},
+                  {linha, 81, "CX"},
+                  {linha, 87, "    002"},
+                  {linha, 100, "    5,0000"},
+                  {linha, 120, "     10,00"},
+                  {linha, 136, "12,0"},
+                  {linha, 142, "4,0"},
+                  {linha, 150, "    1,50"}});
 }
 
 // The totals and carrier of the fixture's invoice, from their first line on.
 QStringList Totais(int linha, int d) {
-  return Celulas({{linha, 12, "100,00"}, {linha, 44, "12,00"}, {linha, 80, "0,00"}, {linha, 110, "0,00"},
-                  {linha, 138, "100,00"}, {linha + 2, 12, "10,00"}, {linha + 2, 44, "0,00"}, {linha + 2, 80, "0,00"},
-                  {linha + 2, 110, "0,00"}, {linha + 2, 138, "110,00"}, {linha + 5, 2 + d, "RODOFRIO"},
-                  {linha + 5, 98 + d, "2"}, {linha + 5, 128, "ISENTO"}, {linha + 7, 2 + d, " "},
-                  {linha + 9, 116 + d, ",000"}, {linha + 9, 142 + d, ",000"}});
+  return Celulas({{linha, 12, "100,00"},
+                  {linha, 44, "12,00"},
+                  {linha, 80, "0,00"},
+                  {linha, 110, "0,00"},
+                  {linha, 138, "100,00"},
+                  {linha + 2, 12, "10,00"},
+                  {linha + 2, 44, "0,00"},
+                  {linha + 2, 80, "0,00"},
+                  {linha + 2, 110, "0,00"},
+                  {linha + 2, 138, "110,00"},
+                  {linha + 5, 2 + d, "RODOFRIO"},
+                  {linha + 5, 98 + d, "2"},
+                  {linha + 5, 128, "ISENTO"},
+                  {linha + 7, 2 + d, " "},
+                  {linha + 9, 116 + d, ",000"},
+                  {linha + 9, 142 + d, ",000"}});
 }
 
 QStringList Resumo(int linha, int coluna) {
-  return Celulas({{linha, coluna, Titulo}, {linha + 1, 2, "   5101"}, {linha + 1, 11, "      100,00"},
-                  {linha + 1, 24, "TRIBUTADA INTEGRALME  "}, {linha + 1, 49, "       12,00"}, {linha + 1, 66, "12,00"}});
+  return Celulas({{linha, coluna, Titulo},
+                  {linha + 1, 2, "   5101"},
+                  {linha + 1, 11, "      100,00"},
+                  {linha + 1, 24, "TRIBUTADA INTEGRALME  "},
+                  {linha + 1, 49, "       12,00"},
+                  {linha + 1, 66, "12,00"}});
 }
 
 QStringList UltimaBrantel() {
@@ -73,52 +105,85 @@ QStringList UltimaBrantel() {
 }
 
 QStringList RiscosBrantel() {
-  return Riscos({{39, 12, 6}, {39, 44, 6}, {39, 80, 6}, {39, 110, 6}, {39, 138, 6}, {41, 12, 6}, {41, 44, 6},
-                 {41, 80, 6}, {41, 110, 6}, {41, 138, 6}, {44, 2, 16}, {44, 98, 2}, {44, 102, 8}, {44, 128, 8},
-                 {46, 2, 16}, {46, 82, 16}, {46, 120, 3}, {46, 128, 9}, {48, 12, 3}, {48, 20, 5}, {48, 116, 7},
-                 {48, 142, 7}},
-                62, 142);
+  return Riscos(
+      {{39, 12, 6},  {39, 44, 6},  {39, 80, 6}, {39, 110, 6}, {39, 138, 6}, {41, 12, 6},  {41, 44, 6}, {41, 80, 6},
+       {41, 110, 6}, {41, 138, 6}, {44, 2, 16}, {44, 98, 2},  {44, 102, 8}, {44, 128, 8}, {46, 2, 16}, {46, 82, 16},
+       {46, 120, 3}, {46, 128, 9}, {48, 12, 3}, {48, 20, 5},  {48, 116, 7}, {48, 142, 7}},
+      62, 142);
 }
 
 QStringList CabecaQuimica() {
-  return Celulas({{9, 5, "VENDA"}, {9, 50, "5.101"}, {12, 5, "501 - ACOUGUE BOM CORTE"}, {12, 105, "12.345.678/0001-95"},
-                  {12, 148, "15/03/2023"}, {14, 5, "RUA A 10"}, {14, 90, "CENTRO"}, {14, 124, "01310-100"},
-                  {16, 5, "SAO PAULO"}, {16, 66, "1133334444"}, {16, 96, "SP"}, {16, 106, "110042"}}) +
+  return Celulas({{9, 5, "VENDA"},
+                  {9, 50, "5.101"},
+                  {12, 5, "501 - ACOUGUE BOM CORTE"},
+                  {12, 105, "12.345.678/0001-95"},
+                  {12, 148, "15/03/2023"},
+                  {14, 5, "RUA A 10"},
+                  {14, 90, "CENTRO"},
+                  {14, 124, "01310-100"},
+                  {16, 5, "SAO PAULO"},
+                  {16, 66, "1133334444"},
+                  {16, 96, "SP"},
+                  {16, 106, "110042"}}) +
          Celulas({{4, 108, "XX"}, {4, 144, "004567"}}, rdprint::Comp12);
 }
 
 QStringList ItemQuimica(int i, int linha) {
-  return Celulas({{linha, 6, QString("%1").arg(i, 7)}, {linha, 22, QString("ITEM %1").arg(i)}, {linha, 67, "000"},
-                  {linha, 75, "CX"}, {linha, 82, "    002"}, {linha, 97, "    5,0000"}, {linha, 112, "     10,00"},
-                  {linha, 135, "12"}, {linha, 142, "4"}, {linha, 150, "1,50"}});
+  return Celulas({{linha, 6, QString("%1").arg(i, 7)},
+                  {linha, 22, QString("ITEM %1").arg(i)},
+                  {linha, 67, "000"},
+                  {linha, 75, "CX"},
+                  {linha, 82, "    002"},
+                  {linha, 97, "    5,0000"},
+                  {linha, 112, "     10,00"},
+                  {linha, 135, "12"},
+                  {linha, 142, "4"},
+                  {linha, 150, "1,50"}});
 }
 
 QStringList UltimaQuimica() {
   return Totais(39, 2) + Resumo(51, 3) +
-         Celulas({{56, 5, "Data Vencimento: 14/04/2023"}, {57, 3, "-"}, {62, 31, "Cliente: 501 - ACOUGUE BOM CORTE"},
+         Celulas({{56, 5, "Data Vencimento: 14/04/2023"},
+                  {57, 3, "-"},
+                  {62, 31, "Cliente: 501 - ACOUGUE BOM CORTE"},
                   {62, 96, "Valor Total: 110,00"}}) +
          Celulas({{62, 142, "004567"}}, rdprint::Expandido);
 }
 
 QStringList RiscosQuimica() {
-  return Riscos({{39, 12, 6}, {39, 44, 6}, {39, 80, 6}, {39, 110, 6}, {39, 138, 6}, {41, 12, 6}, {41, 44, 6},
-                 {41, 80, 6}, {41, 110, 6}, {41, 138, 6}, {44, 4, 16}, {44, 100, 2}, {44, 104, 8}, {44, 128, 8},
-                 {46, 4, 16}, {46, 84, 16}, {46, 122, 3}, {46, 128, 9}, {48, 12, 3}, {48, 22, 5}, {48, 118, 7},
-                 {48, 144, 7}},
-                62, 142);
+  return Riscos(
+      {{39, 12, 6},  {39, 44, 6},  {39, 80, 6}, {39, 110, 6}, {39, 138, 6}, {41, 12, 6},  {41, 44, 6}, {41, 80, 6},
+       {41, 110, 6}, {41, 138, 6}, {44, 4, 16}, {44, 100, 2}, {44, 104, 8}, {44, 128, 8}, {46, 4, 16}, {46, 84, 16},
+       {46, 122, 3}, {46, 128, 9}, {48, 12, 3}, {48, 22, 5},  {48, 118, 7}, {48, 144, 7}},
+      62, 142);
 }
 
 QStringList CabecaCP() {
-  return Celulas({{14, 2, "VENDA"}, {14, 49, "5.101"}, {17, 2, "501 - ACOUGUE BOM CORTE"}, {17, 104, "12.345.678/0001-95"},
-                  {17, 148, "15/03/2023"}, {19, 4, "RUA A 10"}, {19, 79, "CENTRO"}, {19, 124, "01310-100"},
-                  {21, 4, "SAO PAULO"}, {21, 66, "1133334444"}, {21, 95, "SP"}, {21, 106, "110042"}}) +
+  return Celulas({{14, 2, "VENDA"},
+                  {14, 49, "5.101"},
+                  {17, 2, "501 - ACOUGUE BOM CORTE"},
+                  {17, 104, "12.345.678/0001-95"},
+                  {17, 148, "15/03/2023"},
+                  {19, 4, "RUA A 10"},
+                  {19, 79, "CENTRO"},
+                  {19, 124, "01310-100"},
+                  {21, 4, "SAO PAULO"},
+                  {21, 66, "1133334444"},
+                  {21, 95, "SP"},
+                  {21, 106, "110042"}}) +
          Celulas({{8, 102, "XX"}, {4, 144, "004567"}}, rdprint::Comp12);
 }
 
 QStringList ItemCP(int i, int linha) {
-  return Celulas({{linha, 2, QString("%1").arg(i, 7)}, {linha, 12, QString("ITEM %1").arg(i)}, {linha, 72, "  3,00"},
-                  {linha, 88, "000"}, {linha, 94, "CX"}, {linha, 99, "    002"}, {linha, 119, "    5,0000"},
-                  {linha, 145, "     10,00"}, {linha, 156, "12,0"}});
+  return Celulas({{linha, 2, QString("%1").arg(i, 7)},
+                  {linha, 12, QString("ITEM %1").arg(i)},
+                  {linha, 72, "  3,00"},
+                  {linha, 88, "000"},
+                  {linha, 94, "CX"},
+                  {linha, 99, "    002"},
+                  {linha, 119, "    5,0000"},
+                  {linha, 145, "     10,00"},
+                  {linha, 156, "12,0"}});
 }
 
 QStringList UltimaCP() {
@@ -128,22 +193,33 @@ QStringList UltimaCP() {
 }
 
 QStringList RiscosCP() {
-  return Riscos({{42, 12, 6}, {42, 44, 6}, {42, 80, 6}, {42, 110, 6}, {42, 138, 6}, {44, 12, 6}, {44, 44, 6},
-                 {44, 80, 6}, {44, 110, 6}, {44, 138, 6}, {47, 2, 16}, {47, 98, 2}, {47, 102, 8}, {47, 128, 8},
-                 {49, 2, 16}, {49, 82, 16}, {49, 120, 3}, {49, 128, 9}, {51, 12, 3}, {51, 20, 5}, {51, 116, 7},
-                 {51, 142, 7}},
-                63, 144);
+  return Riscos(
+      {{42, 12, 6},  {42, 44, 6},  {42, 80, 6}, {42, 110, 6}, {42, 138, 6}, {44, 12, 6},  {44, 44, 6}, {44, 80, 6},
+       {44, 110, 6}, {44, 138, 6}, {47, 2, 16}, {47, 98, 2},  {47, 102, 8}, {47, 128, 8}, {49, 2, 16}, {49, 82, 16},
+       {49, 120, 3}, {49, 128, 9}, {51, 12, 3}, {51, 20, 5},  {51, 116, 7}, {51, 142, 7}},
+      63, 144);
 }
 
 FormaContinuada Continuada(QStringList (*cabeca)(), QStringList (*item)(int, int), QStringList ultima,
                            QStringList riscos, int primeira, int continuacao) {
-  return {[cabeca](std::size_t) { return cabeca(); }, item, ultima, riscos, primeira, C20, 10,
-          "DE TRANSPORTE .....  ", 28, "A TRANSPORTAR....    ", continuacao};
+  return {[cabeca](std::size_t) { return cabeca(); },
+          item,
+          ultima,
+          riscos,
+          primeira,
+          C20,
+          10,
+          "DE TRANSPORTE .....  ",
+          28,
+          "A TRANSPORTAR....    ",
+          continuacao};
 }
 
 const std::vector<ui::DialogKind> SoFormulario{ui::DialogKind::PrintDialog};
 
-const Forma FormaBrantel{"Brantel", talvo::ImprimeNotaAvulsaBrantel, 12,
+const Forma FormaBrantel{"Brantel",
+                         talvo::ImprimeNotaAvulsaBrantel,
+                         12,
                          Continuada(CabecaBrantel, ItemBrantel, UltimaBrantel(), RiscosBrantel(), 20, 21),
                          {ui::DialogKind::PrintDialog, ui::DialogKind::PrinterSetup}};
 const Forma FormaQuimica{"Company6", talvo::ImprimeNotaAvulsaBrantelQuimica, 13,
@@ -178,7 +254,9 @@ class Brantel : public StandaloneFixture {
             .arg(quantidade)
             .arg(tipo));
   }
-  static QString Descricao(int chave, int tamanho) { return (QString("T%1").arg(chave) + QString(tamanho, 'X')).left(tamanho); }
+  static QString Descricao(int chave, int tamanho) {
+    return (QString("T%1").arg(chave) + QString(tamanho, 'X')).left(tamanho);
+  }
   void Imprime(Principal principal, std::initializer_list<int> chaves = {101}) {
     Seleciona(chaves);
     principal(&form, form.RDprint);
@@ -211,17 +289,19 @@ TEST_P(BrantelForma, TheItemAreaHoldsItsCapacityAndOneMoreRowRunsOn) {
     Imprime(f.Imprime);
     EXPECT_EQ(Dialogos(), f.Dialogos);
     const rdprint::Document& d = sink.documents.at(0);
-    EXPECT_EQ(std::tuple(d.lines, d.columns, d.lpp, d.defaultPitch), std::tuple(66, 166, rdprint::Seis, rdprint::S20cpp));
+    EXPECT_EQ(std::tuple(d.lines, d.columns, d.lpp, d.defaultPitch),
+              std::tuple(66, 166, rdprint::Seis, rdprint::S20cpp));
     const QString total = QString("%1,00").arg(f.Capacidade * 10);
     if (extra == 0)
       ComparaPaginas(PaginasEsperadas(f.Continuada, {{1, f.Capacidade, "", ""}}));
     else
-      ComparaPaginas(PaginasEsperadas(f.Continuada, {{1, f.Capacidade, "", total},
-                                                     {f.Capacidade + 1, f.Capacidade + 1, total, ""}}));
+      ComparaPaginas(PaginasEsperadas(f.Continuada,
+                                      {{1, f.Capacidade, "", total}, {f.Capacidade + 1, f.Capacidade + 1, total, ""}}));
     EXPECT_EQ(Situacao(101), "I");
     EXPECT_EQ(Sequencia(1).toInt(), 4567);
-    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-              "4567-2");
+    EXPECT_EQ(
+        Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+        "4567-2");
   }
 }
 
@@ -248,10 +328,22 @@ TEST_F(Brantel, TextRowsPrintTheirCodeAndDescriptionAlone) {
   Linha(5, 200);
   Imprime(talvo::ImprimeNotaAvulsaBrantel);
   QStringList pagina = CabecaBrantel() + ItemBrantel(1, 20) + UltimaBrantel();
-  pagina += Celulas({{21, 2, "      2"}, {21, 12, Descricao(2, 60)}, {22, 2, "      3"}, {22, 12, Descricao(3, 201).left(140)},
-                     {23, 12, Descricao(3, 201).mid(140)}, {24, 2, "      4"}, {24, 12, Descricao(4, 50)}, {25, 2, "      5"},
-                     {25, 58, "   ,00"}, {25, 81, "CX"}, {25, 87, "    003"}, {25, 100, "    0,0000"},
-                     {25, 120, "     50,00"}, {25, 136, "0,0"}, {25, 142, "0,0"}, {25, 150, "    0,00"}});
+  pagina += Celulas({{21, 2, "      2"},
+                     {21, 12, Descricao(2, 60)},
+                     {22, 2, "      3"},
+                     {22, 12, Descricao(3, 201).left(140)},
+                     {23, 12, Descricao(3, 201).mid(140)},
+                     {24, 2, "      4"},
+                     {24, 12, Descricao(4, 50)},
+                     {25, 2, "      5"},
+                     {25, 58, "   ,00"},
+                     {25, 81, "CX"},
+                     {25, 87, "    003"},
+                     {25, 100, "    0,0000"},
+                     {25, 120, "     50,00"},
+                     {25, 136, "0,0"},
+                     {25, 142, "0,0"},
+                     {25, 150, "    0,00"}});
   for (int k = 0; k < 5; ++k) pagina += Celulas({{25 + k, 12, Descricao(5, 200).mid(40 * k, 40)}});
   pagina.sort();
   ComparaPaginas({pagina});
@@ -388,14 +480,16 @@ TEST_F(Brantel, CompanySixFiscalObservations) {
       "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (2, 1, 1);"
       "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 2);"
       "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 2, 1, '000', '" + obs + "')");
+      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 2, 1, '000', '" +
+      obs + "')");
   struct Caso {
     int itens, entrada, cliente;
     int linha;  // of the observation's first line; 0: not printed
   };
-  for (const Caso& caso : {Caso{2, 0, 0, 23}, Caso{3, 0, 0, 35}, Caso{1, 0, 1, 22}, Caso{2, 1, 1, 23},
-                           Caso{2, 1, 0, 0}, Caso{2, 2, 1, 0}}) {
-    SCOPED_TRACE(QString("%1 items, entry %2, customer %3").arg(caso.itens).arg(caso.entrada).arg(caso.cliente).toStdString());
+  for (const Caso& caso : {Caso{2, 0, 0, 23}, Caso{3, 0, 0, 35}, Caso{1, 0, 1, 22}, Caso{2, 1, 1, 23}, Caso{2, 1, 0, 0},
+                           Caso{2, 2, 1, 0}}) {
+    SCOPED_TRACE(
+        QString("%1 items, entry %2, customer %3").arg(caso.itens).arg(caso.entrada).arg(caso.cliente).toStdString());
     sink.documents.clear();
     Run(QString("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO; UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I';"
                 "UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET REGIME_RICMS_DECRETO_49113 = %1;"
@@ -430,12 +524,10 @@ TEST_F(Brantel, AdditionalObservationsStopAboveTheLegend) {
   for (char c = 'A'; c < 'H'; ++c) texto += QString(70, c);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', OBSERVACOES_ADICIONAIS = '" + texto + "'");
   Seleciona({101});
-  for (const Caso& caso : {Caso{&FormaBrantel, false, 2, {50, 51, 52, 53, 54, 55, 56}},
-                           Caso{&FormaBrantel, true, 2, {53, 54, 55, 56, 57}},
-                           Caso{&FormaCP, false, 2, {53, 54, 55, 56, 57}},
-                           Caso{&FormaCP, true, 2, {59, 60, 61, 62}},
-                           Caso{&FormaQuimica, false, 3, {51, 52, 53, 54, 55, 56, 57}},
-                           Caso{&FormaQuimica, true, 3, {54, 55, 56, 57}}}) {
+  for (const Caso& caso :
+       {Caso{&FormaBrantel, false, 2, {50, 51, 52, 53, 54, 55, 56}}, Caso{&FormaBrantel, true, 2, {53, 54, 55, 56, 57}},
+        Caso{&FormaCP, false, 2, {53, 54, 55, 56, 57}}, Caso{&FormaCP, true, 2, {59, 60, 61, 62}},
+        Caso{&FormaQuimica, false, 3, {51, 52, 53, 54, 55, 56, 57}}, Caso{&FormaQuimica, true, 3, {54, 55, 56, 57}}}) {
     SCOPED_TRACE(std::string(caso.forma->nome) + (caso.resumo ? " with summary" : ""));
     sink.documents.clear();
     if (!caso.resumo) Run("DELETE FROM TALVO_FIS.TRIBUTACAO_SAIDA");

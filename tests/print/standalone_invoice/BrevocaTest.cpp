@@ -19,11 +19,12 @@ class Brevoca : public StandaloneFixture {
   }
   // `quantos` items of one kind worth `valor` each, keys from `primeiro`, descriptions of `tamanho`.
   void Itens(const char* tipo, int quantos, double valor, int primeiro = 1, int tamanho = 10) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
-                "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-                "SELECT i, 101, '%1', substr('%1' || i || replace(hex(zeroblob(%5)), '0', 'X'), 1, %5), 'UN', 1, %4, %4 "
-                "FROM n")
+    Run(QString(
+            "WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
+            "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
+            "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
+            "SELECT i, 101, '%1', substr('%1' || i || replace(hex(zeroblob(%5)), '0', 'X'), 1, %5), 'UN', 1, %4, %4 "
+            "FROM n")
             .arg(tipo)
             .arg(primeiro)
             .arg(quantos)
@@ -48,17 +49,46 @@ TEST_F(Brevoca, AnInvoiceOfOneProductWhole) {
   Imprime();
   ASSERT_EQ(Paginas(), 1u);
   const QStringList esperada = Pagina({
-      {3, 86, "004567"},     {4, 63, "XX"},          {11, 1, " 5101-"},         {11, 33, " 5101"},
-      {14, 2, "ACOUGUE BOM CORTE"}, {14, 63, "12.345.678/0001-95"}, {14, 86, "15/03/2023"},
-      {16, 2, "RUA A 10"},   {16, 49, "CENTRO"},     {16, 73, "01310-100"},
-      {18, 2, "SAO PAULO"},  {18, 45, "1133334444"}, {18, 59, "SP"},           {18, 63, "110042"},
-      {21, 1, "Condicao.:30 DIAS"}, {21, 28, "14/04/2023"}, {21, 36, "       110,00"},
-      {26, 8, Esquerda("P1XXXXXXXX")}, {26, 62, "UN"}, {26, 65, "    001"}, {26, 74, "  100,0000"},
-      {26, 84, "    100,00"}, {26, 95, " 0"},
-      {58, 8, "100,00"},     {58, 24, "12,00"},      {58, 50, "0,00"},         {58, 70, "0,00"}, {58, 82, "100,00"},
-      {60, 8, "10,00"},      {60, 24, "0,00"},       {60, 50, "0,00"},         {60, 70, "0,00"}, {60, 82, "110,00"},
-      {63, 4, "RODOFRIO"},   {63, 56, "2"},          {63, 75, "ISENTO"},       {65, 4, " "},
-      {67, 72, ",000"},      {67, 85, ",000"},       {84, 87, "004567"},
+      {3, 86, "004567"},
+      {4, 63, "XX"},
+      {11, 1, " 5101-"},
+      {11, 33, " 5101"},
+      {14, 2, "ACOUGUE BOM CORTE"},
+      {14, 63, "12.345.678/0001-95"},
+      {14, 86, "15/03/2023"},
+      {16, 2, "RUA A 10"},
+      {16, 49, "CENTRO"},
+      {16, 73, "01310-100"},
+      {18, 2, "SAO PAULO"},
+      {18, 45, "1133334444"},
+      {18, 59, "SP"},
+      {18, 63, "110042"},
+      {21, 1, "Condicao.:30 DIAS"},
+      {21, 28, "14/04/2023"},
+      {21, 36, "       110,00"},
+      {26, 8, Esquerda("P1XXXXXXXX")},
+      {26, 62, "UN"},
+      {26, 65, "    001"},
+      {26, 74, "  100,0000"},
+      {26, 84, "    100,00"},
+      {26, 95, " 0"},
+      {58, 8, "100,00"},
+      {58, 24, "12,00"},
+      {58, 50, "0,00"},
+      {58, 70, "0,00"},
+      {58, 82, "100,00"},
+      {60, 8, "10,00"},
+      {60, 24, "0,00"},
+      {60, 50, "0,00"},
+      {60, 70, "0,00"},
+      {60, 82, "110,00"},
+      {63, 4, "RODOFRIO"},
+      {63, 56, "2"},
+      {63, 75, "ISENTO"},
+      {65, 4, " "},
+      {67, 72, ",000"},
+      {67, 85, ",000"},
+      {84, 87, "004567"},
   });
   const QStringList obtida = Pagina(0, rdprint::Comp12);
   EXPECT_EQ(obtida, esperada) << Diferencas(obtida, esperada);
@@ -102,13 +132,31 @@ TEST_F(Brevoca, APageLeftStrikesItsBoxes) {
   QStringList riscos;
   for (const QString& c : Pagina(0, rdprint::Comp12))
     if (c.mid(7).startsWith(u'*') || c.startsWith("84,087")) riscos << c;
-  EXPECT_EQ(riscos, Pagina({{48, 86, "******"}, {53, 86, "******"},  {58, 8, "******"},  {58, 24, "******"},
-                            {58, 50, "******"}, {58, 70, "******"},  {58, 82, "******"}, {60, 8, "******"},
-                            {60, 24, "******"}, {60, 50, "******"},  {60, 70, "******"}, {60, 82, "******"},
-                            {63, 4, QString(16, '*')}, {63, 56, "*"}, {63, 60, "********"}, {63, 75, "********"},
-                            {65, 4, QString(16, '*')}, {65, 48, QString(16, '*')}, {65, 70, "**"},
-                            {65, 75, "*********"}, {67, 10, "***"}, {67, 20, "*****"}, {67, 72, "*******"},
-                            {67, 85, "*******"}, {84, 87, "4567"}}));
+  EXPECT_EQ(riscos, Pagina({{48, 86, "******"},
+                            {53, 86, "******"},
+                            {58, 8, "******"},
+                            {58, 24, "******"},
+                            {58, 50, "******"},
+                            {58, 70, "******"},
+                            {58, 82, "******"},
+                            {60, 8, "******"},
+                            {60, 24, "******"},
+                            {60, 50, "******"},
+                            {60, 70, "******"},
+                            {60, 82, "******"},
+                            {63, 4, QString(16, '*')},
+                            {63, 56, "*"},
+                            {63, 60, "********"},
+                            {63, 75, "********"},
+                            {65, 4, QString(16, '*')},
+                            {65, 48, QString(16, '*')},
+                            {65, 70, "**"},
+                            {65, 75, "*********"},
+                            {67, 10, "***"},
+                            {67, 20, "*****"},
+                            {67, 72, "*******"},
+                            {67, 85, "*******"},
+                            {84, 87, "4567"}}));
 }
 
 // Thirteen service rows fill a run of the area; a fourteenth goes on under the carried total.
@@ -214,8 +262,9 @@ TEST_F(Brevoca, TheWriteBackLeavesTheSequenceAlone) {
   Imprime();
   EXPECT_EQ(Situacao(101), "I");
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 4567);
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-            "4567-2");
+  EXPECT_EQ(
+      Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+      "4567-2");
   EXPECT_EQ(Sequencia(1).toInt(), 4000);
 }
 
@@ -253,8 +302,10 @@ TEST_F(Brevoca, OnlyAConfirmedPrintOfAnUnprintedInvoiceIsWrittenBack) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 4568");
   Imprime();
   EXPECT_EQ(Texto(3, 86), "004568");
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-            "123-2") << "no write-back: the titles keep their numbers";
+  EXPECT_EQ(
+      Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+      "123-2")
+      << "no write-back: the titles keep their numbers";
 }
 
 }  // namespace

@@ -29,28 +29,57 @@ struct Forma {
 };
 
 Celulas CabecalhoCaldrix(const QString& numero, const QString& hora) {
-  return {{2, 61, "XX"},           {2, 88, numero},        {7, 2, "VENDA DE PRODUCAO DO ESTABEL"},
-          {7, 31, " 5101"},        {10, 2, "ACOUGUE BOM CORTE"}, {10, 62, "12.345.678/0001-95"},
-          {10, 86, "15/03/2023"},  {12, 2, "RUA A 10"},    {12, 53, "CENTRO"},
-          {12, 73, "01310-100"},   {14, 2, "SAO PAULO"},   {14, 37, "1133334444"},
-          {14, 57, "SP"},          {14, 62, "110042"},     {14, 86, hora}};
+  return {{2, 61, "XX"},
+          {2, 88, numero},
+          {7, 2, "VENDA DE PRODUCAO DO ESTABEL"},
+          {7, 31, " 5101"},
+          {10, 2, "ACOUGUE BOM CORTE"},
+          {10, 62, "12.345.678/0001-95"},
+          {10, 86, "15/03/2023"},
+          {12, 2, "RUA A 10"},
+          {12, 53, "CENTRO"},
+          {12, 73, "01310-100"},
+          {14, 2, "SAO PAULO"},
+          {14, 37, "1133334444"},
+          {14, 57, "SP"},
+          {14, 62, "110042"},
+          {14, 86, hora}};
 }
 
 Celulas CabecalhoHostrel(const QString& numero, const QString&) {
-  return {{4, 60, "XX"},           {4, 86, numero},        {9, 2, "VENDA DE PRODUCAO DO ESTABEL"},
-          {9, 30, " 5101"},        {12, 2, "ACOUGUE BOM CORTE"}, {12, 62, "12.345.678/0001-95"},
-          {12, 86, "15/03/2023"},  {14, 2, "RUA A 10"},    {14, 52, "CENTRO"},
-          {14, 73, "01310-100"},   {16, 2, "SAO PAULO"},   {16, 37, "1133334444"},
-          {16, 56, "SP"},          {16, 62, "110042"}};
+  return {{4, 60, "XX"},
+          {4, 86, numero},
+          {9, 2, "VENDA DE PRODUCAO DO ESTABEL"},
+          {9, 30, " 5101"},
+          {12, 2, "ACOUGUE BOM CORTE"},
+          {12, 62, "12.345.678/0001-95"},
+          {12, 86, "15/03/2023"},
+          {14, 2, "RUA A 10"},
+          {14, 52, "CENTRO"},
+          {14, 73, "01310-100"},
+          {16, 2, "SAO PAULO"},
+          {16, 37, "1133334444"},
+          {16, 56, "SP"},
+          {16, 62, "110042"}};
 }
 
 Celulas RiscosCaldrix(const QString& numero) {
   Celulas c;
   for (int linha : {40, 42})
     for (int coluna : {14, 30, 55, 70, 82}) c.push_back({linha, coluna, "******"});
-  Junta(c, {{45, 4, "****************"}, {45, 57, "**"}, {45, 59, "********"}, {45, 75, "********"},
-            {47, 4, "****************"}, {47, 48, "****************"}, {47, 70, "***"}, {47, 75, "*********"},
-            {49, 10, "***"}, {49, 20, "*****"}, {49, 67, "*******"}, {49, 84, "*******"}, {61, 86, numero}});
+  Junta(c, {{45, 4, "****************"},
+            {45, 57, "**"},
+            {45, 59, "********"},
+            {45, 75, "********"},
+            {47, 4, "****************"},
+            {47, 48, "****************"},
+            {47, 70, "***"},
+            {47, 75, "*********"},
+            {49, 10, "***"},
+            {49, 20, "*****"},
+            {49, 67, "*******"},
+            {49, 84, "*******"},
+            {61, 86, numero}});
   return c;
 }
 
@@ -58,30 +87,40 @@ Celulas RiscosHostrel(const QString& numero) {
   Celulas c;
   for (int linha : {42, 44})
     for (int coluna : {8, 24, 50, 70, 82}) c.push_back({linha, coluna, "******"});
-  Junta(c, {{47, 4, "****************"}, {47, 55, "**"}, {47, 59, "********"}, {47, 75, "********"},
-            {49, 4, "****************"}, {49, 48, "****************"}, {49, 70, "***"}, {49, 75, "*********"},
-            {51, 10, "***"}, {51, 20, "*****"}, {51, 67, "*******"}, {51, 84, "*******"}, {63, 86, numero}});
+  Junta(c, {{47, 4, "****************"},
+            {47, 55, "**"},
+            {47, 59, "********"},
+            {47, 75, "********"},
+            {49, 4, "****************"},
+            {49, 48, "****************"},
+            {49, 70, "***"},
+            {49, 75, "*********"},
+            {51, 10, "***"},
+            {51, 20, "*****"},
+            {51, 67, "*******"},
+            {51, 84, "*******"},
+            {63, 86, numero}});
   return c;
 }
 
 Celulas FechamentoCaldrix(const QString& numero) {
-  return {{40, 14, "100,00"}, {40, 30, "12,00"},  {40, 55, "0,00"},     {40, 70, "0,00"}, {40, 82, "100,00"},
-          {42, 14, "10,00"},  {42, 30, "0,00"},   {42, 55, "0,00"},     {42, 70, "0,00"}, {42, 82, "110,00"},
-          {45, 4, "RODOFRIO"}, {45, 57, "2"},     {45, 75, "ISENTO"},   {47, 4, " "},
-          {49, 67, ",000"},   {49, 84, ",000"},   {61, 86, numero}};
+  return {{40, 14, "100,00"},  {40, 30, "12,00"}, {40, 55, "0,00"},   {40, 70, "0,00"}, {40, 82, "100,00"},
+          {42, 14, "10,00"},   {42, 30, "0,00"},  {42, 55, "0,00"},   {42, 70, "0,00"}, {42, 82, "110,00"},
+          {45, 4, "RODOFRIO"}, {45, 57, "2"},     {45, 75, "ISENTO"}, {47, 4, " "},     {49, 67, ",000"},
+          {49, 84, ",000"},    {61, 86, numero}};
 }
 
 Celulas FechamentoHostrel(const QString& numero) {
-  return {{42, 8, "100,00"},  {42, 24, "12,00"},  {42, 50, "0,00"},     {42, 70, "0,00"}, {42, 82, "100,00"},
-          {44, 8, "10,00"},   {44, 24, "0,00"},   {44, 50, "0,00"},     {44, 70, "0,00"}, {44, 82, "110,00"},
-          {47, 4, "RODOFRIO"}, {47, 55, "2"},     {47, 75, "ISENTO"},   {49, 4, " "},
-          {51, 67, ",000"},   {51, 84, ",000"},   {63, 86, numero}};
+  return {{42, 8, "100,00"},   {42, 24, "12,00"}, {42, 50, "0,00"},   {42, 70, "0,00"}, {42, 82, "100,00"},
+          {44, 8, "10,00"},    {44, 24, "0,00"},  {44, 50, "0,00"},   {44, 70, "0,00"}, {44, 82, "110,00"},
+          {47, 4, "RODOFRIO"}, {47, 55, "2"},     {47, 75, "ISENTO"}, {49, 4, " "},     {51, 67, ",000"},
+          {51, 84, ",000"},    {63, 86, numero}};
 }
 
-const Forma Caldrix{talvo::ImprimeNotaAvulsaCaldrixNorte, 11, 22, CabecalhoCaldrix, RiscosCaldrix, FechamentoCaldrix, 55,
-                    "   ,00"};
-const Forma Hostrel{talvo::ImprimeNotaAvulsaHostrel, 14, 20, CabecalhoHostrel, RiscosHostrel, FechamentoHostrel, 54,
-                    "    ,0"};
+const Forma Caldrix{
+    talvo::ImprimeNotaAvulsaCaldrixNorte, 11, 22, CabecalhoCaldrix, RiscosCaldrix, FechamentoCaldrix, 55, "   ,00"};
+const Forma Hostrel{
+    talvo::ImprimeNotaAvulsaHostrel, 14, 20, CabecalhoHostrel, RiscosHostrel, FechamentoHostrel, 54, "    ,0"};
 
 class CaldrixNorte : public StandaloneFixture {
  protected:
@@ -117,9 +156,8 @@ class CaldrixNorte : public StandaloneFixture {
   // An item's row of the fixture's items, its description's first slice given.
   static Celulas Item(const Forma& forma, int linha, const QString& descricao, const QString& total = "      1,00") {
     const int u = forma.ColunaUnidade;
-    return {{linha, 7, descricao},          {linha, u, "KG"},          {linha, u + 2, "    000"},
-            {linha, u + 10, forma.Peso},     {linha, 72, "    0,00"},  {linha, 83, total},
-            {linha, 94, "0"}};
+    return {{linha, 7, descricao},   {linha, u, "KG"},   {linha, u + 2, "    000"}, {linha, u + 10, forma.Peso},
+            {linha, 72, "    0,00"}, {linha, 83, total}, {linha, 94, "0"}};
   }
   // The head with the time the page took.
   Celulas Cabecalho(const Forma& forma, const QString& numero, std::size_t pagina) const {
@@ -134,7 +172,8 @@ class CaldrixNorte : public StandaloneFixture {
 
 TEST_F(CaldrixNorte, OneInvoiceOnOnePageUnderTheNumberDrawnAndWrittenBack) {
   Run("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
-      "DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS) "
+      "DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, "
+      "ICMS) "
       "VALUES (1, 101, 10101, 'CONTRAFILÉ', 'KGS', '000', 10, 2.5, 10, 100, 12);"
       "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA ' || char(13) || char(10) || 'NA DOCA', "
       "OBSERVACOES_ADICIONAIS = 'PEDIDO 77' WHERE SEQUENCIAL_NOTA_SAIDA = 101");
@@ -146,17 +185,26 @@ TEST_F(CaldrixNorte, OneInvoiceOnOnePageUnderTheNumberDrawnAndWrittenBack) {
   EXPECT_EQ(sink.documents[0].columns, 166);
   EXPECT_EQ(sink.documents[0].defaultPitch, rdprint::S12cpp);
   Celulas c = Cabecalho(Caldrix, "004001", 0);
-  Junta(c, {{22, 1, "10101"},  {22, 7, "CONTRAFILE"}, {22, 51, "000"},   {22, 55, "KGS"},     {22, 57, "    010"},
-            {22, 65, "  2,50"}, {22, 72, "   10,00"}, {22, 83, "    100,00"}, {22, 94, "12"},
-            {34, 7, "ENTREGA NA DOCA"}, {53, 2, "PEDIDO 77"}});
+  Junta(c, {{22, 1, "10101"},
+            {22, 7, "CONTRAFILE"},
+            {22, 51, "000"},
+            {22, 55, "KGS"},
+            {22, 57, "    010"},
+            {22, 65, "  2,50"},
+            {22, 72, "   10,00"},
+            {22, 83, "    100,00"},
+            {22, 94, "12"},
+            {34, 7, "ENTREGA NA DOCA"},
+            {53, 2, "PEDIDO 77"}});
   Junta(c, FechamentoCaldrix("004001"));
   EXPECT_EQ(Pagina(0, Simples()), Esperada(c));
 
   EXPECT_EQ(Situacao(101), "I");
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 4001);
   EXPECT_EQ(Sequencia(1).toInt(), 4001);
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-            "4001-2");
+  EXPECT_EQ(
+      Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+      "4001-2");
 }
 
 // The rows of a page fill its area; one more row leaves it with the carry line under the area, the boxes
@@ -340,7 +388,8 @@ TEST_F(CaldrixNorte, CustomerDocumentsAndAnItemWithoutCode) {
   Imprime(Caldrix);
   EXPECT_EQ(Texto(10, 62), "../-");
   EXPECT_EQ(Texto(14, 62), "") << "no ISENTO for a foreign customer";
-  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 10; UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = '110042110119' "
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 10; UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = "
+      "'110042110119' "
       "WHERE ID_ENTIDADE = 1");
   sink.documents.clear();
   Imprime(Caldrix);
@@ -381,7 +430,8 @@ TEST_F(CaldrixNorte, NumbersOfPrintedAndOfficeControlledInvoices) {
 
   // The office controls the forms: the invoice's own number, written back as the company's last.
   sink.documents.clear();
-  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4567; UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4567; UPDATE TALVO.CONFIG_TALVO SET "
+      "CONTROLA_FORMULARIO = 1");
   Imprime(Caldrix);
   EXPECT_EQ(Texto(2, 88), "004567");
   EXPECT_EQ(Texto(61, 86), "004567");

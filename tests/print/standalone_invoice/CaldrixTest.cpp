@@ -78,22 +78,24 @@ class Caldrix : public StandaloneFixture {
   }
   static QStringList Pe(const QString& numero = "004001") { return {CelulaEstilo(61, 86, N10, numero)}; }
   static QStringList Ultima() {
-    return {CelulaEstilo(41, 8, N10, "100,00"),  CelulaEstilo(41, 24, N10, "12,00"),   CelulaEstilo(41, 50, N10, "0,00"),
-            CelulaEstilo(41, 70, N10, "0,00"),   CelulaEstilo(41, 82, N10, "100,00"),  CelulaEstilo(43, 8, N10, "10,00"),
-            CelulaEstilo(43, 24, N10, "0,00"),   CelulaEstilo(43, 50, N10, "0,00"),    CelulaEstilo(43, 70, N10, "0,00"),
-            CelulaEstilo(43, 82, N10, "110,00"), CelulaEstilo(46, 2, N10, "RODOFRIO"), CelulaEstilo(46, 56, N10, "2"),
-            CelulaEstilo(46, 75, N10, "ISENTO"), CelulaEstilo(48, 2, N10, " "),        CelulaEstilo(50, 67, N10, ",000"),
-            CelulaEstilo(50, 84, N10, ",000")};
+    return {
+        CelulaEstilo(41, 8, N10, "100,00"),  CelulaEstilo(41, 24, N10, "12,00"),   CelulaEstilo(41, 50, N10, "0,00"),
+        CelulaEstilo(41, 70, N10, "0,00"),   CelulaEstilo(41, 82, N10, "100,00"),  CelulaEstilo(43, 8, N10, "10,00"),
+        CelulaEstilo(43, 24, N10, "0,00"),   CelulaEstilo(43, 50, N10, "0,00"),    CelulaEstilo(43, 70, N10, "0,00"),
+        CelulaEstilo(43, 82, N10, "110,00"), CelulaEstilo(46, 2, N10, "RODOFRIO"), CelulaEstilo(46, 56, N10, "2"),
+        CelulaEstilo(46, 75, N10, "ISENTO"), CelulaEstilo(48, 2, N10, " "),        CelulaEstilo(50, 67, N10, ",000"),
+        CelulaEstilo(50, 84, N10, ",000")};
   }
   static QStringList Riscos() {
     QStringList r;
     for (int linha : {41, 43})
       for (int coluna : {8, 24, 50, 70, 82}) r << CelulaEstilo(linha, coluna, C12, "******");
-    r << CelulaEstilo(46, 2, C12, QString(16, '*')) << CelulaEstilo(46, 56, C12, "**") << CelulaEstilo(46, 59, C12, QString(8, '*'))
-      << CelulaEstilo(46, 75, C12, QString(8, '*')) << CelulaEstilo(48, 2, C12, QString(16, '*'))
-      << CelulaEstilo(48, 48, C12, QString(16, '*')) << CelulaEstilo(48, 71, C12, "***") << CelulaEstilo(48, 75, C12, QString(9, '*'))
-      << CelulaEstilo(50, 10, C12, "***") << CelulaEstilo(50, 20, C12, "*****") << CelulaEstilo(50, 67, C12, QString(7, '*'))
-      << CelulaEstilo(50, 84, C12, QString(7, '*'));
+    r << CelulaEstilo(46, 2, C12, QString(16, '*')) << CelulaEstilo(46, 56, C12, "**")
+      << CelulaEstilo(46, 59, C12, QString(8, '*')) << CelulaEstilo(46, 75, C12, QString(8, '*'))
+      << CelulaEstilo(48, 2, C12, QString(16, '*')) << CelulaEstilo(48, 48, C12, QString(16, '*'))
+      << CelulaEstilo(48, 71, C12, "***") << CelulaEstilo(48, 75, C12, QString(9, '*'))
+      << CelulaEstilo(50, 10, C12, "***") << CelulaEstilo(50, 20, C12, "*****")
+      << CelulaEstilo(50, 67, C12, QString(7, '*')) << CelulaEstilo(50, 84, C12, QString(7, '*'));
     return r;
   }
   static FormaContinuada Forma() {
@@ -133,9 +135,9 @@ struct Numeracao {
   const char* situacao;
   int guardado;
   int sequencia;
-  QString esperado;     // at lines 3 and 61
+  QString esperado;  // at lines 3 and 61
   int estilo;
-  QString gravado;      // NOTA_SAIDA and SITUACAO after the print
+  QString gravado;  // NOTA_SAIDA and SITUACAO after the print
   int sequenciaDepois;
 };
 
@@ -192,14 +194,13 @@ TEST_P(CaldrixContinuacao, FourteenRowsOnTheFirstPageThirteenOnTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, CaldrixContinuacao,
-    ::testing::Values(Continuacao{"Fourteen", 14, {{1, 14, "", ""}}},
-                      Continuacao{"Fifteen", 15, {{1, 14, "", "140,00"}, {15, 15, "140,00", ""}}},
-                      Continuacao{"TwentySevenFillTheSecondPage",
-                                  27,
-                                  {{1, 14, "", "140,00"}, {15, 27, "140,00", "270,00"}, {1, 0, "270,00", ""}}},
-                      Continuacao{"TwentyEight",
-                                  28,
-                                  {{1, 14, "", "140,00"}, {15, 27, "140,00", "270,00"}, {28, 28, "270,00", ""}}}),
+    ::testing::Values(
+        Continuacao{"Fourteen", 14, {{1, 14, "", ""}}},
+        Continuacao{"Fifteen", 15, {{1, 14, "", "140,00"}, {15, 15, "140,00", ""}}},
+        Continuacao{"TwentySevenFillTheSecondPage",
+                    27,
+                    {{1, 14, "", "140,00"}, {15, 27, "140,00", "270,00"}, {1, 0, "270,00", ""}}},
+        Continuacao{"TwentyEight", 28, {{1, 14, "", "140,00"}, {15, 27, "140,00", "270,00"}, {28, 28, "270,00", ""}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // A continuation row of a description counts on the page it lands on, also after a break.
@@ -260,7 +261,8 @@ TEST_F(Caldrix, TwoInvoicesTakeConsecutiveNumbersAndStartAfresh) {
   EXPECT_EQ(Texto(19, 7, 2), "D1XXXXXXXX") << "nothing carried from the first invoice";
   EXPECT_EQ(Texto(19, 10, 2), "");
   EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)").toString(),
+                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
+                .toString(),
             "4001I 4002I");
 }
 

@@ -47,19 +47,32 @@ class Derwalt : public StandaloneFixture {
             {14, 126, hora}};
   }
   static Celulas Fechamento() {
-    return {{42, 10, AlinhaDireita("100,00", 15)}, {42, 35, AlinhaDireita("12,00", 15)}, {42, 72, "0,00"},
-            {42, 99, "0,00"},  {42, 114, AlinhaDireita("100,00", 21)}, {44, 10, AlinhaDireita("10,00", 15)},
-            {44, 72, "0,00"},  {44, 91, AlinhaDireita("0,00", 12)},    {44, 114, AlinhaDireita("110,00", 21)},
-            {47, 2, "RODOFRIO"}, {47, 81, "2"}, {47, 107, "ISENTO"}, {49, 2, " "},
-            {51, 103, "    0,000"}, {51, 126, "    0,000"}, {63, 124, "4567"}};
+    return {{42, 10, AlinhaDireita("100,00", 15)},
+            {42, 35, AlinhaDireita("12,00", 15)},
+            {42, 72, "0,00"},
+            {42, 99, "0,00"},
+            {42, 114, AlinhaDireita("100,00", 21)},
+            {44, 10, AlinhaDireita("10,00", 15)},
+            {44, 72, "0,00"},
+            {44, 91, AlinhaDireita("0,00", 12)},
+            {44, 114, AlinhaDireita("110,00", 21)},
+            {47, 2, "RODOFRIO"},
+            {47, 81, "2"},
+            {47, 107, "ISENTO"},
+            {49, 2, " "},
+            {51, 103, "    0,000"},
+            {51, 126, "    0,000"},
+            {63, 124, "4567"}};
   }
-  static Celulas Titulo() {
-    return {{17, 2, "123-2"}, {17, 24, "14/04/2023"}, {17, 44, AlinhaDireita("110,00", 21)}};
-  }
+  static Celulas Titulo() { return {{17, 2, "123-2"}, {17, 24, "14/04/2023"}, {17, 44, AlinhaDireita("110,00", 21)}}; }
   // An item of the fixture's helper: no code, a description of X, worth 1.
   static Celulas Item(int linha) {
-    return {{linha, 10, "XXXXXXXXXX"}, {linha, 74, "KG"}, {linha, 84, "  0,00"}, {linha, 95, AlinhaDireita("0,00", 12)},
-            {linha, 115, AlinhaDireita("1,00", 14)}, {linha, 132, "   0%"}};
+    return {{linha, 10, "XXXXXXXXXX"},
+            {linha, 74, "KG"},
+            {linha, 84, "  0,00"},
+            {linha, 95, AlinhaDireita("0,00", 12)},
+            {linha, 115, AlinhaDireita("1,00", 14)},
+            {linha, 132, "   0%"}};
   }
 };
 
@@ -72,8 +85,14 @@ TEST_F(Derwalt, OneInvoiceWithoutDialogWrittenBackPlainly) {
   EXPECT_EQ(sink.documents[0].defaultPitch, rdprint::S17cpp);
   Celulas c = Cabecalho(0);
   Junta(c, Titulo());
-  Junta(c, {{21, 1, "   10101"}, {21, 10, "CONTRAFILE"}, {21, 62, "A"}, {21, 74, "KG"}, {21, 84, " 10,00"},
-            {21, 95, AlinhaDireita("10,00", 12)}, {21, 115, AlinhaDireita("100,00", 14)}, {21, 132, "   0%"}});
+  Junta(c, {{21, 1, "   10101"},
+            {21, 10, "CONTRAFILE"},
+            {21, 62, "A"},
+            {21, 74, "KG"},
+            {21, 84, " 10,00"},
+            {21, 95, AlinhaDireita("10,00", 12)},
+            {21, 115, AlinhaDireita("100,00", 14)},
+            {21, 132, "   0%"}});
   Junta(c, Fechamento());
   EXPECT_EQ(Pagina(0, Simples()), Pagina(c)) << Diferencas(Pagina(0, Simples()), Pagina(c));
   EXPECT_EQ(Situacao(101), "I");
@@ -132,10 +151,20 @@ TEST_F(Derwalt, FourteenRowsFitTheFifteenthRunsOn) {
     um.push_back({36, 28, "A TRANSPORTAR....    14,00"});
     for (int linha : {42, 44})
       for (int coluna : {14, 40, 63, 93, 123}) um.push_back({linha, coluna, "******"});
-    Junta(um, {{47, 6, QString(16, '*')}, {47, 82, "***"}, {47, 102, "***"}, {47, 87, QString(8, '*')},
-               {47, 114, QString(8, '*')}, {49, 6, QString(16, '*')}, {49, 65, QString(16, '*')}, {49, 102, "***"},
-               {49, 114, QString(9, '*')}, {51, 6, "***"}, {51, 28, "*****"}, {51, 103, QString(7, '*')},
-               {51, 127, QString(7, '*')}, {63, 124, "4567"}});
+    Junta(um, {{47, 6, QString(16, '*')},
+               {47, 82, "***"},
+               {47, 102, "***"},
+               {47, 87, QString(8, '*')},
+               {47, 114, QString(8, '*')},
+               {49, 6, QString(16, '*')},
+               {49, 65, QString(16, '*')},
+               {49, 102, "***"},
+               {49, 114, QString(9, '*')},
+               {51, 6, "***"},
+               {51, 28, "*****"},
+               {51, 103, QString(7, '*')},
+               {51, 127, QString(7, '*')},
+               {63, 124, "4567"}});
     EXPECT_EQ(Pagina(0, Simples()), Pagina(um)) << Diferencas(Pagina(0, Simples()), Pagina(um));
     Celulas dois = Cabecalho(1, 30);
     dois.push_back({20, 10, "DE TRANSPORTE .....  14,00"});

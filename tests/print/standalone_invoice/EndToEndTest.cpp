@@ -18,9 +18,11 @@ TEST_F(StandaloneEndToEnd, SorvaneTossinPrintsTheDemoInvoicesAndWritesThemBack) 
   numeros.sort();
   EXPECT_EQ(numeros, (QStringList{"001235", "001236"}));
   EXPECT_EQ(Textos("cells.txt", 55, 5).value(0), "MERCADORIA PRODUZIDA POR Frigorífico Vale do Tal");
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
-            "2");
-  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1235-2");
+  EXPECT_EQ(
+      Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
+      "2");
+  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"),
+            "1235-2");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
 }
 
@@ -33,7 +35,8 @@ TEST_F(StandaloneEndToEnd, TheFirstFormLeavesAnEmptyLineBeforeTheObservations) {
   EXPECT_TRUE(Textos("cells.txt", 25, 16).isEmpty());
   EXPECT_EQ(Textos("cells.txt", 26, 16).size(), 1);
   EXPECT_EQ(Textos("cells.txt", 27, 16).size(), 1);
-  EXPECT_TRUE(Textos("cells.txt", 28, 16).value(0).startsWith("VENDA SOB. CLAUSULA CIF.")) << Textos("cells.txt", 28, 16).value(0).toStdString();
+  EXPECT_TRUE(Textos("cells.txt", 28, 16).value(0).startsWith("VENDA SOB. CLAUSULA CIF."))
+      << Textos("cells.txt", 28, 16).value(0).toStdString();
 }
 
 // The rural property chosen on the form prints in place of the customer's address; a member the form
@@ -42,7 +45,8 @@ TEST_F(StandaloneEndToEnd, TheFormsRuralPropertyCanBeGiven) {
   const auto cidades = [&](const QStringList& extra) {
     QFile::remove(Celulas("propriedade.txt"));
     const Saida saida = Executa(QStringList{"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys",
-                                            "2001", "--cells", Celulas("propriedade.txt")} + extra);
+                                            "2001", "--cells", Celulas("propriedade.txt")} +
+                                extra);
     EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
     QFile celulas(Celulas("propriedade.txt"));
     EXPECT_TRUE(celulas.open(QIODevice::ReadOnly));
@@ -72,8 +76,9 @@ TEST_F(StandaloneEndToEnd, SorvaneRuvetPrintsTheDemoInvoicesOnTheShorterPage) {
   numeros.sort();
   EXPECT_EQ(numeros, (QStringList{"001235", "001236"}));
   EXPECT_EQ(Textos("cells.txt", 51, 5).value(0), "MERCADORIA PRODUZIDA POR Frigorífico Vale do Tal");
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
-            "2");
+  EXPECT_EQ(
+      Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
+      "2");
 }
 
 // Invoice 2003 cut down to thirteen items, then to twelve; its ICMS rule's observation takes one more
@@ -83,7 +88,8 @@ TEST_F(StandaloneEndToEnd, MorvalisHoldsThirteenRowsAndRefusesTheFourteenth) {
     SCOPED_TRACE(itens);
     ASSERT_EQ(Executa({"sql", "--db", Banco(),
                        QString("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 2003 "
-                               "AND SEQUENCIAL_ITEM_NOTA_SERVICO > %1").arg(200300 + itens)})
+                               "AND SEQUENCIAL_ITEM_NOTA_SERVICO > %1")
+                           .arg(200300 + itens)})
                   .codigo,
               0);
     const Saida saida = Imprime("ex_ImpressaoNotaAvulsaMorvalis", "2003");
@@ -106,32 +112,37 @@ TEST_F(StandaloneEndToEnd, TheZendoloFamilyPrintsTheDemoInvoicesOnItsForms) {
     const char* exportacao;
     int linha, coluna;  // of the invoice number
   };
-  for (const Edicao& e : {Edicao{"ex_impressao_nota_avulsa_zendolo", 4, 106}, Edicao{"ex_ImpressaoNotaAvulsaFendris", 1, 127},
-                          Edicao{"ex_impressao_nota_avulsa_vostrin", 7, 106}}) {
+  for (const Edicao& e :
+       {Edicao{"ex_impressao_nota_avulsa_zendolo", 4, 106}, Edicao{"ex_ImpressaoNotaAvulsaFendris", 1, 127},
+        Edicao{"ex_impressao_nota_avulsa_vostrin", 7, 106}}) {
     const Saida saida = Imprime(e.exportacao, "2001,2002", QString(e.exportacao) + ".txt");
     ASSERT_EQ(saida.codigo, 0) << e.exportacao << saida.err.toStdString();
     QStringList numeros = Textos(QString(e.exportacao) + ".txt", e.linha, e.coluna);
     numeros.sort();
     EXPECT_EQ(numeros, (QStringList{"001235", "001236"})) << e.exportacao;
   }
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
-            "2");
-  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"), "1235-2");
+  EXPECT_EQ(
+      Sql("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002) AND SITUACAO = 'I'"),
+      "2");
+  EXPECT_EQ(Sql("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 20012"),
+            "1235-2");
 }
 
 TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRunsOnToASecondPage) {
   const Saida saida = Imprime("ex_impressao_nota_avulsa_zendolo", "2001,2004");
   // The silent abort after the hand-over ends the call; no message refused anything.
   EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-  EXPECT_EQ(saida.err, "talvoprint: the library ended the call with the silent abort; nothing more was printed after "
-                       "that point\n");
+  EXPECT_EQ(saida.err,
+            "talvoprint: the library ended the call with the silent abort; nothing more was printed after "
+            "that point\n");
   EXPECT_EQ(Textos("cells.txt", 5, 100), (QStringList{"001235", "000311", "000311"}));
   EXPECT_EQ(Textos("cells.txt", 26, 8), QStringList{"DE TRANSPORTE ..... 77.800,00"});
   // The second service waits for the last goods rows; its tax line carries the running total.
   EXPECT_TRUE(Textos("cells.txt", 53, 8).contains("Imposto de Renda Retido na Fonte 1% : 10,00"));
   EXPECT_EQ(Textos("cells.txt", 54, 8), QStringList{"Imposto de Renda Retido na Fonte 1% : 15,00"});
-  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2004)"),
-            "II");
+  EXPECT_EQ(
+      Sql("SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2004)"),
+      "II");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 3"), "311");
 }
 

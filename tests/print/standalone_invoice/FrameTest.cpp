@@ -74,14 +74,14 @@ TEST_P(Impressora, TheDialogsShownAndACancelOfTheFirstPrintsNothing) {
   EXPECT_FALSE(form.RDprint->RelatorioAberto());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, Impressora,
-    ::testing::Values(Escolha{"Setup", TDialogo::Setup, {ui::DialogKind::PrinterSetup}},
-                      Escolha{"FormDialog", TDialogo::DoFormulario, {ui::DialogKind::PrintDialog}},
-                      Escolha{"FormDialogThenSetup", TDialogo::DoFormularioESetup,
-                              {ui::DialogKind::PrintDialog, ui::DialogKind::PrinterSetup}},
-                      Escolha{"None", TDialogo::Nenhum, {}}),
-    [](const auto& info) { return std::string(info.param.caso); });
+INSTANTIATE_TEST_SUITE_P(Ways, Impressora,
+                         ::testing::Values(Escolha{"Setup", TDialogo::Setup, {ui::DialogKind::PrinterSetup}},
+                                           Escolha{"FormDialog", TDialogo::DoFormulario, {ui::DialogKind::PrintDialog}},
+                                           Escolha{"FormDialogThenSetup",
+                                                   TDialogo::DoFormularioESetup,
+                                                   {ui::DialogKind::PrintDialog, ui::DialogKind::PrinterSetup}},
+                                           Escolha{"None", TDialogo::Nenhum, {}}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Frame, NumbersAtPrintComeOneByOneFromTheSequence) {
   Nota(102, 0);
@@ -91,11 +91,13 @@ TEST_F(Frame, NumbersAtPrintComeOneByOneFromTheSequence) {
   EXPECT_FALSE(Imprime(Edicao(TDialogo::Nenhum, true), {101, 102, 103}));
   EXPECT_EQ(Numeros(), "004001 004002 000077") << "a printed invoice keeps its number";
   EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)").toString(),
+                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
+                .toString(),
             "4001I 4002I 77I");
   EXPECT_EQ(Sequencia(1).toInt(), 4002);
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-            "4001-2");
+  EXPECT_EQ(
+      Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+      "4001-2");
 }
 
 TEST_F(Frame, InvoicesKeepTheirNumbersWhenTheFormsAreControlled) {

@@ -47,38 +47,60 @@ class Iltrova : public StandaloneFixture {
     return celulas;
   }
   static QStringList Cliente() {
-    return {CelulaEstilo(1, 63, P, "XX"),          CelulaEstilo(6, 33, P, " 5101"),
-            CelulaEstilo(9, 2, P, "ACOUGUE BOM CORTE"), CelulaEstilo(9, 63, P, "12.345.678/0001-95"),
-            CelulaEstilo(9, 85, P, "15/03/2023"),  CelulaEstilo(11, 2, P, "RUA A 10"),
-            CelulaEstilo(11, 48, P, "CENTRO"),     CelulaEstilo(11, 73, P, "01310-100"),
-            CelulaEstilo(13, 2, P, "SAO PAULO"),   CelulaEstilo(13, 45, P, "1133334444"),
+    return {CelulaEstilo(1, 63, P, "XX"),
+            CelulaEstilo(6, 33, P, " 5101"),
+            CelulaEstilo(9, 2, P, "ACOUGUE BOM CORTE"),
+            CelulaEstilo(9, 63, P, "12.345.678/0001-95"),
+            CelulaEstilo(9, 85, P, "15/03/2023"),
+            CelulaEstilo(11, 2, P, "RUA A 10"),
+            CelulaEstilo(11, 48, P, "CENTRO"),
+            CelulaEstilo(11, 73, P, "01310-100"),
+            CelulaEstilo(13, 2, P, "SAO PAULO"),
+            CelulaEstilo(13, 45, P, "1133334444"),
             CelulaEstilo(13, 59, P, "SP")};
   }
   static QStringList Cabeca(std::size_t pagina) {
     if (pagina > 0)
-      return Cliente() + QStringList{CelulaEstilo(1, 86, P, "000011"), CelulaEstilo(6, 1, P, " 5101-VENDA DE PRODUCAO D")};
+      return Cliente() +
+             QStringList{CelulaEstilo(1, 86, P, "000011"), CelulaEstilo(6, 1, P, " 5101-VENDA DE PRODUCAO D")};
     return Cliente() + QStringList{CelulaEstilo(6, 1, P, "VENDA DE PRODUCAO DO ESTA"),
-                                   CelulaEstilo(13, 63, P, "110.042.490.114"), CelulaEstilo(13, 85, P, "hh:nn:ss"),
-                                   CelulaEstilo(16, 2, P, "11-2"), CelulaEstilo(16, 17, P, "14/04/2023"),
+                                   CelulaEstilo(13, 63, P, "110.042.490.114"),
+                                   CelulaEstilo(13, 85, P, "hh:nn:ss"),
+                                   CelulaEstilo(16, 2, P, "11-2"),
+                                   CelulaEstilo(16, 17, P, "14/04/2023"),
                                    CelulaEstilo(16, 31, P, "         110,00")};
   }
   static QStringList Produto(int i, int linha) {
-    return {CelulaEstilo(linha, 1, P, QString("%1").arg(i, 5)), CelulaEstilo(linha, 7, P, QString("P %1").arg(i)),
-            CelulaEstilo(linha, 48, P, "000"),                  CelulaEstilo(linha, 52, P, "KG"),
-            CelulaEstilo(linha, 53, P, "    002"),              CelulaEstilo(linha, 65, P, "  5,0000"),
-            CelulaEstilo(linha, 79, P, "     10,00"),           CelulaEstilo(linha, 94, P, "12")};
+    return {CelulaEstilo(linha, 1, P, QString("%1").arg(i, 5)),
+            CelulaEstilo(linha, 7, P, QString("P %1").arg(i)),
+            CelulaEstilo(linha, 48, P, "000"),
+            CelulaEstilo(linha, 52, P, "KG"),
+            CelulaEstilo(linha, 53, P, "    002"),
+            CelulaEstilo(linha, 65, P, "  5,0000"),
+            CelulaEstilo(linha, 79, P, "     10,00"),
+            CelulaEstilo(linha, 94, P, "12")};
   }
   // The closing blocks with the totals of `produtos` and `servicos` rows of 10,00 each.
   static QStringList Ultima(int produtos, int servicos) {
     const auto dinheiro = [](double v) { return QString::number(v, 'f', 2).replace('.', ','); };
     return {CelulaEstilo(36, 82, P, dinheiro(0.5 * (produtos + servicos))),
             CelulaEstilo(38, 82, P, dinheiro(10.0 * servicos)),
-            CelulaEstilo(41, 8, P, "100,00"),  CelulaEstilo(41, 24, P, "12,00"),  CelulaEstilo(41, 50, P, "0,00"),
-            CelulaEstilo(41, 70, P, "0,00"),   CelulaEstilo(41, 82, P, dinheiro(10.0 * produtos)),
-            CelulaEstilo(43, 8, P, "10,00"),   CelulaEstilo(43, 24, P, "0,00"),   CelulaEstilo(43, 50, P, "0,00"),
-            CelulaEstilo(43, 70, P, "0,00"),   CelulaEstilo(43, 82, P, "100,00"), CelulaEstilo(46, 4, P, "RODOFRIO"),
-            CelulaEstilo(46, 58, P, "2"),      CelulaEstilo(46, 75, P, "ISENTO"), CelulaEstilo(48, 4, P, " "),
-            CelulaEstilo(50, 72, P, ",000"),   CelulaEstilo(50, 85, P, ",000")};
+            CelulaEstilo(41, 8, P, "100,00"),
+            CelulaEstilo(41, 24, P, "12,00"),
+            CelulaEstilo(41, 50, P, "0,00"),
+            CelulaEstilo(41, 70, P, "0,00"),
+            CelulaEstilo(41, 82, P, dinheiro(10.0 * produtos)),
+            CelulaEstilo(43, 8, P, "10,00"),
+            CelulaEstilo(43, 24, P, "0,00"),
+            CelulaEstilo(43, 50, P, "0,00"),
+            CelulaEstilo(43, 70, P, "0,00"),
+            CelulaEstilo(43, 82, P, "100,00"),
+            CelulaEstilo(46, 4, P, "RODOFRIO"),
+            CelulaEstilo(46, 58, P, "2"),
+            CelulaEstilo(46, 75, P, "ISENTO"),
+            CelulaEstilo(48, 4, P, " "),
+            CelulaEstilo(50, 72, P, ",000"),
+            CelulaEstilo(50, 85, P, ",000")};
   }
   static QStringList Riscos() {
     QStringList r;
@@ -87,7 +109,7 @@ class Iltrova : public StandaloneFixture {
     const struct {
       int linha, coluna, largura;
     } riscos[] = {{46, 4, 16}, {46, 58, 3}, {46, 60, 8}, {46, 75, 3}, {48, 4, 16}, {48, 48, 16}, {48, 71, 3},
-                  {48, 75, 9}, {50, 10, 3}, {50, 20, 5}, {50, 72, 7}, {50, 85, 7}, {36, 82, 5}, {38, 82, 5}};
+                  {48, 75, 9}, {50, 10, 3}, {50, 20, 5}, {50, 72, 7}, {50, 85, 7}, {36, 82, 5},  {38, 82, 5}};
     for (const auto& x : riscos) r << CelulaEstilo(x.linha, x.coluna, P, QString(x.largura, '*'));
     return r << CelulaEstilo(62, 5, P, "11");
   }
@@ -162,7 +184,8 @@ TEST_F(Iltrova, FiveServiceLinesAPage) {
 TEST_F(Iltrova, ALongServiceDescriptionInThreeRows) {
   Itens(2, "S");
   const QString d = QString(68, 'A') + QString(31, 'B') + "Ç";
-  Run(QString("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 101001").arg(d));
+  Run(QString("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 101001")
+          .arg(d));
   Imprime();
   EXPECT_EQ(Texto(33, 2), QString(68, 'A'));
   EXPECT_EQ(Texto(34, 2), QString(31, 'B') + "C");
@@ -174,7 +197,8 @@ TEST_F(Iltrova, TheTaxesWithheldWithTheirRates) {
   Itens(1);
   Imprime();
   EXPECT_EQ(Linhas(0, 2, 53, 66), std::vector<int>{}) << "no heading without taxes withheld";
-  Run("INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (4, 'PIS'), (5, 'COFINS'), (11, 'ISS');"
+  Run("INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (4, 'PIS'), (5, 'COFINS'), (11, "
+      "'ISS');"
       "INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
       "ALIQUOTA, IMPOSTO_DEBITADO) VALUES (101, 4, 1, 0.65, 0.4), (101, 4, 1, 0.65, 0.25), (101, 5, 1, 3, 1234.5), "
       "(101, 11, 1, 5, 9); UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");

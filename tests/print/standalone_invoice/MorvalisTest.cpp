@@ -16,13 +16,14 @@ class Morvalis : public StandaloneFixture {
   }
   // `quantos` titles of 30 characters each: "1234567-NN", two blanks, the due date, two blanks, "110,00".
   void Titulos(int quantos) {
-    Run(QString("DELETE FROM TALVO_FIN.TITULO_RECEBER; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
-                "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) "
-                "SELECT 300 + i, '1234567-' || substr('0' || i, -2), 1, 45000 + i, 110 FROM n;"
-                "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-                "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER")
+    Run(QString(
+            "DELETE FROM TALVO_FIN.TITULO_RECEBER; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+            "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) "
+            "SELECT 300 + i, '1234567-' || substr('0' || i, -2), 1, 45000 + i, 110 FROM n;"
+            "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+            "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER")
             .arg(quantos));
     Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");  // the titles keep their numbers
   }
@@ -77,7 +78,8 @@ TEST_F(Morvalis, EveryBlockAtItsPositionAndNothingBelowTheVolumes) {
       {46, 73, "2"},
       {46, 105, "ISENTO"},
   };
-  for (const auto& c : celulas) EXPECT_EQ(Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
+  for (const auto& c : celulas)
+    EXPECT_EQ(Texto(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << "/" << c.coluna;
   EXPECT_EQ(Estilos(4, 128) & rdprint::Comp12, rdprint::Comp12);
   for (const rdprint::Placement& p : sink.documents.at(0).pages.at(0)) EXPECT_LE(p.line, 50) << p.text.toStdString();
 }
@@ -166,16 +168,16 @@ TEST_P(MorvalisItemArea, ThirteenRowsPrintAndFourteenAreRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MorvalisItemArea,
-    ::testing::Values(Area{"thirteen items", 13, 0, false, false}, Area{"fourteen items", 14, 0, false, true},
-                      Area{"an observation of two rows", 11, 160, false, false},
-                      Area{"an observation of two rows over the limit", 12, 160, false, true},
-                      Area{"the freight line counts one", 12, 0, true, false},
-                      Area{"the freight line over the limit", 13, 0, true, true}),
-    [](const auto& info) {
-      QString nome = info.param.caso;
-      return nome.replace(' ', '_').toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, MorvalisItemArea,
+                         ::testing::Values(Area{"thirteen items", 13, 0, false, false},
+                                           Area{"fourteen items", 14, 0, false, true},
+                                           Area{"an observation of two rows", 11, 160, false, false},
+                                           Area{"an observation of two rows over the limit", 12, 160, false, true},
+                                           Area{"the freight line counts one", 12, 0, true, false},
+                                           Area{"the freight line over the limit", 13, 0, true, true}),
+                         [](const auto& info) {
+                           QString nome = info.param.caso;
+                           return nome.replace(' ', '_').toStdString();
+                         });
 
 }  // namespace

@@ -59,38 +59,65 @@ class Ombrela : public StandaloneFixture {
             CelulaEstilo(63, 144, rdprint::Expandido, "004567")};
   }
   static QStringList Item(int i, int linha) {
-    return {CelulaEstilo(linha, 2, C20, QString("%1").arg(i, 7)), CelulaEstilo(linha, 14, C20, QString("ITEM %1").arg(i)),
-            CelulaEstilo(linha, 77, C20, "000"),                  CelulaEstilo(linha, 85, C20, "CX"),
-            CelulaEstilo(linha, 94, C20, "    002"),              CelulaEstilo(linha, 106, C20, "    5,0000"),
-            CelulaEstilo(linha, 126, C20, "     10,00"),          CelulaEstilo(linha, 140, C20, "12,0"),
-            CelulaEstilo(linha, 146, C20, "0,0"),                 CelulaEstilo(linha, 150, C20, "    0,00")};
+    return {CelulaEstilo(linha, 2, C20, QString("%1").arg(i, 7)),
+            CelulaEstilo(linha, 14, C20, QString("ITEM %1").arg(i)),
+            CelulaEstilo(linha, 77, C20, "000"),
+            CelulaEstilo(linha, 85, C20, "CX"),
+            CelulaEstilo(linha, 94, C20, "    002"),
+            CelulaEstilo(linha, 106, C20, "    5,0000"),
+            CelulaEstilo(linha, 126, C20, "     10,00"),
+            CelulaEstilo(linha, 140, C20, "12,0"),
+            CelulaEstilo(linha, 146, C20, "0,0"),
+            CelulaEstilo(linha, 150, C20, "    0,00")};
   }
   static QStringList Ultima() {
-    return {CelulaEstilo(42, 12, C20, "100,00"),  CelulaEstilo(42, 44, C20, "12,00"),    CelulaEstilo(42, 80, C20, "0,00"),
-            CelulaEstilo(42, 110, C20, "0,00"),   CelulaEstilo(42, 138, C20, "100,00"),  CelulaEstilo(44, 12, C20, "10,00"),
-            CelulaEstilo(44, 44, C20, "0,00"),    CelulaEstilo(44, 80, C20, "0,00"),     CelulaEstilo(44, 110, C20, "0,00"),
-            CelulaEstilo(44, 138, C20, "110,00"), CelulaEstilo(47, 1, C20, "RODOFRIO"),  CelulaEstilo(47, 94, C20, "2"),
-            CelulaEstilo(47, 128, C20, "ISENTO"), CelulaEstilo(49, 1, C20, " "),         CelulaEstilo(51, 116, C20, ",000"),
+    return {CelulaEstilo(42, 12, C20, "100,00"),
+            CelulaEstilo(42, 44, C20, "12,00"),
+            CelulaEstilo(42, 80, C20, "0,00"),
+            CelulaEstilo(42, 110, C20, "0,00"),
+            CelulaEstilo(42, 138, C20, "100,00"),
+            CelulaEstilo(44, 12, C20, "10,00"),
+            CelulaEstilo(44, 44, C20, "0,00"),
+            CelulaEstilo(44, 80, C20, "0,00"),
+            CelulaEstilo(44, 110, C20, "0,00"),
+            CelulaEstilo(44, 138, C20, "110,00"),
+            CelulaEstilo(47, 1, C20, "RODOFRIO"),
+            CelulaEstilo(47, 94, C20, "2"),
+            CelulaEstilo(47, 128, C20, "ISENTO"),
+            CelulaEstilo(49, 1, C20, " "),
+            CelulaEstilo(51, 116, C20, ",000"),
             CelulaEstilo(51, 142, C20, ",000"),
             CelulaEstilo(54, 2, C20, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
-            CelulaEstilo(55, 2, C20, "   5101"),              CelulaEstilo(55, 11, C20, "      100,00"),
-            CelulaEstilo(55, 24, C20, "TRIBUTADA INTEGRALME  "), CelulaEstilo(55, 49, C20, "       12,00"),
-            CelulaEstilo(55, 66, C20, "12,00"),       CelulaEstilo(59, 1, C20, "-")};
+            CelulaEstilo(55, 2, C20, "   5101"),
+            CelulaEstilo(55, 11, C20, "      100,00"),
+            CelulaEstilo(55, 24, C20, "TRIBUTADA INTEGRALME  "),
+            CelulaEstilo(55, 49, C20, "       12,00"),
+            CelulaEstilo(55, 66, C20, "12,00"),
+            CelulaEstilo(59, 1, C20, "-")};
   }
   static QStringList Riscos() {
     QStringList r;
     for (int linha : {42, 44})
       for (int coluna : {12, 44, 80, 110, 138}) r << CelulaEstilo(linha, coluna, C20, "******");
-    r << CelulaEstilo(47, 2, C20, QString(16, '*')) << CelulaEstilo(47, 94, C20, "**") << CelulaEstilo(47, 102, C20, QString(8, '*'))
-      << CelulaEstilo(47, 128, C20, QString(8, '*')) << CelulaEstilo(49, 2, C20, QString(16, '*'))
-      << CelulaEstilo(49, 82, C20, QString(16, '*')) << CelulaEstilo(49, 120, C20, "***") << CelulaEstilo(49, 128, C20, QString(9, '*'))
-      << CelulaEstilo(51, 5, C20, "***") << CelulaEstilo(51, 20, C20, "*****") << CelulaEstilo(51, 116, C20, QString(7, '*'))
-      << CelulaEstilo(51, 142, C20, QString(7, '*'));
+    r << CelulaEstilo(47, 2, C20, QString(16, '*')) << CelulaEstilo(47, 94, C20, "**")
+      << CelulaEstilo(47, 102, C20, QString(8, '*')) << CelulaEstilo(47, 128, C20, QString(8, '*'))
+      << CelulaEstilo(49, 2, C20, QString(16, '*')) << CelulaEstilo(49, 82, C20, QString(16, '*'))
+      << CelulaEstilo(49, 120, C20, "***") << CelulaEstilo(49, 128, C20, QString(9, '*'))
+      << CelulaEstilo(51, 5, C20, "***") << CelulaEstilo(51, 20, C20, "*****")
+      << CelulaEstilo(51, 116, C20, QString(7, '*')) << CelulaEstilo(51, 142, C20, QString(7, '*'));
     return r;
   }
   static FormaContinuada Forma() {
-    return {[](std::size_t) { return Cabeca(); }, Item, Ultima(), Riscos(), 19, C20, 10,
-            "DE TRANSPORTE .....  ", 28, "A TRANSPORTAR....    "};
+    return {[](std::size_t) { return Cabeca(); },
+            Item,
+            Ultima(),
+            Riscos(),
+            19,
+            C20,
+            10,
+            "DE TRANSPORTE .....  ",
+            28,
+            "A TRANSPORTAR....    "};
   }
 };
 
@@ -126,12 +153,11 @@ TEST_P(OmbrelaCorpo, SeventeenLinesOnTheFirstPageSixteenOnTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, OmbrelaCorpo,
-    ::testing::Values(Corpo{"Seventeen", 17, {{1, 17, "", ""}}},
-                      Corpo{"Eighteen", 18, {{1, 17, "", "170,00"}, {18, 18, "170,00", ""}}},
-                      Corpo{"ThirtyThree", 33, {{1, 17, "", "170,00"}, {18, 33, "170,00", ""}}},
-                      Corpo{"ThirtyFour",
-                            34,
-                            {{1, 17, "", "170,00"}, {18, 33, "170,00", "330,00"}, {34, 34, "330,00", ""}}}),
+    ::testing::Values(
+        Corpo{"Seventeen", 17, {{1, 17, "", ""}}},
+        Corpo{"Eighteen", 18, {{1, 17, "", "170,00"}, {18, 18, "170,00", ""}}},
+        Corpo{"ThirtyThree", 33, {{1, 17, "", "170,00"}, {18, 33, "170,00", ""}}},
+        Corpo{"ThirtyFour", 34, {{1, 17, "", "170,00"}, {18, 33, "170,00", "330,00"}, {34, 34, "330,00", ""}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // Beyond the pages foreseen from the rows counted at the start, a full page still breaks: descriptions of
@@ -156,7 +182,8 @@ TEST_F(Ombrela, TheBodyObservationAtItsOwnLineBreaks) {
   EXPECT_EQ(Texto(21, 1), QString(27, 'B'));
   EXPECT_EQ(Texto(22, 1), QString(129, 'C')) << "no empty line for the break that ends the first piece";
   EXPECT_EQ(Texto(23, 1), QString(41, 'C'));
-  EXPECT_EQ(Linhas(0, 1), (std::vector<int>{8, 11, 13, 15, 20, 21, 22, 23, 47, 49, 59})) << "head, body, carrier, legend";
+  EXPECT_EQ(Linhas(0, 1), (std::vector<int>{8, 11, 13, 15, 20, 21, 22, 23, 47, 49, 59}))
+      << "head, body, carrier, legend";
 }
 
 TEST_F(Ombrela, WeightForItemsByTheKilogramAndNoQuantityOfZero) {
@@ -182,16 +209,20 @@ TEST_F(Ombrela, FiscalObservationsSummaryAdditionalObservationsAndLegend) {
       "ID_CLASSIFICACAO_FISCAL) VALUES (2, 1, 1, 1);"
       "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 2);"
       "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 2, 1, '000', '" + QString(152, 'F') + QString(48, 'G') + "');"
+      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 2, 1, '000', '" +
+      QString(152, 'F') + QString(48, 'G') +
+      "');"
       "DELETE FROM TALVO_FIS.TRIBUTACAO_SAIDA;"
-      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + QString(79, 'H') + QString(10, 'I') + "'");
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" +
+      QString(79, 'H') + QString(10, 'I') + "'");
   for (int i = 2; i <= 9; ++i)
-    Run(QString("INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
-                "VALUES (%1, 'C%1', 'N%1');"
-                "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) "
-                "VALUES (1%1, %1, %1);"
-                "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-                "CODIGO_PRODUTO, DESCRICAO) VALUES (%1, 101, %1, 'NCM %1')")
+    Run(QString(
+            "INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
+            "VALUES (%1, 'C%1', 'N%1');"
+            "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) "
+            "VALUES (1%1, %1, %1);"
+            "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+            "CODIGO_PRODUTO, DESCRICAO) VALUES (%1, 101, %1, 'NCM %1')")
             .arg(i));
   Imprime();
   EXPECT_EQ(Texto(37, 1), QString(152, 'F'));
@@ -230,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OmbrelaTransportadora,
                          ::testing::Values(Transportadora{"12345678000195", "J", "12.345.678/0001-95"},
                                            Transportadora{"12345678909", "F", "123.456.789-09"},
                                            Transportadora{"12345678909", "X", "12345678909"},
-                                           Transportadora{".", "J", "."},
-                                           Transportadora{"ISENTO", "J", "ISENTO"},
+                                           Transportadora{".", "J", "."}, Transportadora{"ISENTO", "J", "ISENTO"},
                                            Transportadora{"ISENTO", "F", "ISENTO"}));
 
 TEST_F(Ombrela, ACancelledDialogOpensNoReport) {

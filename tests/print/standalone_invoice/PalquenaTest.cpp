@@ -50,8 +50,9 @@ class Palquena : public StandaloneFixture {
     talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint);
   }
   QString Estado() {
-    return Valor("SELECT NOTA_SAIDA || SITUACAO || ifnull(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
-                 "WHERE SEQUENCIAL_NOTA_SAIDA = 101")
+    return Valor(
+               "SELECT NOTA_SAIDA || SITUACAO || ifnull(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+               "WHERE SEQUENCIAL_NOTA_SAIDA = 101")
         .toString();
   }
   QString Titulo() { return Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER").toString(); }
@@ -72,17 +73,20 @@ class Palquena : public StandaloneFixture {
   static QStringList PrimeiraCabeca(const QString& titulo = "4001-2") {
     return Cliente() + QStringList{CelulaEstilo(7, 1, P, "VENDA DE PRODUCAO DO ESTA"),
                                    CelulaEstilo(14, 63, P, "110.042.490.114"), CelulaEstilo(17, 2, P, titulo),
-                                   CelulaEstilo(17, 17, P, "14/04/2023"),
-                                   CelulaEstilo(17, 31, P, "         110,00")};
+                                   CelulaEstilo(17, 17, P, "14/04/2023"), CelulaEstilo(17, 31, P, "         110,00")};
   }
   static QStringList CabecaContinuacao(const QString& numero = "004001") {
     return Cliente() + QStringList{CelulaEstilo(2, 86, P, numero), CelulaEstilo(7, 1, P, " 5101-VENDA DE PRODUCAO D")};
   }
   static QStringList Item(int i, int linha) {
-    return {CelulaEstilo(linha, 1, P, QString("%1").arg(i, 5)),   CelulaEstilo(linha, 7, P, QString("ITEM %1").arg(i)),
-            CelulaEstilo(linha, 48, P, "000"),                    CelulaEstilo(linha, 52, P, "KG"),
-            CelulaEstilo(linha, 53, P, "    002"),                CelulaEstilo(linha, 65, P, "  5,0000"),
-            CelulaEstilo(linha, 79, P, "     10,00"),             CelulaEstilo(linha, 94, P, "12")};
+    return {CelulaEstilo(linha, 1, P, QString("%1").arg(i, 5)),
+            CelulaEstilo(linha, 7, P, QString("ITEM %1").arg(i)),
+            CelulaEstilo(linha, 48, P, "000"),
+            CelulaEstilo(linha, 52, P, "KG"),
+            CelulaEstilo(linha, 53, P, "    002"),
+            CelulaEstilo(linha, 65, P, "  5,0000"),
+            CelulaEstilo(linha, 79, P, "     10,00"),
+            CelulaEstilo(linha, 94, P, "12")};
   }
   static QStringList Ultima() {
     return {CelulaEstilo(42, 8, P, "100,00"),  CelulaEstilo(42, 24, P, "12,00"),   CelulaEstilo(42, 50, P, "0,00"),
@@ -194,7 +198,8 @@ TEST_F(Palquena, TheNextInvoiceAfterASkipTakesTheNumberAfterIt) {
       "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999 WHERE CODIGO_EMPRESA = 1");
   Imprime({101, 102});
   EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)").toString(),
+                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
+                .toString(),
             "1000001 1000002");
   EXPECT_EQ(Sequencia(1).toInt(), 1000002);
 }
@@ -230,7 +235,8 @@ TEST_F(Palquena, TheNumberIsCommittedBeforeTheLayout) {
 
 TEST_F(Palquena, AFailedNumberingRollsBackAndPrintsNothing) {
   Itens(1);
-  Run("CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); END");
+  Run("CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
+      "END");
   Seleciona({101});
   EXPECT_ANY_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint));
   EXPECT_EQ(Estado(), "4567A-");
@@ -280,14 +286,13 @@ TEST_P(PalquenaContinuacao, ThirteenRowsAPageTwelveAfterTheBroughtForwardLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, PalquenaContinuacao,
-    ::testing::Values(Continuacao{"Thirteen", 13, {{1, 13, "", ""}}},
-                      Continuacao{"Fourteen", 14, {{1, 13, "", "130,00"}, {14, 14, "130,00", ""}}},
-                      Continuacao{"TwentyFiveFillTheSecondPage",
-                                  25,
-                                  {{1, 13, "", "130,00"}, {14, 25, "130,00", "250,00"}, {1, 0, "250,00", ""}}},
-                      Continuacao{"TwentySix",
-                                  26,
-                                  {{1, 13, "", "130,00"}, {14, 25, "130,00", "250,00"}, {26, 26, "250,00", ""}}}),
+    ::testing::Values(
+        Continuacao{"Thirteen", 13, {{1, 13, "", ""}}},
+        Continuacao{"Fourteen", 14, {{1, 13, "", "130,00"}, {14, 14, "130,00", ""}}},
+        Continuacao{"TwentyFiveFillTheSecondPage",
+                    25,
+                    {{1, 13, "", "130,00"}, {14, 25, "130,00", "250,00"}, {1, 0, "250,00", ""}}},
+        Continuacao{"TwentySix", 26, {{1, 13, "", "130,00"}, {14, 25, "130,00", "250,00"}, {26, 26, "250,00", ""}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // The observation under its item, condensed: a row of 55 characters, and one of the next 100 when
@@ -315,8 +320,8 @@ TEST_F(Palquena, ProductObservationRowsUnderTheirItem) {
     esperada += c.paginas == 1 ? Ultima() : Riscos() << CelulaEstilo(35, 28, P, "A TRANSPORTAR....    110,00");
     esperada.replaceInStrings("4001-2", "123-2");
     esperada.sort();
-    EXPECT_EQ(PaginaEstilos(0), esperada) << c.itens << " items, " << c.tamanho
-                                          << Diferencas(PaginaEstilos(0), esperada);
+    EXPECT_EQ(PaginaEstilos(0), esperada)
+        << c.itens << " items, " << c.tamanho << Diferencas(PaginaEstilos(0), esperada);
     if (c.paginas == 2) {
       EXPECT_EQ(Texto(22, 1, 1), "DE TRANSPORTE ..... 110,00");
       EXPECT_EQ(Texto(23, 7, 1), "ITEM 12");
@@ -326,12 +331,14 @@ TEST_F(Palquena, ProductObservationRowsUnderTheirItem) {
 
 TEST_F(Palquena, DescriptionsInRowsOf36UpTo180Characters) {
   Itens(1);
-  const QString d = QString(36, 'A') + QString(36, 'B') + QString(36, 'C') + QString(36, 'D') + QString(36, 'E') + "FFFF";
+  const QString d =
+      QString(36, 'A') + QString(36, 'B') + QString(36, 'C') + QString(36, 'D') + QString(36, 'E') + "FFFF";
   Run(QString("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1'").arg(d));
   Imprime();
   EXPECT_EQ(Linhas(0, 7, 22, 35), (std::vector<int>{22, 23, 24, 25, 26}));
   EXPECT_EQ(Texto(26, 7), QString(36, 'E'));
-  Run("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = substr(DESCRICAO, 1, 37); UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+  Run("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = substr(DESCRICAO, 1, 37); UPDATE TALVO_MAT.NOTA_SAIDA SET "
+      "SITUACAO = 'I'");
   sink.documents.clear();
   Imprime();
   EXPECT_EQ(Linhas(0, 7, 22, 35), (std::vector<int>{22, 23}));
@@ -347,11 +354,18 @@ TEST_F(Palquena, FourTitleSlotsByDueDateThenNumber) {
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
       "VALUES (302, 101), (303, 101), (304, 101), (305, 101)");
   Imprime();
-  const QStringList esperada = {
-      CelulaEstilo(17, 2, P, "123-2"),  CelulaEstilo(17, 17, P, "14/04/2023"), CelulaEstilo(17, 31, P, "         110,00"),
-      CelulaEstilo(18, 2, P, "123-3"),  CelulaEstilo(18, 17, P, "24/04/2023"), CelulaEstilo(18, 31, P, "           3,00"),
-      CelulaEstilo(17, 50, P, "123-4"), CelulaEstilo(17, 65, P, "14/05/2023"), CelulaEstilo(17, 78, P, "           4,00"),
-      CelulaEstilo(18, 50, P, "123-5"), CelulaEstilo(18, 65, P, "14/05/2023"), CelulaEstilo(18, 78, P, "           5,00")};
+  const QStringList esperada = {CelulaEstilo(17, 2, P, "123-2"),
+                                CelulaEstilo(17, 17, P, "14/04/2023"),
+                                CelulaEstilo(17, 31, P, "         110,00"),
+                                CelulaEstilo(18, 2, P, "123-3"),
+                                CelulaEstilo(18, 17, P, "24/04/2023"),
+                                CelulaEstilo(18, 31, P, "           3,00"),
+                                CelulaEstilo(17, 50, P, "123-4"),
+                                CelulaEstilo(17, 65, P, "14/05/2023"),
+                                CelulaEstilo(17, 78, P, "           4,00"),
+                                CelulaEstilo(18, 50, P, "123-5"),
+                                CelulaEstilo(18, 65, P, "14/05/2023"),
+                                CelulaEstilo(18, 78, P, "           5,00")};
   QStringList titulos;
   for (const QString& c : PaginaEstilos(0))
     if (c.startsWith("17/") || c.startsWith("18/")) titulos << c;
@@ -384,8 +398,9 @@ TEST_F(Palquena, LineFiftyFourTakesTheObservationsOrThePackagingDeclaration) {
 
   QTemporaryDir pasta;
   const QString ini = pasta.filePath("edicoes.ini");
-  const QString devolucao = "RUA DAS EMBALAGENS, 15 - DISTRITO - RIO VERDE GO - TELEFONE PARA AGENDAMENTO"
-                            "               (64)3621-0000";
+  const QString devolucao =
+      "RUA DAS EMBALAGENS, 15 - DISTRITO - RIO VERDE GO - TELEFONE PARA AGENDAMENTO"
+      "               (64)3621-0000";
   {
     QFile arquivo(ini);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -398,10 +413,12 @@ TEST_F(Palquena, LineFiftyFourTakesTheObservationsOrThePackagingDeclaration) {
   sink.documents.clear();
   Imprime();
   qunsetenv("TALVO_EDITION_SETTINGS");
-  const QString t = QString("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) "
-                            "para suportar os riscos de carregamento, transporte, descarga e transbordo conf. "
-                            "Legislação em vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO "
-                            "DE EMBALAGEM VAZIA:") + devolucao;
+  const QString t = QString(
+                        "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) "
+                        "para suportar os riscos de carregamento, transporte, descarga e transbordo conf. "
+                        "Legislação em vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO "
+                        "DE EMBALAGEM VAZIA:") +
+                    devolucao;
   ASSERT_EQ(t.length(), 374);
   QStringList esperada, impressa;
   for (int k = 0; k < 7; ++k) esperada << CelulaEstilo(54 + k, 2, C17, t.mid(60 * k, 60));
@@ -427,7 +444,8 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
   EXPECT_EQ(Texto(22, 7, 2), "ITEM 1") << "nothing brought in from the first invoice";
   EXPECT_EQ(Texto(44, 82, 2), "110,00");
   EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)").toString(),
+                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
+                .toString(),
             "4001I 4002I");
 }
 

@@ -47,12 +47,18 @@ class Parvenk : public StandaloneFixture {
     return celulas;
   }
   static QStringList Cabeca() {
-    return {CelulaEstilo(8, 2, P, "VENDA DE PRODUCAO DO ESTA"), CelulaEstilo(8, 30, P, " 5101"),
-            CelulaEstilo(11, 2, P, "ACOUGUE BOM CORTE"),        CelulaEstilo(11, 62, P, "12.345.678/0001-95"),
-            CelulaEstilo(11, 85, P, "15/03/2023"),              CelulaEstilo(13, 2, P, "RUA A 10"),
-            CelulaEstilo(13, 53, P, "CENTRO"),                  CelulaEstilo(13, 71, P, "01310-100"),
-            CelulaEstilo(15, 2, P, "SAO PAULO"),                CelulaEstilo(15, 39, P, "1133334444"),
-            CelulaEstilo(15, 58, P, "SP"),                      CelulaEstilo(15, 63, P, "110.042.490.114"),
+    return {CelulaEstilo(8, 2, P, "VENDA DE PRODUCAO DO ESTA"),
+            CelulaEstilo(8, 30, P, " 5101"),
+            CelulaEstilo(11, 2, P, "ACOUGUE BOM CORTE"),
+            CelulaEstilo(11, 62, P, "12.345.678/0001-95"),
+            CelulaEstilo(11, 85, P, "15/03/2023"),
+            CelulaEstilo(13, 2, P, "RUA A 10"),
+            CelulaEstilo(13, 53, P, "CENTRO"),
+            CelulaEstilo(13, 71, P, "01310-100"),
+            CelulaEstilo(15, 2, P, "SAO PAULO"),
+            CelulaEstilo(15, 39, P, "1133334444"),
+            CelulaEstilo(15, 58, P, "SP"),
+            CelulaEstilo(15, 63, P, "110.042.490.114"),
             CelulaEstilo(15, 86, P, "hh:nn:ss")};
   }
   static QStringList Item(int i, int linha) {
@@ -60,21 +66,30 @@ class Parvenk : public StandaloneFixture {
             CelulaEstilo(linha, 69, P, "  5,0000"), CelulaEstilo(linha, 81, P, "     10,00")};
   }
   static QStringList Ultima() {
-    return {CelulaEstilo(43, 6, P, "0,00"),     CelulaEstilo(43, 21, P, "0,00"),  CelulaEstilo(43, 75, P, "110,00"),
-            CelulaEstilo(46, 2, P, "RODOFRIO"), CelulaEstilo(46, 56, P, "2"),     CelulaEstilo(46, 77, P, "ISENTO"),
-            CelulaEstilo(48, 2, P, " "),        CelulaEstilo(50, 71, P, ",000"),  CelulaEstilo(50, 86, P, ",000")};
+    return {CelulaEstilo(43, 6, P, "0,00"),     CelulaEstilo(43, 21, P, "0,00"), CelulaEstilo(43, 75, P, "110,00"),
+            CelulaEstilo(46, 2, P, "RODOFRIO"), CelulaEstilo(46, 56, P, "2"),    CelulaEstilo(46, 77, P, "ISENTO"),
+            CelulaEstilo(48, 2, P, " "),        CelulaEstilo(50, 71, P, ",000"), CelulaEstilo(50, 86, P, ",000")};
   }
   static QStringList Riscos() {
     const struct {
       int linha, coluna, largura;
-    } riscos[] = {{43, 2, 10}, {43, 19, 10}, {43, 72, 19}, {46, 2, 40}, {46, 56, 1},  {46, 59, 10}, {46, 76, 12}, {48, 2, 40},
-                  {48, 50, 21}, {48, 73, 2}, {48, 76, 13}, {50, 2, 7},  {50, 12, 7}, {50, 70, 10}, {50, 85, 10}};
+    } riscos[] = {{43, 2, 10},  {43, 19, 10}, {43, 72, 19}, {46, 2, 40},  {46, 56, 1},
+                  {46, 59, 10}, {46, 76, 12}, {48, 2, 40},  {48, 50, 21}, {48, 73, 2},
+                  {48, 76, 13}, {50, 2, 7},   {50, 12, 7},  {50, 70, 10}, {50, 85, 10}};
     QStringList r;
     for (const auto& x : riscos) r << CelulaEstilo(x.linha, x.coluna, P, QString(x.largura, '*'));
     return r;
   }
   static FormaContinuada Forma() {
-    return {[](std::size_t) { return Cabeca(); }, Item, Ultima(), Riscos(), 18, P, 28, "DE TRANSPORTE ..... ", 28,
+    return {[](std::size_t) { return Cabeca(); },
+            Item,
+            Ultima(),
+            Riscos(),
+            18,
+            P,
+            28,
+            "DE TRANSPORTE ..... ",
+            28,
             "A TRANSPORTAR....    "};
   }
 };

@@ -24,8 +24,9 @@ class Quelbra : public StandaloneFixture {
     talvo::ImprimeNotaAvulsaQuelbra(&form, form.RDprint);
   }
   void Parametros(int tipo, int ipi, double percentual = 0, int frete = 1) {
-    Run(QString("DELETE FROM TALVO_VEN.PARAMETROS; INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_TIPO_NOTA, "
-                "IMPRIME_IPI_NOTA, PERCENTUAL_BASE, IMPRIME_FRETE_NOTA) VALUES (1, %1, %2, %3, %4)")
+    Run(QString(
+            "DELETE FROM TALVO_VEN.PARAMETROS; INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_TIPO_NOTA, "
+            "IMPRIME_IPI_NOTA, PERCENTUAL_BASE, IMPRIME_FRETE_NOTA) VALUES (1, %1, %2, %3, %4)")
             .arg(tipo)
             .arg(ipi)
             .arg(percentual)
@@ -36,29 +37,51 @@ class Quelbra : public StandaloneFixture {
 
   // Invoice 101 as the fixture holds it, numbered `numero`, without company parameters.
   static Celulas Cabecalho(const QString& numero) {
-    return {{7, 148, numero + " [8]"},  {14, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO [64]"},
-            {14, 48, " 5101"},           {17, 5, "501 - ACOUGUE BOM CORTE"},
-            {17, 115, "12.345.678/0001-95"}, {17, 150, "15/03/2023"},
-            {19, 5, "RUA A 10"},          {19, 85, "CENTRO"},
-            {19, 128, "01310-100"},       {21, 5, "SAO PAULO"},
-            {21, 70, "1133334444"},       {21, 98, "SP"},
+    return {{7, 148, numero + " [8]"},
+            {14, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO [64]"},
+            {14, 48, " 5101"},
+            {17, 5, "501 - ACOUGUE BOM CORTE"},
+            {17, 115, "12.345.678/0001-95"},
+            {17, 150, "15/03/2023"},
+            {19, 5, "RUA A 10"},
+            {19, 85, "CENTRO"},
+            {19, 128, "01310-100"},
+            {21, 5, "SAO PAULO"},
+            {21, 70, "1133334444"},
+            {21, 98, "SP"},
             {21, 120, "110042"}};
   }
   static Celulas ItemSimples() {
-    return {{28, 5, "   10101"},     {28, 15, "CONTRAFILE"},  {28, 77, "        ,000"}, {28, 97, "KG"},
-            {28, 105, "    010"},    {28, 121, "     10,00"}, {28, 147, "    100,00"},  {28, 159, "0,00"}};
+    return {{28, 5, "   10101"},  {28, 15, "CONTRAFILE"},  {28, 77, "        ,000"}, {28, 97, "KG"},
+            {28, 105, "    010"}, {28, 121, "     10,00"}, {28, 147, "    100,00"},  {28, 159, "0,00"}};
   }
   static Celulas Rodape(const QString& numero, int colunaIpi = 120) {
-    return {{45, 26, "100,00"},  {45, 60, "12,00"},  {45, 85, "0,00"},    {45, colunaIpi, "0,00"}, {45, 148, "100,00"},
-            {47, 26, "10,00"},   {47, 60, "0,00"},   {47, 85, "0,00"},    {47, colunaIpi, "0,00"}, {47, 148, "110,00"},
-            {50, 9, "RODOFRIO"}, {50, 94, "2"},      {50, 138, "ISENTO"}, {52, 9, " "},
-            {54, 130, ",000"},   {54, 152, ",000"},  {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
+    return {{45, 26, "100,00"},
+            {45, 60, "12,00"},
+            {45, 85, "0,00"},
+            {45, colunaIpi, "0,00"},
+            {45, 148, "100,00"},
+            {47, 26, "10,00"},
+            {47, 60, "0,00"},
+            {47, 85, "0,00"},
+            {47, colunaIpi, "0,00"},
+            {47, 148, "110,00"},
+            {50, 9, "RODOFRIO"},
+            {50, 94, "2"},
+            {50, 138, "ISENTO"},
+            {52, 9, " "},
+            {54, 130, ",000"},
+            {54, 152, ",000"},
+            {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
             {68, 107, numero + " [8]"}};
   }
   static Celulas Resumo() {
     return {{57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"},
-            {58, 10, "   5101"}, {58, 19, "      100,00"}, {58, 32, "TRIBUTADA INTEGRALME  "},
-            {58, 57, "       12,00"}, {58, 74, "12,00"}};
+            {58, 10, "   5101"},
+            {58, 19, "      100,00"},
+            {58, 32, "TRIBUTADA INTEGRALME  "},
+            {58, 57, "       12,00"},
+            {58, 74, "12,00"}};
   }
 };
 
@@ -88,7 +111,8 @@ TEST_F(Quelbra, TheCompanysSwitches) {
   };
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I';"
       "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET IPI = 5, IPI_VALOR = 7.5, CODIGO_SITUACAO_TRIBUTARIA = '000'");
-  for (const Caso& caso : {Caso{0, 0, false}, Caso{1, 1, true}, Caso{2, 0, false}, Caso{3, 1, true}, Caso{4, 2, false}}) {
+  for (const Caso& caso :
+       {Caso{0, 0, false}, Caso{1, 1, true}, Caso{2, 0, false}, Caso{3, 1, true}, Caso{4, 2, false}}) {
     SCOPED_TRACE(caso.tipo);
     sink.documents.clear();
     Parametros(caso.tipo, caso.ipi);
@@ -96,9 +120,17 @@ TEST_F(Quelbra, TheCompanysSwitches) {
     Celulas c = Cabecalho("004567");
     if (caso.marca) c.push_back({8, 105, "XX"});
     if (caso.ipi == 1) {
-      Junta(c, {{28, 5, "   10101"}, {28, 15, "CONTRAFILE"}, {28, 70, "        ,000"}, {28, 86, "000"},
-                {28, 92, "KG"},       {28, 95, "    010"},    {28, 103, "     10,00"},  {28, 127, "    100,00"},
-                {28, 142, "0,00"},    {28, 148, "5,00"},      {28, 154, "    7,50"}});
+      Junta(c, {{28, 5, "   10101"},
+                {28, 15, "CONTRAFILE"},
+                {28, 70, "        ,000"},
+                {28, 86, "000"},
+                {28, 92, "KG"},
+                {28, 95, "    010"},
+                {28, 103, "     10,00"},
+                {28, 127, "    100,00"},
+                {28, 142, "0,00"},
+                {28, 148, "5,00"},
+                {28, 154, "    7,50"}});
       Junta(c, Rodape("004567", 116));
     } else {
       Junta(c, ItemSimples());
@@ -191,7 +223,8 @@ TEST_F(Quelbra, BodyObservationOnOneOrTwoLines) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
   for (int tamanho : {120, 121, 150, 151}) {
     sink.documents.clear();
-    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = substr('A' || replace(hex(zeroblob(300)), '0', 'B'), 1, %1)")
+    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = substr('A' || replace(hex(zeroblob(300)), '0', "
+                "'B'), 1, %1)")
             .arg(tamanho));
     Imprime();
     EXPECT_EQ(Texto(41, 9).length(), std::min(tamanho, 150)) << tamanho;

@@ -77,7 +77,8 @@ QStringList Celulas(std::initializer_list<std::tuple<int, int, QString>> celulas
 
 QStringList Asteriscos(std::initializer_list<std::tuple<int, int, int>> caixas) {
   QStringList r;
-  for (const auto& [linha, coluna, largura] : caixas) r << SorvaneContinuo::CelulaEstilo(linha, coluna, C20, QString(largura, '*'));
+  for (const auto& [linha, coluna, largura] : caixas)
+    r << SorvaneContinuo::CelulaEstilo(linha, coluna, C20, QString(largura, '*'));
   return r;
 }
 
@@ -174,17 +175,17 @@ FormaContinuada Folhas(std::function<QStringList(std::size_t)> cabeca, std::vect
 
 Forma Continuo() {
   const QStringList cabeca = Cabeca({3, 103}, {4, 149}, 85, {10, 3}, 55, 13, 15, 17);
-  const QStringList primeira = Celulas({{20, 17, "CENTO E DEZ REAIS"}, {21, 107, "123-2"}, {21, 130, "14/04/2023"},
-                                        {21, 149, "    110,00"}});
+  const QStringList primeira =
+      Celulas({{20, 17, "CENTO E DEZ REAIS"}, {21, 107, "123-2"}, {21, 130, "14/04/2023"}, {21, 149, "    110,00"}});
   return {"continuo", talvo::ImprimeNotaAvulsaSorvaneContinuo, 25,
           Folhas([=](std::size_t p) { return p == 0 ? cabeca + primeira : cabeca; },
                  {2, 14, 61, 79, 89, 100, 120, 140, 153, 157},
                  Ultima(57, 59, {19, 50, 85, 115, 145}, {19, 50, 85, 115, 145}, {63, 99, 133}, 65, {67, 125, 149}, 71,
                         {72, 87}, {0, 6, 23, 38, 56}, {76, 88}, {85, 40, 108}),
-                 Asteriscos({{57, 19, 8}, {57, 50, 8}, {57, 85, 8}, {57, 115, 8}, {57, 145, 8}, {59, 19, 8},
-                             {59, 50, 8}, {59, 85, 8}, {59, 115, 8}, {59, 145, 8}, {63, 3, 8}, {63, 99, 1},
-                             {63, 107, 8}, {63, 133, 8}, {65, 3, 8}, {65, 96, 8}, {65, 126, 2}, {65, 133, 8},
-                             {67, 5, 8}, {67, 23, 8}, {67, 128, 8}, {67, 151, 8}}),
+                 Asteriscos({{57, 19, 8},  {57, 50, 8},  {57, 85, 8},  {57, 115, 8}, {57, 145, 8}, {59, 19, 8},
+                             {59, 50, 8},  {59, 85, 8},  {59, 115, 8}, {59, 145, 8}, {63, 3, 8},   {63, 99, 1},
+                             {63, 107, 8}, {63, 133, 8}, {65, 3, 8},   {65, 96, 8},  {65, 126, 2}, {65, 133, 8},
+                             {67, 5, 8},   {67, 23, 8},  {67, 128, 8}, {67, 151, 8}}),
                  28)};
 }
 
@@ -196,27 +197,27 @@ Forma Pardel() {
                  {1, 10, 53, 70, 75, 79, 88, 110, 132, 136},
                  Ultima(53, 56, {18, 45, 80, 110, 145}, {19, 45, 80, 110, 145}, {60, 92, 133}, 62, {65, 117, 145}, 68,
                         {71, 3}, {0, 7, 23, 41, 57}, {73, 3}, {84, 2, 68}),
-                 Asteriscos({{53, 18, 8}, {53, 45, 8}, {53, 80, 8}, {53, 110, 8}, {53, 145, 8}, {56, 19, 8},
-                             {56, 45, 8}, {56, 80, 8}, {56, 110, 8}, {56, 145, 8}, {60, 2, 8}, {60, 92, 1},
-                             {60, 98, 8}, {60, 133, 8}, {62, 3, 8}, {62, 80, 8}, {62, 119, 2}, {62, 133, 8},
-                             {65, 5, 8}, {65, 23, 8}, {65, 117, 8}, {65, 145, 8}}),
+                 Asteriscos({{53, 18, 8}, {53, 45, 8},  {53, 80, 8},  {53, 110, 8}, {53, 145, 8}, {56, 19, 8},
+                             {56, 45, 8}, {56, 80, 8},  {56, 110, 8}, {56, 145, 8}, {60, 2, 8},   {60, 92, 1},
+                             {60, 98, 8}, {60, 133, 8}, {62, 3, 8},   {62, 80, 8},  {62, 119, 2}, {62, 133, 8},
+                             {65, 5, 8},  {65, 23, 8},  {65, 117, 8}, {65, 145, 8}}),
                  28)};
 }
 
 Forma Kelmo() {
   const QStringList cabeca = Cabeca({2, 102}, {3, 147}, 83, {9, 3}, 55, 12, 14, 16);
-  const QStringList primeira = Celulas({{19, 17, "CENTO E DEZ REAIS"}, {19, 107, "123-2"}, {19, 130, "14/04/2023"},
-                                        {19, 149, "    110,00"}});
+  const QStringList primeira =
+      Celulas({{19, 17, "CENTO E DEZ REAIS"}, {19, 107, "123-2"}, {19, 130, "14/04/2023"}, {19, 149, "    110,00"}});
   return {"kelmo", talvo::ImprimeNotaAvulsaSorvaneKelmo, 25,
           Folhas([=](std::size_t p) { return p == 0 ? cabeca + primeira : cabeca; },
                  {2, 14, 61, 79, 89, 100, 120, 140, 153},
                  Ultima(52, 54, {19, 50, 85, 115, 145}, {19, 50, 85, 115, 145}, {58, 99, 133}, 60, {62, 125, 149}, 64,
                         {69, 3}, {0, 9, 23, 43, 62}, {71, 3}, {84, 40, 108}) +
                      Celulas({{69, 108, "004567"}}),
-                 Asteriscos({{52, 19, 8}, {52, 50, 8}, {52, 85, 8}, {52, 115, 8}, {52, 145, 8}, {54, 19, 8},
-                             {54, 50, 8}, {54, 85, 8}, {54, 115, 8}, {54, 145, 8}, {58, 3, 8}, {58, 99, 1},
-                             {58, 107, 8}, {58, 133, 8}, {60, 3, 8}, {60, 96, 8}, {60, 126, 2}, {60, 133, 8},
-                             {62, 11, 8}, {62, 23, 8}, {62, 125, 8}, {62, 149, 8}}),
+                 Asteriscos({{52, 19, 8},  {52, 50, 8},  {52, 85, 8},  {52, 115, 8}, {52, 145, 8}, {54, 19, 8},
+                             {54, 50, 8},  {54, 85, 8},  {54, 115, 8}, {54, 145, 8}, {58, 3, 8},   {58, 99, 1},
+                             {58, 107, 8}, {58, 133, 8}, {60, 3, 8},   {60, 96, 8},  {60, 126, 2}, {60, 133, 8},
+                             {62, 11, 8},  {62, 23, 8},  {62, 125, 8}, {62, 149, 8}}),
                  27)};
 }
 
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, CarryOver, ::testing::Values(Continuo(), Pardel(
 TEST_F(SorvaneContinuo, AFurtherDescriptionRowCarriesItsItemsValue) {
   Itens(24);
   Run("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
-      "VALOR_TOTAL) VALUES (101025, 101, '" + QString(45, 'L') + "FIM', 7)");
+      "VALOR_TOTAL) VALUES (101025, 101, '" +
+      QString(45, 'L') + "FIM', 7)");
   Imprime(talvo::ImprimeNotaAvulsaSorvaneContinuo);
   ASSERT_EQ(Paginas(), 2u);
   EXPECT_EQ(Texto(52, 14), QString(45, 'L'));
@@ -335,9 +337,11 @@ TEST_F(SorvaneContinuo, TitlesAndWordsOfEachForm) {
 
 TEST_F(SorvaneContinuo, NcmLegendOfEachForm) {
   for (int n = 1; n <= 9; ++n)
-    Run(QString("INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
-                "VALUES (%1, 'C%1', '0202.%1');"
-                "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) VALUES (%1, %1, %1);")
+    Run(QString(
+            "INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
+            "VALUES (%1, 'C%1', '0202.%1');"
+            "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) VALUES (%1, "
+            "%1, %1);")
             .arg(n + 10));
   Itens(1);
   Run("WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 19) "
@@ -371,7 +375,8 @@ TEST_F(SorvaneContinuo, KelmoNamesAThirdPlantAndDispatchKeepsTheSpooler) {
     arquivo.write("[sorvane_tossin]\nProdutorEmpresa9=FRIGORIFICO KELMO LTDA\n");
   }
   qputenv("TALVO_EDITION_SETTINGS", ini.toUtf8());
-  Run("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (9, 'PLANTA 9', '909'), (4, 'PLANTA 4', NULL);"
+  Run("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (9, 'PLANTA 9', '909'), (4, 'PLANTA "
+      "4', NULL);"
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (9, 1), (4, 1);"
       "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 9");
   Itens(1);

@@ -90,7 +90,7 @@ TEST_F(SorvaneRuvet, FourBillsPrintTheFifthDoesNot) {
     int linha, coluna;
     const char* texto;
   } celulas[] = {
-      {17, 12, "1-1"}, {17, 38, "16/03/2023"}, {17, 57, "     10,00"}, {17, 79, "1-2"},
+      {17, 12, "1-1"}, {17, 38, "16/03/2023"}, {17, 57, "     10,00"},  {17, 79, "1-2"},
       {18, 12, "1-3"}, {18, 79, "1-4"},        {18, 104, "19/03/2023"}, {18, 123, "     40,00"},
   };
   for (const auto& c : celulas) EXPECT_EQ(Texto(c.linha, c.coluna), c.texto) << c.linha << "/" << c.coluna;
@@ -119,7 +119,9 @@ QStringList SemHoraDaImpressao(QStringList pagina) {
   pagina.removeIf([](const QString& c) { return c.startsWith("15/123 "); });
   return pagina;
 }
-QString MovidaParaALinha(int linha, const QString& celula) { return QString("%1").arg(linha, 2, 10, QChar('0')) + celula.mid(2); }
+QString MovidaParaALinha(int linha, const QString& celula) {
+  return QString("%1").arg(linha, 2, 10, QChar('0')) + celula.mid(2);
+}
 
 // The item area ends above the totals on line 39: eighteen lines from line 21, the CIF freight line and
 // the empty line before the observations included. Each page printed is that of one item with the
@@ -133,8 +135,8 @@ TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
     bool recusada;
     int linhaObservacao;
     int linhaCif;
-  } casos[] = {{18, false, false, false, 0, 0}, {19, false, false, true, 0, 0}, {16, false, true, false, 0, 38},
-               {17, false, true, false, 0, 38}, {18, false, true, true, 0, 0},  {16, true, false, false, 38, 0},
+  } casos[] = {{18, false, false, false, 0, 0}, {19, false, false, true, 0, 0},  {16, false, true, false, 0, 38},
+               {17, false, true, false, 0, 38}, {18, false, true, true, 0, 0},   {16, true, false, false, 38, 0},
                {17, true, false, true, 0, 0},   {15, true, true, false, 37, 38}, {16, true, true, true, 0, 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.itens << (c.observacao ? " observation" : "") << (c.cif ? " CIF" : ""));
@@ -180,9 +182,11 @@ TEST_F(SorvaneRuvet, TheItemAreaEndsAboveTheTotals) {
       for (const QString& celula : linhaDoItem) esperada << MovidaParaALinha(linha, celula);
     const QString descricao = linhaDoItem.filter(QRegularExpression("^21/016 ")).value(0);
     if (c.observacao)
-      esperada << MovidaParaALinha(c.linhaObservacao, descricao.left(descricao.lastIndexOf(' ') + 1) + "ENTREGA IMEDIATA");
+      esperada << MovidaParaALinha(c.linhaObservacao,
+                                   descricao.left(descricao.lastIndexOf(' ') + 1) + "ENTREGA IMEDIATA");
     esperada.sort();
-    EXPECT_EQ(SemHoraDaImpressao(PaginaEstilos(0)), esperada) << Diferencas(SemHoraDaImpressao(PaginaEstilos(0)), esperada);
+    EXPECT_EQ(SemHoraDaImpressao(PaginaEstilos(0)), esperada)
+        << Diferencas(SemHoraDaImpressao(PaginaEstilos(0)), esperada);
   }
 }
 

@@ -68,27 +68,62 @@ TEST_F(Sorvane, OwnFormWholePageAndItsWriteBack) {
   EXPECT_EQ(std::tuple(d.lines, d.columns, d.lpp, d.defaultPitch), std::tuple(86, 160, rdprint::Oito, rdprint::S20cpp));
   EXPECT_FALSE(form.RDprint->UsaGerenciadorImpr) << "the host's spooler setting stays";
   ASSERT_EQ(Paginas(), 1u);
-  QStringList esperada = {
-      C(4, 98, "004567", C12),  C(6, 98, "XX"),           C(12, 1, "VENDA"),
-      C(12, 52, "5.101"),       C(16, 1, "501 - ACOUGUE BOM CORTE"), C(16, 96, "12.345.678/0001-95"),
-      C(16, 140, "15/03/2023"), C(19, 1, "RUA A 10"),     C(19, 83, "CENTRO"),
-      C(19, 112, "01310-100"),  C(21, 1, "SAO PAULO"),    C(21, 61, "1133334444"),
-      C(21, 89, "SP"),          C(21, 96, "110042"),      C(21, 140, "hh:mm:ss"),
-      C(25, 14, "CENTO E DEZ REAIS"), C(25, 101, "123-2"), C(25, 123, "14/04/2023"),
-      C(25, 145, "    110,00"), C(33, 1, "  10101"),      C(33, 11, "CONTRAFILE"),
-      C(33, 60, "    010"),     C(33, 70, "A"),           C(33, 84, "KG"),
-      C(33, 97, "   ,00"),      C(33, 113, "   10,0000"), C(33, 135, "    100,00"),
-      C(33, 149, "0,0"),        C(33, 155, "0,0"),        C(34, 11, "LOTE 7"),
-      C(56, 19, "100,00"),      C(56, 50, "12,00"),       C(56, 85, "0,00"),
-      C(56, 115, "0,00"),       C(56, 145, "100,00"),     C(59, 19, "10,00"),
-      C(59, 50, "0,00"),        C(59, 85, "0,00"),        C(59, 115, "0,00"),
-      C(59, 145, "110,00"),     C(63, 2, "RODOFRIO"),     C(63, 95, "2"),
-      C(63, 126, "ISENTO"),     C(65, 2, " "),            C(68, 120, ",00"),
-      C(68, 146, ",00"),        C(71, 2, "MERCADORIA PRODUZIDA POR FRIGO TESTE SIF 1234"),
-      C(72, 81, "   5101"),     C(72, 90, "      100,00"), C(72, 103, "TRIBUTADA INTEGRALME  "),
-      C(72, 128, "       12,00"), C(72, 145, "12,00"),    C(73, 2, "ENTREGA NA DOCA 4"),
-      C(77, 84, "A-0201.30.00"), C(86, 36, "Cliente: 501 - ACOUGUE BOM CORTE"),
-      C(86, 104, "Valor Total: 110,00")};
+  QStringList esperada = {C(4, 98, "004567", C12),
+                          C(6, 98, "XX"),
+                          C(12, 1, "VENDA"),
+                          C(12, 52, "5.101"),
+                          C(16, 1, "501 - ACOUGUE BOM CORTE"),
+                          C(16, 96, "12.345.678/0001-95"),
+                          C(16, 140, "15/03/2023"),
+                          C(19, 1, "RUA A 10"),
+                          C(19, 83, "CENTRO"),
+                          C(19, 112, "01310-100"),
+                          C(21, 1, "SAO PAULO"),
+                          C(21, 61, "1133334444"),
+                          C(21, 89, "SP"),
+                          C(21, 96, "110042"),
+                          C(21, 140, "hh:mm:ss"),
+                          C(25, 14, "CENTO E DEZ REAIS"),
+                          C(25, 101, "123-2"),
+                          C(25, 123, "14/04/2023"),
+                          C(25, 145, "    110,00"),
+                          C(33, 1, "  10101"),
+                          C(33, 11, "CONTRAFILE"),
+                          C(33, 60, "    010"),
+                          C(33, 70, "A"),
+                          C(33, 84, "KG"),
+                          C(33, 97, "   ,00"),
+                          C(33, 113, "   10,0000"),
+                          C(33, 135, "    100,00"),
+                          C(33, 149, "0,0"),
+                          C(33, 155, "0,0"),
+                          C(34, 11, "LOTE 7"),
+                          C(56, 19, "100,00"),
+                          C(56, 50, "12,00"),
+                          C(56, 85, "0,00"),
+                          C(56, 115, "0,00"),
+                          C(56, 145, "100,00"),
+                          C(59, 19, "10,00"),
+                          C(59, 50, "0,00"),
+                          C(59, 85, "0,00"),
+                          C(59, 115, "0,00"),
+                          C(59, 145, "110,00"),
+                          C(63, 2, "RODOFRIO"),
+                          C(63, 95, "2"),
+                          C(63, 126, "ISENTO"),
+                          C(65, 2, " "),
+                          C(68, 120, ",00"),
+                          C(68, 146, ",00"),
+                          C(71, 2, "MERCADORIA PRODUZIDA POR FRIGO TESTE SIF 1234"),
+                          C(72, 81, "   5101"),
+                          C(72, 90, "      100,00"),
+                          C(72, 103, "TRIBUTADA INTEGRALME  "),
+                          C(72, 128, "       12,00"),
+                          C(72, 145, "12,00"),
+                          C(73, 2, "ENTREGA NA DOCA 4"),
+                          C(77, 84, "A-0201.30.00"),
+                          C(86, 36, "Cliente: 501 - ACOUGUE BOM CORTE"),
+                          C(86, 104, "Valor Total: 110,00")};
   esperada.sort();
   EXPECT_EQ(PaginaImpressa(), esperada) << Diferencas(PaginaImpressa(), esperada);
   // The printed mark and the titles under the invoice's own number; the company's last number never lowered.
@@ -105,8 +140,8 @@ TEST_F(Sorvane, OwnFormWholePageAndItsWriteBack) {
 struct Despacho {
   const char* caso;
   std::vector<std::pair<int, int>> notas;  // key, company
-  int linhas;        // of the report's page
-  int linhaMarca;    // of the mark "XX" at its column
+  int linhas;                              // of the report's page
+  int linhaMarca;                          // of the mark "XX" at its column
   int colunaMarca;
   bool abortada;
 };
@@ -121,7 +156,9 @@ TEST_P(Dispatch, TheHighestCompanyOfTheSelectionDecides) {
   std::vector<int> chaves;
   for (const auto& [chave, empresa] : c.notas) {
     if (chave != 101) Nota(chave, chave);
-    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = %2").arg(empresa).arg(chave));
+    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = %2")
+            .arg(empresa)
+            .arg(chave));
     chaves.push_back(chave);
   }
   Run("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
@@ -163,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct Corpo {
   const char* caso;
   int itens;
-  int tamanho;      // characters of each description
-  int observacao;   // characters of the body observation
+  int tamanho;     // characters of each description
+  int observacao;  // characters of the body observation
   bool cif;
   bool recusada;
-  int linhaCif;     // 0: none
+  int linhaCif;  // 0: none
 };
 
 class BodyLimit : public Sorvane, public ::testing::WithParamInterface<Corpo> {};
@@ -187,8 +224,7 @@ TEST_P(BodyLimit, TwentyRowsWithTheFreightClausePassAndTwentyOneAreRefused) {
   }
   EXPECT_EQ(Situacao(101), "I");
   const QString clausula = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,50";
-  for (int linha = 33; linha <= 55; ++linha)
-    EXPECT_EQ(Texto(linha, 11) == clausula, linha == c.linhaCif) << linha;
+  for (int linha = 33; linha <= 55; ++linha) EXPECT_EQ(Texto(linha, 11) == clausula, linha == c.linhaCif) << linha;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,10 +282,13 @@ TEST_F(Sorvane, ProducerLineByCompany) {
   {
     QFile arquivo(ini);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("[sorvane_tossin]\nProdutorEmpresa2=FRIGORIFICO DA FILIAL S.A.\nProdutorEmpresa6=CARNES DO CENTRO OESTE S.A.\n");
+    arquivo.write(
+        "[sorvane_tossin]\nProdutorEmpresa2=FRIGORIFICO DA FILIAL S.A.\nProdutorEmpresa6=CARNES DO CENTRO OESTE "
+        "S.A.\n");
   }
   qputenv("TALVO_EDITION_SETTINGS", ini.toUtf8());
-  Run("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (6, 'PLANTA 6', '77'), (15, 'PLANTA 15', '99')");
+  Run("INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (6, 'PLANTA 6', '77'), (15, 'PLANTA "
+      "15', '99')");
   const struct {
     int empresa;
     const char* linha;
@@ -274,7 +313,8 @@ TEST_F(Sorvane, ThreeSummaryRowsThenTheObservationsInTwoRowsOfSeventy) {
   Run("INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
       "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES "
       "(101, 1, 1, '5102', 50, 7, 3.5, 'REDUZIDA'), (101, 1, 1, '5103', 20, 18, 3.6, 'CHEIA');"
-      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + QString(70, 'A') + QString(30, 'B') + "'");
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" +
+      QString(70, 'A') + QString(30, 'B') + "'");
   EXPECT_FALSE(Imprime({101}));
   EXPECT_EQ(Linhas(0, 81), (std::vector<int>{72, 73, 74}));
   EXPECT_EQ(Texto(75, 2), QString(70, 'A'));
@@ -283,11 +323,13 @@ TEST_F(Sorvane, ThreeSummaryRowsThenTheObservationsInTwoRowsOfSeventy) {
 
 TEST_F(Sorvane, EightNcmCodesOnTwoLines) {
   for (int n = 2; n <= 9; ++n)
-    Run(QString("INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
-                "VALUES (%1, 'C%1', '0202.%1');"
-                "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) VALUES (%1, %1, %1);"
-                "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-                "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) VALUES (%1, 101, %1, 'X', 'KG', 1)")
+    Run(QString(
+            "INSERT INTO TALVO_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
+            "VALUES (%1, 'C%1', '0202.%1');"
+            "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_CLASSIFICACAO_FISCAL) VALUES (%1, "
+            "%1, %1);"
+            "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+            "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) VALUES (%1, 101, %1, 'X', 'KG', 1)")
             .arg(n));
   EXPECT_FALSE(Imprime({101}));
   int codigos = 0;

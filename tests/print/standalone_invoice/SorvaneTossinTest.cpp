@@ -36,10 +36,10 @@ class SorvaneTossin : public StandaloneFixture {
 // Item-area rows: items, description continuation rows, body observation rows and the CIF freight line.
 struct Area {
   const char* caso;
-  int curtas;       // items of one row
-  int longas;       // items of 51 characters: two rows
-  int observacao;   // characters of the body observation
-  bool cif;         // freight paid by the sender, above 0
+  int curtas;      // items of one row
+  int longas;      // items of 51 characters: two rows
+  int observacao;  // characters of the body observation
+  bool cif;        // freight paid by the sender, above 0
   bool recusada;
 };
 
@@ -49,8 +49,10 @@ TEST_P(ItemArea, TwentyRowsPrintAndTwentyOneAreRefused) {
   const Area& a = GetParam();
   Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
   Itens(101, a.curtas);
-  if (a.longas) Run(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-                            "DESCRICAO) VALUES (900001, 101, '%1')").arg(QString(51, 'L')));
+  if (a.longas)
+    Run(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                "DESCRICAO) VALUES (900001, 101, '%1')")
+            .arg(QString(51, 'L')));
   Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1', TIPO_FRETE = '%2'")
           .arg(QString(a.observacao, 'O'), a.cif ? "C" : "F"));
 
@@ -67,19 +69,19 @@ TEST_P(ItemArea, TwentyRowsPrintAndTwentyOneAreRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ItemArea,
-    ::testing::Values(Area{"twenty items", 20, 0, 0, false, false}, Area{"twenty-one items", 21, 0, 0, false, true},
-                      Area{"a long description counts two", 18, 1, 0, false, false},
-                      Area{"a long description over the limit", 19, 1, 0, false, true},
-                      Area{"a long observation counts two", 18, 0, 123, false, false},
-                      Area{"a long observation over the limit", 19, 0, 123, false, true},
-                      Area{"the freight line counts one", 19, 0, 0, true, false},
-                      Area{"the freight line over the limit", 20, 0, 0, true, true}),
-    [](const auto& info) {
-      QString nome = info.param.caso;
-      return nome.replace(' ', '_').replace('-', '_').toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, ItemArea,
+                         ::testing::Values(Area{"twenty items", 20, 0, 0, false, false},
+                                           Area{"twenty-one items", 21, 0, 0, false, true},
+                                           Area{"a long description counts two", 18, 1, 0, false, false},
+                                           Area{"a long description over the limit", 19, 1, 0, false, true},
+                                           Area{"a long observation counts two", 18, 0, 123, false, false},
+                                           Area{"a long observation over the limit", 19, 0, 123, false, true},
+                                           Area{"the freight line counts one", 19, 0, 0, true, false},
+                                           Area{"the freight line over the limit", 20, 0, 0, true, true}),
+                         [](const auto& info) {
+                           QString nome = info.param.caso;
+                           return nome.replace(' ', '_').replace('-', '_').toStdString();
+                         });
 
 TEST_F(SorvaneTossin, FreightLineOnlyWhenTheSenderPaysAFreight) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C'");
@@ -119,7 +121,8 @@ TEST_F(SorvaneTossin, ObservationsAfterOneEmptyLineUnderTheItems) {
   ASSERT_EQ(frete.size(), 1) << "one item on line 22, the empty line, the freight line on 24";
   const QString estilo = frete[0].section(' ', 1, 1);
   esperada.removeOne(frete[0]);
-  esperada << "24/016 " + estilo + " ENTREGA IMEDIATA" << "25/016 " + estilo + " ICMS DIFERIDO"
+  esperada << "24/016 " + estilo + " ENTREGA IMEDIATA"
+           << "25/016 " + estilo + " ICMS DIFERIDO"
            << "26/016 " + estilo + " " + cif;
   esperada.sort();
 
@@ -133,8 +136,9 @@ TEST_F(SorvaneTossin, ObservationsAfterOneEmptyLineUnderTheItems) {
 TEST_F(SorvaneTossin, WriteBackRenumbersTheTitlesAndSetsTheCompanysSequence) {
   Imprime({101});
   EXPECT_EQ(Situacao(101), "I");
-  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
-            "4567-2");
+  EXPECT_EQ(
+      Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),
+      "4567-2");
   EXPECT_EQ(Sequencia(1).toInt(), 4567);
 }
 
@@ -213,9 +217,9 @@ TEST_F(SorvaneTossin, FiveBillsPrintTheSixthDoesNot) {
     int linha, coluna;
     const char* texto;
   } celulas[] = {
-      {17, 12, "1-1"}, {17, 38, "16/03/2023"}, {17, 57, "     10,00"}, {17, 79, "1-2"}, {18, 12, "1-3"},
-      {18, 79, "1-4"}, {19, 79, "1-5"},        {19, 104, "20/03/2023"}, {19, 123, "     50,00"},
-      {19, 12, ""},    {19, 38, ""},           {19, 57, ""},
+      {17, 12, "1-1"},         {17, 38, "16/03/2023"}, {17, 57, "     10,00"}, {17, 79, "1-2"},
+      {18, 12, "1-3"},         {18, 79, "1-4"},        {19, 79, "1-5"},        {19, 104, "20/03/2023"},
+      {19, 123, "     50,00"}, {19, 12, ""},           {19, 38, ""},           {19, 57, ""},
   };
   for (const auto& c : celulas) EXPECT_EQ(Texto(c.linha, c.coluna), c.texto) << c.linha << "/" << c.coluna;
   for (const rdprint::Placement& p : sink.documents.at(0).pages.at(0)) EXPECT_NE(p.text, "1-6");

@@ -1,7 +1,7 @@
 #include "StandaloneFixture.h"
 
-#include "platform/db/Query.h"
 #include "../common/RecordedCell.h"
+#include "platform/db/Query.h"
 
 StandaloneFixture::StandaloneFixture() {
   db.LendAs("Data_Base");
@@ -9,11 +9,13 @@ StandaloneFixture::StandaloneFixture() {
 }
 
 QString StandaloneFixture::Situacao(int chave) {
-  return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(chave)).toString();
+  return Valor(QString("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(chave))
+      .toString();
 }
 
 QVariant StandaloneFixture::Sequencia(int empresa) {
-  return Valor(QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
+  return Valor(
+      QString("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
 }
 
 void StandaloneFixture::Seleciona(std::initializer_list<int> chaves) {
@@ -30,10 +32,11 @@ void StandaloneFixture::Nota(int chave, int numero) {
 }
 
 void StandaloneFixture::Itens(int chave, int quantos, int tamanho) {
-  Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-              "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
-              "CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) "
-              "SELECT %1 * 1000 + i, %1, substr(replace(hex(zeroblob(%3)), '0', 'X'), 1, %3), 'KG', 1 FROM n")
+  Run(QString(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+          "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
+          "CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) "
+          "SELECT %1 * 1000 + i, %1, substr(replace(hex(zeroblob(%3)), '0', 'X'), 1, %3), 'KG', 1 FROM n")
           .arg(chave)
           .arg(quantos)
           .arg(tamanho));

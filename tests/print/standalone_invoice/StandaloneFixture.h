@@ -6,13 +6,12 @@
 #include "platform/ui/Responder.h"
 #include "standin/DbFixture.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 #include <ostream>
 #include <vector>
 
@@ -42,9 +41,9 @@ struct FormaContinuada {
   int PrimeiraLinha;   // of the page's first row
   int Estilo;          // of the carried totals
   int ColunaEntra;
-  QString Entra;       // before the total brought in
+  QString Entra;  // before the total brought in
   int ColunaSai;
-  QString Sai;         // before the total carried out
+  QString Sai;               // before the total carried out
   int LinhaContinuacao = 0;  // of a further page's first row, where not PrimeiraLinha
 };
 

@@ -63,21 +63,36 @@ class TulvenaProsk : public StandaloneFixture {
             CelulaEstilo(18, 130, C20, "14/04/2023"), CelulaEstilo(18, 149, C20, "    110,00")};
   }
   static QStringList Item(int i, int linha) {
-    return {CelulaEstilo(linha, 1, C20, QString("%1").arg(i, 8)), CelulaEstilo(linha, 10, C20, QString("ITEM %1").arg(i)),
-            CelulaEstilo(linha, 73, C20, "000"),                  CelulaEstilo(linha, 79, C20, "CX"),
-            CelulaEstilo(linha, 85, C20, "    0002"),             CelulaEstilo(linha, 104, C20, "    5,0000"),
-            CelulaEstilo(linha, 136, C20, "     10,00"),          CelulaEstilo(linha, 150, C20, "12,0"),
+    return {CelulaEstilo(linha, 1, C20, QString("%1").arg(i, 8)),
+            CelulaEstilo(linha, 10, C20, QString("ITEM %1").arg(i)),
+            CelulaEstilo(linha, 73, C20, "000"),
+            CelulaEstilo(linha, 79, C20, "CX"),
+            CelulaEstilo(linha, 85, C20, "    0002"),
+            CelulaEstilo(linha, 104, C20, "    5,0000"),
+            CelulaEstilo(linha, 136, C20, "     10,00"),
+            CelulaEstilo(linha, 150, C20, "12,0"),
             CelulaEstilo(linha, 157, C20, "0,0")};
   }
   static QStringList Ultima() {
-    return {CelulaEstilo(59, 17, C20, "100,00"),   CelulaEstilo(59, 50, C20, "12,00"),    CelulaEstilo(59, 82, C20, "0,00"),
-            CelulaEstilo(59, 115, C20, "0,00"),    CelulaEstilo(59, 150, C20, "100,00"),  CelulaEstilo(61, 17, C20, "10,00"),
-            CelulaEstilo(61, 50, C20, "0,00"),     CelulaEstilo(61, 82, C20, "0,00"),     CelulaEstilo(61, 115, C20, "0,00"),
-            CelulaEstilo(61, 150, C20, "110,00"),  CelulaEstilo(64, 3, C20, "RODOFRIO"),  CelulaEstilo(64, 101, C20, "2"),
-            CelulaEstilo(64, 135, C20, "ISENTO"),  CelulaEstilo(66, 3, C20, " "),         CelulaEstilo(68, 123, C20, "       ,00"),
+    return {CelulaEstilo(59, 17, C20, "100,00"),
+            CelulaEstilo(59, 50, C20, "12,00"),
+            CelulaEstilo(59, 82, C20, "0,00"),
+            CelulaEstilo(59, 115, C20, "0,00"),
+            CelulaEstilo(59, 150, C20, "100,00"),
+            CelulaEstilo(61, 17, C20, "10,00"),
+            CelulaEstilo(61, 50, C20, "0,00"),
+            CelulaEstilo(61, 82, C20, "0,00"),
+            CelulaEstilo(61, 115, C20, "0,00"),
+            CelulaEstilo(61, 150, C20, "110,00"),
+            CelulaEstilo(64, 3, C20, "RODOFRIO"),
+            CelulaEstilo(64, 101, C20, "2"),
+            CelulaEstilo(64, 135, C20, "ISENTO"),
+            CelulaEstilo(66, 3, C20, " "),
+            CelulaEstilo(68, 123, C20, "       ,00"),
             CelulaEstilo(68, 150, C20, "       ,00"),
             CelulaEstilo(71, 3, C20, "MERCADORIA PRODUZIDA POR FRIGO TESTE SIF 1234"),
-            CelulaEstilo(83, 35, C20, "Cliente: 501 - ACOUGUE BOM CORTE"), CelulaEstilo(83, 100, C20, "Valor Total: 110,00")};
+            CelulaEstilo(83, 35, C20, "Cliente: 501 - ACOUGUE BOM CORTE"),
+            CelulaEstilo(83, 100, C20, "Valor Total: 110,00")};
   }
   static QStringList Riscos() {
     QStringList r;
@@ -92,7 +107,14 @@ class TulvenaProsk : public StandaloneFixture {
   }
   static FormaContinuada Forma() {
     return {[](std::size_t p) { return p == 0 ? Cabeca() + PrimeiraPagina() : Cabeca(); },
-            Item, Ultima(), Riscos(), 24, C20, 10, "DE TRANSPORTE....           ", 10,
+            Item,
+            Ultima(),
+            Riscos(),
+            24,
+            C20,
+            10,
+            "DE TRANSPORTE....           ",
+            10,
             "A TRANSPORTAR....           "};
   }
 };
@@ -129,12 +151,11 @@ TEST_P(TulvenaCorpo, ThirtyTwoRowsOnTheFirstPageThirtyOneOnTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, TulvenaCorpo,
-    ::testing::Values(Corpo{"ThirtyTwo", 32, {{1, 32, "", ""}}},
-                      Corpo{"ThirtyThree", 33, {{1, 32, "", "320,00"}, {33, 33, "320,00", ""}}},
-                      Corpo{"SixtyThree", 63, {{1, 32, "", "320,00"}, {33, 63, "320,00", ""}}},
-                      Corpo{"SixtyFour",
-                            64,
-                            {{1, 32, "", "320,00"}, {33, 63, "320,00", "630,00"}, {64, 64, "630,00", ""}}}),
+    ::testing::Values(
+        Corpo{"ThirtyTwo", 32, {{1, 32, "", ""}}},
+        Corpo{"ThirtyThree", 33, {{1, 32, "", "320,00"}, {33, 33, "320,00", ""}}},
+        Corpo{"SixtyThree", 63, {{1, 32, "", "320,00"}, {33, 63, "320,00", ""}}},
+        Corpo{"SixtyFour", 64, {{1, 32, "", "320,00"}, {33, 63, "320,00", "630,00"}, {64, 64, "630,00", ""}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(TulvenaProsk, DescriptionsObservationsAndTheFreightClauseAreBodyRows) {

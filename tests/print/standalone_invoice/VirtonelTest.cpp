@@ -47,34 +47,69 @@ class Virtonel : public StandaloneFixture {
     return CelulaEstilo(linha, coluna, estilo, texto);
   }
   static QStringList Cabeca(const QString& numero = "4001", const QString& cep = "01310100") {
-    return {C(3, 104, "X"),          C(3, 130, numero),         C(8, 24, "VENDA"),
-            C(8, 50, " 5101"),       C(11, 24, "10- ACOUGUE BOM CORTE"), C(11, 101, "12345678000195"),
-            C(11, 126, "15/03/2023"), C(13, 24, "RUA A 10"),     C(13, 81, "CENTRO"),
-            C(13, 109, cep),         C(13, 126, "15/03/2023"),  C(15, 24, "SAO PAULO"),
-            C(15, 75, "1133334444"), C(15, 92, "SP"),           C(15, 102, "110042"),
-            C(15, 126, " 12:00:00"), C(53, 78, "CODIGO DO POSTO FISCAL: "), C(64, 124, numero)};
+    return {C(3, 104, "X"),
+            C(3, 130, numero),
+            C(8, 24, "VENDA"),
+            C(8, 50, " 5101"),
+            C(11, 24, "10- ACOUGUE BOM CORTE"),
+            C(11, 101, "12345678000195"),
+            C(11, 126, "15/03/2023"),
+            C(13, 24, "RUA A 10"),
+            C(13, 81, "CENTRO"),
+            C(13, 109, cep),
+            C(13, 126, "15/03/2023"),
+            C(15, 24, "SAO PAULO"),
+            C(15, 75, "1133334444"),
+            C(15, 92, "SP"),
+            C(15, 102, "110042"),
+            C(15, 126, " 12:00:00"),
+            C(53, 78, "CODIGO DO POSTO FISCAL: "),
+            C(64, 124, numero)};
   }
   // Item `i` of the fixture's, one line, old form.
   static QStringList Item(int i, int linha) {
-    return {C(linha, 24, QString("%1").arg(i, 7)), C(linha, 33, QString("ITEM %1").arg(i)), C(linha, 89, "000"),
-            C(linha, 93, "KG"),                    C(linha, 95, "      2,00"),              C(linha, 105, "        5,00"),
-            C(linha, 120, "      10,00"),          C(linha, 133, "  12%")};
+    return {C(linha, 24, QString("%1").arg(i, 7)),
+            C(linha, 33, QString("ITEM %1").arg(i)),
+            C(linha, 89, "000"),
+            C(linha, 93, "KG"),
+            C(linha, 95, "      2,00"),
+            C(linha, 105, "        5,00"),
+            C(linha, 120, "      10,00"),
+            C(linha, 133, "  12%")};
   }
   static QStringList Ultima() {
-    return {C(41, 24, "         100,00"), C(41, 41, "          12,00"), C(41, 72, "           0,00"),
-            C(41, 94, "           0,00"), C(41, 105, QString("100,00").rightJustified(21)), C(43, 24, "          10,00"),
-            C(43, 52, "0,00"),             C(43, 94, "        0,00"),    C(43, 105, QString("110,00").rightJustified(21)),
-            C(46, 24, "RODOFRIO"),         C(46, 91, "2"),                C(46, 114, "ISENTO"),
-            C(48, 24, " "),                C(50, 64, "DIVERSAS"),         C(50, 102, "    0,000"),
+    return {C(41, 24, "         100,00"),
+            C(41, 41, "          12,00"),
+            C(41, 72, "           0,00"),
+            C(41, 94, "           0,00"),
+            C(41, 105, QString("100,00").rightJustified(21)),
+            C(43, 24, "          10,00"),
+            C(43, 52, "0,00"),
+            C(43, 94, "        0,00"),
+            C(43, 105, QString("110,00").rightJustified(21)),
+            C(46, 24, "RODOFRIO"),
+            C(46, 91, "2"),
+            C(46, 114, "ISENTO"),
+            C(48, 24, " "),
+            C(50, 64, "DIVERSAS"),
+            C(50, 102, "    0,000"),
             C(50, 119, "    0,000")};
   }
   static QStringList Riscos() {
     QStringList r;
     for (int coluna : {24, 52, 72, 94, 115}) r << C(41, coluna, "******");
     for (int coluna : {24, 52, 94, 115}) r << C(43, coluna, "******");
-    for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{
-             {46, 24, 16}, {46, 95, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7}, {48, 114, 9}, {50, 30, 3},
-             {50, 46, 5}, {50, 83, 7}, {50, 102, 7}, {50, 119, 7}})
+    for (auto [linha, coluna, largura] : std::initializer_list<std::tuple<int, int, int>>{{46, 24, 16},
+                                                                                          {46, 95, 3},
+                                                                                          {46, 114, 8},
+                                                                                          {48, 24, 16},
+                                                                                          {48, 81, 7},
+                                                                                          {48, 114, 9},
+                                                                                          {50, 30, 3},
+                                                                                          {50, 46, 5},
+                                                                                          {50, 83, 7},
+                                                                                          {50, 102, 7},
+                                                                                          {50, 119, 7}})
       r << C(linha, coluna, QString(largura, '*'));
     return r << C(50, 64, "DIVERSAS");
   }
@@ -83,11 +118,14 @@ class Virtonel : public StandaloneFixture {
     return celulas;
   }
   void ComparaPagina(std::size_t pagina, const QStringList& esperada) {
-    EXPECT_EQ(PaginaEstilos(pagina), Ordenada(esperada)) << "page " << pagina << Diferencas(PaginaEstilos(pagina), esperada);
+    EXPECT_EQ(PaginaEstilos(pagina), Ordenada(esperada))
+        << "page " << pagina << Diferencas(PaginaEstilos(pagina), esperada);
   }
   QString Gravado(int chave = 101) {
     return Valor(QString("SELECT NOTA_SAIDA || '/' || SITUACAO || '/' || IFNULL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
-                         "WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(chave)).toString();
+                         "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                     .arg(chave))
+        .toString();
   }
 };
 
@@ -99,8 +137,8 @@ TEST_F(Virtonel, NumberedAndWrittenBackBeforeItsWholePage) {
   const rdprint::Document& d = sink.documents.at(0);
   EXPECT_EQ(std::tuple(d.lines, d.lpp, d.defaultPitch), std::tuple(68, rdprint::Oito, rdprint::S17cpp));
   ASSERT_EQ(Paginas(), 1u);
-  ComparaPagina(0, Cabeca() + QStringList{C(16, 45, "Titulo : 4001-2  VENC : 14/04/2023 Valor : 110")} + Item(1, 19) +
-                       Ultima());
+  ComparaPagina(
+      0, Cabeca() + QStringList{C(16, 45, "Titulo : 4001-2  VENC : 14/04/2023 Valor : 110")} + Item(1, 19) + Ultima());
   EXPECT_EQ(Gravado(), "4001/I/SP");
   EXPECT_EQ(Sequencia(1).toInt(), 4001);
   EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER").toString(), "4001-2");
@@ -121,14 +159,17 @@ TEST_F(Virtonel, TheSixZerosSkipAtTheBoundary) {
     int ultima;
     const char* gravado;
     const char* impresso;
-  } casos[] = {{999998, "999999", "999999"}, {999999, "1000001", "000001"}, {1999999, "2000001", "000001"},
+  } casos[] = {{999998, "999999", "999999"},
+               {999999, "1000001", "000001"},
+               {1999999, "2000001", "000001"},
                {1000000, "1000001", "000001"}};
   Itens(1);
   for (const auto& c : casos) {
     sink.documents.clear();
     Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 0;"
                 "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '123-2';"
-                "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1 WHERE CODIGO_EMPRESA = 1").arg(c.ultima));
+                "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1 WHERE CODIGO_EMPRESA = 1")
+            .arg(c.ultima));
     Imprime();
     EXPECT_EQ(Gravado(), QString(c.gravado) + "/I/SP") << c.ultima;
     EXPECT_EQ(Sequencia(1).toString(), c.gravado) << c.ultima;
@@ -159,7 +200,8 @@ TEST_F(Virtonel, AFailureInsideTheTransactionLeavesNothingWritten) {
   Itens(1);
   Nota(102, 0);
   Itens(1, 6, 102);
-  Run("CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = 'I' "
+  Run("CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = "
+      "'I' "
       "BEGIN SELECT RAISE(ABORT, 'falha de escrita'); END");
   EXPECT_THROW(Imprime(talvo::ImprimeNotaAvulsaVirtonel, {101, 102}), rtl::Exception);
   EXPECT_FALSE(form.RDprint->RelatorioAberto());
@@ -215,7 +257,8 @@ TEST_F(Virtonel, TheRuralPropertyInPlaceOfTheAddress) {
 TEST_F(Virtonel, AForeignCustomerKeepsTheStoredState) {
   Itens(1);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 20, UF = 'SP';"
-      "UPDATE TALVO_FIN.CLIENTE SET CGC = '99', CEP = '1', FONE = '2', INSCRICAO_ESTADUAL = '3' WHERE CODIGO_CLIENTE = 20");
+      "UPDATE TALVO_FIN.CLIENTE SET CGC = '99', CEP = '1', FONE = '2', INSCRICAO_ESTADUAL = '3' WHERE CODIGO_CLIENTE = "
+      "20");
   Imprime();
   for (int coluna : {75, 92, 102}) EXPECT_EQ(Texto(15, coluna), "") << coluna;
   EXPECT_EQ(Texto(11, 101), "");
@@ -246,8 +289,8 @@ TEST_F(Virtonel, ContinuationAtTheBoundary) {
   QStringList p2 = Cabeca(numero, "01310-100") + QStringList{C(18, 32, "DE TRANSPORTE .....  140,00")};
   for (int i = 15; i <= 27; ++i) p2 += Item(i, i + 4);
   ComparaPagina(1, p2 + Riscos() + QStringList{C(33, 32, "A TRANSPORTAR....    270,00")});
-  ComparaPagina(2, Cabeca(numero, "01310-100") + QStringList{C(18, 32, "DE TRANSPORTE .....  270,00")} + Item(28, 19) +
-                       Ultima());
+  ComparaPagina(
+      2, Cabeca(numero, "01310-100") + QStringList{C(18, 32, "DE TRANSPORTE .....  270,00")} + Item(28, 19) + Ultima());
 }
 
 // The first form's 14 lines and a further form's 13, each at N and N + 1. An invoice of more lines than
@@ -266,8 +309,12 @@ TEST_F(Virtonel, PagesAtEachBoundary) {
     ASSERT_EQ(Paginas(), c.paginas) << c.itens;
     const std::vector<int> linhas = Linhas(c.paginas - 1, 33, 19, 34);
     EXPECT_EQ(linhas.empty() ? 0 : linhas.back(), c.ultimaNaUltima) << c.itens;
-    if (c.ultimaNaUltima) { EXPECT_EQ(Texto(c.ultimaNaUltima, 33, c.paginas - 1), QString("ITEM %1").arg(c.itens)); }
-    if (c.paginas > 1) { EXPECT_EQ(Texto(34, 32, 0), "A TRANSPORTAR....    140,00") << c.itens; }
+    if (c.ultimaNaUltima) {
+      EXPECT_EQ(Texto(c.ultimaNaUltima, 33, c.paginas - 1), QString("ITEM %1").arg(c.itens));
+    }
+    if (c.paginas > 1) {
+      EXPECT_EQ(Texto(34, 32, 0), "A TRANSPORTAR....    140,00") << c.itens;
+    }
     EXPECT_EQ(Texto(43, 105, c.paginas - 1), QString("110,00").rightJustified(21)) << c.itens;
   }
 }
@@ -297,7 +344,8 @@ TEST_F(Virtonel, DescriptionAndObservationRows) {
       "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 3);"
       "INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, SEQUENCIAL_GRUPO_ICMS) VALUES (2, 1, 1);"
       "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
-      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 1, '3', '000', '" + QString(55, 'A') + QString(100, 'B') + "C')");
+      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 1, '3', '000', '" +
+      QString(55, 'A') + QString(100, 'B') + "C')");
   Imprime();
   const QString descricao = ("ITEM 1" + QString(244, 'X'));
   EXPECT_EQ(Linhas(0, 33, 19, 40), (std::vector<int>{19, 20, 21, 22, 23}));

@@ -27,8 +27,8 @@ class Zendolo : public StandaloneFixture {
 TEST_F(Zendolo, HighestCompanyThreeHandsTheRunToTheCompanyThreeLayout) {
   Nota(102, 4568);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 3 WHERE SEQUENCIAL_NOTA_SAIDA = 102");
-  for (Principal principal : {talvo::ImprimeNotaAvulsaZendolo, talvo::ImprimeNotaAvulsaFendris,
-                              talvo::ImprimeNotaAvulsaVostrin}) {
+  for (Principal principal :
+       {talvo::ImprimeNotaAvulsaZendolo, talvo::ImprimeNotaAvulsaFendris, talvo::ImprimeNotaAvulsaVostrin}) {
     sink.documents.clear();
     Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
     EXPECT_TRUE(Imprime({101, 102}, principal));
@@ -102,28 +102,60 @@ TEST_P(Formularios, EachFormsPositions) {
     EXPECT_EQ(Texto(linha, coluna), texto) << GetParam().edicao << " " << linha << "/" << coluna;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Family, Formularios,
-    ::testing::Values(
-        Posicoes{"zendolo",
-                 talvo::ImprimeNotaAvulsaZendolo,
-                 {{4, 106, "004567"}, {18, 110, "12.345.678/0001-95"}, {18, 149, "15/03/2023"}, {23, 104, "110042"},
-                  {26, 59, "               123-2"}, {29, 59, "              110,00"}, {35, 11, "  10101"},
-                  {35, 20, "CONTRAFILE"}, {35, 145, "    100,00"}, {61, 23, "100,00"}, {64, 23, "10,00"},
-                  {68, 12, "O PROPRIO"}, {68, 99, "2"}, {73, 28, "CAIXAS"}, {78, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
-                  {79, 12, "DOCA 4"}, {79, 98, "   5101"}, {85, 91, "A-0201.30.00"}}},
-        Posicoes{"fendris",
-                 talvo::ImprimeNotaAvulsaFendris,
-                 {{1, 127, "004567"}, {6, 108, ""}, {11, 58, "5.101"}, {15, 110, "12.345.678/0001-95"},
-                  {15, 149, "15/03/2023"}, {23, 59, "               123-2"}, {32, 20, "CONTRAFILE"},
-                  {58, 23, "100,00"}, {65, 12, "O PROPRIO"}, {65, 102, "2"}, {70, 28, "CAIXAS"}, {76, 12, "DOCA 4"},
-                  {76, 98, "   5101"}, {82, 91, "A-0201.30.00"}}},
-        Posicoes{"vostrin",
-                 talvo::ImprimeNotaAvulsaVostrin,
-                 {{7, 106, "004567"}, {6, 108, ""}, {13, 58, "5.101"}, {17, 110, "12.345.678/0001-95"},
-                  {27, 59, "               123-2"}, {34, 20, "CONTRAFILE"}, {60, 23, "0,00"}, {67, 12, " "},
-                  {72, 45, "CAIXAS"}, {79, 12, "DOCA 4"}, {78, 97, ""}, {79, 98, ""}, {85, 91, ""}}}),
-    [](const auto& info) { return std::string(info.param.edicao); });
+INSTANTIATE_TEST_SUITE_P(Family, Formularios,
+                         ::testing::Values(Posicoes{"zendolo",
+                                                    talvo::ImprimeNotaAvulsaZendolo,
+                                                    {{4, 106, "004567"},
+                                                     {18, 110, "12.345.678/0001-95"},
+                                                     {18, 149, "15/03/2023"},
+                                                     {23, 104, "110042"},
+                                                     {26, 59, "               123-2"},
+                                                     {29, 59, "              110,00"},
+                                                     {35, 11, "  10101"},
+                                                     {35, 20, "CONTRAFILE"},
+                                                     {35, 145, "    100,00"},
+                                                     {61, 23, "100,00"},
+                                                     {64, 23, "10,00"},
+                                                     {68, 12, "O PROPRIO"},
+                                                     {68, 99, "2"},
+                                                     {73, 28, "CAIXAS"},
+                                                     {78, 97,
+                                                      "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
+                                                     {79, 12, "DOCA 4"},
+                                                     {79, 98, "   5101"},
+                                                     {85, 91, "A-0201.30.00"}}},
+                                           Posicoes{"fendris",
+                                                    talvo::ImprimeNotaAvulsaFendris,
+                                                    {{1, 127, "004567"},
+                                                     {6, 108, ""},
+                                                     {11, 58, "5.101"},
+                                                     {15, 110, "12.345.678/0001-95"},
+                                                     {15, 149, "15/03/2023"},
+                                                     {23, 59, "               123-2"},
+                                                     {32, 20, "CONTRAFILE"},
+                                                     {58, 23, "100,00"},
+                                                     {65, 12, "O PROPRIO"},
+                                                     {65, 102, "2"},
+                                                     {70, 28, "CAIXAS"},
+                                                     {76, 12, "DOCA 4"},
+                                                     {76, 98, "   5101"},
+                                                     {82, 91, "A-0201.30.00"}}},
+                                           Posicoes{"vostrin",
+                                                    talvo::ImprimeNotaAvulsaVostrin,
+                                                    {{7, 106, "004567"},
+                                                     {6, 108, ""},
+                                                     {13, 58, "5.101"},
+                                                     {17, 110, "12.345.678/0001-95"},
+                                                     {27, 59, "               123-2"},
+                                                     {34, 20, "CONTRAFILE"},
+                                                     {60, 23, "0,00"},
+                                                     {67, 12, " "},
+                                                     {72, 45, "CAIXAS"},
+                                                     {79, 12, "DOCA 4"},
+                                                     {78, 97, ""},
+                                                     {79, 98, ""},
+                                                     {85, 91, ""}}}),
+                         [](const auto& info) { return std::string(info.param.edicao); });
 
 TEST_F(Zendolo, TheFendrisNumberPrintsExpanded) {
   EXPECT_FALSE(Imprime({101}, talvo::ImprimeNotaAvulsaFendris));
@@ -156,34 +188,47 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"RuralProperty",
              "INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (7, 'DOURADOS', 'MS');"
              "INSERT INTO TALVO_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79800-000', 7);"
-             "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+             "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, "
+             "INSCRICAO_PRODUTOR) "
              "  VALUES (1, 'ESTRADA DO BOI', 'KM 9', '79800-000', 'PR-5544');"
              "UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 1",
-             {{21, 12, "ESTRADA DO BOI KM 9"}, {21, 86, ""}, {21, 120, "79800-000"}, {23, 12, "DOURADOS"},
-              {23, 97, "MS"}, {23, 104, "PR-5544"}}},
+             {{21, 12, "ESTRADA DO BOI KM 9"},
+              {21, 86, ""},
+              {21, 120, "79800-000"},
+              {23, 12, "DOURADOS"},
+              {23, 97, "MS"},
+              {23, 104, "PR-5544"}}},
         Caso{"DocumentFromTheEntity",
              "UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_C';"
              "UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = '98.765.432/0001-98' WHERE ID_ENTIDADE = 1",
              {{18, 110, "98.765.432/0001-98"}}},
         Caso{"FreightBySender", "UPDATE TALVO_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C'", {{64, 23, "0,00"}, {68, 99, "1"}}},
-        Caso{"UnitZeroPricesNothing", "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0'",
+        Caso{"UnitZeroPricesNothing",
+             "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0'",
              {{35, 124, "    0,0000"}, {35, 99, "0"}}},
-        Caso{"FourTitlesByCurrentDueDateWithTheOriginalDates",
-             "UPDATE TALVO.CONFIG_TALVO SET IMPRESSAO_VENCIMENTO_FAT = 'O';"
-             "UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO_ORIGINAL = 45000;"
-             "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
-             "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
-             "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) SELECT 300 + i, '900-' || i, 1, 45040 - i, 45001, 10 FROM n;"
-             "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-             "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 301",
-             {{26, 59, "               123-2"}, {28, 59, "          15/03/2023"}, {26, 85, "               900-5"},
-              {28, 85, "          16/03/2023"}, {26, 139, "               900-3"}}}),
+        Caso{
+            "FourTitlesByCurrentDueDateWithTheOriginalDates",
+            "UPDATE TALVO.CONFIG_TALVO SET IMPRESSAO_VENCIMENTO_FAT = 'O';"
+            "UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO_ORIGINAL = 45000;"
+            "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+            "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+            "SEQUENCIAL_ESPECIE_TITULO, "
+            "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) SELECT 300 + i, '900-' || i, 1, 45040 - i, 45001, 10 "
+            "FROM n;"
+            "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+            "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 301",
+            {{26, 59, "               123-2"},
+             {28, 59, "          15/03/2023"},
+             {26, 85, "               900-5"},
+             {28, 85, "          16/03/2023"},
+             {26, 139, "               900-3"}}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Zendolo, DescriptionsInFourRowsOfFortyFiveCountedAgainstTheLimit) {
   Run("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
-  Run(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO) "
-              "VALUES (1, 101, '%1')")
+  Run(QString(
+          "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO) "
+          "VALUES (1, 101, '%1')")
           .arg(QString(90, 'A') + QString(90, 'B') + "C"));
   Itens(101, 16);
   EXPECT_FALSE(Imprime({101}));
