@@ -72,19 +72,37 @@ const TTabelaTardia PrimeiraLinhaServico([] {
 // The boxes of a page that is not the invoice's last are struck out; those of the services only when
 // the invoice has services.
 const TTabelaTardia Riscos([] {
-  return talvo::Riscados({
-      {"totais.base_icms", 47, 2, 10},      {"totais.icms", 47, 20, 10},
-      {"totais.base_st", 47, 36, 10},       {"totais.icms_st", 47, 50, 10},
-      {"totais.produtos", 47, 67, 10},      {"totais.frete", 49, 2, 10},
-      {"totais.seguro", 49, 20, 10},        {"totais.despesas", 49, 36, 10},
-      {"totais.ipi", 49, 50, 10},           {"totais.nota", 49, 67, 10},
-      {"transportadora.nome", 52, 2, 20},   {"transportadora.uf_placa", 52, 63, 2},
-      {"transportadora.cnpj", 52, 67, 10},  {"transportadora.endereco", 54, 2, 20},
-      {"transportadora.uf", 54, 63, 2},     {"transportadora.inscricao", 54, 67, 10},
-      {"transportadora.placa", 53, 53, 10}, {"transportadora.cidade", 54, 44, 20},
-      {"volumes.quantidade", 56, 2, 2},     {"volumes.especie", 56, 15, 10},
-      {"volumes.marca", 56, 33, 10},        {"volumes.numeracao", 56, 44, 10},
-      {"volumes.bruto", 56, 57, 10},        {"volumes.liquido", 56, 71, 10},
+  return Junta({
+      talvo::Riscados({
+          {"totais.base_icms", 47, 2, 10},
+          {"totais.icms", 47, 20, 10},
+          {"totais.base_st", 47, 36, 10},
+          {"totais.icms_st", 47, 50, 10},
+          {"totais.produtos", 47, 67, 10},
+          {"totais.frete", 49, 2, 10},
+          {"totais.seguro", 49, 20, 10},
+          {"totais.despesas", 49, 36, 10},
+          {"totais.ipi", 49, 50, 10},
+          {"totais.nota", 49, 67, 10},
+      }),
+      talvo::Riscados({
+          {"transportadora.nome", 52, 2, 20},
+          {"transportadora.uf_placa", 52, 63, 2},
+          {"transportadora.cnpj", 52, 67, 10},
+          {"transportadora.endereco", 54, 2, 20},
+          {"transportadora.uf", 54, 63, 2},
+          {"transportadora.inscricao", 54, 67, 10},
+          {"transportadora.placa", 53, 53, 10},
+          {"transportadora.cidade", 54, 44, 20},
+      }),
+      talvo::Riscados({
+          {"volumes.quantidade", 56, 2, 2},
+          {"volumes.especie", 56, 15, 10},
+          {"volumes.marca", 56, 33, 10},
+          {"volumes.numeracao", 56, 44, 10},
+          {"volumes.bruto", 56, 57, 10},
+          {"volumes.liquido", 56, 71, 10},
+      }),
   });
 });
 const TTabelaTardia RiscosServicos([] {
