@@ -16,7 +16,7 @@ QString Words(double value) {
   return e.Text();
 }
 
-TEST(TExtenso, WorkedResults) {
+TEST(TExtenso, WritesAmountsInWordsInReaisAndCentavos) {
   struct {
     double value;
     const char* text;

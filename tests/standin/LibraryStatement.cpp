@@ -1,6 +1,6 @@
 #include "tests/standin/LibraryStatement.h"
 
-TEST_P(LibraryStatement, Prepares) {
+TEST_P(LibraryStatement, PreparesOnTheStandInDatabase) {
   standin::Fixture db;
   sqlite3_stmt* statement = nullptr;
   const int rc = sqlite3_prepare_v2(db.Handle(), GetParam(), -1, &statement, nullptr);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-TEST_P(OracleStatement, Runs) {
+TEST_P(OracleStatement, RunsOnTheStandInDatabase) {
   standin::DbFixture db;
   try {
     db.Connection().Run(QString::fromUtf8(GetParam()), [](const QString&) { return QVariant(); });

@@ -30,7 +30,7 @@ TEST(PkgTalvo, ARollbackDoesNotUndoTheCompany) {
   EXPECT_EQ(db.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 3);
 }
 
-TEST(SetNlsParameters, Succeeds) {
+TEST(SetNlsParameters, RunsWithoutError) {
   standin::Fixture db;
   EXPECT_NO_THROW(db.RunScript("SELECT TALVO__SET_NLS_PARAMETERS()"));
 }

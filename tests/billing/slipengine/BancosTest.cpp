@@ -59,7 +59,7 @@ class TabelaDeBancos : public testing::TestWithParam<LinhaBanco> {
   }
 };
 
-TEST_P(TabelaDeBancos, NomeDoBanco) {
+TEST_P(TabelaDeBancos, TheRulesAndTheBankNameTheBankOfTheCode) {
   EXPECT_EQ(Regras().GetNomeBanco(), QString::fromUtf8(GetParam().nome));
   TcbBanco banco;
   banco.SetCodigo(GetParam().codigo);

@@ -25,7 +25,7 @@ TEST_P(RegrasDoBanco, DigitoECampoLivre) {
   }
 }
 
-TEST_P(TextosDoBoleto, CaixasDoBanco) {
+TEST_P(TextosDoBoleto, TheBankFillsTheSlipsBoxesAndLeavesTheOthersAsTheyWere) {
   const CasoTextos& c = GetParam();
   TcbTitulo titulo;
   Preparar(titulo, c.banco, c.preencher);

@@ -19,7 +19,7 @@ void PrintTo(const CasoModulo& c, std::ostream* os) { *os << c.nome << "(" << c.
 
 class ModulosTabela : public testing::TestWithParam<CasoModulo> {};
 
-TEST_P(ModulosTabela, DaODigito) {
+TEST_P(ModulosTabela, GivesTheCheckDigitOfTheDigits) {
   const CasoModulo& c = GetParam();
   EXPECT_EQ(c.rotina(c.digitos), c.esperado) << c.nome << "(" << c.digitos << ")";
 }

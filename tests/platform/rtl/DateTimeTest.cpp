@@ -42,7 +42,7 @@ TEST(Decode, SplitsDayAndTimeAndCarriesRoundedMilliseconds) {
   EXPECT_EQ(rtl::DayOfWeek(EncodeDate(2026, 12, 19)), 7);
 }
 
-TEST(FormatDateTime, FormatLetters) {
+TEST(FormatDateTime, EachFormatLetterWritesItsPartOfTheDateAndTime) {
   // Tuesday, 5 March 2024, 09:07:03.045
   const rtl::TDateTime v = EncodeDate(2024, 3, 5) + EncodeTime(9, 7, 3, 45);
   const rtl::TDateTime pm = EncodeDate(2024, 3, 5) + EncodeTime(21, 7, 3, 45);
@@ -144,7 +144,7 @@ TEST(StrToDate, MonthFirstFormats) {
   EXPECT_EQ(v, EncodeDate(2026, 12, 15));
 }
 
-TEST(QtConversions, RoundTrip) {
+TEST(QtConversions, ADateAndTimeGoesToQtAndBackUnchangedAndAnInvalidOneIsRefused) {
   const QDateTime qt(QDate(2026, 12, 15), QTime(10, 30, 15, 500));
   const rtl::TDateTime v = rtl::FromQDateTime(qt);
   EXPECT_DOUBLE_EQ(v, EncodeDate(2026, 12, 15) + EncodeTime(10, 30, 15, 500));

@@ -26,7 +26,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.mask << "\" " <<
 
 class FormatFloatTable : public testing::TestWithParam<Case> {};
 
-TEST_P(FormatFloatTable, Formats) {
+TEST_P(FormatFloatTable, TheMaskFormatsTheValueTheSameWhenReadOnce) {
   const Case& c = GetParam();
   EXPECT_EQ(rtl::FormatFloat(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.expected))
       << "mask " << c.mask << " value " << c.value;

@@ -142,7 +142,7 @@ TEST(StringOfChar, RepeatsOrGivesEmpty) {
   EXPECT_EQ(rtl::StringOfChar(u'-', -2), S(""));
 }
 
-TEST(QuotedStr, DoublesQuotes) {
+TEST(QuotedStr, QuotesTheTextAndDoublesTheQuotesInside) {
   EXPECT_EQ(rtl::QuotedStr(S("d'água")), S("'d''água'"));
   EXPECT_EQ(rtl::QuotedStr(S("")), S("''"));
   EXPECT_EQ(rtl::IntToStr(-12), S("-12"));

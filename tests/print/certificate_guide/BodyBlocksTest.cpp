@@ -414,7 +414,7 @@ TEST(CasosSobreCorpo, AnEmptyReportShowsNoEarlierDocumentsValues) {
 
 const std::vector<int> ColunasGorvin = {12, 98, 118, 135};
 
-TEST(CasosGorvin, StripsAndFill) {
+TEST(CasosGorvin, TheMemoPrintsInStripsAfterTheItemsOnEveryPage) {
   const QString cheia = QString(150, u'*');
   QString longo;
   for (int i = 0; longo.size() < 30 * 150; ++i) longo += QStringLiteral("palavra%1 ").arg(i);

@@ -67,7 +67,7 @@ TEST(CasosNebrant, CertificatePagesOfEachForm) {
 
 // The guide marks a full last page at column 140 before its strips, and leaves a break among them
 // unmarked; a memo of blank lines begins no page.
-TEST(CasosNebrant, GuidePages) {
+TEST(CasosNebrant, AFullLastPageIsMarkedBeforeTheStripsAndABlankMemoBeginsNoPage) {
   const TPagina g = Pagina(GuiaNebrant);
   const QString m128 = QString(128, u'm') + "z";
   const TRotina r = ImprimeGuiaTransitoAvulsoNebrant;

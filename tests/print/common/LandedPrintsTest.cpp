@@ -122,7 +122,7 @@ class LandedPrints : public ::testing::TestWithParam<Caso> {
   QTemporaryDir pasta;
 };
 
-TEST(LandedPrintsCases, AreListed) { EXPECT_FALSE(Casos().empty()); }
+TEST(LandedPrintsCases, AtLeastOneLandedPrintIsCompared) { EXPECT_FALSE(Casos().empty()); }
 
 TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   const Caso& caso = GetParam();

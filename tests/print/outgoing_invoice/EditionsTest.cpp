@@ -48,7 +48,7 @@ class Editions : public ::testing::Test {
 
 QString Direita(const QString& texto, int largura) { return QString(largura - texto.size(), ' ') + texto; }
 
-TEST_F(Editions, Fendris) {
+TEST_F(Editions, FendrisPrintsItsFormAndNumbersTheInvoice) {
   Imprime(ImprimeNotaSaidaFendris);
   const rdprint::Document& d = f.sink.documents[0];
   EXPECT_EQ(d.lines, 100);
@@ -147,7 +147,7 @@ TEST_F(Editions, Fendris) {
   EXPECT_EQ(f.db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 501").toInt(), 100);
 }
 
-TEST_F(Editions, Zendolo) {
+TEST_F(Editions, ZendoloPrintsFendrissFormWithItsOwnMoves) {
   Imprime(ImprimeNotaSaidaZendolo);
   Confere({
       {6, 108, "XX"},
@@ -197,7 +197,7 @@ TEST_F(Editions, Zendolo) {
   EXPECT_EQ(CelulasNaLinha(85, 97) + CelulasNaLinha(86, 97), 8);
 }
 
-TEST_F(Editions, Vostrin) {
+TEST_F(Editions, VostrinPrintsItsForm) {
   Imprime(ImprimeNotaSaidaVostrin);
   Confere({
       {7, 106, "000100"},

@@ -136,7 +136,7 @@ TEST_F(Morvalis, DiscountAndAccessoryExpenses) {
 
 // An observation row prints its lines at column 8 and counts once; the entry invoice's observations
 // follow a blank line at column 11 in pieces of 141.
-TEST_F(Morvalis, Observations) {
+TEST_F(Morvalis, ObservationRowsAndTheEntryInvoicesObservationsPrintInTheirColumns) {
   Executa(
       "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
       "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");

@@ -100,7 +100,7 @@ TEST_F(Derwalt, OneInvoiceWithoutDialogWrittenBackPlainly) {
   EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER").toString(), "123-2");
 }
 
-TEST_F(Derwalt, TheRateColumn) {
+TEST_F(Derwalt, TheRateColumnPrintsAnEmptyZeroOrWholeRate) {
   struct Caso {
     const char* taxa;
     const char* texto;
