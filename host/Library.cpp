@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -16,7 +17,7 @@ QString DefaultLibraryPath() {
   const QString file = QStringLiteral(TALVO_LIBRARY_FILE);
   const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
   for (const QString& candidate : {folder + u'/' + file, folder + QStringLiteral("/../lib/") + file})
-    if (QFileInfo::exists(candidate)) return QFileInfo(candidate).absoluteFilePath();
+    if (QFileInfo::exists(candidate)) return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
   throw rtl::Exception(QStringLiteral("cannot find the library %1: it is neither beside talvoprint (%2) nor in %3; "
                                       "%4 names it")
                            .arg(file, folder, QFileInfo(folder + QStringLiteral("/../lib")).absoluteFilePath(),
