@@ -14,6 +14,7 @@ enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitUsage = 2, ExitRefused = 3 }
 struct Streams {
   QTextStream& out;
   QTextStream& err;
+  bool errIsTerminal = false;  // a person watches err: a long print shows its progress there
 };
 
 int RunDemoDb(const Arguments& args, Streams io);

@@ -70,9 +70,11 @@ TEST(Outputs, EveryReportOfTheCallReachesEachFile) {
   files.text = dir.filePath(QStringLiteral("pages.txt"));
   files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
   {
-    host::Outputs outputs(files);
+    std::vector<int> told;
+    host::Outputs outputs(files, [&](int accepted) { told.push_back(accepted); });
     PrintTwoReports();
     EXPECT_EQ(outputs.Reports(), 2);
+    EXPECT_EQ(told, (std::vector<int>{1, 2}));
   }
   EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
   const QString cells = ReadFile(files.cells);
