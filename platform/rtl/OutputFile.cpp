@@ -127,6 +127,14 @@ struct Place {
   bool created = false;  // the file was made empty by following a link to nothing, to learn its place
 };
 
+// A folder to make and rename files in; one the writer may not list is still used, left unsynced.
+Fd OpenFolder(const QString& path, const QByteArray& folder) {
+  Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 && errno == EACCES) fd = Fd(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) Fail(path, errno);
+  return fd;
+}
+
 // The folder of `file` and its name there, checked to still be `status`.
 void Locate(const QString& path, int file, const struct stat& status, Place& place) {
   QByteArray real(4096, '\0');
@@ -137,8 +145,7 @@ void Locate(const QString& path, int file, const struct stat& status, Place& pla
   const qsizetype slash = real.lastIndexOf('/');
   place.name = real.mid(slash + 1);
   const QByteArray folder = slash > 0 ? real.left(slash) : QByteArray("/");
-  place.folder = Fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (place.folder.get() < 0) Fail(path, errno);
+  place.folder = OpenFolder(path, folder);
   struct stat there {};
   if (::fstatat(place.folder.get(), place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
       there.st_dev != status.st_dev || there.st_ino != status.st_ino)
@@ -154,9 +161,7 @@ Place PlaceOf(const QString& path) {
     struct stat link {};
     if (::lstat(encoded.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
       // Nothing stands at the path: the file is made in the folder the path names.
-      const QString folder = QFileInfo(path).path();
-      place.folder = Fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (place.folder.get() < 0) Fail(path, errno);
+      place.folder = OpenFolder(path, QFile::encodeName(QFileInfo(path).path()));
       place.name = QFile::encodeName(QFileInfo(path).fileName());
       if (place.name.isEmpty()) Fail(path, EISDIR);
       return place;

@@ -107,6 +107,20 @@ TEST(OutputFile, AReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+// A drop folder its writers may enter and write but not list.
+TEST(OutputFile, AFolderTheWriterMayNotListStillTakesTheOutput) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("entrega"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + QStringLiteral("/saida.txt");
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+  WriteOutputFile(path, "first");
+  WriteOutputFile(path, "second");
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+  EXPECT_EQ(ReadOutput(path), "second");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("saida.txt")});
+}
+
 TEST(OutputFile, APipeIsWrittenAsItStands) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("fila"));
