@@ -10,12 +10,11 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/talvo/Version.h
      CONTENT "#pragma once\n#define TALVO_VERSION \"${PROJECT_VERSION}\"\n")
 
 function(talvo_install)
+  # In the build folder as in the prefix: lib/ holds them, and the host in host/ finds the library in ../lib.
   foreach(library talvoplatform talvohostforms talvoprint)
     set_target_properties(${library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-                                                INSTALL_RPATH "$ORIGIN")
+                                                INSTALL_RPATH "$ORIGIN" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
   endforeach()
-  # Beside the host in the build folder too, where it looks first.
-  set_target_properties(talvoprint PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/host)
   install(TARGETS talvoplatform talvohostforms talvoprint LIBRARY DESTINATION lib NAMELINK_SKIP)
 endfunction()
 
