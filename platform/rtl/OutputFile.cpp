@@ -235,19 +235,22 @@ void AddTo(const QString& path, int fd, qint64& length, const QByteArray& bytes)
 // piece, under the lock that writers through this class hold for each piece. A piece that fails is cut
 // off only while the file ends with it, so that no other writer's bytes are ever cut.
 void AppendTo(const QString& path, int fd, const QByteArray& bytes) {
-  while (::flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) Fail(path, errno);
+  // Where the file system keeps no locks, the single O_APPEND write still keeps pieces whole, and a
+  // failed piece stays: cutting it off could cut another writer's bytes.
+  int locked;
+  while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
   struct stat before {};
   const off_t start = ::fstat(fd, &before) == 0 ? before.st_size : -1;
   const Written done = WriteAll(fd, bytes);
   int error = done.error;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error != 0 && start >= 0) {
+  if (error != 0 && locked == 0 && start >= 0) {
     struct stat after {};
     if (::fstat(fd, &after) == 0 && after.st_size == start + off_t(done.bytes) && ::ftruncate(fd, start) == 0)
       ::fsync(fd);
   }
-  ::flock(fd, LOCK_UN);
+  if (locked == 0) ::flock(fd, LOCK_UN);
   if (error != 0) Fail(path, error);
 }
 

@@ -13,8 +13,8 @@
 //   added to that file and synced; one that fails is cut off again, so the file holds whole pieces only;
 // - a file that an output continues (a printer port kept in a file) is never replaced: each piece is
 //   appended to it (O_APPEND) in one write under an exclusive lock, so that processes printing to it at
-//   once never lose or tear each other's pieces; a piece that fails is cut off while the file still ends
-//   with it, and another writer's bytes never are.
+//   once never lose or tear each other's pieces; a piece that fails is cut off, under the lock, while the
+//   file still ends with it, and another writer's bytes never are.
 // Nothing at the path is ever removed. Every write, the sync, the close and the rename are checked: a
 // short write, a full disk or an I/O error raise Exception("Não foi possível gravar o arquivo PATH:
 // REASON"), the system's reason, and leave no partial file behind.
