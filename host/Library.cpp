@@ -19,7 +19,7 @@ QString DefaultLibraryPath() {
   for (const QString& candidate : {folder + u'/' + file, folder + QStringLiteral("/../lib/") + file})
     if (QFileInfo::exists(candidate)) return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
   throw rtl::Exception(QStringLiteral("cannot find the library %1: it is neither beside talvoprint (%2) nor in %3; "
-                                      "%4 names it")
+                                      "set %4 to its file")
                            .arg(file, folder, QFileInfo(folder + QStringLiteral("/../lib")).absoluteFilePath(),
                                 QString::fromLatin1(LibrarySetting)));
 }
