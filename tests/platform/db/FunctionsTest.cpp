@@ -20,6 +20,8 @@ TEST(OracleFunctions, GiveOracleResults) {
       {"NULL || NULL", "<null>"},
       {"LENGTH('')", "<null>"},
       {"7 / 2", "3,5"},
+      {"ROUND(2280 * 17 / 100, 2)", "387,6"},
+      {"-7 / 2 / 2", "-1,75"},
       {"TO_CHAR(5, '09')", " 05"},
       {"TO_CHAR(12.5, '990.00')", "  12.50"},
       {"TO_CHAR(0.5, '990.00')", "   0.50"},
