@@ -38,6 +38,7 @@ void QueryModel::Carrega(db::TQuery& query) {
       linha << (query.Fields(i).IsNull() ? rtl::Variant::Null() : query.Fields(i).AsVariant());
     linhas_ << linha;
   }
+  lida_ = true;
   query.First();
   endResetModel();
 }
@@ -46,6 +47,7 @@ void QueryModel::Limpa(const QStringList& colunas) {
   beginResetModel();
   colunas_ = colunas;
   linhas_.clear();
+  lida_ = false;
   endResetModel();
 }
 
@@ -79,7 +81,7 @@ void QueryModel::DefineRodape(const QString& coluna, const Rodape& rodape) {
 
 QString QueryModel::TextoRodape(int coluna) const {
   const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
-  if (rodape == rodapes_.constEnd()) return {};
+  if (rodape == rodapes_.constEnd() || !lida_) return {};
   if (rodape->tipo == Rodape::Texto) return rodape->texto;
   if (rodape->tipo == Rodape::Contagem) return rtl::FormatFloat(rodape->texto, double(linhas_.size()));
   double soma = 0;

@@ -49,7 +49,7 @@ class QueryModel : public QAbstractTableModel {
   };
   void DefineRodape(const QString& coluna, const Rodape& rodape);
   bool TemRodape() const { return !rodapes_.isEmpty(); }
-  // What the footer of a column shows; "" for a column without one.
+  // What the footer of a column shows; "" for a column without one, and for all before a query is read.
   QString TextoRodape(int coluna) const;
   Qt::Alignment AlinhamentoRodape(int coluna) const;
 
@@ -63,6 +63,7 @@ class QueryModel : public QAbstractTableModel {
  private:
   QStringList colunas_;
   QVector<QVector<rtl::Variant>> linhas_;
+  bool lida_ = false;  // rows of a query, not the empty columns of Limpa
   int colunaMarca_ = -1;
   int colunaAtivo_ = -1;
   QHash<QString, QString> mascaras_;  // by upper-cased column name, so that they outlive a reload
