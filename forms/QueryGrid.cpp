@@ -226,7 +226,7 @@ void QueryGrid::updateGeometries() {
   if (geometrias_) return;
   geometrias_ = true;
   QTableView::updateGeometries();
-  const int altura = modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0;
+  const int altura = AlturaRodape();
   QMargins margens = viewportMargins();
   margens.setBottom(altura);
   setViewportMargins(margens);
@@ -239,9 +239,11 @@ void QueryGrid::updateGeometries() {
   geometrias_ = false;
 }
 
+int QueryGrid::AlturaRodape() const { return modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0; }
+
 QSize QueryGrid::viewportSizeHint() const {
-  const int rodape = modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0;
-  return {horizontalHeader()->length(), horizontalHeader()->sizeHint().height() + verticalHeader()->length() + rodape};
+  return {horizontalHeader()->length(),
+          horizontalHeader()->sizeHint().height() + verticalHeader()->length() + AlturaRodape()};
 }
 
 int QueryGrid::LinhaAtual() const {

@@ -104,6 +104,7 @@ class QueryGrid : public QTableView {
 
  private:
   void MostraColunas();
+  int AlturaRodape() const;  // 0 without footers
 
   QueryModel* modelo_;
   RodapeGrade* rodape_;
