@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
           qt6-base-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
-          fonts-dejavu-core fonts-liberation poppler-utils lld clang-format)
+          fonts-dejavu-core fonts-liberation poppler-utils lld clang-format xvfb)
 
 install_missing() {
   local missing=() p
