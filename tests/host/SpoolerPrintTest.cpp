@@ -127,7 +127,10 @@ TEST_F(PrintThroughTheSpooler, ARefusingQueueAnUnknownQueueAndNoSpoolerFailTheOu
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    if (caso.parado) spooler.Stop();
+    if (caso.parado) {
+      EXPECT_EQ(spooler.Known(), QStringList());  // no job, not even a cancelled one
+      spooler.Stop();
+    }
     for (const QStringList& comando : {Fendris(caso.fila), Boleto(caso.fila)}) {
       SCOPED_TRACE(comando.first().toStdString());
       const Saida saida = Executa(comando);
@@ -158,7 +161,9 @@ TEST_F(PrintThroughTheSpooler, AStoppedQueueTakesThePrintAndTheHostSaysWhyItStop
   EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
   EXPECT_TRUE(saida.err.contains("WARNING: A impressora fila está parada (sem papel)")) << saida.err.toStdString();
   EXPECT_EQ(Sql(EstadoNota1001), "I/1238");
-  EXPECT_EQ(spooler.Jobs("fila", 0), QStringList());  // held until the queue runs again
+  EXPECT_TRUE(QRegularExpression("^fila-\\d+ [^\n]*$")
+                  .match(spooler.Known("not-completed").join('\n'))
+                  .hasMatch());  // held until the queue runs again
   ASSERT_EQ(spooler.Client({"cupsenable", "fila"}), QString());
   EXPECT_EQ(spooler.Jobs("fila").size(), 1);
 }

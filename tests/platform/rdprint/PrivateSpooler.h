@@ -135,6 +135,13 @@ class PrivateSpooler {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
+  // The jobs the spooler knows (`lpstat -W all -o`, or `-W not-completed` for those it holds), one line
+  // each, as "QUEUE-N USER SIZE DATE"; what lpstat said when it failed.
+  QStringList Known(const QString& which = QStringLiteral("all")) {
+    const QString failed = Client({QStringLiteral("lpstat"), QStringLiteral("-W"), which, QStringLiteral("-o")});
+    return failed.isEmpty() ? Said().split(u'\n', Qt::SkipEmptyParts) : QStringList{failed};
+  }
+
   // The daemon's log, for a failure's message.
   QString Log() const { return QString::fromLocal8Bit(Read(Path("log/error_log"))); }
 

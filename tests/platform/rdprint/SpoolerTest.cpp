@@ -84,6 +84,9 @@ TEST_F(Spooler, ARefusedJobNamesTheQueueAndTheSpoolersReason) {
       EXPECT_TRUE(e.Message().contains(c.queue)) << e.Message().toStdString();
       EXPECT_TRUE(e.Message().contains(c.reason)) << e.Message().toStdString();
     }
+    if (!c.stop) {
+      EXPECT_EQ(spooler.Known(), QStringList());  // no job, not even a cancelled one
+    }
   }
   EXPECT_EQ(spooler.Jobs("fila", 0), QStringList());
 }
@@ -96,7 +99,8 @@ TEST_F(Spooler, AStoppedQueueTakesTheJobAndHoldsItWithAWarningOfWhy) {
   EXPECT_EQ(responder.Shown()[0].icon, ui::mtWarning);
   EXPECT_TRUE(responder.Shown()[0].text.contains("fila")) << responder.Shown()[0].text.toStdString();
   EXPECT_TRUE(responder.Shown()[0].text.contains("sem papel")) << responder.Shown()[0].text.toStdString();
-  EXPECT_EQ(spooler.Jobs("fila", 0), QStringList());  // held
+  EXPECT_TRUE(
+      QRegularExpression("^fila-\\d+ [^\n]*$").match(spooler.Known("not-completed").join('\n')).hasMatch());  // held
   ASSERT_EQ(spooler.Client({"cupsenable", "fila"}), QString());
   const QStringList jobs = spooler.Jobs("fila");
   ASSERT_EQ(jobs.size(), 1);
@@ -115,6 +119,7 @@ TEST_F(Spooler, ThePrintCommandMeetsTheSameRefusalsAndWarning) {
     SendThroughCommand(send, "dois");
     ASSERT_EQ(responder.Shown().size(), 1u);
     EXPECT_TRUE(responder.Shown()[0].text.contains("sem papel")) << responder.Shown()[0].text.toStdString();
+    EXPECT_TRUE(QRegularExpression("^fila-\\d+ [^\n]*$").match(spooler.Known("not-completed").join('\n')).hasMatch());
   }
   ASSERT_EQ(spooler.Client({"cupsreject", "fila"}), QString());
   for (const QString queue : {"fila", "nenhuma"}) {
@@ -129,6 +134,7 @@ TEST_F(Spooler, ThePrintCommandMeetsTheSameRefusalsAndWarning) {
       EXPECT_TRUE(e.Message().contains("O comando vem de X.")) << e.Message().toStdString();
     }
   }
+  EXPECT_TRUE(QRegularExpression("^fila-\\d+ .*\nfila-\\d+ [^\n]*$").match(spooler.Known().join('\n')).hasMatch());
 }
 
 TEST(QueueCommand, ACommandThatHangsIsEndedAtTheBound) {
