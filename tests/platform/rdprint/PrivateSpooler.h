@@ -1,7 +1,7 @@
 #pragma once
 // A print spooler (cupsd) of the test's own: its configuration, socket, spool and logs in a temporary
 // folder, listening on a Unix socket only, run by whoever runs the test. Each queue's backend writes
-// every job it prints to a file of the queue's folder (`job-N` with its options beside it in
+// every job it prints to a file of the queue's folder (`job-N`, with its copies and options beside it in
 // `job-N.options`), so a test reads what the queue received. While it lives, CUPS_SERVER points every
 // client of the process and of its children at it.
 #include <QDir>
@@ -38,7 +38,7 @@ class PrivateSpooler {
           "#!/bin/sh\n"
           "[ $# -eq 0 ] && { echo 'direct tofile \"Unknown\" \"Each job to a file\"'; exit 0; }\n"
           "out=\"${DEVICE_URI#tofile:}\"\n"
-          "printf '%s\\n' \"$5\" > \"$out/job-$1.options\"\n"
+          "printf 'copies=%s %s\\n' \"$4\" \"$5\" > \"$out/job-$1.options\"\n"
           "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$out/.job-$1\" && mv \"$out/.job-$1\" \"$out/job-$1\"\n",
           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Write("conf/cupsd.conf", QStringLiteral("Listen %1\nBrowsing Off\nWebInterface No\nLogLevel info\n"

@@ -54,6 +54,7 @@ TEST_F(Spooler, TheFormGoesAsAPdfOfItsOwnPageWithItsMediaAndTheRawBytesAsTheyAre
   EXPECT_EQ(PageSize(pdf), "594 x 900 pts");
   const QString options = PrivateSpooler::Read(jobs[0] + ".options");
   EXPECT_TRUE(options.contains("media=Custom.594x900")) << options.toStdString();
+  EXPECT_TRUE(options.contains("copies=2")) << options.toStdString();
 
   const QByteArray raw("\x1b@\x0fNOTA\r\n\x0c\x00\xff", 10);
   const int id = Spool({"fila", "bruto", raw, {}});
