@@ -19,7 +19,7 @@ class PrivateSpooler {
   PrivateSpooler() : folder_(QStringLiteral("/tmp/spool-XXXXXX")) {
     // The socket's path must fit a Unix address (108 bytes): the folder is made right under /tmp.
     const QString daemon = QStringLiteral("/usr/sbin/cupsd");
-    if (!QFileInfo(daemon).isExecutable() || QStandardPaths::findExecutable(QStringLiteral("lpadmin")).isEmpty()) {
+    if (!QFileInfo(daemon).isExecutable() || Tool(QStringLiteral("lpadmin")).isEmpty()) {
       error_ = QStringLiteral("the print spooler (cupsd, lpadmin) is not installed");
       return;
     }
@@ -102,7 +102,7 @@ class PrivateSpooler {
   QString Client(const QStringList& command) {
     QProcess client;
     client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(command.first(), command.mid(1));
+    client.start(Tool(command.first()), command.mid(1));
     if (!client.waitForFinished(20000)) {
       client.kill();
       client.waitForFinished();
@@ -156,6 +156,14 @@ class PrivateSpooler {
   }
 
  private:
+  // A client's program: the administration commands live in the system folders, which a user's PATH
+  // may leave out.
+  static QString Tool(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty()
+               ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+               : found;
+  }
   QString Path(const QString& relative) const { return QDir(folder_.path()).filePath(relative); }
   void Write(const QString& relative, const QByteArray& text,
              QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
