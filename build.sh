@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build and the two jobs of the README.
 #   ./build.sh          install what is missing, configure and build
+#   ./build.sh packages install what is missing, nothing else (the step that may need root)
 #   ./build.sh demo     install what is missing, build the host and the library, then run the main job:
 #                       one document of every family printed from the embedded demo database
 #   ./build.sh test     ... then run the tests
@@ -27,6 +28,11 @@ install_missing() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
+
+if [ "${1:-}" = packages ]; then
+  install_missing
+  exit 0
+fi
 
 BUILD_TYPE=RelWithDebInfo
 TARGETS=()
@@ -82,5 +88,5 @@ case "${1:-}" in
     done
     ;;
   "") ;;
-  *) echo "usage: $0 [demo|test|sanitize [FOLDER...]]" >&2; exit 2 ;;
+  *) echo "usage: $0 [packages|demo|test|sanitize [FOLDER...]]" >&2; exit 2 ;;
 esac

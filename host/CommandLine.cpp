@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include "host/ClosestNames.h"
+
 namespace host {
 
 namespace {
@@ -190,20 +192,37 @@ QStringList Arguments::Values(const QString& option) const {
   return values;
 }
 
+namespace {
+
+// "; the closest: A, B" when `names` hold names near the mistyped one.
+QString Closest(const QString& wanted, const QStringList& names) {
+  const QStringList closest = ClosestNames(wanted, names);
+  return closest.isEmpty() ? QString() : QStringLiteral("; the closest: %1").arg(closest.join(QStringLiteral(", ")));
+}
+
+const CommandSpec& CommandNamed(const QString& name) {
+  if (const CommandSpec* spec = FindCommand(name)) return *spec;
+  QStringList names;
+  for (const CommandSpec& c : Commands()) names << c.name;
+  throw UsageError(QStringLiteral("unknown command \"%1\"%2; see talvoprint --help").arg(name, Closest(name, names)));
+}
+
+}  // namespace
+
 Arguments Parse(const QStringList& args) {
   Arguments a;
   if (args.isEmpty()) throw UsageError(QStringLiteral("no command given; see talvoprint --help"));
   if (args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help") {
     a.help = true;
-    if (args.size() > 1) {
-      if (!FindCommand(args[1]))
-        throw UsageError(QStringLiteral("unknown command \"%1\"; see talvoprint --help").arg(args[1]));
-      a.command = args[1];
-    }
+    if (args.size() > 1) a.command = CommandNamed(args[1]).name;
     return a;
   }
-  const CommandSpec* spec = FindCommand(args[0]);
-  if (!spec) throw UsageError(QStringLiteral("unknown command \"%1\"; see talvoprint --help").arg(args[0]));
+  if (args[0] == u"--version") {
+    if (args.size() > 1) throw UsageError(QStringLiteral("--version takes no argument"));
+    a.version = true;
+    return a;
+  }
+  const CommandSpec* spec = &CommandNamed(args[0]);
   a.command = spec->name;
 
   for (int i = 1; i < args.size(); ++i) {
@@ -225,7 +244,11 @@ Arguments Parse(const QStringList& args) {
     }
     const auto option =
         std::find_if(spec->options.begin(), spec->options.end(), [&](const OptionSpec& o) { return o.name == name; });
-    if (option == spec->options.end()) throw UsageError(QStringLiteral("%1: unknown option %2").arg(spec->name, name));
+    if (option == spec->options.end()) {
+      QStringList names;
+      for (const OptionSpec& o : spec->options) names << o.name;
+      throw UsageError(QStringLiteral("%1: unknown option %2%3").arg(spec->name, name, Closest(name, names)));
+    }
     if (option->value.isEmpty()) {
       if (inlineValue) throw UsageError(QStringLiteral("%1: option %2 takes no value").arg(spec->name, name));
     } else if (!inlineValue) {

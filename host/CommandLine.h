@@ -29,8 +29,9 @@ const std::vector<CommandSpec>& Commands();
 const CommandSpec* FindCommand(const QString& name);
 
 struct Arguments {
-  QString command;  // empty with --help alone
+  QString command;  // empty with --help or --version alone
   bool help = false;
+  bool version = false;
   QStringList positionals;
   QMultiMap<QString, QString> options;  // flags map to ""
 

@@ -11,7 +11,9 @@ QString GeneralHelp() {
       "\n"
       "commands:\n");
   for (const CommandSpec& c : Commands()) text += QStringLiteral("  %1%2\n").arg(c.name, -10).arg(c.summary);
-  text += QStringLiteral("\n'talvoprint COMMAND --help' describes a command.\n");
+  text += QStringLiteral(
+      "\n'talvoprint COMMAND --help' describes a command; 'talvoprint --version' prints the host's version\n"
+      "and the library's, with the file it loads. A usage error exits with status 2, a failure with 1.\n");
   return text;
 }
 

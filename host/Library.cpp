@@ -4,11 +4,31 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <dlfcn.h>
 
 namespace host {
 
-QString DefaultLibraryPath() { return QStringLiteral(TALVO_LIBRARY_PATH); }
+QString DefaultLibraryPath() {
+  const QString setting = qEnvironmentVariable(LibrarySetting);
+  if (!setting.isEmpty()) return setting;
+  const QString file = QStringLiteral(TALVO_LIBRARY_FILE);
+  const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+  for (const QString& candidate : {folder + u'/' + file, folder + QStringLiteral("/../lib/") + file})
+    if (QFileInfo::exists(candidate)) return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+  throw rtl::Exception(QStringLiteral("cannot find the library %1: it is neither beside talvoprint (%2) nor in %3; "
+                                      "set %4 to its file")
+                           .arg(file, folder, QFileInfo(folder + QStringLiteral("/../lib")).absoluteFilePath(),
+                                QString::fromLatin1(LibrarySetting)));
+}
+
+QString LibraryVersion(const QString& path) {
+  const QByteArray text = SectionContents(path, QStringLiteral("talvo_version"));
+  const QByteArray version = text.left(text.indexOf('\0'));
+  return version.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(version);
+}
 
 Library::Library(const QString& path) : path_(path), exports_(ExportedFunctions(path)) {
   handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);

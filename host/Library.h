@@ -7,8 +7,14 @@
 
 namespace host {
 
-// The libtalvoprint.so of this build.
+// The setting naming the library's file, where it is not beside the host.
+inline constexpr char LibrarySetting[] = "TALVO_LIBRARY";
+
+// The library the host loads: the file TALVO_LIBRARY names; else libtalvoprint.so.N beside the host's
+// program or in ../lib from it. rtl::Exception naming where it looked when it is in neither.
 QString DefaultLibraryPath();
+// The version a library file holds; "unknown" for one that holds none.
+QString LibraryVersion(const QString& path);
 
 class Library {
  public:

@@ -9,14 +9,16 @@
 
 namespace host {
 
-Outputs::Outputs(OutputFiles files) : recorder_(files), redirect_(recorder_) {}
+Outputs::Outputs(OutputFiles files, std::function<void(int)> accepted)
+    : recorder_(files, std::move(accepted)), redirect_(recorder_) {}
 
 void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator) {
   output.Append(written ? separator + piece : piece);
   written = true;
 }
 
-Outputs::Recorder::Recorder(const OutputFiles& files) : printer_(files.printer) {
+Outputs::Recorder::Recorder(const OutputFiles& files, std::function<void(int)> accepted)
+    : told_(std::move(accepted)), printer_(files.printer) {
   for (auto [file, path] : {std::pair{&cells_, files.cells}, std::pair{&text_, files.text}, std::pair{&pdf_, files.pdf},
                             std::pair{&escp_, files.escp}})
     if (!path.isEmpty()) file->emplace(path);
@@ -40,6 +42,12 @@ void Outputs::Recorder::Take(rdprint::Document&& document) {
   if (escp_) escp_->Add(rdprint::EscpBytes(document), {});
   if (pdfFile) forPdf_.push_back(std::move(document));
   ++accepted;
+  Accepted();
+}
+
+void Outputs::Recorder::Accepted() {
+  ++pieces_;
+  if (told_) told_(pieces_);
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job) {
@@ -49,6 +57,7 @@ bool Outputs::Recorder::WriteText(const rdprint::TextJob& job) {
                        "--escp can write"));
   if (text_) text_->Add(TextJobsAsText({job}).toUtf8(), "\f");
   if (escp_) escp_->Add(job.bytes, {});
+  Accepted();
   return true;
 }
 

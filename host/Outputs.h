@@ -10,6 +10,7 @@
 #include "platform/rtl/OutputFile.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,8 @@ struct OutputFiles {
 
 class Outputs {
  public:
-  explicit Outputs(OutputFiles files);
+  // `accepted` is told the count of reports and plain-text jobs accepted, as each is.
+  explicit Outputs(OutputFiles files, std::function<void(int)> accepted = {});
   // The reports accepted so far.
   int Reports() const { return recorder_.accepted; }
 
@@ -41,13 +43,16 @@ class Outputs {
 
   class Recorder : public rdprint::Sink {
    public:
-    explicit Recorder(const OutputFiles& files);
+    Recorder(const OutputFiles& files, std::function<void(int)> accepted);
     void Write(const rdprint::Document& document) override;
     void Take(rdprint::Document&& document) override;
     bool WriteText(const rdprint::TextJob& job) override;
     int accepted = 0;
 
    private:
+    void Accepted();
+    std::function<void(int)> told_;
+    int pieces_ = 0;  // reports and plain-text jobs
     QString printer_;
     std::optional<File> cells_, text_, pdf_, escp_;
     // Kept for a PDF file only, which is written anew from all of them: every other output takes a

@@ -6,6 +6,7 @@
 #include "host/Library.h"
 #include "host/PreviewRefusals.h"
 #include "host/PrintRequest.h"
+#include "host/Progress.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/PrinterOutput.h"
@@ -41,9 +42,9 @@ const char* const NoPrinterHint =
     "talvoprint: no printer is installed; write the pages with --pdf, --text, --cells or "
     "--escp, or name a printer with --printer\n";
 
-// A key that no document of the export's kind has prints nothing: say so before the call. True when
-// some key has a document.
-bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io) {
+// A key that no document of the export's kind has prints nothing: say so before the call. The count of
+// keys that have a document.
+int WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const PrintRequest& request, Streams io) {
   if (request.keySet != row.keySet)
     io.err << QStringLiteral("talvoprint: warning: %1 reads its keys under key set %2 (--set %2)\n")
                   .arg(request.exportName)
@@ -58,8 +59,8 @@ bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
     q.Open();
     if (q.FieldByName(QStringLiteral("N")).AsInteger() == 0) unknown << QString::number(key);
   }
-  const bool any = unknown.size() < request.keys.size();
-  if (!any)
+  const int known = int(request.keys.size() - unknown.size());
+  if (known == 0)
     io.err << QStringLiteral("talvoprint: no %1 has the keys %2 (%3.%4)\n")
                   .arg(row.kind, unknown.join(QStringLiteral(", ")), row.table, row.column);
   else
@@ -67,7 +68,7 @@ bool WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Prin
       io.err << QStringLiteral("talvoprint: warning: no %1 has the key %2 (%3.%4)\n")
                     .arg(row.kind, key, row.table, row.column);
   io.err.flush();
-  return any;
+  return known;
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
   WriteSessionRows(database, session.Folder(), request.language);
   dbSync(nullptr, &session.Connection(), nullptr);
   WriteKeys(database, request.keySet, request.keys);
-  const bool anyDocument = WarnOfUnknownKeys(database, *row, request, io);
+  const int documents = WarnOfUnknownKeys(database, *row, request, io);
   // Without a deployment's own file, the editions print the demo's sample customer texts.
   if (qEnvironmentVariableIsEmpty("TALVO_EDITION_SETTINGS"))
     qputenv("TALVO_EDITION_SETTINGS", ":/standin/demo/edition_settings.ini");
@@ -100,8 +101,11 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
   int status = ExitDone;
   {
     HostResponder responder(io.err, request.answers, request.preview);
+    // Most exports close a report or send a job per document: the count of those accepted is the count
+    // of documents done.
+    Progress progress(io.err, io.errIsTerminal && request.files.Any(), documents);
     std::optional<Outputs> outputs;
-    if (request.files.Any()) outputs.emplace(request.files);
+    if (request.files.Any()) outputs.emplace(request.files, [&](int done) { progress.Show(done); });
     WrittenMembers written;
     bool noPrinter = false;
     status = CallLibrary(io.err, responder, [&] {
@@ -118,7 +122,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
     libExit.Call();
   }
   // Nothing asked for exists: a script must not take the missing output for a print.
-  if (status == ExitDone && !anyDocument) return ExitFailed;
+  if (status == ExitDone && documents == 0) return ExitFailed;
   return status;
 }
 

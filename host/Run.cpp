@@ -1,13 +1,23 @@
 #include "host/Commands.h"
 #include "host/Help.h"
+#include "host/Library.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "talvo/Version.h"
 
 namespace host {
 
 namespace {
 
 using Command = int (*)(const Arguments&, Streams);
+
+// The host's version, then the library's with the file it loads.
+int PrintVersion(Streams io) {
+  io.out << "talvoprint " << TALVO_VERSION << '\n';
+  const QString library = DefaultLibraryPath();
+  io.out << "libtalvoprint " << LibraryVersion(library) << " (" << library << ")\n";
+  return ExitDone;
+}
 
 Command CommandFor(const QString& name) {
   if (name == u"demo-db") return RunDemoDb;
@@ -24,6 +34,7 @@ Command CommandFor(const QString& name) {
 int Run(const QStringList& argv, Streams io) {
   try {
     const Arguments args = Parse(argv);
+    if (args.version) return PrintVersion(io);
     if (args.help) {
       io.out << (args.command.isEmpty() ? GeneralHelp() : CommandHelp(*FindCommand(args.command)));
       return ExitDone;
@@ -36,6 +47,7 @@ int Run(const QStringList& argv, Streams io) {
     return command(args, io);
   } catch (const UsageError& e) {
     io.err << "talvoprint: " << e.Message() << '\n';
+    return ExitUsage;
   } catch (const rtl::Exception& e) {
     io.err << "talvoprint: " << e.Message() << '\n';
   } catch (const std::exception& e) {

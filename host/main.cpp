@@ -1,5 +1,6 @@
 #include "host/Commands.h"
 
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QTextStream out(stdout), err(stderr);
-  const int status = host::Run(args, {out, err});
+  const int status = host::Run(args, {out, err, ::isatty(STDERR_FILENO) == 1});
   out.flush();
   err.flush();
   return status;

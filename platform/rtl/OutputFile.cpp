@@ -7,11 +7,14 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 namespace rtl {
 
@@ -23,118 +26,232 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, int error) { Fail(path, QString::fromLocal8Bit(std::strerror(error))); }
 
-// What a path leads to once its symbolic links are followed: the last path and what stands there.
-struct Destination {
-  QString path;
-  std::optional<struct stat> status;  // none: nothing stands there yet
+// A descriptor closed when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(Fd&& other) noexcept : fd_(other.release()) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = other.release();
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
-  bool IsStream() const { return status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode); }
+ private:
+  int fd_;
 };
 
-Destination Follow(const QString& path) {
-  constexpr int kMaxLinks = 40;
-  QString at = path;
-  for (int links = 0; links <= kMaxLinks; ++links) {
+bool IsStreamMode(mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode); }
+
+// What the path led to changed between two looks at it.
+[[noreturn]] void Moved(const QString& path) { Fail(path, QStringLiteral("o arquivo mudou durante a gravação")); }
+
+// The bytes written, and the error that stopped them short (0: none).
+struct Written {
+  qsizetype bytes = 0;
+  int error = 0;
+};
+
+// Each piece goes out in one write where the system takes it whole, so that writers appending to one
+// file never interleave inside a piece.
+Written WriteAll(int fd, const QByteArray& bytes) {
+  Written done;
+  while (done.bytes < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done.bytes, size_t(bytes.size() - done.bytes));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      done.error = errno;
+      break;
+    }
+    if (n == 0) {
+      done.error = EIO;
+      break;
+    }
+    done.bytes += n;
+  }
+  return done;
+}
+
+// How long a print waits for a program to read the pipe it writes to.
+constexpr auto kPipeReaderWait = std::chrono::seconds(5);
+
+// A device or a pipe, opened as it stands: nothing is created, truncated or removed. The open never
+// blocks: a pipe nobody reads is waited for a bounded time, then refused.
+int OpenStream(const QString& path) {
+  const auto deadline = std::chrono::steady_clock::now() + kPipeReaderWait;
+  for (;;) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+      struct stat status {};
+      const int error = ::fstat(fd, &status) != 0 ? errno : 0;
+      if (error != 0 || !IsStreamMode(status.st_mode)) {
+        ::close(fd);
+        if (error != 0) Fail(path, error);
+        Moved(path);
+      }
+      // Written as any device is: each write waits for the device to take it.
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return fd;
+    }
     struct stat status {};
-    if (::lstat(QFile::encodeName(at).constData(), &status) != 0) {
-      if (errno == ENOENT) return {at, std::nullopt};
-      Fail(path, errno);
-    }
-    if (!S_ISLNK(status.st_mode)) {
-      if (S_ISDIR(status.st_mode)) Fail(path, EISDIR);
-      return {at, status};
-    }
-    QByteArray target(status.st_size > 0 ? status.st_size + 1 : 4096, '\0');
-    const ssize_t length = ::readlink(QFile::encodeName(at).constData(), target.data(), target.size());
-    if (length < 0) Fail(path, errno);
-    target.truncate(length);
-    const QString next = QFile::decodeName(target);
-    at = next.startsWith(u'/') ? next : QFileInfo(at).path() + u'/' + next;
+    const bool pipe =
+        errno == ENXIO && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    if (!pipe) Fail(path, errno);
+    if (std::chrono::steady_clock::now() >= deadline)
+      Fail(path, QStringLiteral("nenhum programa lê o pipe (%1 segundos de espera)")
+                     .arg(std::chrono::duration_cast<std::chrono::seconds>(kPipeReaderWait).count()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  Fail(path, ELOOP);
-}
-
-// 0, or the error that stopped the bytes short.
-int WriteAll(int fd, const QByteArray& bytes) {
-  const char* at = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, at, size_t(left));
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return EIO;
-    at += written;
-    left -= written;
-  }
-  return 0;
-}
-
-// A device or a pipe, opened as it stands: nothing is created, truncated or removed.
-int OpenStream(const QString& path, const Destination& to) {
-  const int fd = ::open(QFile::encodeName(to.path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) Fail(path, errno);
-  return fd;
 }
 
 void Send(const QString& path, int fd, const QByteArray& bytes) {
-  int error = WriteAll(fd, bytes);
+  int error = WriteAll(fd, bytes).error;
   // A pipe or a character device keeps nothing to sync; a block device does.
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
   if (error != 0) Fail(path, error);
 }
 
-// A temporary file beside `to`, created with the permissions a new file gets (or those of the file it
-// replaces); its name and descriptor.
-std::pair<QByteArray, int> CreateBeside(const QString& path, const Destination& to) {
-  const QString base = to.path + QStringLiteral(".incompleto.");
+// Where a regular file is replaced: the folder that holds the file the path reached (the kernel
+// following its links, by its own rules), its name there, and what it is (none: nothing there yet).
+struct Place {
+  Fd folder;
+  QByteArray name;
+  std::optional<struct stat> status;
+  bool created = false;  // the file was made empty by following a link to nothing, to learn its place
+};
+
+// A folder to make and rename files in; one the writer may not list is still used, left unsynced.
+Fd OpenFolder(const QString& path, const QByteArray& folder) {
+  Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 && errno == EACCES) fd = Fd(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) Fail(path, errno);
+  return fd;
+}
+
+// The folder of `file` and its name there, checked to still be `status`.
+void Locate(const QString& path, int file, const struct stat& status, Place& place) {
+  QByteArray real(4096, '\0');
+  const QByteArray link = QByteArray("/proc/self/fd/") + QByteArray::number(file);
+  const ssize_t length = ::readlink(link.constData(), real.data(), real.size());
+  if (length < 0) Fail(path, errno);
+  real.truncate(length);
+  const qsizetype slash = real.lastIndexOf('/');
+  place.name = real.mid(slash + 1);
+  const QByteArray folder = slash > 0 ? real.left(slash) : QByteArray("/");
+  place.folder = OpenFolder(path, folder);
+  struct stat there {};
+  if (::fstatat(place.folder.get(), place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+      there.st_dev != status.st_dev || there.st_ino != status.st_ino)
+    Moved(path);
+}
+
+Place PlaceOf(const QString& path) {
+  const QByteArray encoded = QFile::encodeName(path);
+  Place place;
+  Fd file(::open(encoded.constData(), O_PATH | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno != ENOENT) Fail(path, errno);
+    struct stat link {};
+    if (::lstat(encoded.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+      // Nothing stands at the path: the file is made in the folder the path names.
+      place.folder = OpenFolder(path, QFile::encodeName(QFileInfo(path).path()));
+      place.name = QFile::encodeName(QFileInfo(path).fileName());
+      if (place.name.isEmpty()) Fail(path, EISDIR);
+      return place;
+    }
+    // A link to nothing yet: following it to make the file is the kernel's to allow.
+    file = Fd(::open(encoded.constData(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.get() < 0) Fail(path, errno);
+    place.created = true;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) Fail(path, errno);
+  if (S_ISDIR(status.st_mode)) Fail(path, EISDIR);
+  if (IsStreamMode(status.st_mode)) Moved(path);
+  Locate(path, file.get(), status, place);
+  if (!place.created) place.status = status;
+  return place;
+}
+
+// A temporary file beside the place, created with the permissions a new file gets; its name and descriptor.
+std::pair<QByteArray, int> CreateBeside(const QString& path, const Place& place) {
+  const QByteArray base = place.name + ".incompleto.";
   for (;;) {
-    QString name = base;
-    for (int i = 0; i < 6; ++i) name += QChar(u'a' + QRandomGenerator::global()->bounded(26));
-    const QByteArray encoded = QFile::encodeName(name);
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return {encoded, fd};
+    QByteArray name = base;
+    for (int i = 0; i < 6; ++i) name += char('a' + QRandomGenerator::global()->bounded(26));
+    const int fd = ::openat(place.folder.get(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return {name, fd};
     if (errno != EEXIST) Fail(path, errno);
   }
 }
 
-// Writes the whole of `bytes` into a temporary file beside `to` and renames it over `to`; returns the
-// file, open for what follows.
-int WriteRegular(const QString& path, const Destination& to, const QByteArray& bytes) {
-  const auto [temporary, fd] = CreateBeside(path, to);
+// Writes the whole of `bytes` into a temporary file beside what the path leads to and renames it over
+// that; returns the file, open for what follows.
+int WriteRegular(const QString& path, const QByteArray& bytes) {
+  const Place place = PlaceOf(path);
+  const auto [temporary, fd] = CreateBeside(path, place);
   int error = 0;
-  if (to.status) {
-    if (::fchmod(fd, to.status->st_mode & 07777) != 0) error = errno;
+  if (place.status) {
+    if (::fchmod(fd, place.status->st_mode & 07777) != 0) error = errno;
     // Only a privileged writer can keep the owner; any other makes the new file its own.
-    else if (::fchown(fd, to.status->st_uid, to.status->st_gid) != 0 && errno != EPERM)
+    else if (::fchown(fd, place.status->st_uid, place.status->st_gid) != 0 && errno != EPERM)
       error = errno;
   }
-  if (error == 0) error = WriteAll(fd, bytes);
+  if (error == 0) error = WriteAll(fd, bytes).error;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(to.path).constData()) != 0) error = errno;
+  const int folder = place.folder.get();
+  if (error == 0 && ::renameat(folder, temporary.constData(), folder, place.name.constData()) != 0) error = errno;
   if (error != 0) {
     ::close(fd);
-    ::unlink(temporary.constData());
+    ::unlinkat(folder, temporary.constData(), 0);
+    // The empty file made to learn where the link leads goes too.
+    if (place.created) ::unlinkat(folder, place.name.constData(), 0);
     Fail(path, error);
   }
   // The rename lasts once the folder is synced too.
-  const int folder =
-      ::open(QFile::encodeName(QFileInfo(to.path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+  ::fsync(folder);
   return fd;
 }
 
 // Adds `bytes` after the first `length` bytes of the file and syncs them; a failure cuts them off again.
 void AddTo(const QString& path, int fd, qint64& length, const QByteArray& bytes) {
-  int error = ::lseek(fd, off_t(length), SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
+  int error = ::lseek(fd, off_t(length), SEEK_SET) < 0 ? errno : WriteAll(fd, bytes).error;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
     if (::ftruncate(fd, off_t(length)) == 0) ::fsync(fd);
     Fail(path, error);
   }
   length += bytes.size();
+}
+
+// Adds `bytes` at the end of a file that other writers may add to at the same time: appended as one
+// piece, under the lock that writers through this class hold for each piece. A piece that fails is cut
+// off only while the file ends with it, so that no other writer's bytes are ever cut.
+void AppendTo(const QString& path, int fd, const QByteArray& bytes) {
+  // Where the file system keeps no locks, the single O_APPEND write still keeps pieces whole, and a
+  // failed piece stays: cutting it off could cut another writer's bytes.
+  int locked;
+  while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  struct stat before {};
+  const off_t start = ::fstat(fd, &before) == 0 ? before.st_size : -1;
+  const Written done = WriteAll(fd, bytes);
+  int error = done.error;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0 && locked == 0 && start >= 0) {
+    struct stat after {};
+    if (::fstat(fd, &after) == 0 && after.st_size == start + off_t(done.bytes) && ::ftruncate(fd, start) == 0)
+      ::fsync(fd);
+  }
+  if (locked == 0) ::flock(fd, LOCK_UN);
+  if (error != 0) Fail(path, error);
 }
 
 }  // namespace
@@ -145,13 +262,16 @@ TOutputFile::~TOutputFile() {
   if (file_ >= 0) ::close(file_);  // each piece was synced as it came: nothing is left to write
 }
 
-bool TOutputFile::IsStream() const { return file_ >= 0 ? stream_ : Follow(path_).IsStream(); }
+bool TOutputFile::IsStream() const {
+  if (file_ >= 0) return stream_;
+  struct stat status {};
+  return ::stat(QFile::encodeName(path_).constData(), &status) == 0 && IsStreamMode(status.st_mode);
+}
 
 bool TOutputFile::SentToStream(const QByteArray& piece) {
   if (file_ < 0) {
-    const Destination to = Follow(path_);
-    if (!to.IsStream()) return false;
-    file_ = OpenStream(path_, to);
+    if (!IsStream()) return false;
+    file_ = OpenStream(path_);
     stream_ = true;
   }
   if (!stream_) return false;
@@ -162,33 +282,32 @@ bool TOutputFile::SentToStream(const QByteArray& piece) {
 void TOutputFile::Append(const QByteArray& piece) {
   if (SentToStream(piece)) return;
   if (file_ >= 0) {
-    AddTo(path_, file_, length_, piece);
+    if (appends_)
+      AppendTo(path_, file_, piece);
+    else
+      AddTo(path_, file_, length_, piece);
     return;
   }
-  const Destination to = Follow(path_);
-  if (continuesFile_ && to.status) {
-    const int fd = ::open(QFile::encodeName(to.path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) Fail(path_, errno);
-    qint64 length = to.status->st_size;
-    try {
-      AddTo(path_, fd, length, piece);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-    file_ = fd;
-    length_ = length;
+  if (continuesFile_) {
+    // Opened where the kernel's following of the path leads, made there when missing, never replaced:
+    // other processes may be adding to it.
+    Fd fd(::open(QFile::encodeName(path_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.get() < 0) Fail(path_, errno);
+    AppendTo(path_, fd.get(), piece);
+    file_ = fd.release();
+    appends_ = true;
     return;
   }
-  file_ = WriteRegular(path_, to, piece);
+  file_ = WriteRegular(path_, piece);
   length_ = piece.size();
 }
 
 void TOutputFile::Replace(const QByteArray& whole) {
   if (SentToStream(whole)) return;
-  const int fd = WriteRegular(path_, Follow(path_), whole);
+  const int fd = WriteRegular(path_, whole);
   if (file_ >= 0) ::close(file_);
   file_ = fd;
+  appends_ = false;
   length_ = whole.size();
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 // An output written to a path that a user or a deployment names (a PDF, a page dump, a printer's raw
 // bytes), so that it never harms what stands at the path and counts as written only once all of it is:
-// - a device or a pipe is written as it stands, opened once and each piece sent as it comes;
+// - the path is opened as given: the kernel follows its symbolic links by its own rules (a link that
+//   another user planted in a shared sticky folder is refused as for any program), and the output goes
+//   to what that open reached; a link itself is never replaced;
+// - a device or a pipe is written as it stands, opened once and each piece sent as it comes; a pipe
+//   that no program reads is waited for a few seconds, then refused;
 // - a regular file, or a path where nothing stands yet, gets the output's first piece (or a whole
-//   output written anew) in a temporary file beside it ("NAME.incompleto.xxxxxx"), synced to the disk
-//   and then renamed over it: the file holds what it held before or the new piece, never a part of it,
-//   and keeps its permissions. The pieces that follow are added to that file and synced; one that
-//   fails is cut off again, so the file holds whole pieces only;
-// - a symbolic link leads to what it points at, written by the same rules; the link itself stays.
+//   output written anew) in a temporary file in the folder of the file reached
+//   ("NAME.incompleto.xxxxxx"), synced to the disk and then renamed over it: the file holds what it held
+//   before or the new piece, never a part of it, and keeps its permissions. The pieces that follow are
+//   added to that file and synced; one that fails is cut off again, so the file holds whole pieces only;
+// - a file that an output continues (a printer port kept in a file) is never replaced: each piece is
+//   appended to it (O_APPEND) in one write under an exclusive lock, so that processes printing to it at
+//   once never lose or tear each other's pieces; a piece that fails is cut off, under the lock, while the
+//   file still ends with it, and another writer's bytes never are.
 // Nothing at the path is ever removed. Every write, the sync, the close and the rename are checked: a
 // short write, a full disk or an I/O error raise Exception("Não foi possível gravar o arquivo PATH:
 // REASON"), the system's reason, and leave no partial file behind.
@@ -38,9 +45,10 @@ class TOutputFile {
 
   QString path_;
   bool continuesFile_;
-  int file_ = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
-  bool stream_ = false;  // file_ is a device or a pipe
-  qint64 length_ = 0;    // what a regular file holds of whole pieces
+  int file_ = -1;         // the file, device or pipe this output wrote, kept open for the pieces that follow
+  bool stream_ = false;   // file_ is a device or a pipe
+  bool appends_ = false;  // file_ is a file this output continues, appended to
+  qint64 length_ = 0;     // what a regular file holds of whole pieces
 };
 
 // The whole of `bytes` as the output at `path`.

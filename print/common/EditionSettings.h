@@ -6,7 +6,7 @@
 namespace talvo {
 
 // The entry `chave` of section `edicao`; empty when the deployment names no file or the file has no
-// such entry, so that a missing text prints nothing.
+// such entry, so that a missing text prints nothing. rtl::Exception when the file named cannot be read.
 QString TextoDaEdicao(const QString& edicao, const QString& chave);
 
 }  // namespace talvo

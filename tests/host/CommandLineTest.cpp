@@ -38,7 +38,11 @@ TEST(Parse, FaultsAreNamed) {
     const char* message;
   } cases[] = {
       {{}, "no command given"},
-      {{"bogus"}, "unknown command \"bogus\""},
+      {{"bogus"}, "unknown command \"bogus\"; see talvoprint --help"},
+      {{"prnt", "x"}, "unknown command \"prnt\"; the closest: print; see talvoprint --help"},
+      {{"--help", "slp"}, "unknown command \"slp\"; the closest: slip, sql; see"},
+      {{"print", "x", "--pdff", "a.pdf"}, "print: unknown option --pdff; the closest: --pdf"},
+      {{"--version", "x"}, "--version takes no argument"},
       {{"print", "--keys", "1"}, "print: EXPORT missing"},
       {{"print", "x", "--keys"}, "print: option --keys needs K[,K..]"},
       {{"print", "x", "--nope"}, "print: unknown option --nope"},
@@ -72,13 +76,21 @@ TEST(Help, EveryCommandAndOptionIsDescribed) {
   EXPECT_TRUE(host::Parse(Args({"--help"})).help);
 }
 
-TEST(Run, HelpSucceedsAndUsageErrorsFailOnStderr) {
+// A script tells a usage error (status 2) from a print that failed (status 1).
+TEST(Run, HelpSucceedsAndUsageErrorsExitWithTheirOwnStatus) {
   QString out, err;
   QTextStream o(&out), e(&err);
   EXPECT_EQ(host::Run(Args({"sql", "--help"}), {o, e}), host::ExitDone);
   EXPECT_TRUE(out.startsWith(QStringLiteral("usage: talvoprint sql")));
-  EXPECT_EQ(host::Run(Args({"print"}), {o, e}), host::ExitFailed);
-  EXPECT_TRUE(err.startsWith(QStringLiteral("talvoprint: print: EXPORT missing")));
+  EXPECT_EQ(host::ExitUsage, 2);
+  for (const auto& args : {Args({"print"}), Args({"prnt"}), Args({"print", "x", "--keys", "1", "--set", "a"})}) {
+    err.clear();
+    EXPECT_EQ(host::Run(args, {o, e}), host::ExitUsage) << args.join(u' ').toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("talvoprint: "))) << err.toStdString();
+  }
+  err.clear();
+  EXPECT_EQ(host::Run(Args({"sql", "--db", "/nonexistent/db", "select 1 from dual"}), {o, e}), host::ExitFailed)
+      << err.toStdString();
 }
 
 }  // namespace

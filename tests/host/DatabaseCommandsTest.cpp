@@ -87,18 +87,25 @@ TEST_F(DatabaseCommands, SqlFailuresGoToStderr) {
   struct {
     QStringList args;
     const char* message;
+    int status;
   } cases[] = {
       {{QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select x from nowhere")},
-       "talvoprint: no such table"},
-      {{QStringLiteral("sql"), QStringLiteral("select 1 from dual")}, "talvoprint: sql: --db PATH missing"},
-      {{QStringLiteral("sql"), QStringLiteral("--db"), folder}, "talvoprint: sql: give either a statement or --file"},
+       "talvoprint: no such table",
+       host::ExitFailed},
+      {{QStringLiteral("sql"), QStringLiteral("select 1 from dual")},
+       "talvoprint: sql: --db PATH missing",
+       host::ExitUsage},
+      {{QStringLiteral("sql"), QStringLiteral("--db"), folder},
+       "talvoprint: sql: give either a statement or --file",
+       host::ExitUsage},
       {{QStringLiteral("sql"), QStringLiteral("--db"), dir->filePath(QStringLiteral("none")),
         QStringLiteral("select 1 from dual")},
-       "talvoprint: no database in"},
+       "talvoprint: no database in",
+       host::ExitFailed},
   };
   for (const auto& c : cases) {
     const Result r = RunHost(c.args);
-    EXPECT_EQ(r.status, host::ExitFailed) << c.message;
+    EXPECT_EQ(r.status, c.status) << c.message;
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
   }

@@ -4,6 +4,7 @@
 #include "host/HostForms.h"
 #include "host/Library.h"
 #include "platform/rtl/Exceptions.h"
+#include "talvo/Version.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
@@ -42,7 +43,10 @@ TEST(ExportOrdinals, TheExportsCommandListsEveryOrdinal) {
   QTextStream o(&out), e(&err);
   ASSERT_EQ(host::Run({QStringLiteral("exports")}, {o, e}), host::ExitDone) << err.toStdString();
   QMap<QString, QStringList> lines;
-  for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+  const QStringList all = out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(all.isEmpty());
+  EXPECT_EQ(all[0], QStringLiteral("# libtalvoprint %1 (%2)").arg(TALVO_VERSION, host::DefaultLibraryPath()));
+  for (const QString& line : all.mid(1)) {
     const QStringList fields = line.split(u'\t');
     lines.insert(fields[0], fields.mid(1));
   }

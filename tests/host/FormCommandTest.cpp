@@ -112,19 +112,20 @@ TEST(FormWalk, WhatCannotBeDoneFailsWithItsReason) {
   const struct {
     QStringList args;
     const char* reason;
+    int status;  // a usage error's, or a failure's
   } cases[] = {
-      {{"--order", "3001", "--billing-type", "2"}, "the form does not list order 3001"},
-      {{"--order", "99999", "--billing-type", "2"}, "there is no order 99999"},
-      {{"--order", "3005x", "--billing-type", "2"}, "--order takes an order's key"},
-      {{"--order", "3005"}, "--order needs --billing-type"},
-      {{"--order", "3003", "--billing-type", "1"}, "the change showed no list of inconsistencies"},
-      {{"--order", "3005", "--billing-type", "99"}, "there is no billing type 99"},
+      {{"--order", "3001", "--billing-type", "2"}, "the form does not list order 3001", 1},
+      {{"--order", "99999", "--billing-type", "2"}, "there is no order 99999", 1},
+      {{"--order", "3005x", "--billing-type", "2"}, "--order takes an order's key", 2},
+      {{"--order", "3005"}, "--order needs --billing-type", 2},
+      {{"--order", "3003", "--billing-type", "1"}, "the change showed no list of inconsistencies", 1},
+      {{"--order", "3005", "--billing-type", "99"}, "there is no billing type 99", 1},
   };
   for (const auto& c : cases) {
     const Process r = RunTalvoprint(
         QStringList{QStringLiteral("form"), QStringLiteral("--db"), demo.db, QStringLiteral("--report"), demo.report} +
         c.args);
-    EXPECT_EQ(r.status, 1) << c.reason;
+    EXPECT_EQ(r.status, c.status) << c.reason;
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.reason))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(demo.report)) << c.reason;
   }

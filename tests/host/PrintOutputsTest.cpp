@@ -6,15 +6,15 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/rdprint/Escp.h"
-#include "tests/platform/rtl/PrivateDisk.h"
+#include "tests/platform/rtl/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <thread>
 
 namespace {
@@ -70,9 +70,11 @@ TEST(Outputs, EveryReportOfTheCallReachesEachFile) {
   files.text = dir.filePath(QStringLiteral("pages.txt"));
   files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
   {
-    host::Outputs outputs(files);
+    std::vector<int> told;
+    host::Outputs outputs(files, [&](int accepted) { told.push_back(accepted); });
     PrintTwoReports();
     EXPECT_EQ(outputs.Reports(), 2);
+    EXPECT_EQ(told, (std::vector<int>{1, 2}));
   }
   EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
   const QString cells = ReadFile(files.cells);
@@ -93,45 +95,46 @@ QByteArray TwoReportsRaw() {
 
 // Nothing at an output path is removed: what the path leads to is written, by the rule of its kind.
 TEST(Outputs, WriteThroughLinksPipesAndDevicesAndRelativePaths) {
-  PrivateDisk disk("1m");
-  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
-  const QString target = disk.Path(QStringLiteral("alvo.prn"));
-  const QString link = disk.Path(QStringLiteral("link.prn"));
-  const QString fifo = disk.Path(QStringLiteral("fila"));
-  const QString device = disk.Path(QStringLiteral("lp0"));
+  QTemporaryDir dir;
+  PseudoTerminal device;
+  ASSERT_FALSE(device.Path().isEmpty());
+  const QString target = dir.filePath(QStringLiteral("alvo.prn"));
+  const QString link = dir.filePath(QStringLiteral("link.prn"));
+  const QString fifo = dir.filePath(QStringLiteral("fila"));
   ASSERT_TRUE(QFile::link(target, link));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
   const QByteArray raw = TwoReportsRaw();
 
   const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(disk.Path(QString())));
-  QByteArray fromFifo;
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  QByteArray fromFifo, fromDevice;
   std::thread reader([&] {
     fromFifo = [&] {
       QFile f(fifo);
       return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
   });
-  for (const QString& escp : {link, fifo, device, QStringLiteral("e.bin")}) {
+  std::thread deviceReader([&] { fromDevice = device.Read(raw.size()); });
+  for (const QString& escp : {link, fifo, device.Path(), QStringLiteral("e.bin")}) {
     host::OutputFiles files;
     files.escp = escp;
     host::Outputs outputs(files);
     PrintTwoReports();
   }
   reader.join();
+  deviceReader.join();
   QDir::setCurrent(before);
 
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(ReadFile(target).toLatin1(), raw);
   EXPECT_EQ(fromFifo, raw);
-  EXPECT_EQ(ReadFile(disk.Path(QStringLiteral("e.bin"))).toLatin1(), raw);
+  EXPECT_EQ(fromDevice, raw);
+  EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("e.bin"))).toLatin1(), raw);
   struct stat status {};
   ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
-  ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
+  ASSERT_EQ(::lstat(QFile::encodeName(device.Path()).constData(), &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode));
-  EXPECT_EQ(status.st_rdev, makedev(1, 3));
 }
 
 // A report that a file refuses fails as it closes: it is not accepted, and no report stays open.

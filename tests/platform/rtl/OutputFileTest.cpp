@@ -1,7 +1,8 @@
 #include "platform/rtl/OutputFile.h"
 
 #include "platform/rtl/Exceptions.h"
-#include "tests/platform/rtl/PrivateDisk.h"
+#include "tests/platform/rtl/FileSizeLimit.h"
+#include "tests/platform/rtl/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
 #include <thread>
 
 namespace rtl {
@@ -62,6 +65,13 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace) {
          QFile::link(QStringLiteral("alvo.txt"), dir.filePath(QStringLiteral("link")));
          return dir.filePath(QStringLiteral("link"));
        }},
+      {"a link from another folder",
+       [&] {
+         PutFile(target, "old");
+         QDir(dir.path()).mkdir(QStringLiteral("outra"));
+         QFile::link(target, dir.filePath(QStringLiteral("outra/link")));
+         return dir.filePath(QStringLiteral("outra/link"));
+       }},
       {"a link to a link",
        [&] {
          PutFile(target, "old");
@@ -72,6 +82,7 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    QDir(dir.filePath(QStringLiteral("outra"))).removeRecursively();
     for (const QString& name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
       QFile::remove(dir.filePath(name));
     const QString path = c.prepare();
@@ -79,8 +90,9 @@ TEST(OutputFile, ReachesWhatThePathLeadsToAndLeavesTheLinksInPlace) {
     WriteOutputFile(path, "new");
     EXPECT_EQ(ReadOutput(target), "new");
     EXPECT_EQ(QFileInfo(path).isSymLink(), link);
-    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System))
-      EXPECT_FALSE(name.contains(QStringLiteral("incompleto"))) << name.toStdString();
+    for (const QString& folder : {dir.path(), dir.filePath(QStringLiteral("outra"))})
+      for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System))
+        EXPECT_FALSE(name.contains(QStringLiteral("incompleto"))) << name.toStdString();
   }
 }
 
@@ -93,6 +105,20 @@ TEST(OutputFile, AReplacedFileKeepsItsPermissions) {
   struct stat status {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A drop folder its writers may enter and write but not list.
+TEST(OutputFile, AFolderTheWriterMayNotListStillTakesTheOutput) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("entrega"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + QStringLiteral("/saida.txt");
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+  WriteOutputFile(path, "first");
+  WriteOutputFile(path, "second");
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+  EXPECT_EQ(ReadOutput(path), "second");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("saida.txt")});
 }
 
 TEST(OutputFile, APipeIsWrittenAsItStands) {
@@ -114,23 +140,41 @@ TEST(OutputFile, APipeIsWrittenAsItStands) {
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
-// A null device of the test's own, on its private disk: written to, never replaced by a file.
+// A pseudo-terminal stands for the printer's device: written to, through a link too, never replaced.
 TEST(OutputFile, ADeviceIsWrittenAsItStands) {
-  PrivateDisk disk;
-  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
-  const QString path = disk.Path(QStringLiteral("impressora"));
-  ASSERT_EQ(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
-  QFile::link(path, disk.Path(QStringLiteral("lp")));
-  for (const QString& name : {path, disk.Path(QStringLiteral("lp"))}) {
+  PseudoTerminal device;
+  ASSERT_FALSE(device.Path().isEmpty());
+  QTemporaryDir dir;
+  const QString link = dir.filePath(QStringLiteral("lp"));
+  ASSERT_TRUE(QFile::link(device.Path(), link));
+  for (const QString& name : {device.Path(), link}) {
+    SCOPED_TRACE(name.toStdString());
     TOutputFile output(name);
-    output.Append("bytes");
-    output.Replace("whole");
+    EXPECT_TRUE(output.IsStream());
+    output.Append("bytes|");
+    output.Replace("whole|");
+    EXPECT_EQ(device.Read(12), "bytes|whole|");
   }
   struct stat status {};
-  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+  ASSERT_EQ(::lstat(QFile::encodeName(device.Path()).constData(), &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode));
-  EXPECT_EQ(status.st_rdev, makedev(1, 3));
-  EXPECT_EQ(disk.Names(), (QStringList{QStringLiteral("impressora"), QStringLiteral("lp")}));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("lp")});
+}
+
+TEST(OutputFile, APipeNoProgramReadsIsRefusedAfterAFewSeconds) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fila"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, "x"); }),
+            QStringLiteral("Não foi possível gravar o arquivo %1: nenhum programa lê o pipe (5 segundos de espera)")
+                .arg(path));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST(OutputFile, PiecesFollowEachOtherAndAFileItContinuesKeepsWhatItHeld) {
@@ -148,31 +192,117 @@ TEST(OutputFile, PiecesFollowEachOtherAndAFileItContinuesKeepsWhatItHeld) {
   EXPECT_EQ(ReadOutput(path), "um|dois|tres|");
 }
 
-// A failure names the file and the system's reason, and leaves what the path held, whole.
+// A failure names the file and the system's reason, and leaves what the path held, whole. The write
+// fails on a limit of the file's size, as it would on a full disk.
 TEST(OutputFile, AFailedWriteLeavesNoPartOfItBehind) {
-  PrivateDisk disk("8k");
-  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
-  const QString path = disk.Path(QStringLiteral("saida.txt"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("saida.txt"));
   const QByteArray large(16 * 1024, 'x');
+  const QString failure = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(EFBIG));
+  const auto names = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); };
+  FileSizeLimit limit(8 * 1024);
+  ASSERT_TRUE(limit.Set());
 
-  EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }),
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
-  EXPECT_EQ(disk.Names(), QStringList());
+  EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }), failure);
+  EXPECT_EQ(names(), QStringList());
 
   PutFile(path, "old");
-  EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }),
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
+  EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, large); }), failure);
   EXPECT_EQ(ReadOutput(path), "old");
-  EXPECT_EQ(disk.Names(), QStringList{QStringLiteral("saida.txt")});
+  EXPECT_EQ(names(), QStringList{QStringLiteral("saida.txt")});
 
   // A piece that does not fit is cut off again: the file holds the pieces before it.
-  TOutputFile output(path);
-  output.Append("um|");
-  EXPECT_EQ(FailureOf([&] { output.Append(large); }),
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC)));
-  EXPECT_EQ(ReadOutput(path), "um|");
-  output.Append("dois|");
-  EXPECT_EQ(ReadOutput(path), "um|dois|");
+  {
+    TOutputFile output(path);
+    output.Append("um|");
+    EXPECT_EQ(FailureOf([&] { output.Append(large); }), failure);
+    EXPECT_EQ(ReadOutput(path), "um|");
+    output.Append("dois|");
+    EXPECT_EQ(ReadOutput(path), "um|dois|");
+  }
+
+  // A file that another writer adds to keeps that writer's bytes when a piece of this output fails.
+  TOutputFile continued(path, true);
+  continued.Append("tres|");
+  {
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::Append));
+    other.write("outro|");
+  }
+  EXPECT_EQ(FailureOf([&] { continued.Append(large); }), failure);
+  EXPECT_EQ(ReadOutput(path), "um|dois|tres|outro|");
+  EXPECT_EQ(names(), QStringList{QStringLiteral("saida.txt")});
+}
+
+// Processes printing at once to one port kept in a file, as several plant stations do: every job of
+// each reaches the file whole, in the order each sent them.
+TEST(OutputFile, ProcessesContinuingOneFileAtOnceLoseNoJobAndTearNoLine) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("porta.prn"));
+  constexpr int kWriters = 4, kJobs = 300;
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int failed = 0;
+      for (int job = 0; job < kJobs; ++job) {
+        try {
+          TOutputFile(path, true)
+              .Append(QByteArray("estacao %1 trabalho %2 ")
+                          .replace("%1", QByteArray::number(w))
+                          .replace("%2", QByteArray::number(job)) +
+                      QByteArray(200, char('a' + w)) + '\n');
+        } catch (...) {
+          ++failed;
+        }
+      }
+      ::_exit(failed == 0 ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const QList<QByteArray> lines = ReadOutput(path).split('\n');
+  ASSERT_EQ(lines.size(), kWriters * kJobs + 1);
+  EXPECT_TRUE(lines.back().isEmpty());
+  int next[kWriters] = {};
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    const QList<QByteArray> words = lines[i].split(' ');
+    ASSERT_EQ(words.size(), 5) << lines[i].toStdString();
+    const int w = words[1].toInt();
+    ASSERT_TRUE(w >= 0 && w < kWriters) << lines[i].toStdString();
+    EXPECT_EQ(words[3].toInt(), next[w]++) << lines[i].toStdString();
+    EXPECT_EQ(words[4], QByteArray(200, char('a' + w))) << lines[i].toStdString();
+  }
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(next[w], kJobs);
+}
+
+// The kernel follows the links of an output's path by its rules: root's print does not replace or
+// continue a file of its own through a link another user planted in a shared sticky folder.
+TEST(OutputFile, ALinkPlantedInASharedStickyFolderIsRefusedByTheKernel) {
+  QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+  if (!setting.open(QIODevice::ReadOnly) || setting.readAll().trimmed() != "1")
+    GTEST_SKIP() << "the kernel does not protect links in sticky folders here (fs.protected_symlinks)";
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link owned by another user";
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString shared = dir.filePath(QStringLiteral("compartilhada"));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString victim = dir.filePath(QStringLiteral("config"));
+  PutFile(victim, "root's");
+  const QString link = shared + QStringLiteral("/out.tsv");
+  ASSERT_TRUE(QFile::link(victim, link));
+  ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+  const QString refused = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(link, ReasonOf(EACCES));
+  EXPECT_EQ(FailureOf([&] { WriteOutputFile(link, "planted"); }), refused);
+  EXPECT_EQ(FailureOf([&] { TOutputFile(link, true).Append("planted"); }), refused);
+  EXPECT_EQ(ReadOutput(victim), "root's");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST(OutputFile, APathThatLeadsNowhereWritableFails) {

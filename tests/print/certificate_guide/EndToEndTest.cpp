@@ -183,7 +183,7 @@ TEST_F(EndToEnd, TheFormTakesOneInvoiceAndItsOwnMembers) {
     const Saida saida = Executa(
         QStringList{"print", "ex_impressao_certificado_sanitario_sorvane", "--db", Banco(), "--cells", Celulas()} +
         caso.argumentos);
-    EXPECT_EQ(saida.codigo, 1) << caso.erro.toStdString();
+    EXPECT_EQ(saida.codigo, 2) << caso.erro.toStdString();
     EXPECT_TRUE(saida.err.contains(caso.erro)) << saida.err.toStdString();
   }
 }

@@ -1,5 +1,8 @@
-// The editions' customer texts come from the file the deployment names; a missing one prints nothing.
+// The editions' customer texts come from the file the deployment names; a missing entry prints nothing,
+// a file named that cannot be read is refused.
 #include "print/common/EditionSettings.h"
+
+#include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -27,14 +30,36 @@ TEST_F(EditionSettings, AnEntryOfTheEditionsSectionAccentsIncluded) {
   EXPECT_EQ(talvo::TextoDaEdicao("outra", "ProdutorEmpresa2"), QString("Outra"));
 }
 
-TEST_F(EditionSettings, AMissingEntryFileOrSettingGivesNothing) {
+TEST_F(EditionSettings, AMissingEntryOrSettingGivesNothing) {
   Arquivo("[sorvane_tossin]\nProdutorEmpresa2=X\n");
   EXPECT_TRUE(talvo::TextoDaEdicao("sorvane_tossin", "ProdutorEmpresa6").isEmpty());
   EXPECT_TRUE(talvo::TextoDaEdicao("zendolo", "ProdutorEmpresa2").isEmpty());
-  qputenv("TALVO_EDITION_SETTINGS", pasta.filePath("nenhum.ini").toUtf8());
-  EXPECT_TRUE(talvo::TextoDaEdicao("sorvane_tossin", "ProdutorEmpresa2").isEmpty());
   qunsetenv("TALVO_EDITION_SETTINGS");
   EXPECT_TRUE(talvo::TextoDaEdicao("sorvane_tossin", "ProdutorEmpresa2").isEmpty());
+}
+
+// A misnamed file, a folder, or one that is no INI file: the print fails naming the file and the setting.
+TEST_F(EditionSettings, AFileNamedThatCannotBeReadIsRefused) {
+  Arquivo("[sorvane_tossin\nProdutorEmpresa2=X\n");
+  const struct {
+    QString caminho;
+    const char* motivo;
+  } casos[] = {
+      {pasta.filePath("nenhum.ini"), "Não foi possível ler o arquivo dos textos das edições"},
+      {pasta.path(), "Não foi possível ler o arquivo dos textos das edições"},
+      {pasta.filePath("edicoes.ini"), "não está no formato INI"},
+  };
+  for (const auto& caso : casos) {
+    qputenv("TALVO_EDITION_SETTINGS", caso.caminho.toUtf8());
+    try {
+      talvo::TextoDaEdicao("sorvane_tossin", "ProdutorEmpresa2");
+      ADD_FAILURE() << "read " << caso.caminho.toStdString();
+    } catch (const rtl::Exception& e) {
+      EXPECT_TRUE(e.Message().contains(caso.caminho)) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().contains("TALVO_EDITION_SETTINGS")) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().contains(QString::fromUtf8(caso.motivo))) << e.Message().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Every output kind of the reference host, for each family of documents, to a path it cannot write: to a
-// folder that does not exist and to a full disk (a tiny tmpfs of the test's own, in a private mount
-// namespace). The print fails with the file and the system's reason, marks nothing printed, keeps the
-// numbers it gave and leaves no file behind; the same print to a writable path then marks the documents
-// with the same numbers.
-#include "tests/platform/rtl/PrivateDisk.h"
+// folder that does not exist and to a full disk (a folder whose every write fails as on a disk with no
+// room left, through a shim loaded into the host). The print fails with the file and the system's reason, marks nothing
+// printed, keeps the numbers it gave and leaves no file behind; the same print to a writable path then marks the
+// documents with the same numbers.
 #include "tests/print/common/DemoHost.h"
 
 #include <cstring>
@@ -84,6 +83,29 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
   return saidas;
 }
 
+// While it lives, the hosts the test starts find the folder `cheia` full.
+class DiscoCheio {
+ public:
+  explicit DiscoCheio(const QString& pasta) : pasta_(pasta) {
+    QDir().mkpath(pasta_);
+    qputenv("LD_PRELOAD", TALVO_FULL_DISK);
+    qputenv("TALVO_FULL_FOLDER", QFile::encodeName(pasta_));
+    // Under the address sanitizer the shim comes before its run time, which must be told to let it.
+    qputenv("ASAN_OPTIONS", "verify_asan_link_order=0:" + asan_);
+  }
+  ~DiscoCheio() {
+    qunsetenv("LD_PRELOAD");
+    qunsetenv("TALVO_FULL_FOLDER");
+    qputenv("ASAN_OPTIONS", asan_);
+  }
+  DiscoCheio(const DiscoCheio&) = delete;
+  DiscoCheio& operator=(const DiscoCheio&) = delete;
+
+ private:
+  QString pasta_;
+  QByteArray asan_ = qgetenv("ASAN_OPTIONS");
+};
+
 class FailedOutput : public DemoHost, public ::testing::WithParamInterface<SaidaRecusada> {
  protected:
   Saida Roda(const QString& caminho) {
@@ -95,16 +117,16 @@ class FailedOutput : public DemoHost, public ::testing::WithParamInterface<Saida
 
 TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
   const SaidaRecusada& saidaRecusada = GetParam();
-  PrivateDisk disco;
-  ASSERT_TRUE(disco.Error().isEmpty()) << disco.Error().toStdString();
-  ASSERT_TRUE(disco.Fill());
   const struct {
     QString caminho;
     int erro;
-  } destinos[] = {{pasta.filePath("falta/saida"), ENOENT}, {disco.Path("saida"), ENOSPC}};
+  } destinos[] = {{pasta.filePath("falta/saida"), ENOENT}, {pasta.filePath("cheia/saida"), ENOSPC}};
   for (const auto& destino : destinos) {
     SCOPED_TRACE(destino.caminho.toStdString());
-    const Saida saida = Roda(destino.caminho);
+    const Saida saida = [&] {
+      DiscoCheio disco(pasta.filePath("cheia"));
+      return Roda(destino.caminho);
+    }();
     EXPECT_EQ(saida.codigo, 1) << saida.err.toStdString();
     EXPECT_TRUE(saida.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                        .arg(destino.caminho, QString::fromLocal8Bit(std::strerror(destino.erro)))))
@@ -112,7 +134,8 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
     EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.falhou);
     EXPECT_FALSE(QFileInfo::exists(destino.caminho));
   }
-  EXPECT_EQ(disco.Names(), QStringList{"cheio"});
+  EXPECT_EQ(QDir(pasta.filePath("cheia")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
 
   const Saida aceita = Roda(pasta.filePath("saida"));
   EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();

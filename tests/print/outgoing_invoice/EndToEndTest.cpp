@@ -56,7 +56,7 @@ TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) 
   for (const char* exportacao : {"ex_impressao_nota_saida_caldrix", "ex_impressao_nota_saida_ombrela",
                                  "ex_impressao_nota_saida_oskaviel", "ex_impressao_nota_saida_brantel"}) {
     saida = imprime(exportacao, true);
-    EXPECT_EQ(saida.codigo, 1) << exportacao;
+    EXPECT_EQ(saida.codigo, 2) << exportacao;  // refused as a usage error, before the call
     EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
     EXPECT_FALSE(QFile::exists(Celulas("previa.txt"))) << exportacao;
     EXPECT_EQ(estado(), "0N 1237") << exportacao;
@@ -76,7 +76,7 @@ TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) 
 TEST_F(EndToEnd, APreviewOfAPlainTextPrintIsRefusedBeforeTheCall) {
   const Saida saida = Executa({"print", "ex_impressao_duplicata_quelbra", "--db", Banco(), "--keys", "1003",
                                "--preview", "--cells", Celulas("previa.txt")});
-  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_EQ(saida.codigo, 2);
   EXPECT_TRUE(saida.err.contains("has no preview")) << saida.err.toStdString();
   EXPECT_FALSE(QFile::exists(Celulas("previa.txt")));
 }

@@ -58,7 +58,7 @@ TEST_F(StandaloneEndToEnd, TheFormsRuralPropertyCanBeGiven) {
 
   const Saida saida = Executa({"print", "ex_impressao_nota_avulsa_virtonel", "--db", Banco(), "--keys", "2001",
                                "--form", "IdPropriedade=1", "--cells", Celulas("outro.txt")});
-  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_EQ(saida.codigo, 2);  // a member the form lacks is a usage error
   EXPECT_TRUE(saida.err.contains("IdPropriedade")) << saida.err.toStdString();
 }
 

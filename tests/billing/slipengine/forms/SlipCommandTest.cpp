@@ -83,7 +83,7 @@ TEST_F(Slip, TituloRecusadoNaoEscreveNada) {
   EXPECT_TRUE(semConta.err.contains("no collection account")) << semConta.err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   const Saida chaves = Executa({"slip", "--db", Banco(), "--keys", "10044;drop", "--pdf", pdf});
-  EXPECT_EQ(chaves.codigo, 1);
+  EXPECT_EQ(chaves.codigo, 2);  // a usage error
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -93,7 +93,7 @@ TEST_F(Slip, AsDuasImagensDeUmTitulo) {
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   EXPECT_EQ(QImage(Celulas("p.png")).size(), QSize(794, 1123));
   EXPECT_EQ(QImage(Celulas("f.png")).size(), QSize(794, 1123 - 719));
-  EXPECT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10043,10045", "--image", Celulas("x.png")}).codigo, 1);
+  EXPECT_EQ(Executa({"slip", "--db", Banco(), "--keys", "10043,10045", "--image", Celulas("x.png")}).codigo, 2);
 }
 
 // The lines of a file as written, without their CR LF.
@@ -144,22 +144,23 @@ TEST_F(Slip, RemessaRecusadaNaoEscreveNadaEUmArquivoSoESubstituidoInteiro) {
   const struct {
     QStringList argumentos;
     const char* erro;
+    int codigo;  // a failure's, or a usage error's
   } recusas[] = {
-      {{"--keys", "10044,10045"}, "Titulo não pertence ao banco 341"},  // two banks in one file
-      {{"--keys", "10044", "--layout", "cnab240"}, "bank 341 writes no remittance in CNAB240"},
-      {{"--keys", "10045", "--layout", "cnab600"}, "--layout takes cnab400 or cnab240"},
-      {{"--keys", "10045", "--file-number", "1000000"}, "--file-number takes a whole number from 1 to 999999"},
-      {{"--keys", "10045", "--file-number", "0"}, "--file-number takes a whole number from 1 to 999999"},
+      {{"--keys", "10044,10045"}, "Titulo não pertence ao banco 341", 1},  // two banks in one file
+      {{"--keys", "10044", "--layout", "cnab240"}, "bank 341 writes no remittance in CNAB240", 1},
+      {{"--keys", "10045", "--layout", "cnab600"}, "--layout takes cnab400 or cnab240", 2},
+      {{"--keys", "10045", "--file-number", "1000000"}, "--file-number takes a whole number from 1 to 999999", 2},
+      {{"--keys", "10045", "--file-number", "0"}, "--file-number takes a whole number from 1 to 999999", 2},
   };
   for (const auto& r : recusas) {
     const Saida saida = Executa(QStringList{"slip", "--db", Banco(), "--remittance", arquivo} + r.argumentos);
-    EXPECT_EQ(saida.codigo, 1) << r.erro;
+    EXPECT_EQ(saida.codigo, r.codigo) << r.erro;
     EXPECT_TRUE(saida.err.contains(QString::fromUtf8(r.erro))) << saida.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(arquivo)) << r.erro;
   }
   EXPECT_EQ(
       Executa({"slip", "--db", Banco(), "--keys", "10045", "--layout", "cnab240", "--pdf", Celulas("x.pdf")}).codigo,
-      1);  // a layout without a remittance
+      2);  // a layout without a remittance
 
   // A file already there is replaced; a folder where the file would go is refused and left as it is.
   {
@@ -238,16 +239,18 @@ TEST_F(Slip, RetornoLidoMostraOsTitulosEORelatorioDoMotor) {
   const struct {
     QStringList argumentos;
     const char* erro;
+    int codigo;
   } recusas[] = {
-      {{"slip", "--return", Celulas("nenhum.ret")}, "não foi localizado"},
-      {{"slip", "--return", Celulas("curto.ret")}, "has fewer than three lines"},
+      {{"slip", "--return", Celulas("nenhum.ret")}, "não foi localizado", 1},
+      {{"slip", "--return", Celulas("curto.ret")}, "has fewer than three lines", 1},
       {{"slip", "--return", Celulas("texto.ret")},
-       "não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"},
-      {{"slip", "--return", retorno, "--db", Banco()}, "--return FILE takes no other option"},
+       "não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400",
+       1},
+      {{"slip", "--return", retorno, "--db", Banco()}, "--return FILE takes no other option", 2},
   };
   for (const auto& r : recusas) {
     const Saida recusa = Executa(r.argumentos);
-    EXPECT_EQ(recusa.codigo, 1) << r.erro;
+    EXPECT_EQ(recusa.codigo, r.codigo) << r.erro;
     EXPECT_TRUE(recusa.err.contains(QString::fromUtf8(r.erro))) << recusa.err.toStdString();
     EXPECT_TRUE(recusa.out.isEmpty()) << recusa.out.toStdString();
   }
