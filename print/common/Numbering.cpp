@@ -14,10 +14,7 @@ namespace {
 
 bool NumeroValido(double numero) { return numero >= 1 && numero <= MaiorNumeroFiscal && std::floor(numero) == numero; }
 
-[[noreturn]] void Recusa(const QString& mensagem) {
-  ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
-  rtl::Abort();
-}
+[[noreturn]] void Recusa(const QString& mensagem) { RecusaNumeracao(mensagem); }
 
 // The outgoing and standalone invoices and the returns, which are numbered from one sequence.
 const QStringList& DetentoresDaSequencia() {
@@ -51,11 +48,17 @@ QString Detentor(const TDocumentoNumerado& documento, double chave, int empresa,
   return {};
 }
 
-[[noreturn]] void RecusaDetida(double numero, const QString& detentor, int empresa) {
-  Recusa(QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
-             .arg(Texto(numero), detentor)
-             .arg(empresa));
+QString TextoDetida(double numero, const QString& detentor, int empresa) {
+  return QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
+      .arg(Texto(numero), detentor)
+      .arg(empresa);
 }
+
+[[noreturn]] void RecusaDetida(double numero, const QString& detentor, int empresa) {
+  Recusa(TextoDetida(numero, detentor, empresa));
+}
+
+QString TextoInvalido(double numero) { return QStringLiteral("Número de nota fiscal inválido: %1").arg(numero); }
 
 }  // namespace
 
@@ -64,8 +67,46 @@ const TDocumentoNumerado& NotaSaidaNumerada() {
   return nota;
 }
 
+void RecusaNumeracao(const QString& mensagem) {
+  ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+  rtl::Abort();
+}
+
 void ExigeNumeroValido(double numero) {
-  if (!NumeroValido(numero)) Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
+  if (!NumeroValido(numero)) Recusa(TextoInvalido(numero));
+}
+
+void TravaSequencia() {
+  ConsultaPropria({QStringLiteral("Begin "),
+                   QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
+                   QStringLiteral("End; ")})
+      ->ExecSQL();
+}
+
+QString RecusaAntesDeMarcar(const TDocumentoMarcado& marcado) {
+  const TDocumentoNumerado& documento = marcado.Documento;
+  TravaSequencia();
+  auto q = ConsultaPropria({QStringLiteral("select %1 empresa, %2 numero").arg(documento.Empresa, documento.Numero),
+                            QStringLiteral("  from %1").arg(documento.Tabela),
+                            QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+  q->ParamByName(QStringLiteral("chave")).SetAsFloat(marcado.Chave);
+  q->Open();
+  if (q->IsEmpty()) return {};  // gone: the write marks nothing
+  const double seu = marcado.Informado ? marcado.Numero : q->FieldByName(QStringLiteral("numero")).AsFloat();
+  if (!NumeroValido(marcado.Numero) || !NumeroValido(seu))
+    return QStringLiteral("A nota %1 não possui número válido: nenhum documento foi marcado como impresso.")
+        .arg(Texto(marcado.Chave));
+  if (!marcado.Informado) return {};
+  const int empresa = q->FieldByName(QStringLiteral("empresa")).AsInteger();
+  const QString detentor = Detentor(documento, marcado.Chave, empresa, marcado.Numero);
+  if (!detentor.isEmpty()) return TextoDetida(marcado.Numero, detentor, empresa);
+  auto escreve = ConsultaPropria({QStringLiteral("update %1").arg(documento.Tabela),
+                                  QStringLiteral("   set %1 = :nota").arg(documento.Numero),
+                                  QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+  escreve->ParamByName(QStringLiteral("nota")).SetAsFloat(marcado.Numero);
+  escreve->ParamByName(QStringLiteral("chave")).SetAsFloat(marcado.Chave);
+  escreve->ExecSQL();
+  return {};
 }
 
 double AposSalto(double numero, TSaltoNumero salto) {
@@ -82,10 +123,7 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
   bool proprio = false;
   QString detentor;
   try {
-    ConsultaPropria({QStringLiteral("Begin "),
-                     QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
-                     QStringLiteral("End; ")})
-        ->ExecSQL();
+    TravaSequencia();
 
     // Another workstation may have printed or numbered the document since its header was read.
     auto estado = ConsultaPropria(

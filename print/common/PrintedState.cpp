@@ -10,10 +10,33 @@ TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, b
 
 void TEstadoAposSaida::Inicia() { marca_ = rd_.Marca(); }
 
-void TEstadoAposSaida::Grava(TGravacao gravacao) { pendentes_.push_back(std::move(gravacao)); }
+void TEstadoAposSaida::Grava(TGravacao gravacao, std::optional<TDocumentoMarcado> documento) {
+  pendentes_.push_back({std::move(gravacao), std::move(documento)});
+}
+
+namespace {
+
+// A refusal found under the lock, shown once the transaction is rolled back.
+struct TRecusaAoMarcar {
+  QString Mensagem;
+};
+
+void GravaConferido(const TEstadoAposSaida::TGravacao& gravacao, const std::optional<TDocumentoMarcado>& documento) {
+  if (!documento) {
+    gravacao();
+    return;
+  }
+  EmUmaTransacao([&] {
+    const QString recusa = RecusaAntesDeMarcar(*documento);
+    if (!recusa.isEmpty()) throw TRecusaAoMarcar{recusa};
+    gravacao();
+  });
+}
+
+}  // namespace
 
 void TEstadoAposSaida::Fecha() {
-  std::vector<TGravacao> pendentes = std::move(pendentes_);
+  std::vector<TPendente> pendentes = std::move(pendentes_);
   pendentes_.clear();
   bool aceita = false;
   try {
@@ -27,12 +50,16 @@ void TEstadoAposSaida::Fecha() {
   }
   if (!aceita && !tambemNaPrevia_) return;
   const auto grava = [&pendentes] {
-    for (const TGravacao& gravacao : pendentes) gravacao();
+    for (const TPendente& pendente : pendentes) GravaConferido(pendente.Gravacao, pendente.Documento);
   };
-  if (numaTransacao_ && !pendentes.empty())
-    EmUmaTransacao(grava);
-  else
-    grava();
+  try {
+    if (numaTransacao_ && !pendentes.empty())
+      EmUmaTransacao(grava);
+    else
+      grava();
+  } catch (const TRecusaAoMarcar& recusa) {
+    RecusaNumeracao(recusa.Mensagem);
+  }
 }
 
 void TEstadoAposSaida::Interrompe() {

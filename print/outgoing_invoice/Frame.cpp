@@ -114,6 +114,12 @@ void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
 
 void NumeraPelaSequencia(TNotaImpressa& nota) { NumeraComRegra(TRegraNumeracao{})(nota); }
 
+void NumeroProprio(TNotaImpressa& nota) {
+  nota.Numero = Campo(nota.Cabecalho, "NOTA_SAIDA");
+  if (!nota.Impressa) ExigeNumeroValido(nota.Numero);
+  nota.Form.ProximaNota = nota.Numero;
+}
+
 TBloco NumeraComRegra(TRegraNumeracao regra) {
   return [regra](TNotaImpressa& nota) {
     host::TF_Nota_Faturada& form = nota.Form;
@@ -304,9 +310,14 @@ void CicloNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& for
                                                        : std::function<void()>(),
                    .Imprime = [&] { nota.emplace(imprime(*form, rd)); },
                    .Grava = [&] { return edicao.GravaEstado(*nota); },
+                   .Documento = [&] { return NotaMarcada(nota->Cabecalho, nota->Numero, *form, nota->Impressa); },
                    .Proximo = [&] { cabecalho.Next(); },
                    .Encerra = [&] { cabecalho.Close(); },
                });
+}
+
+TDocumentoMarcado NotaMarcada(db::TQuery& cabecalho, double numero, const host::TF_Nota_Faturada& form, bool impressa) {
+  return {NotaSaidaNumerada(), Campo(cabecalho, "SEQUENCIAL_NOTA_SAIDA"), numero, form.NotaInformada != 0 && !impressa};
 }
 
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {

@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/KeyList.h"
 #include "print/common/OwnQuery.h"
+#include "print/outgoing_invoice/Frame.h"
 
 #include <optional>
 #include <set>
@@ -86,6 +87,7 @@ void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada
                          edicao.Imprime(*nota);
                        },
                    .Grava = [&] { return edicao.Grava(*nota); },
+                   .Documento = [&] { return NotaMarcada(cabecalho, nota->Numero, *form, false); },
                    .Proximo =
                        [&] {
                          cabecalho.Next();

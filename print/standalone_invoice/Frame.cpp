@@ -65,15 +65,16 @@ void RenumeraTitulos(double chave, double numero) {
 }
 
 // The printed state of an invoice not yet marked printed, in a transaction of its own.
+// The state is read under the lock it is written under: another workstation may be writing it.
 void EscreveEstado(double chave, const std::function<void()>& escreve) {
-  auto situacao = ConsultaPropria({"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
-  situacao->ParamByName("chave").SetAsFloat(chave);
-  situacao->Open();
-  if (situacao->IsEmpty() || situacao->FieldByName("situacao").AsString() == "I") return;
   db::TDatabase& base = BaseCompartilhada();
   base.StartTransaction();
   try {
-    escreve();
+    TravaSequencia();
+    auto situacao = ConsultaPropria({"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
+    situacao->ParamByName("chave").SetAsFloat(chave);
+    situacao->Open();
+    if (!situacao->IsEmpty() && situacao->FieldByName("situacao").AsString() != "I") escreve();
     if (base.InTransaction()) base.Commit();
   } catch (...) {
     if (base.InTransaction()) base.Rollback();
@@ -341,6 +342,10 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                      }
                      return n.Impressa ? TEstadoAposSaida::TGravacao() : GravaEstado(*cabecalho, n.Numero, n.Numerada);
                    },
+                   .Documento =
+                       [&] {
+                         return TDocumentoMarcado{NotaSaidaNumerada(), Chave(*cabecalho), n.Numero};
+                       },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },
                });
