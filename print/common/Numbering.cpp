@@ -114,6 +114,21 @@ double AposSalto(double numero, TSaltoNumero salto) {
   return numero;
 }
 
+void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()>& grava) {
+  const bool dentro = BaseCompartilhada().InTransaction();
+  try {
+    EmUmaTransacao([&] {
+      const QString recusa = RecusaAntesDeMarcar(marcado);
+      if (!recusa.isEmpty()) throw TRecusaAoMarcar{recusa};
+      if (grava) grava();
+    });
+  } catch (const TRecusaAoMarcar& recusa) {
+    if (dentro) throw;
+    // The lock is released before the message waits for the user.
+    RecusaNumeracao(recusa.Mensagem);
+  }
+}
+
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,
                                    const TVinculo& vinculo, TSaltoNumero salto) {
   db::TDatabase& base = BaseCompartilhada();

@@ -90,6 +90,16 @@ struct TDocumentoMarcado {
 // shown once the transaction is rolled back; empty when the state may be written.
 QString RecusaAntesDeMarcar(const TDocumentoMarcado& marcado);
 
+// The refusal RecusaAntesDeMarcar found, thrown to roll the transaction back before it is shown.
+struct TRecusaAoMarcar {
+  QString Mensagem;
+};
+
+// `grava` (none: nothing more) in one transaction after RecusaAntesDeMarcar, so that a number the host
+// gave is bound to the document under the lock. A refusal writes nothing and is shown; inside a running
+// transaction it goes on as TRecusaAoMarcar, for the one who started it to roll back and show.
+void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()>& grava = {});
+
 // Shows a refusal and ends the call with the silent abort.
 [[noreturn]] void RecusaNumeracao(const QString& mensagem);
 

@@ -14,27 +14,6 @@ void TEstadoAposSaida::Grava(TGravacao gravacao, std::optional<TDocumentoMarcado
   pendentes_.push_back({std::move(gravacao), std::move(documento)});
 }
 
-namespace {
-
-// A refusal found under the lock, shown once the transaction is rolled back.
-struct TRecusaAoMarcar {
-  QString Mensagem;
-};
-
-void GravaConferido(const TEstadoAposSaida::TGravacao& gravacao, const std::optional<TDocumentoMarcado>& documento) {
-  if (!documento) {
-    gravacao();
-    return;
-  }
-  EmUmaTransacao([&] {
-    const QString recusa = RecusaAntesDeMarcar(*documento);
-    if (!recusa.isEmpty()) throw TRecusaAoMarcar{recusa};
-    gravacao();
-  });
-}
-
-}  // namespace
-
 void TEstadoAposSaida::Fecha() {
   std::vector<TPendente> pendentes = std::move(pendentes_);
   pendentes_.clear();
@@ -50,7 +29,12 @@ void TEstadoAposSaida::Fecha() {
   }
   if (!aceita && !tambemNaPrevia_) return;
   const auto grava = [&pendentes] {
-    for (const TPendente& pendente : pendentes) GravaConferido(pendente.Gravacao, pendente.Documento);
+    for (const TPendente& pendente : pendentes) {
+      if (pendente.Documento)
+        GravaConferida(*pendente.Documento, pendente.Gravacao);
+      else
+        pendente.Gravacao();
+    }
   };
   try {
     if (numaTransacao_ && !pendentes.empty())

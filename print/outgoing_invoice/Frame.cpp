@@ -131,15 +131,19 @@ TBloco NumeraComRegra(TRegraNumeracao regra) {
       return;
     }
     const double chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA");
+    const bool reserva = regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview;
     if (form.NotaInformada != 0) {
-      ExigeNumeroInformado(NotaSaidaNumerada(), chave, form.ProximaNota);
+      // Bound as a drawn number is, checked under the lock; a preview only checks it.
+      if (reserva)
+        GravaConferida({NotaSaidaNumerada(), chave, form.ProximaNota, true});
+      else
+        ExigeNumeroInformado(NotaSaidaNumerada(), chave, form.ProximaNota);
       nota.Numero = form.ProximaNota;
       return;
     }
     // The titles take the number in the transaction that binds it to the invoice.
     const TNumeroImpressao numero = NumeroNaImpressao(
-        NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")),
-        regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
+        NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")), reserva,
         [&nota](double vinculado) {
           nota.Numero = vinculado;
           nota.Edicao.RenumeraTitulos(nota);

@@ -22,7 +22,8 @@ void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   host::TF_Nota_Faturada& form = nota.Form;
   db::TQuery& cabecalho = nota.Cabecalho;
   if (form.NotaInformada != 0) {
-    ExigeNumeroInformado(NotaSaidaNumerada(), Chave(cabecalho), form.ProximaNota);
+    // Bound as a drawn number is, checked under the lock.
+    GravaConferida({NotaSaidaNumerada(), Chave(cabecalho), form.ProximaNota, true});
     nota.Numero = form.ProximaNota;
     return;
   }
