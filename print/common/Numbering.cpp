@@ -92,6 +92,7 @@ QString RecusaAntesDeMarcar(const TDocumentoMarcado& marcado) {
   q->ParamByName(QStringLiteral("chave")).SetAsFloat(marcado.Chave);
   q->Open();
   if (q->IsEmpty()) return {};  // gone: the write marks nothing
+  if (marcado.Informado && !NumeroValido(marcado.Numero)) return TextoInvalido(marcado.Numero);
   const double seu = marcado.Informado ? marcado.Numero : q->FieldByName(QStringLiteral("numero")).AsFloat();
   if (!NumeroValido(marcado.Numero) || !NumeroValido(seu))
     return QStringLiteral("A nota %1 não possui número válido: nenhum documento foi marcado como impresso.")
@@ -127,6 +128,19 @@ void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()
     // The lock is released before the message waits for the user.
     RecusaNumeracao(recusa.Mensagem);
   }
+}
+
+void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve) {
+  EmUmaTransacao([&] {
+    TravaSequencia();
+    auto situacao =
+        ConsultaPropria({QStringLiteral("select %1 situacao from %2").arg(documento.Situacao, documento.Tabela),
+                         QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+    situacao->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
+    situacao->Open();
+    if (!situacao->IsEmpty() && situacao->FieldByName(QStringLiteral("situacao")).AsString() != QLatin1String("I"))
+      escreve();
+  });
 }
 
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,

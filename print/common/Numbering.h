@@ -100,6 +100,10 @@ struct TRecusaAoMarcar {
 // transaction it goes on as TRecusaAoMarcar, for the one who started it to roll back and show.
 void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()>& grava = {});
 
+// `escreve` in one transaction under the sequence's lock, unless the document, read again there, is
+// gone or printed ('I') already: another workstation may have printed it since it was read.
+void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve);
+
 // Shows a refusal and ends the call with the silent abort.
 [[noreturn]] void RecusaNumeracao(const QString& mensagem);
 

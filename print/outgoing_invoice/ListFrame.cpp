@@ -42,7 +42,7 @@ void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   };
   const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho), empresa, true, marca, salto);
   // A number bound by a print that did not come out is the invoice's: it is marked under it now.
-  if (!marcada && cabecalho.FieldByName("SITUACAO").AsString() != u"I") EmUmaTransacao([&] { marca(numero.Numero); });
+  if (!marcada) EscreveSeNaoImpressa(NotaSaidaNumerada(), Chave(cabecalho), [&] { marca(numero.Numero); });
   nota.Numero = numero.Numero;
   form.ProximaNota = numero.Numero;
 }
