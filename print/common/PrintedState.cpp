@@ -3,6 +3,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
 
+#include <exception>
+
 namespace talvo {
 
 TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, bool numaTransacao)
@@ -28,12 +30,20 @@ void TEstadoAposSaida::Fecha() {
     throw;
   }
   if (!aceita && !tambemNaPrevia_) return;
-  const auto grava = [&pendentes] {
+  // A document refused under the lock writes nothing; the others of the report, on paper with it, are
+  // still written back, and the refusal ends the call after them.
+  std::exception_ptr recusada;
+  const auto grava = [&pendentes, &recusada] {
     for (const TPendente& pendente : pendentes) {
-      if (pendente.Documento)
-        GravaConferida(*pendente.Documento, pendente.Gravacao);
-      else
+      if (!pendente.Documento) {
         pendente.Gravacao();
+        continue;
+      }
+      try {
+        GravaConferida(*pendente.Documento, pendente.Gravacao);
+      } catch (const rtl::EAbort&) {
+        if (!recusada) recusada = std::current_exception();
+      }
     }
   };
   try {
@@ -44,6 +54,7 @@ void TEstadoAposSaida::Fecha() {
   } catch (const TRecusaAoMarcar& recusa) {
     RecusaNumeracao(recusa.Mensagem);
   }
+  if (recusada) std::rethrow_exception(recusada);
 }
 
 void TEstadoAposSaida::Interrompe() {

@@ -123,6 +123,23 @@ TEST_P(SemNumero, IsNumberedOrRefusedWithNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, SemNumero, ::testing::ValuesIn(Edicoes()), demo_exports::Nome);
 
+// Derwalte prints its returns in one report under their entry invoices' numbers: the return whose entry
+// invoice has none is refused when the report is out, and nothing of it is written; the other return of
+// the report, on paper with it, is marked printed.
+TEST_F(Marcadas, ARefusedDocumentLeavesTheOthersOfItsReportWrittenBack) {
+  ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                     "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001"})
+                .codigo,
+            0);
+  const Saida saida = Imprime({"ex_impressao_nota_devolucao_derwalte", "--keys 801,804"});
+  EXPECT_EQ(saida.codigo, 3);
+  EXPECT_TRUE(saida.err.contains("A nota 801 não possui número válido: nenhum documento foi marcado como impresso."))
+      << saida.err.toStdString();
+  EXPECT_EQ(Valor("SELECT group_concat(ID_DEVOLUCAO_CLIENTE || SITUACAO || COALESCE(NUMERO_NOTA_ENTRADA, 0), ' ') "
+                  "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804)"),
+            "801A0 804I0");
+}
+
 class Previa : public Marcadas, public ::testing::WithParamInterface<demo_exports::Demo> {};
 
 // Every print export with the demo documents of every row: a preview leaves every state as it was, or
