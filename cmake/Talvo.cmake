@@ -94,7 +94,7 @@ function(talvo_assemble)
 
   add_library(talvoplatform SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${platform_objs})
   target_include_directories(talvoplatform PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(talvoplatform PUBLIC ${TALVO_QT_LIBS} ${CMAKE_DL_LIBS})
+  target_link_libraries(talvoplatform PUBLIC ${TALVO_QT_LIBS} ${CMAKE_DL_LIBS} PRIVATE Cups::Cups)
 
   add_library(talvohostforms SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${hostforms_objs})
   target_link_libraries(talvohostforms PUBLIC talvoplatform)

@@ -270,8 +270,8 @@ void TF_ManutencaoEspecieCobrancaPedidos::B_LocalizarClick() {
 void TF_ManutencaoEspecieCobrancaPedidos::FechaLista() {
   Q_EspecieCobranca->Close();
   Q_PedidoCarteira->Close();
-  grdPedido->Modelo()->Limpa();
-  grdCarteira->Modelo()->Limpa();
+  grdPedido->Limpa();
+  grdCarteira->Limpa();
   B_Altera->setEnabled(false);
   B_Historico->setEnabled(false);
 }

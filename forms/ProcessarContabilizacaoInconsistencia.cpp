@@ -8,8 +8,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QPushButton>
-
+#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -34,6 +36,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                           {"DESCRICAO", "Descrição"}});
   cxGrid1->Modelo()->DefineRodape(QStringLiteral("CODIGO_EMPRESA"),
                                   {QueryModel::Rodape::Contagem, QStringLiteral("Total:,0")});
+  cxGrid1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   corpo->addWidget(cxGrid1);
   Q_Inconsistencia = new db::TQuery(this);
   Q_Inconsistencia->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -66,6 +69,19 @@ void TF_ProcessarContabilizacaoInconsistencia::Reabre() {
   Q_Inconsistencia->Close();
   Q_Inconsistencia->Open();
   cxGrid1->Mostra(*Q_Inconsistencia);
+  if (!isVisible()) TamanhoInicial();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::TamanhoInicial() {
+  const QSize tela = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry().size();
+  const int excesso = sizeHint().width() - tela.width();
+  if (excesso > 0) {
+    const int descricao = cxGrid1->Modelo()->Coluna(QStringLiteral("DESCRICAO"));
+    cxGrid1->setColumnWidth(descricao, qMax(cxGrid1->horizontalHeader()->sectionSizeHint(descricao),
+                                            cxGrid1->columnWidth(descricao) - excesso));
+    cxGrid1->resizeRowsToContents();
+  }
+  resize(sizeHint().boundedTo(tela));
 }
 
 void MostraInconsistenciasContabeis() {

@@ -30,13 +30,18 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   QString sEmpresaContabil;
   QString sPeriodoContabil;
 
-  // Closes and opens the list again.
+  // Closes and opens the list again; a list not shown yet takes the size that shows it.
   void Reabre();
 
  protected:
   void FormCreate() override;
   void B_ImprimeClick();
   void RelatorioBeforePrint();
+
+ private:
+  // Wide enough for every column and tall enough for every row, within the screen; when the columns are
+  // wider than the screen, the description wraps in its cells.
+  void TamanhoInicial();
 };
 
 // The report's bands over the form's query; the header's company and period labels are returned in

@@ -38,14 +38,16 @@ void QueryModel::Carrega(db::TQuery& query) {
       linha << (query.Fields(i).IsNull() ? rtl::Variant::Null() : query.Fields(i).AsVariant());
     linhas_ << linha;
   }
+  lida_ = true;
   query.First();
   endResetModel();
 }
 
-void QueryModel::Limpa() {
+void QueryModel::Limpa(const QStringList& colunas) {
   beginResetModel();
-  colunas_.clear();
+  colunas_ = colunas;
   linhas_.clear();
+  lida_ = false;
   endResetModel();
 }
 
@@ -79,7 +81,7 @@ void QueryModel::DefineRodape(const QString& coluna, const Rodape& rodape) {
 
 QString QueryModel::TextoRodape(int coluna) const {
   const auto rodape = rodapes_.constFind(colunas_.value(coluna).toUpper());
-  if (rodape == rodapes_.constEnd()) return {};
+  if (rodape == rodapes_.constEnd() || !lida_) return {};
   if (rodape->tipo == Rodape::Texto) return rodape->texto;
   if (rodape->tipo == Rodape::Contagem) return rtl::FormatFloat(rodape->texto, double(linhas_.size()));
   double soma = 0;
@@ -163,7 +165,11 @@ QueryGrid::QueryGrid(QWidget* parent)
   connect(modelo_, &QAbstractItemModel::dataChanged, rodape_, repinta);
   connect(horizontalHeader(), &QHeaderView::sectionResized, rodape_, repinta);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, rodape_, repinta);
+  verticalHeader()->hide();  // no row numbers
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // By pixels: the footer takes its line off the viewport after the table has set its scroll bars.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(true);
@@ -178,13 +184,25 @@ void QueryGrid::Mostra(db::TQuery& query, const QStringList& ocultas) {
   for (int i = 0; i < modelo_->columnCount(); ++i)
     setColumnHidden(i, ocultas.contains(modelo_->Colunas().at(i).toUpper()));
   MostraColunas();
+  resizeColumnsToContents();
   if (modelo_->rowCount() > 0) VaiPara(0);
+}
+
+void QueryGrid::Limpa() {
+  QStringList campos;
+  for (const Coluna& c : colunas_) campos << c.campo;
+  modelo_->Limpa(campos);
+  MostraColunas();
+  resizeColumnsToContents();
 }
 
 void QueryGrid::DefineColunas(const QList<Coluna>& colunas) {
   colunas_ = colunas;
   for (const Coluna& c : colunas) modelo_->DefineTitulo(c.campo, c.titulo);
-  MostraColunas();
+  if (modelo_->rowCount() == 0)
+    Limpa();
+  else
+    MostraColunas();
 }
 
 void QueryGrid::MostraColunas() {
@@ -201,14 +219,31 @@ void QueryGrid::MostraColunas() {
 
 QWidget* QueryGrid::Rodape() const { return rodape_; }
 
+// The table sets the viewport's margins for its header; the footer's line is taken off the bottom after,
+// and the vertical scroll bar follows the shorter viewport. The margin change calls back here,
+// which must not undo it.
 void QueryGrid::updateGeometries() {
-  const int altura = modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0;
-  setViewportMargins(0, 0, 0, altura);
+  if (geometrias_) return;
+  geometrias_ = true;
   QTableView::updateGeometries();
+  const int altura = AlturaRodape();
+  QMargins margens = viewportMargins();
+  margens.setBottom(altura);
+  setViewportMargins(margens);
   const QRect vista = viewport()->geometry();
+  verticalScrollBar()->setPageStep(vista.height());
+  verticalScrollBar()->setRange(0, qMax(0, verticalHeader()->length() - vista.height()));
   rodape_->setGeometry(vista.left(), vista.bottom() + 1, vista.width(), altura);
   rodape_->setVisible(altura > 0);
   rodape_->update();
+  geometrias_ = false;
+}
+
+int QueryGrid::AlturaRodape() const { return modelo_->TemRodape() ? verticalHeader()->defaultSectionSize() : 0; }
+
+QSize QueryGrid::viewportSizeHint() const {
+  return {horizontalHeader()->length(),
+          horizontalHeader()->sizeHint().height() + verticalHeader()->length() + AlturaRodape()};
 }
 
 int QueryGrid::LinhaAtual() const {

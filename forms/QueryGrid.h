@@ -22,7 +22,8 @@ class QueryModel : public QAbstractTableModel {
 
   // Reads every row of the open query (and leaves it on its first row).
   void Carrega(db::TQuery& query);
-  void Limpa();
+  // No rows; the columns of the given names, so that a grid shows its titles before a query is read.
+  void Limpa(const QStringList& colunas = {});
 
   const QStringList& Colunas() const { return colunas_; }
   // Index of a column by name, without regard to case; -1 when none.
@@ -48,7 +49,7 @@ class QueryModel : public QAbstractTableModel {
   };
   void DefineRodape(const QString& coluna, const Rodape& rodape);
   bool TemRodape() const { return !rodapes_.isEmpty(); }
-  // What the footer of a column shows; "" for a column without one.
+  // What the footer of a column shows; "" for a column without one, and for all before a query is read.
   QString TextoRodape(int coluna) const;
   Qt::Alignment AlinhamentoRodape(int coluna) const;
 
@@ -62,6 +63,7 @@ class QueryModel : public QAbstractTableModel {
  private:
   QStringList colunas_;
   QVector<QVector<rtl::Variant>> linhas_;
+  bool lida_ = false;  // rows of a query, not the empty columns of Limpa
   int colunaMarca_ = -1;
   int colunaAtivo_ = -1;
   QHash<QString, QString> mascaras_;  // by upper-cased column name, so that they outlive a reload
@@ -72,7 +74,8 @@ class QueryModel : public QAbstractTableModel {
 class RodapeGrade;
 
 // The grid: titles are the column names; columns can be hidden by name; a footer line under the
-// columns shows the model's footers when it has any.
+// columns shows the model's footers when it has any. Each column shown is as wide as its title and the
+// values of the rows in view when the query is read.
 class QueryGrid : public QTableView {
   Q_OBJECT
  public:
@@ -87,19 +90,26 @@ class QueryGrid : public QTableView {
   void DefineColunas(const QList<Coluna>& colunas);
   // Reads the query and hides the columns of the given names (compared upper-cased).
   void Mostra(db::TQuery& query, const QStringList& ocultas = {});
+  // No rows; the columns of the view stay, under their titles.
+  void Limpa();
   int LinhaAtual() const;
   void VaiPara(int linha);
   QWidget* Rodape() const;
 
  protected:
   void updateGeometries() override;
+  // The columns shown, the title and every row, and the footer: what a grid adjusted to its contents
+  // asks for.
+  QSize viewportSizeHint() const override;
 
  private:
   void MostraColunas();
+  int AlturaRodape() const;  // 0 without footers
 
   QueryModel* modelo_;
   RodapeGrade* rodape_;
   QList<Coluna> colunas_;
+  bool geometrias_ = false;  // within updateGeometries
 };
 
 }  // namespace talvo::forms

@@ -157,6 +157,9 @@ void FormWalk::OnChange(QDialog& form) {
   // Leaving the field checks the billing type, as a person's Tab does.
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&type, &leave);
+  // The form keeps its button disabled for a billing type it did not find, after saying so.
+  if (!Child<QPushButton>(form, "B_Altera").isEnabled())
+    throw rtl::Exception(QStringLiteral("there is no billing type %1").arg(change_.billingType));
   Click(form, "B_Altera");
   confirmed_ = true;
 }

@@ -26,7 +26,8 @@ class FormWalk : public HostResponder {
   ui::DialogAnswer Respond(const ui::DialogRequest& request) override;
   // The order was found in the form's list and the change was confirmed on the change form.
   bool ChangeConfirmed() const { return confirmed_; }
-  // Why the walk could not go on (a widget missing or disabled, the order not listed); empty when it went.
+  // Why the walk could not go on (a widget missing or disabled, the order not listed, the billing type not
+  // found); empty when it went.
   const QString& Failure() const { return failure_; }
   // A list of inconsistencies was shown, and its report written when one was asked for.
   bool Listed() const { return listed_; }

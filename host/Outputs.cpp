@@ -6,9 +6,6 @@
 #include "platform/rdprint/PrinterOutput.h"
 #include "platform/rdprint/TextGrid.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Printer.h"
-
-#include <QPrinter>
 
 namespace host {
 
@@ -28,14 +25,7 @@ Outputs::Recorder::Recorder(const OutputFiles& files) : printer_(files.printer) 
 void Outputs::Recorder::Write(const rdprint::Document& document) { Take(rdprint::Document(document)); }
 
 void Outputs::Recorder::Take(rdprint::Document&& document) {
-  if (!printer_.isEmpty()) {
-    // The printer keeps its name only when the system has a printer of that name.
-    ui::Printer().setPrinterName(printer_);
-    if (ui::Printer().printerName() != printer_)
-      throw rtl::Exception(
-          QStringLiteral("Não foi possível imprimir na impressora %1: ela não está instalada.").arg(printer_));
-    rdprint::PrinterSink(ui::Printer()).Write(document);
-  }
+  if (!printer_.isEmpty()) rdprint::PrinterSink(printer_).Write(document);
   const bool pdfFile = pdf_ && !pdf_->output.IsStream();
   if (pdfFile) {
     // A PDF file holds one document: written anew with every report of the call.

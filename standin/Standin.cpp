@@ -1,6 +1,7 @@
 #include "standin/Standin.h"
 
 #include "standin/AliasTable.h"
+#include "standin/DeclaredLimits.h"
 #include "standin/Schema.h"
 #include "standin/Sqlite.h"
 #include "standin/routines/Routines.h"
@@ -18,12 +19,14 @@ void Install(sqlite3* db) {
   RegisterSqlBodiedRoutines(db);
   RegisterSessionRoutines(db);
   RegisterTextRoutines(db);
+  RegisterLimitRoutines(db);
 }
 
 void CreateSchema(sqlite3* db) {
   Exec(db, "BEGIN", "stand-in schema");
   try {
-    for (const SchemaFile& file : SchemaFiles()) Exec(db, file.text, std::string("stand-in schema ") + file.name);
+    for (const SchemaFile& file : SchemaFiles())
+      Exec(db, WithDeclaredLimits(file.text), std::string("stand-in schema ") + file.name);
   } catch (...) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

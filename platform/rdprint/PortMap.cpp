@@ -1,11 +1,10 @@
 #include "platform/rdprint/PortMap.h"
 
+#include "platform/rdprint/QueueCommand.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/OutputFile.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -43,29 +42,10 @@ void Append(const PortTarget& target, const QByteArray& bytes, int copies) {
 }
 
 void Queue(const PortTarget& target, const QByteArray& bytes, int copies) {
-  QStringList arguments =
-      QProcess::splitCommand(qEnvironmentVariable(RawQueueCommandSetting, QStringLiteral("lp -o raw")));
-  if (arguments.isEmpty())
-    Refuse(QStringLiteral("%1 não informa um comando.").arg(QString::fromLatin1(RawQueueCommandSetting)));
-  const QString program = arguments.takeFirst();
-  QTemporaryDir folder;
-  if (!folder.isValid())
-    Refuse(QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1").arg(folder.errorString()));
-  const QString path = folder.filePath(QStringLiteral("porta.prn"));
-  rtl::WriteOutputFile(path, bytes.repeated(copies));
-  arguments << QStringLiteral("-d") << target.name << path;
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  if (!process.waitForStarted(-1))
-    Refuse(QStringLiteral("A fila %1 não recebeu a impressão: não foi possível executar %2 (%3).")
-               .arg(target.name, program, process.errorString()));
-  process.waitForFinished(-1);
-  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return;
-  Refuse(QStringLiteral("A fila %1 não recebeu a impressão: %2 terminou com o código %3. %4")
-             .arg(target.name, program)
-             .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
-             .arg(QString::fromLocal8Bit(process.readAll()).trimmed()));
+  SendThroughCommand({qEnvironmentVariable(RawQueueCommandSetting, QStringLiteral("lp -o raw")), target.name,
+                      QStringLiteral("porta.prn"),
+                      QStringLiteral("O comando vem de %1.").arg(QString::fromLatin1(RawQueueCommandSetting))},
+                     bytes.repeated(copies));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct PortTarget {
 PortTarget ResolvePort(const QString& port, const QString& map);
 PortTarget ResolvePort(const QString& port);  // under the setting
 
-// Sends the bytes, `copies` times, to the port's target. A device or file is appended to, as a
+// Sends the bytes, `copies` times, to the port's target. A queue takes them through the raw-print
+// command by the rules of platform/rdprint/QueueCommand.h; a device or file is appended to, as a
 // device would print each report sent to it, by the rules of platform/rtl/OutputFile.h.
 void SendToPort(const QString& port, const QByteArray& bytes, int copies = 1);
 

@@ -1,26 +1,20 @@
 #pragma once
-// The report through the system's spooler, on a QPrinter.
+// The report through the system's spooler: its pages as a PDF of the form's size, sent by the rules of
+// platform/rdprint/Spooler.h.
 #include "platform/rdprint/Sink.h"
-#include "platform/rtl/Exceptions.h"
-
-class QPrinter;
+#include "platform/rdprint/Spooler.h"
 
 namespace rdprint {
 
-// A print that went to the system's default printer on a machine that has no printer.
-class ENoPrinter : public rtl::Exception {
- public:
-  using Exception::Exception;
-};
-
 class PrinterSink : public Sink {
  public:
-  explicit PrinterSink(QPrinter& printer) : printer_(printer) {}
-  // rtl::Exception naming the printer when it cannot print; ENoPrinter when none is installed.
+  // An empty queue is the system's default one.
+  explicit PrinterSink(QString queue, int copies = 1) : queue_(std::move(queue)), copies_(copies) {}
   void Write(const Document& document) override;
 
  private:
-  QPrinter& printer_;
+  QString queue_;
+  int copies_;
 };
 
 }  // namespace rdprint

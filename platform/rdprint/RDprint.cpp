@@ -154,8 +154,7 @@ bool TRDprint::Fechar() {
 
 void TRDprint::Imprime(const Document& document) {
   if (UsaGerenciadorImpr) {
-    ui::Printer().setCopyCount(copias_);
-    PrinterSink(ui::Printer()).Write(document);
+    PrinterSink(ui::Printer().printerName(), copias_).Write(document);
   } else {
     EscpSink(PortaComunicacao, copias_).Write(document);
   }

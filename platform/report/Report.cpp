@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/rdprint/Spooler.h"
 #include "platform/report/Band.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/OutputFile.h"
@@ -10,7 +11,6 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace report {
 
@@ -141,12 +141,21 @@ void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& 
 
 void TReport::SavePdf(const QString& path) { SavePages(Prepare().pages, path); }
 
-void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) const {
-  constexpr int kDpi = 300;
+namespace {
+
+constexpr int kPdfDpi = 300;
+
+}  // namespace
+
+QByteArray TReport::PdfOf(const std::vector<QPicture>& pages) const {
   // The margins are drawn into the pages.
-  rtl::WriteOutputFile(path, ui::PdfInMemory(PageSize, kDpi, [&](QPdfWriter& writer) {
-                         PlayPages(writer, pages, kDpi, QStringLiteral("Não foi possível gerar o PDF."));
-                       }));
+  return ui::PdfInMemory(PageSize, kPdfDpi, [&](QPdfWriter& writer) {
+    PlayPages(writer, pages, kPdfDpi, QStringLiteral("Não foi possível gerar o PDF."));
+  });
+}
+
+void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) const {
+  rtl::WriteOutputFile(path, PdfOf(pages));
 }
 
 namespace {
@@ -166,12 +175,8 @@ void TReport::PrintPages(const std::vector<QPicture>& pages) {
     route->Print(*this, pages);
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
-  printer.setPageSize(PageSize);
-  printer.setFullPage(true);
-  PlayPages(printer, pages, printer.resolution(),
-            QStringLiteral("Não foi possível imprimir na impressora %1.").arg(printer.printerName()));
+  // The job says its page: the slips are A4 whatever paper the queue holds by default.
+  rdprint::Spool({PrinterName, QStringLiteral("Relatório"), PdfOf(pages), PageSize.size(QPageSize::Point)});
 }
 
 void TReport::Preview(const QString& caption) {

@@ -67,6 +67,8 @@ class TReport : public rtl::TComponent {
  private:
   std::size_t pageNo_ = 0;
   void PrintPages(const std::vector<QPicture>& pages);
+  // The pages as a PDF of the report's page size.
+  QByteArray PdfOf(const std::vector<QPicture>& pages) const;
   void PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                  const QString& failure) const;
 };

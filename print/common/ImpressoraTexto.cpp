@@ -2,12 +2,10 @@
 
 #include "core/DeploymentSettings.h"
 #include "platform/rdprint/Output.h"
+#include "platform/rdprint/QueueCommand.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/OutputFile.h"
 
-#include <QProcess>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 namespace talvo {
 
@@ -48,33 +46,7 @@ void EnviaTextoImpressora(const QStringList& linhas, const TImpressoraTexto& imp
   const QByteArray bytes = CodificaTexto(linhas, impressora.CodigoPagina);
   if (rdprint::Sink* saida = rdprint::OutputRedirect::Current())
     if (saida->WriteText({linhas, bytes})) return;
-  QStringList argumentos = QProcess::splitCommand(impressora.Comando);
-  if (argumentos.isEmpty()) throw rtl::Exception(QStringLiteral("Nenhum comando de impressão configurado."));
-  const QString programa = argumentos.takeFirst();
-
-  QTemporaryDir pasta;
-  if (!pasta.isValid())
-    throw rtl::Exception(
-        QStringLiteral("Não foi possível criar a pasta temporária da impressão: %1").arg(pasta.errorString()));
-  const QString caminho = pasta.filePath(QStringLiteral("Dup.txt"));
-  rtl::WriteOutputFile(caminho, bytes);
-
-  if (!impressora.Fila.isEmpty()) argumentos << QStringLiteral("-d") << impressora.Fila;
-  argumentos << caminho;
-  QProcess processo;
-  processo.setProcessChannelMode(QProcess::MergedChannels);
-  processo.start(programa, argumentos);
-  if (!processo.waitForStarted(-1))
-    throw rtl::Exception(QStringLiteral("A impressora não recebeu o arquivo: não foi possível executar %1 (%2). %3")
-                             .arg(programa, processo.errorString(), OrigemDoComando));
-  processo.waitForFinished(-1);
-  if (processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0) return;
-  QStringList mensagem{QStringLiteral("A impressora não recebeu o arquivo: %1 terminou com o código %2.")
-                           .arg(programa)
-                           .arg(processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1),
-                       QString::fromLocal8Bit(processo.readAll()).trimmed(), OrigemDoComando};
-  mensagem.removeAll(QString());
-  throw rtl::Exception(mensagem.join(u' '));
+  rdprint::SendThroughCommand({impressora.Comando, impressora.Fila, QStringLiteral("Dup.txt"), OrigemDoComando}, bytes);
 }
 
 }  // namespace talvo

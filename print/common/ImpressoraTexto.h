@@ -21,9 +21,10 @@ struct TImpressoraTexto {
 QByteArray CodificaTexto(const QStringList& linhas, const QString& codigoPagina);
 
 // Writes the file "Dup.txt" in a temporary folder of this call alone and runs the command on it,
-// "-d" and the queue before the file's path when a queue is set, waiting for its end. A file that
-// cannot be written, a command that cannot start, fails or ends with another code than 0 raise
-// rtl::Exception naming the settings; the folder is removed in any case. While an output redirect
+// "-d" and the queue before the file's path when a queue is set, waiting for its end by the rules of
+// platform/rdprint/QueueCommand.h: a file that cannot be written, a command that cannot start, fails,
+// does not end in time or ends with another code than 0 raise rtl::Exception naming the queue and the
+// settings; the folder is removed in any case. While an output redirect
 // whose sink takes plain-text jobs is in force, the job goes to it instead.
 void EnviaTextoImpressora(const QStringList& linhas,
                           const TImpressoraTexto& impressora = TImpressoraTexto::DaImplantacao());

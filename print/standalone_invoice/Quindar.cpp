@@ -9,6 +9,7 @@
 #include "platform/rtl/Strings.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/EditionRegistry.h"
+#include "print/common/StruckBoxes.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/standalone_invoice/Blocks.h"
 #include "print/standalone_invoice/Editions.h"
@@ -69,45 +70,50 @@ const TTabelaTardia PrimeiraLinhaServico([] {
   };
 });
 
-// The boxes of a page that is not the invoice's last are struck out; those of the services only when
-// the invoice has services.
-const TTabelaTardia Riscos([] {
-  return Junta({
-      talvo::Riscados({
-          {"totais.base_icms", 47, 2, 10},
-          {"totais.icms", 47, 20, 10},
-          {"totais.base_st", 47, 36, 10},
-          {"totais.icms_st", 47, 50, 10},
-          {"totais.produtos", 47, 67, 10},
-          {"totais.frete", 49, 2, 10},
-          {"totais.seguro", 49, 20, 10},
-          {"totais.despesas", 49, 36, 10},
-          {"totais.ipi", 49, 50, 10},
-          {"totais.nota", 49, 67, 10},
-      }),
-      talvo::Riscados({
-          {"transportadora.nome", 52, 2, 20},
-          {"transportadora.uf_placa", 52, 63, 2},
-          {"transportadora.cnpj", 52, 67, 10},
-          {"transportadora.endereco", 54, 2, 20},
-          {"transportadora.uf", 54, 63, 2},
-          {"transportadora.inscricao", 54, 67, 10},
-          {"transportadora.placa", 53, 53, 10},
-          {"transportadora.cidade", 54, 44, 20},
-      }),
-      talvo::Riscados({
-          {"volumes.quantidade", 56, 2, 2},
-          {"volumes.especie", 56, 15, 10},
-          {"volumes.marca", 56, 33, 10},
-          {"volumes.numeracao", 56, 44, 10},
-          {"volumes.bruto", 56, 57, 10},
-          {"volumes.liquido", 56, 71, 10},
-      }),
-  });
+// The boxes of the totals, the carrier and the volumes, on the invoice's last page.
+const TTabelaTardia Rodape([] {
+  return TTabela{
+      {"totais.base_icms", 66, 23, Valor("BASE_ICMS", MascaraDinheiro)},
+      {"totais.icms", 66, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
+      {"totais.base_st", 66, 83, Literal("0,00")},
+      {"totais.icms_st", 66, 111, Literal("0,00")},
+      {"totais.produtos", 66, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
+      {"totais.frete", 68, 23, FretePorContaDoComprador()},
+      {"totais.seguro", 68, 52, Literal("0,00")},
+      {"totais.despesas", 68, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 68, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", 68, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"transportadora.nome", 71, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+      {"transportadora.frete", 71, 93, Campo("TIPO_FRETE")},
+      {"transportadora.placa", 71, 98, Campo("PLACA_VEICULO")},
+      {"transportadora.cnpj", 71, 130, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.endereco", 73, 12, Campo("ENDERECO_TRANSPORTADORA")},
+      {"transportadora.cidade", 73, 87, Campo("CIDADE_TRANSPORTADORA")},
+      {"transportadora.uf", 73, 114, Campo("UF_TRANSPORTADORA")},
+      {"transportadora.inscricao", 73, 133, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"volumes.quantidade", 75, 15, Campo("QUANTIDADE_VOLUMES")},
+      {"volumes.especie", 75, 30, Campo("ESPECIE_VOLUMES")},
+      {"volumes.bruto", 75, 116, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 75, 141, Valor("PESO_LIQUIDO", "###.000")},
+  };
 });
-const TTabelaTardia RiscosServicos([] {
-  return talvo::Riscados({{"servicos.iss", 42, 70, 6}, {"servicos.total", 44, 70, 6}});
+
+// The ISS boxes of an invoice with services: its highest rate and its services' total from the one
+// statement, the ISS debited from the other.
+const TTabelaTardia TotaisServico([] {
+  return TTabela{
+      Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10),
+      Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10),
+  };
 });
+const TTabelaTardia ValorIss([] {
+  return TTabela{Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)};
+});
+
+// A page that is not the invoice's last strikes out the boxes its last page fills, where they stand;
+// those of the services only when the invoice has services.
+const TTabelaTardia Riscos([] { return RiscadosSobre(Rodape, LargurasTotaisETransportadora()); });
+const TTabelaTardia RiscosServicos([] { return RiscadosSobre(Junta({TotaisServico, ValorIss}), {{"iss", 6}}); });
 
 // The goods' total goes out at column 28 and comes in at 8; the services' goes out at 28 and in at 2.
 const TRegraDuasAreas Areas{LinhasProdutoPorPagina, LinhasServicoPorPagina, 26, 52, {28, 8}, {28, 2}};
@@ -191,10 +197,8 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
        "                       "},
       "Sequencial", nota.Cabecalho);
   auto iss = AbrePorNota(ValorISS(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
-  ImprimeTabela({Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10),
-                 Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10)},
-                {*totais, nota});
-  ImprimeTabela({Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)}, {*iss, nota});
+  ImprimeTabela(TotaisServico, {*totais, nota});
+  ImprimeTabela(ValorIss, {*iss, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {
@@ -229,30 +233,7 @@ TEdicaoNotaAvulsa Quindar() {
   e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 16;
   for (int coluna : {59, 85, 113, 139}) e.Faturas.push_back(FaturaCanonica(26, coluna));
   e.Corpo = Corpo;
-  e.Rodape = {
-      {"totais.base_icms", 66, 23, Valor("BASE_ICMS", MascaraDinheiro)},
-      {"totais.icms", 66, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_st", 66, 83, Literal("0,00")},
-      {"totais.icms_st", 66, 111, Literal("0,00")},
-      {"totais.produtos", 66, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {"totais.frete", 68, 23, FretePorContaDoComprador()},
-      {"totais.seguro", 68, 52, Literal("0,00")},
-      {"totais.despesas", 68, 83, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {"totais.ipi", 68, 111, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {"totais.nota", 68, 141, Valor("VALOR_TOTAL", MascaraDinheiro)},
-      {"transportadora.nome", 71, 12, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 71, 93, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 71, 98, Campo("PLACA_VEICULO")},
-      {"transportadora.cnpj", 71, 130, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 73, 12, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 73, 87, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 73, 114, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 73, 133, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 75, 15, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 75, 30, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 75, 116, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.liquido", 75, 141, Valor("PESO_LIQUIDO", "###.000")},
-  };
+  e.Rodape = Rodape;
   e.Inferiores = {
       ObservacoesAdicionais(78, 12, 70),
       ResumoIcms(80, 92, {true, -1, CelulasResumo(1, 5, 19, 37, 54)}),

@@ -10,8 +10,8 @@ SELECT n.SEQUENCIAL_NOTA_SAIDA * 10 + q.parcela,
        COALESCE(CAST(n.NOTA_SAIDA AS TEXT), CAST(p.NUMERO_PEDIDO AS TEXT)) || '-' || q.parcela,
        n.CODIGO_CLIENTE, p.CODIGO_REPRESENTANTE, e.CODIGO_BANCO, p.ID_ESPECIE_COBRANCA, 1, n.DATA_EMISSAO,
        n.DATA_EMISSAO + q.QUANTIDADE_DIAS, n.DATA_EMISSAO + q.QUANTIDADE_DIAS,
-       CASE WHEN q.parcela < q.parcelas THEN ROUND(n.VALOR_TOTAL / q.parcelas, 2)
-            ELSE ROUND(n.VALOR_TOTAL - (q.parcelas - 1) * ROUND(n.VALOR_TOTAL / q.parcelas, 2), 2) END,
+       CASE WHEN q.parcela < q.parcelas THEN ROUND(n.VALOR_TOTAL / CAST(q.parcelas AS REAL), 2)
+            ELSE ROUND(n.VALOR_TOTAL - (q.parcelas - 1) * ROUND(n.VALOR_TOTAL / CAST(q.parcelas AS REAL), 2), 2) END,
        'G', NULL
   FROM TALVO_MAT.NOTA_SAIDA n
   JOIN TALVO_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = n.SEQUENCIAL_PEDIDO

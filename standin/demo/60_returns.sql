@@ -3,7 +3,7 @@
 --   801  João Carlos Pereira (MS) sends back part of invoice 1234 (1002), which carried a promotional
 --        discount; entry invoice 1229, not yet printed
 --   802  Supermercados Boa Mesa (SP), goods of invoice 585 (1006) of company 2; printed before with
---        company 2's entry 586
+--        company 2's entry 583
 --   803  João Carlos Pereira (MS) again, a second return of invoice 1234 (1002); cancelled
 --   804  São Jorge Carnes (PR) sends back 30 lines of invoice 1151 (1007): more than one page holds;
 --        entry invoice 1154, not yet printed
@@ -37,7 +37,7 @@ VALUES
      julianday('2026-12-14') - 2415018.5, 0, 0, 'C', 'CAIXAS',
      'Devolução parcial da nota fiscal 1234: mercadoria entregue fora da temperatura.' || char(13) || char(10) ||
      'Conferida na doca 2 pelo controle de qualidade.'),
-    (4002, 586, 2, 501, NULL, '2201', 'I', 'NF', '1', julianday('2026-12-15') - 2415018.5,
+    (4002, 583, 2, 501, NULL, '2201', 'I', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'CAIXAS', NULL),
     (4003, 1233, 1, 502, 2, '2201', 'C', 'NF', '1', julianday('2026-12-15') - 2415018.5,
      julianday('2026-12-16') - 2415018.5, 0, 0, 'C', 'CAIXAS', 'Devolução cancelada a pedido do cliente.'),
@@ -61,7 +61,7 @@ INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE
     (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO, TIPO_NOTA, NUMERO_NOTA_ENTRADA)
 VALUES
     (801, 4001, 'A', 'D', NULL),
-    (802, 4002, 'I', 'D', 586),
+    (802, 4002, 'I', 'D', 583),
     (803, 4003, 'C', 'D', NULL),
     (804, 4004, 'A', 'D', NULL),
     (805, 4005, 'A', 'D', NULL),
@@ -98,7 +98,7 @@ WITH RECURSIVE v(item, nota, produto, caixas) AS (VALUES
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM
     (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,
      CODIGO_ALMOXARIFADO)
-SELECT v.item, v.nota, v.produto, v.caixas, ROUND(i.PESO_LIQUIDO / i.QUANTIDADE * v.caixas, 2), i.VALOR_UNITARIO, 1
+SELECT v.item, v.nota, v.produto, v.caixas, ROUND(i.PESO_LIQUIDO * v.caixas / CAST(i.QUANTIDADE AS REAL), 2), i.VALOR_UNITARIO, 1
   FROM todos v
   JOIN TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA n ON n.ID_DEVOLUCAO_CLIENTE_NOTA = v.nota
   JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO i
@@ -130,7 +130,7 @@ INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA
     (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,
      ALIQUOTA, IMPOSTO_CREDITADO)
 SELECT e.SEQUENCIAL_NOTA_ENTRADA, 1, 1, e.CODIGO_NATUREZA_OPERACAO, e.TOTAL_PRODUTOS, r.aliquota,
-       ROUND(e.TOTAL_PRODUTOS * r.aliquota / 100, 2)
+       ROUND(e.TOTAL_PRODUTOS * r.aliquota / 100.0, 2)
   FROM TALVO_MAT.NOTA_ENTRADA e
   JOIN r ON r.nota = e.SEQUENCIAL_NOTA_ENTRADA;
 

@@ -8,5 +8,6 @@ namespace standin {
 void RegisterSqlBodiedRoutines(sqlite3* db);
 void RegisterSessionRoutines(sqlite3* db);
 void RegisterTextRoutines(sqlite3* db);
+void RegisterLimitRoutines(sqlite3* db);
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QHeaderView>
 
 using namespace talvo::forms;
 
@@ -88,6 +89,41 @@ TEST_F(Grid, InactiveRowsAreRedAndTheSelectionWhiteOnDarkBlue) {
   EXPECT_EQ(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
   EXPECT_EQ(grid.palette().color(QPalette::Highlight), QColor(10, 36, 106));
   EXPECT_EQ(grid.palette().color(QPalette::HighlightedText), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Grid, TheViewsColumnsShowUnderTheirTitlesBeforeAQueryIsReadWithEmptyFooters) {
+  QueryModel* m = grid.Modelo();
+  m->DefineRodape("NOME", {QueryModel::Rodape::Texto, "Total"});
+  m->DefineRodape("VALOR", {QueryModel::Rodape::Soma, ",0.00"});
+  grid.DefineColunas({{"NOME", "Nome do cliente por extenso"}, {"VALOR", "Valor"}});
+  const auto titulos = [&] {
+    QStringList t;
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (!grid.isColumnHidden(c)) t << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return t;
+  };
+  const auto larguras = [&] {  // each shown column at least as wide as its title and values
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (!grid.isColumnHidden(c)) {
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+        EXPECT_GE(grid.columnWidth(c), static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(c)) << c;
+      }
+  };
+  for (const char* quando : {"defined", "read", "emptied"}) {
+    SCOPED_TRACE(quando);
+    const bool lida = QByteArray(quando) == "read";
+    if (lida) grid.Mostra(Pedidos());
+    if (QByteArray(quando) == "emptied") grid.Limpa();
+    EXPECT_EQ(titulos(), QStringList({"Nome do cliente por extenso", "Valor"}));
+    EXPECT_EQ(m->rowCount(), lida ? 3 : 0);
+    EXPECT_EQ(m->TextoRodape(m->Coluna("NOME")), lida ? "Total" : "");
+    EXPECT_EQ(m->TextoRodape(m->Coluna("VALOR")), lida ? "1.234,50" : "");
+    larguras();
+  }
 }
 
 }  // namespace

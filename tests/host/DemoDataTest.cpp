@@ -110,4 +110,52 @@ TEST_F(DemoData, TheCasesTheDocumentsShow) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO.CONFIG_TALVO"), 1);
 }
 
+// Each tax is its base at its rate, to the cent, as the application's database divides: exactly.
+TEST_F(DemoData, EveryTaxIsItsBaseAtItsRate) {
+  for (const char* sql : {
+           "SELECT COUNT(*) FROM TALVO_FIS.TRIBUTACAO_SAIDA "
+           "WHERE ABS(IMPOSTO_DEBITADO - BASE_CALCULO * ALIQUOTA / 100.0) > 0.005 + 1e-9",
+           "SELECT COUNT(*) FROM TALVO_MAT.TRIBUTACAO_ENTRADA "
+           "WHERE ABS(IMPOSTO_CREDITADO - BASE_CALCULO * ALIQUOTA / 100.0) > 0.005 + 1e-9",
+       })
+    EXPECT_EQ(Count(sql), 0) << sql;
+  // A returned item weighs what its boxes weighed when they left.
+  EXPECT_EQ(
+      Count("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM d "
+            "JOIN TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA n ON n.ID_DEVOLUCAO_CLIENTE_NOTA = d.ID_DEVOLUCAO_CLIENTE_NOTA "
+            "JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO i ON i.SEQUENCIAL_NOTA_SAIDA = n.SEQUENCIAL_NOTA_SAIDA "
+            "AND i.SEQUENCIAL_PRODUTO = d.SEQUENCIAL_PRODUTO AND i.SEQUENCIAL_ITEM_SAIDA_PRODUTO = "
+            "(SELECT MIN(f.SEQUENCIAL_ITEM_SAIDA_PRODUTO) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO f "
+            "WHERE f.SEQUENCIAL_NOTA_SAIDA = i.SEQUENCIAL_NOTA_SAIDA AND f.SEQUENCIAL_PRODUTO = "
+            "i.SEQUENCIAL_PRODUTO) "
+            "WHERE ABS(d.PESO - i.PESO_LIQUIDO * d.QUANTIDADE / CAST(i.QUANTIDADE AS REAL)) > 0.005 + 1e-9"),
+      0);
+}
+
+// A company's outgoing and entry invoices share its numbering: no number twice, and its sequence stands
+// at the highest number its documents hold, so the next one drawn is free.
+TEST_F(DemoData, EachCompanysDocumentsHoldDistinctNumbersUpToItsSequence) {
+  const char* numeros =
+      "SELECT CODIGO_EMPRESA empresa, NOTA_SAIDA numero FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IS NOT NULL "
+      "UNION ALL SELECT CODIGO_EMPRESA, NOTA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA IS NOT NULL";
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM (SELECT empresa, numero FROM (%1) GROUP BY empresa, numero "
+                          "HAVING COUNT(*) > 1)")
+                      .arg(numeros)),
+            0);
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE s.SEQUENCIA_NOTA IS NOT "
+                          "(SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA)")
+                      .arg(numeros)),
+            0);
+  EXPECT_EQ(Count(QString("SELECT COUNT(DISTINCT empresa) FROM (%1) WHERE empresa NOT IN "
+                          "(SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA)")
+                      .arg(numeros)),
+            0)
+      << "every company with documents has a sequence";
+  // A printed return holds the number of its entry invoice.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE d JOIN TALVO_MAT.NOTA_ENTRADA e ON "
+                  "e.SEQUENCIAL_NOTA_ENTRADA = d.SEQUENCIAL_NOTA_ENTRADA "
+                  "WHERE d.NUMERO_NOTA_ENTRADA IS NOT NULL AND d.NUMERO_NOTA_ENTRADA <> e.NOTA_ENTRADA"),
+            0);
+}
+
 }  // namespace

@@ -118,6 +118,7 @@ TEST(FormWalk, WhatCannotBeDoneFailsWithItsReason) {
       {{"--order", "3005x", "--billing-type", "2"}, "--order takes an order's key"},
       {{"--order", "3005"}, "--order needs --billing-type"},
       {{"--order", "3003", "--billing-type", "1"}, "the change showed no list of inconsistencies"},
+      {{"--order", "3005", "--billing-type", "99"}, "there is no billing type 99"},
   };
   for (const auto& c : cases) {
     const Process r = RunTalvoprint(

@@ -2,10 +2,10 @@
 #include "host/HostForms.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "tests/platform/rdprint/PrivateSpooler.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -109,7 +109,8 @@ TEST(Print, ACancelledPrinterDialogPrintsNothing) {
 }
 
 TEST(Print, WithoutOutputsOnAMachineWithoutPrintersItSaysSoAndNamesTheOutputs) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  PrivateSpooler spooler;  // with no queue
+  if (!spooler.Error().isEmpty()) GTEST_SKIP() << spooler.Error().toStdString();
   const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001")});
   EXPECT_EQ(r.status, host::ExitFailed);
   EXPECT_TRUE(r.err.contains(QStringLiteral("nenhuma impressora está instalada"))) << r.err.toStdString();
@@ -117,6 +118,19 @@ TEST(Print, WithoutOutputsOnAMachineWithoutPrintersItSaysSoAndNamesTheOutputs) {
       r.err.contains(QStringLiteral("no printer is installed; write the pages with --pdf, --text, --cells or "
                                     "--escp, or name a printer with --printer")))
       << r.err.toStdString();
+}
+
+TEST(Print, WithoutAPrintServiceItSaysThatTheServiceIsNotRunning) {
+  QTemporaryDir dir;
+  const QString socket = dir.filePath(QStringLiteral("nenhum.sock"));
+  qputenv("CUPS_SERVER", socket.toUtf8());
+  const Result r = PrintWithPlugin({QStringLiteral("--keys"), QStringLiteral("1001")});
+  qunsetenv("CUPS_SERVER");
+  EXPECT_EQ(r.status, host::ExitFailed);
+  EXPECT_TRUE(r.err.contains(
+      QStringLiteral("Não foi possível imprimir: o serviço de impressão não está em execução (%1).").arg(socket)))
+      << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("no printer is installed"))) << r.err.toStdString();
 }
 
 TEST(Print, APrinterThatIsNotThereIsNamedAndGetsNoHintOfOtherOutputs) {

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -82,7 +81,7 @@ TEST(Overlap, EveryOutputShowsThePageAsTheModelDecides) {
   EXPECT_EQ(TextGrid(overlapping), TextGrid(shown));
   EXPECT_EQ(TextGrid(overlapping)[0][1], "    610-interestadual         ");
   EXPECT_EQ(EscpBytes(overlapping).toHex(' '), EscpBytes(shown).toHex(' '));
-  // Preview and printer paint through the one page painter.
+  // Preview, PDF and printer (which is sent the PDF) paint through the one page painter.
   EXPECT_EQ(Painted(overlapping), Painted(shown));
 
   QTemporaryDir dir;
@@ -92,15 +91,6 @@ TEST(Overlap, EveryOutputShowsThePageAsTheModelDecides) {
   EXPECT_FALSE(pdf.contains("6101")) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains("12345")) << pdf.toStdString();
   EXPECT_FALSE(pdf.contains("abc")) << pdf.toStdString();
-
-  ui::EnsureQApplication();
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir.filePath("printer.pdf"));
-  PrinterSink(printer).Write(overlapping);
-  const QString printed = PdfText(dir.filePath("printer.pdf"));
-  EXPECT_TRUE(printed.contains("610-interestadual")) << printed.toStdString();
-  EXPECT_FALSE(printed.contains("6101")) << printed.toStdString();
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(ReturnEndToEnd, NewPrintedAndCancelledReturnsPrintAndOnlyTheNewOneIsWritt
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   QStringList numeros = Textos(3, 120);
   numeros.sort();
-  EXPECT_EQ(numeros, (QStringList{"000586", "001229", "001233"}));
+  EXPECT_EQ(numeros, (QStringList{"000583", "001229", "001233"}));
   EXPECT_EQ(Sql("SELECT SITUACAO || '/' || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
                 "WHERE ID_DEVOLUCAO_CLIENTE = 801"),
             "I/1229");
