@@ -3,7 +3,6 @@
 #include "host/CertificateForm.h"
 #include "host/FormMembers.h"
 #include "host/ListPosition.h"
-#include "host/PreviewRefusals.h"
 #include "host/ReturnForm.h"
 #include "host/ServiceForm.h"
 #include "host/SlipForm.h"
@@ -73,9 +72,6 @@ WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, Hos
   form.NotasSelecionadas = keys.join(QStringLiteral(", "));
   for (const auto& [name, value] : request.formMembers) SetMember(form, name, value);
   PositionInvoiceList(form, request.keys.value(0));
-  db::TQuery& listed = *form.Q_Nota_Fiscal;
-  RefusePreviewThatWritesBack(request,
-                              listed.IsEmpty() ? 0 : listed.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
   // The form's own preview option, for the editions that ask no set-up dialog whose box would set it.
   if (request.preview)
     for (rdprint::TRDprint* report :

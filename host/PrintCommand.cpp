@@ -86,6 +86,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
   const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
   const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
   const HostFormKind& kind = FormKindFor(request.exportName, row);
+  RefusePreviewThatWritesBack(request, row->form);
 
   SessionDatabase session(request.database);
   HostDatabase database(session.Connection());

@@ -14,10 +14,7 @@ namespace {
 
 bool NumeroValido(double numero) { return numero >= 1 && numero <= MaiorNumeroFiscal && std::floor(numero) == numero; }
 
-[[noreturn]] void Recusa(const QString& mensagem) {
-  ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
-  rtl::Abort();
-}
+[[noreturn]] void Recusa(const QString& mensagem) { RecusaNumeracao(mensagem); }
 
 // The outgoing and standalone invoices and the returns, which are numbered from one sequence.
 const QStringList& DetentoresDaSequencia() {
@@ -51,11 +48,17 @@ QString Detentor(const TDocumentoNumerado& documento, double chave, int empresa,
   return {};
 }
 
-[[noreturn]] void RecusaDetida(double numero, const QString& detentor, int empresa) {
-  Recusa(QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
-             .arg(Texto(numero), detentor)
-             .arg(empresa));
+QString TextoDetida(double numero, const QString& detentor, int empresa) {
+  return QStringLiteral("O número %1 já pertence à nota %2 da empresa %3: nenhum número foi emitido.")
+      .arg(Texto(numero), detentor)
+      .arg(empresa);
 }
+
+[[noreturn]] void RecusaDetida(double numero, const QString& detentor, int empresa) {
+  Recusa(TextoDetida(numero, detentor, empresa));
+}
+
+QString TextoInvalido(double numero) { return QStringLiteral("Número de nota fiscal inválido: %1").arg(numero); }
 
 }  // namespace
 
@@ -64,13 +67,80 @@ const TDocumentoNumerado& NotaSaidaNumerada() {
   return nota;
 }
 
+void RecusaNumeracao(const QString& mensagem) {
+  ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+  rtl::Abort();
+}
+
 void ExigeNumeroValido(double numero) {
-  if (!NumeroValido(numero)) Recusa(QStringLiteral("Número de nota fiscal inválido: %1").arg(numero));
+  if (!NumeroValido(numero)) Recusa(TextoInvalido(numero));
+}
+
+void TravaSequencia() {
+  ConsultaPropria({QStringLiteral("Begin "),
+                   QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
+                   QStringLiteral("End; ")})
+      ->ExecSQL();
+}
+
+QString RecusaAntesDeMarcar(const TDocumentoMarcado& marcado) {
+  const TDocumentoNumerado& documento = marcado.Documento;
+  TravaSequencia();
+  auto q = ConsultaPropria({QStringLiteral("select %1 empresa, %2 numero").arg(documento.Empresa, documento.Numero),
+                            QStringLiteral("  from %1").arg(documento.Tabela),
+                            QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+  q->ParamByName(QStringLiteral("chave")).SetAsFloat(marcado.Chave);
+  q->Open();
+  if (q->IsEmpty()) return {};  // gone: the write marks nothing
+  if (marcado.Informado && !NumeroValido(marcado.Numero)) return TextoInvalido(marcado.Numero);
+  const double seu = marcado.Informado ? marcado.Numero : q->FieldByName(QStringLiteral("numero")).AsFloat();
+  if (!NumeroValido(marcado.Numero) || !NumeroValido(seu))
+    return QStringLiteral("A nota %1 não possui número válido: nenhum documento foi marcado como impresso.")
+        .arg(Texto(marcado.Chave));
+  if (!marcado.Informado) return {};
+  const int empresa = q->FieldByName(QStringLiteral("empresa")).AsInteger();
+  const QString detentor = Detentor(documento, marcado.Chave, empresa, marcado.Numero);
+  if (!detentor.isEmpty()) return TextoDetida(marcado.Numero, detentor, empresa);
+  auto escreve = ConsultaPropria({QStringLiteral("update %1").arg(documento.Tabela),
+                                  QStringLiteral("   set %1 = :nota").arg(documento.Numero),
+                                  QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+  escreve->ParamByName(QStringLiteral("nota")).SetAsFloat(marcado.Numero);
+  escreve->ParamByName(QStringLiteral("chave")).SetAsFloat(marcado.Chave);
+  escreve->ExecSQL();
+  return {};
 }
 
 double AposSalto(double numero, TSaltoNumero salto) {
   if (salto == TSaltoNumero::SeisZeros && numero > 999999 && std::fmod(numero, 1000000) == 0) return numero + 1;
   return numero;
+}
+
+void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()>& grava) {
+  const bool dentro = BaseCompartilhada().InTransaction();
+  try {
+    EmUmaTransacao([&] {
+      const QString recusa = RecusaAntesDeMarcar(marcado);
+      if (!recusa.isEmpty()) throw TRecusaAoMarcar{recusa};
+      if (grava) grava();
+    });
+  } catch (const TRecusaAoMarcar& recusa) {
+    if (dentro) throw;
+    // The lock is released before the message waits for the user.
+    RecusaNumeracao(recusa.Mensagem);
+  }
+}
+
+void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve) {
+  EmUmaTransacao([&] {
+    TravaSequencia();
+    auto situacao =
+        ConsultaPropria({QStringLiteral("select %1 situacao from %2").arg(documento.Situacao, documento.Tabela),
+                         QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
+    situacao->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
+    situacao->Open();
+    if (!situacao->IsEmpty() && situacao->FieldByName(QStringLiteral("situacao")).AsString() != QLatin1String("I"))
+      escreve();
+  });
 }
 
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,
@@ -82,10 +152,7 @@ TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double c
   bool proprio = false;
   QString detentor;
   try {
-    ConsultaPropria({QStringLiteral("Begin "),
-                     QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
-                     QStringLiteral("End; ")})
-        ->ExecSQL();
+    TravaSequencia();
 
     // Another workstation may have printed or numbered the document since its header was read.
     auto estado = ConsultaPropria(

@@ -72,4 +72,39 @@ void ExigeNumeroValido(double numero);
 // of the document's company numbered from the same sequence holds it. Writes nothing.
 void ExigeNumeroInformado(const TDocumentoNumerado& documento, double chave, double numero);
 
+// Takes the invoice sequence's exclusive lock in the running transaction: the first lock of every
+// transaction that numbers a fiscal document or marks it printed, so that they all queue in one order.
+void TravaSequencia();
+
+// A fiscal document a state write marks printed.
+struct TDocumentoMarcado {
+  TDocumentoNumerado Documento;  // its `Numero` may be an expression over its row when the host gives none
+  double Chave = 0;
+  double Numero = 0;       // the number it printed under
+  bool Informado = false;  // given by the host: stored with its state
+};
+
+// In the running transaction, under the sequence's lock (taken here), before the state write: the number
+// the document printed under is valid; one the host gave is held by no other document and is written on
+// it; otherwise the document, read again, holds a valid number of its own. Returns the refusal, to be
+// shown once the transaction is rolled back; empty when the state may be written.
+QString RecusaAntesDeMarcar(const TDocumentoMarcado& marcado);
+
+// The refusal RecusaAntesDeMarcar found, thrown to roll the transaction back before it is shown.
+struct TRecusaAoMarcar {
+  QString Mensagem;
+};
+
+// `grava` (none: nothing more) in one transaction after RecusaAntesDeMarcar, so that a number the host
+// gave is bound to the document under the lock. A refusal writes nothing and is shown; inside a running
+// transaction it goes on as TRecusaAoMarcar, for the one who started it to roll back and show.
+void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()>& grava = {});
+
+// `escreve` in one transaction under the sequence's lock, unless the document, read again there, is
+// gone or printed ('I') already: another workstation may have printed it since it was read.
+void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve);
+
+// Shows a refusal and ends the call with the silent abort.
+[[noreturn]] void RecusaNumeracao(const QString& mensagem);
+
 }  // namespace talvo

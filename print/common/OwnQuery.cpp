@@ -26,6 +26,10 @@ db::TDatabase& BaseCompartilhada() {
 
 void EmUmaTransacao(const std::function<void()>& trabalho) {
   db::TDatabase& base = BaseCompartilhada();
+  if (base.InTransaction()) {
+    trabalho();
+    return;
+  }
   base.StartTransaction();
   try {
     trabalho();

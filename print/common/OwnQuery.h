@@ -18,7 +18,7 @@ std::unique_ptr<db::TQuery> ConsultaPropria(const QStringList& sql);
 db::TDatabase& BaseCompartilhada();
 
 // Runs the work in one transaction of the shared connection: committed at its end, rolled back on any
-// failure.
+// failure. Inside a running transaction the work joins it, committed or rolled back with it.
 void EmUmaTransacao(const std::function<void()>& trabalho);
 
 }  // namespace talvo

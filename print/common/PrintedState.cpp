@@ -3,6 +3,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
 
+#include <exception>
+
 namespace talvo {
 
 TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, bool numaTransacao)
@@ -10,10 +12,12 @@ TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, b
 
 void TEstadoAposSaida::Inicia() { marca_ = rd_.Marca(); }
 
-void TEstadoAposSaida::Grava(TGravacao gravacao) { pendentes_.push_back(std::move(gravacao)); }
+void TEstadoAposSaida::Grava(TGravacao gravacao, std::optional<TDocumentoMarcado> documento) {
+  pendentes_.push_back({std::move(gravacao), std::move(documento)});
+}
 
 void TEstadoAposSaida::Fecha() {
-  std::vector<TGravacao> pendentes = std::move(pendentes_);
+  std::vector<TPendente> pendentes = std::move(pendentes_);
   pendentes_.clear();
   bool aceita = false;
   try {
@@ -26,13 +30,31 @@ void TEstadoAposSaida::Fecha() {
     throw;
   }
   if (!aceita && !tambemNaPrevia_) return;
-  const auto grava = [&pendentes] {
-    for (const TGravacao& gravacao : pendentes) gravacao();
+  // A document refused under the lock writes nothing; the others of the report, on paper with it, are
+  // still written back, and the refusal ends the call after them.
+  std::exception_ptr recusada;
+  const auto grava = [&pendentes, &recusada] {
+    for (const TPendente& pendente : pendentes) {
+      if (!pendente.Documento) {
+        pendente.Gravacao();
+        continue;
+      }
+      try {
+        GravaConferida(*pendente.Documento, pendente.Gravacao);
+      } catch (const rtl::EAbort&) {
+        if (!recusada) recusada = std::current_exception();
+      }
+    }
   };
-  if (numaTransacao_ && !pendentes.empty())
-    EmUmaTransacao(grava);
-  else
-    grava();
+  try {
+    if (numaTransacao_ && !pendentes.empty())
+      EmUmaTransacao(grava);
+    else
+      grava();
+  } catch (const TRecusaAoMarcar& recusa) {
+    RecusaNumeracao(recusa.Mensagem);
+  }
+  if (recusada) std::rethrow_exception(recusada);
 }
 
 void TEstadoAposSaida::Interrompe() {

@@ -3,9 +3,16 @@
 // accepted (by the spooler, the port, the file). A print that fails, is refused or is stopped before that
 // leaves its documents unprinted; the numbers they were given stay theirs, so the next print takes them
 // up again and no number is lost.
+//
+// A write that marks a fiscal document printed runs in a transaction that first takes the invoice
+// sequence's lock and reads the document again: it goes on only when the document will carry a valid
+// number, its own or one the host gave (bound to it there, unless another document holds it). Otherwise
+// nothing of it is written and the print is refused, whatever the edition's statements would do.
 #include "platform/rdprint/RDprint.h"
+#include "print/common/Numbering.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace talvo {
@@ -20,8 +27,9 @@ class TEstadoAposSaida {
 
   // The next document starts here on the open report.
   void Inicia();
-  // The state write of the document laid out since `Inicia`; it waits for the output.
-  void Grava(TGravacao gravacao);
+  // The state write of the document laid out since `Inicia`; it waits for the output. `documento`: the
+  // fiscal document it marks printed, checked before it as above.
+  void Grava(TGravacao gravacao, std::optional<TDocumentoMarcado> documento = std::nullopt);
   bool HaGravacoes() const { return !pendentes_.empty(); }
   // Closes the report; once its output has been accepted the held writes run. A failed output
   // writes nothing and says so.
@@ -35,7 +43,11 @@ class TEstadoAposSaida {
   bool tambemNaPrevia_;
   bool numaTransacao_;
   rdprint::TRDprint::TMarca marca_;
-  std::vector<TGravacao> pendentes_;
+  struct TPendente {
+    TGravacao Gravacao;
+    std::optional<TDocumentoMarcado> Documento;
+  };
+  std::vector<TPendente> pendentes_;
 };
 
 }  // namespace talvo

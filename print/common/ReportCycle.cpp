@@ -63,7 +63,9 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
       estado.Inicia();
       if (porChamada && !primeiro) rd.NovaPagina();
       passos.Imprime();
-      if (auto gravacao = passos.Grava()) estado.Grava(std::move(gravacao));
+      if (auto gravacao = passos.Grava())
+        estado.Grava(std::move(gravacao),
+                     passos.Documento ? std::optional<TDocumentoMarcado>(passos.Documento()) : std::nullopt);
       passos.Proximo();
       if (!porChamada) Fecha(ciclo, rd, estado, passos);
     }

@@ -60,7 +60,9 @@ struct TPassosCiclo {
   std::function<void()> AntesDeAbrir{};
   std::function<void()> Imprime{};                       // lays out the current document on the open report
   std::function<TEstadoAposSaida::TGravacao()> Grava{};  // its printed state, written after the output; none: nothing
-  std::function<void()> Proximo{};                       // moves to the next document
+  // The fiscal document that state marks printed (PrintedState.h); every family frame names it. Optional.
+  std::function<TDocumentoMarcado()> Documento{};
+  std::function<void()> Proximo{};  // moves to the next document
   // Once the printer is chosen and before the report goes out: binds the numbers its documents print
   // under, laying them out again where those changed. A failure discards the report. Optional.
   std::function<void()> AntesDaSaida{};

@@ -261,7 +261,7 @@ void ImprimeFecho(TNotaImpressa& nota, int folhas, db::TQuery& ncm) {
 TNotaImpressa ImprimeNota(const TEdicaoBrantel& e, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, e, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
-  nota.Numero = form.ProximaNota = Campo(cabecalho, "nota_saida");
+  NumeroProprio(nota);
   ImprimeTabela(e.Cabecalho, {cabecalho, nota});
   ImprimeTabela(e.Selo, {cabecalho, nota});
   const int folhas = ImprimeItens(nota);

@@ -41,9 +41,11 @@ TFonte DocumentoDaEntidadeTransportadora(const QStringList& sql) {
 
 void NumeroDaNotaOuCorrente(TNotaDaLista& nota) {
   db::TQuery& cabecalho = nota.Cabecalho;
-  if (nota.Form.NotaInformada == 0)
+  if (nota.Form.NotaInformada == 0) {
     nota.Form.ProximaNota = cabecalho.FieldByName("NOTA_SAIDA").AsFloat();
-  else
+    // No number is drawn here: an invoice without one of its own is refused before anything comes out.
+    ExigeNumeroValido(nota.Form.ProximaNota);
+  } else
     ExigeNumeroInformado(NotaSaidaNumerada(), cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(),
                          nota.Form.ProximaNota);
   nota.Numero = nota.Form.ProximaNota;

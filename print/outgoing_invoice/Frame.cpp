@@ -114,6 +114,12 @@ void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
 
 void NumeraPelaSequencia(TNotaImpressa& nota) { NumeraComRegra(TRegraNumeracao{})(nota); }
 
+void NumeroProprio(TNotaImpressa& nota) {
+  nota.Numero = Campo(nota.Cabecalho, "NOTA_SAIDA");
+  if (!nota.Impressa) ExigeNumeroValido(nota.Numero);
+  nota.Form.ProximaNota = nota.Numero;
+}
+
 TBloco NumeraComRegra(TRegraNumeracao regra) {
   return [regra](TNotaImpressa& nota) {
     host::TF_Nota_Faturada& form = nota.Form;
@@ -125,15 +131,19 @@ TBloco NumeraComRegra(TRegraNumeracao regra) {
       return;
     }
     const double chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA");
+    const bool reserva = regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview;
     if (form.NotaInformada != 0) {
-      ExigeNumeroInformado(NotaSaidaNumerada(), chave, form.ProximaNota);
+      // Bound as a drawn number is, checked under the lock; a preview only checks it.
+      if (reserva)
+        GravaConferida({NotaSaidaNumerada(), chave, form.ProximaNota, true});
+      else
+        ExigeNumeroInformado(NotaSaidaNumerada(), chave, form.ProximaNota);
       nota.Numero = form.ProximaNota;
       return;
     }
     // The titles take the number in the transaction that binds it to the invoice.
     const TNumeroImpressao numero = NumeroNaImpressao(
-        NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")),
-        regra.ReservaNaPrevia || !nota.RD.OpcoesPreview.Preview,
+        NotaSaidaNumerada(), chave, int(Campo(nota.Cabecalho, "Codigo_Empresa")), reserva,
         [&nota](double vinculado) {
           nota.Numero = vinculado;
           nota.Edicao.RenumeraTitulos(nota);
@@ -304,9 +314,14 @@ void CicloNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& for
                                                        : std::function<void()>(),
                    .Imprime = [&] { nota.emplace(imprime(*form, rd)); },
                    .Grava = [&] { return edicao.GravaEstado(*nota); },
+                   .Documento = [&] { return NotaMarcada(nota->Cabecalho, nota->Numero, *form, nota->Impressa); },
                    .Proximo = [&] { cabecalho.Next(); },
                    .Encerra = [&] { cabecalho.Close(); },
                });
+}
+
+TDocumentoMarcado NotaMarcada(db::TQuery& cabecalho, double numero, const host::TF_Nota_Faturada& form, bool impressa) {
+  return {NotaSaidaNumerada(), Campo(cabecalho, "SEQUENCIAL_NOTA_SAIDA"), numero, form.NotaInformada != 0 && !impressa};
 }
 
 void ImprimeNotaSaida(const TEdicaoNotaSaida& edicao, host::TF_Nota_Faturada*& form) {

@@ -56,6 +56,9 @@ struct TRegraNumeracao {
   TSaltoNumero Salto = TSaltoNumero::Nenhum;
 };
 TBloco NumeraComRegra(TRegraNumeracao regra);
+// Editions that never number: the invoice's stored number; one not yet printed without a valid number is
+// refused before anything of it comes out.
+void NumeroProprio(TNotaImpressa& nota);
 void RenumeraPeloAtualizaTitulo(TNotaImpressa& nota);
 void ParcelasNosLugares(TNotaImpressa& nota);
 // The edition's Produto table for the item row, on the line counter.
@@ -77,6 +80,9 @@ TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota);
 // its titles and the company's sequence as they are.
 TEstadoAposSaida::TGravacao GravaPeloAtualizaNota(TNotaImpressa& nota);
 rdprint::TRDprint& ComponenteRDprint(host::TF_Nota_Faturada& form);
+// The invoice of the header row as its state write marks it printed under `numero`: a number the host
+// gave (`NotaInformada`) goes with it, unless the invoice was printed before under its own.
+TDocumentoMarcado NotaMarcada(db::TQuery& cabecalho, double numero, const host::TF_Nota_Faturada& form, bool impressa);
 
 // The invoice's queries on the host form, opened for it: its titles; its observations, the merchant
 // loads taking the shorter ones; the parameters of the session's company and the freight of the

@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "print/common/KeyList.h"
 #include "print/common/OwnQuery.h"
+#include "print/outgoing_invoice/Frame.h"
 
 #include <optional>
 #include <set>
@@ -21,7 +22,8 @@ void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   host::TF_Nota_Faturada& form = nota.Form;
   db::TQuery& cabecalho = nota.Cabecalho;
   if (form.NotaInformada != 0) {
-    ExigeNumeroInformado(NotaSaidaNumerada(), Chave(cabecalho), form.ProximaNota);
+    // Bound as a drawn number is, checked under the lock.
+    GravaConferida({NotaSaidaNumerada(), Chave(cabecalho), form.ProximaNota, true});
     nota.Numero = form.ProximaNota;
     return;
   }
@@ -40,7 +42,7 @@ void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto) {
   };
   const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), Chave(cabecalho), empresa, true, marca, salto);
   // A number bound by a print that did not come out is the invoice's: it is marked under it now.
-  if (!marcada && cabecalho.FieldByName("SITUACAO").AsString() != u"I") EmUmaTransacao([&] { marca(numero.Numero); });
+  if (!marcada) EscreveSeNaoImpressa(NotaSaidaNumerada(), Chave(cabecalho), [&] { marca(numero.Numero); });
   nota.Numero = numero.Numero;
   form.ProximaNota = numero.Numero;
 }
@@ -86,6 +88,7 @@ void ImprimeNotasSelecionadas(const TEdicaoLista& edicao, host::TF_Nota_Faturada
                          edicao.Imprime(*nota);
                        },
                    .Grava = [&] { return edicao.Grava(*nota); },
+                   .Documento = [&] { return NotaMarcada(cabecalho, nota->Numero, *form, false); },
                    .Proximo =
                        [&] {
                          cabecalho.Next();

@@ -40,8 +40,9 @@ struct TEdicaoLista : TCiclo, TDeclaracoesLeiaute {
 
 // With no number from the host: a printed invoice keeps its own; otherwise the next number of the
 // company is bound to it by the form's Q_Atualiza_Nota (number, printed state, titles, sequence) in one
-// transaction under the sequence lock, before anything of it prints. A number from the host is printed
-// as the host left it and nothing is written.
+// transaction under the sequence lock, before anything of it prints. A number from the host is checked
+// and bound to the invoice the same way (print/common/Numbering.h: GravaConferida), and printed as the
+// host left it.
 void NumeraPeloAtualizaNota(TNotaDaLista& nota, TSaltoNumero salto);
 
 // A query of the host form reopened for the invoice, its key in `parametro`, on its first row.

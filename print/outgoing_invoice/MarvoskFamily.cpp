@@ -70,7 +70,7 @@ void ImprimeNcm(TNotaImpressa& nota, int folhas) {
 TNotaImpressa ImprimeNota(const TEdicaoMarvosk& e, host::TF_Nota_Faturada& form, rdprint::TRDprint& rd) {
   db::TQuery& cabecalho = *form.Q_Imprime_Nota;
   TNotaImpressa nota{{rd, cabecalho}, form, e, cabecalho.FieldByName("SITUACAO").AsString() == "I"};
-  nota.Numero = form.ProximaNota = Campo(cabecalho, "NOTA_SAIDA");
+  NumeroProprio(nota);
   ImprimeTabela(e.Cabecalho, {cabecalho, nota});
   // The fiscal stamp reads the session company's parameters, also for the call's first invoice.
   AbreParametros(form);

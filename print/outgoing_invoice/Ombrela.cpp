@@ -234,12 +234,6 @@ void Observacoes(TNotaImpressa& nota) {
 
 // The invoice keeps the number it has; one not yet printed without a number is refused, never marked
 // printed under none.
-void NumeroProprio(TNotaImpressa& nota) {
-  nota.Numero = Numero(nota.Cabecalho, "nota_saida");
-  if (!nota.Impressa) ExigeNumeroValido(nota.Numero);
-  nota.Form.ProximaNota = nota.Numero;
-}
-
 bool MaisDeUmaFolha(const TLinhaFonte&) { return folhas.Folhas > 1; }
 
 TTabela Caixas() {

@@ -11,6 +11,7 @@
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
 #include "print/return_invoice/Queries.h"
+#include "print/return_invoice/ReturnNumber.h"
 
 namespace talvo::devolucao {
 
@@ -221,6 +222,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
                          return edicao.AtualizaEstado(*cabecalho) ? edicao.GravaEstado(*devolucao)
                                                                   : TEstadoAposSaida::TGravacao();
                        },
+                   .Documento = [&] { return DevolucaoMarcada(*cabecalho, devolucao->Numero); },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },
                });

@@ -26,6 +26,14 @@ bool NumeraNaImpressao() {
 
 }  // namespace
 
+TDocumentoMarcado DevolucaoMarcada(db::TQuery& cabecalho, double numero) {
+  TDocumentoNumerado devolucao = Devolucao({});
+  devolucao.Numero =
+      "COALESCE(NUMERO_NOTA_ENTRADA, (SELECT NE.NOTA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA NE "
+      "WHERE NE.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA))";
+  return {devolucao, cabecalho.FieldByName("ID_DEVOLUCAO_CLIENTE").AsFloat(), numero};
+}
+
 bool DevolucaoImpressa(db::TQuery& cabecalho) { return cabecalho.FieldByName("SITUACAO_DEVOLUCAO").AsString() == "I"; }
 
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,

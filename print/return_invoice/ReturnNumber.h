@@ -35,4 +35,8 @@ struct TNumeracaoDevolucao {
 double NumeroNaImpressaoDaDevolucao(db::TQuery& cabecalho, const TNumeracaoDevolucao& numeracao,
                                     const std::function<bool(db::TQuery&)>& grava);
 
+// The return of the header row as its state write marks it printed under `numero`; its own number is
+// the one bound to it, or else its entry invoice's.
+TDocumentoMarcado DevolucaoMarcada(db::TQuery& cabecalho, double numero);
+
 }  // namespace talvo::devolucao

@@ -3,7 +3,6 @@
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "host/forms/TF_Nota_Avulsa.h"
-#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
@@ -64,23 +63,6 @@ void RenumeraTitulos(double chave, double numero) {
   q->ExecSQL();
 }
 
-// The printed state of an invoice not yet marked printed, in a transaction of its own.
-void EscreveEstado(double chave, const std::function<void()>& escreve) {
-  auto situacao = ConsultaPropria({"select situacao from talvo_mat.nota_saida where sequencial_nota_saida = :chave"});
-  situacao->ParamByName("chave").SetAsFloat(chave);
-  situacao->Open();
-  if (situacao->IsEmpty() || situacao->FieldByName("situacao").AsString() == "I") return;
-  db::TDatabase& base = BaseCompartilhada();
-  base.StartTransaction();
-  try {
-    escreve();
-    if (base.InTransaction()) base.Commit();
-  } catch (...) {
-    if (base.InTransaction()) base.Rollback();
-    throw;
-  }
-}
-
 // The forms are numbered at print unless the configuration says the office controls them.
 bool NumeraAgora(const TEdicaoNotaAvulsa& edicao) {
   if (!edicao.NumeraNaImpressao) return false;
@@ -113,7 +95,8 @@ TNumeracao ImprimeNota(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
     n.Numerada = false;  // bound: nothing more to bind after the layout
     // Without a write-back of its own, a number bound by an earlier print keeps its invoice, which has
     // yet to be written back.
-    if (!edicao.Atualiza) EscreveEstado(chave, [&] { edicao.NumeraAntes(cabecalho, vinculado.Numero); });
+    if (!edicao.Atualiza)
+      EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, [&] { edicao.NumeraAntes(cabecalho, vinculado.Numero); });
   } else if (n.Numerada) {
     const TNumeroImpressao previsto = NumeroNaImpressao(NotaSaidaNumerada(), chave, empresa, false, {}, edicao.Salto);
     n.Numero = previsto.Numero;
@@ -341,6 +324,10 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                      }
                      return n.Impressa ? TEstadoAposSaida::TGravacao() : GravaEstado(*cabecalho, n.Numero, n.Numerada);
                    },
+                   .Documento =
+                       [&] {
+                         return TDocumentoMarcado{NotaSaidaNumerada(), Chave(*cabecalho), n.Numero};
+                       },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },
                });

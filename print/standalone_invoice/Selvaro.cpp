@@ -5,7 +5,6 @@
 
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
-#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -244,11 +243,9 @@ bool FormularioControlado() {
 }
 
 // Marks the invoice printed (with the number it took, when it took one at print) in a transaction of
-// its own.
+// its own, under the check every printed state passes.
 void GravaEstado(double chave, double numero, bool numerada) {
-  db::TDatabase& base = BaseCompartilhada();
-  base.StartTransaction();
-  try {
+  GravaConferida({NotaSaidaNumerada(), chave, numero}, [&] {
     auto q = ConsultaPropria(numerada ? QStringList{"UPDATE TALVO_MAT.NOTA_SAIDA ", "   SET SITUACAO = 'I' ,",
                                                     "       SERIE = 'U' ,", "       NOTA_SAIDA = :2",
                                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :1 "}
@@ -257,11 +254,7 @@ void GravaEstado(double chave, double numero, bool numerada) {
     q->ParamByName("1").SetAsFloat(chave);
     if (numerada) q->ParamByName("2").SetAsFloat(numero);
     q->ExecSQL();
-    base.Commit();
-  } catch (...) {
-    if (base.InTransaction()) base.Rollback();
-    throw;
-  }
+  });
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ TEST_F(PrintThroughTheSpooler, ARawEditionAndAPlainTextBillReachTheQueueAsEscpWr
       {"brantel",
        "TALVO_PRINTER_PORTS",
        "LPT1=queue:fila",
-       {"print", "ex_impressao_nota_saida_brantel", "--db", Banco(), "--keys", "1001"},
-       EstadoNota1001,
-       "I/-"},
+       // Brantel prints the number an invoice has: the numbered invoice 1002, marked printed again.
+       {"print", "ex_impressao_nota_saida_brantel", "--db", Banco(), "--keys", "1002"},
+       "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1002",
+       "I/1234"},
       {"hostrel",
        "TALVO_TEXT_PRINTER_QUEUE",
        "fila",

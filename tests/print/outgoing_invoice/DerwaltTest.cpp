@@ -155,8 +155,8 @@ TEST(Derwalt, HostNumberRunsOnByOneOrTwoAndMarksTheSeries) {
     EXPECT_EQ(f.Texto(0, 63, 124, 1), c.numeros[1]);
     EXPECT_DOUBLE_EQ(f.form->ProximaNota, c.depois);
     EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(SITUACAO || SERIE) FROM TALVO_MAT.NOTA_SAIDA"), "IU,IU");
-    // The invoices keep their own numbers.
-    EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"), "55,56");
+    // The invoices are stored under the numbers they printed under.
+    EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"), c.numeros[0] + "," + c.numeros[1]);
   }
 }
 

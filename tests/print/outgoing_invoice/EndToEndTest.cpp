@@ -33,7 +33,7 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
 // The editions that ask the host form's own print dialog, which has no preview box for --preview to
 // tick. Quelbra previews through the form's print component and writes nothing, as printing it
 // numbers it and marks it printed. The others mark their invoices printed after a preview too: a
-// preview of theirs is refused before the call, brantel's when its list stands on a company-6 invoice.
+// preview of theirs is refused before the call, brantel's whatever company its list stands on.
 TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) {
   const auto estado = [&] {
     return Sql("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
@@ -67,9 +67,10 @@ TEST_F(EndToEnd, APreviewOfTheFormsOwnDialogEditionsNeverEndsInAPrintedInvoice) 
   saida = imprime("ex_impressao_nota_saida_quelbra", false);
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   EXPECT_EQ(estado(), "1238I 1238");
-  // Brantel's own company asks brantel's own set-up, whose preview box --preview ticks.
+  // Brantel's own company asks brantel's own set-up, and marks the invoice printed after its preview.
   saida = imprime("ex_impressao_nota_saida_brantel", true);
-  EXPECT_FALSE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+  EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+  EXPECT_EQ(estado(), "1238I 1238");
 }
 
 // A print that sends only a plain-text file to the printer has no preview: refused before the call.
@@ -105,6 +106,69 @@ TEST_F(EndToEnd, TwoWorkstationsNeverPrintTheSameNumber) {
   ASSERT_EQ(numeros.size(), 3);
   EXPECT_EQ(std::set<QString>(numeros.begin(), numeros.end()), (std::set<QString>{"001238", "001239", "001240"}));
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1240");
+}
+
+// Eight workstations at once give one number of the host's to eight unprinted invoices (copies of
+// invoice 1001), ten rounds, a number a round: one invoice takes it, each of the others is refused naming
+// that one, and nothing of theirs is written.
+TEST_F(EndToEnd, EightWorkstationsGivingOneHostNumberBindItToOneInvoice) {
+  const QString colunas =
+      "NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_LANCAMENTO, ID_PROPRIEDADE_RURAL, "
+      "CODIGO_NATUREZA_OPERACAO, ORIGEM, SITUACAO, ESPECIE, SERIE, DATA_EMISSAO, DATA_SAIDA, HORA_SAIDA, "
+      "TOTAL_PRODUTOS, VALOR_TOTAL, VALOR_IPI, DESCONTO, DESCONTO_VALOR, FRETE, DESPESAS_ACESSORIAS, TIPO_FRETE, "
+      "PLACA_VEICULO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO, PRORROGACAO_VENCIMENTO, "
+      "OBSERVACOES, OBSERVACOES_LIVROS_FISCAIS, OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS, SELO_FISCAL, "
+      "VALOR_ICMS_FRETE, ALIQUOTA_FRETE, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, DESCONTO_PROMOCIONAL, "
+      "UF, ID_NOTA_FISCAL";
+  constexpr int Estacoes = 8;
+  for (int rodada = 0; rodada < 10; ++rodada) {
+    SCOPED_TRACE(rodada);
+    const int numero = 6000 + rodada;
+    std::vector<int> chaves;
+    for (int i = 0; i < Estacoes; ++i) {
+      chaves.push_back(9000 + rodada * 10 + i);
+      ASSERT_EQ(Executa({"sql", "--db", Banco(),
+                         QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, %1) SELECT %2, %1 FROM "
+                                 "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001")
+                             .arg(colunas)
+                             .arg(chaves.back())})
+                    .codigo,
+                0);
+    }
+    const QStringList informada = {"--form", QString("NotaInformada=%1").arg(numero), "--form",
+                                   QString("ProximaNota=%1").arg(numero)};
+    std::vector<QProcess*> processos;
+    for (int i = 0; i < Estacoes; ++i)
+      processos.push_back(Inicia(Imprime(QString::number(chaves[i]), informada, QString("estacao%1.txt").arg(i))));
+    std::vector<Saida> saidas;
+    for (QProcess* processo : processos) saidas.push_back(Termina(processo));
+
+    const QString detentor = Sql(QString("SELECT group_concat(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA "
+                                         "WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = %1")
+                                     .arg(numero));
+    ASSERT_FALSE(detentor.isEmpty()) << "nobody holds the number";
+    ASSERT_EQ(detentor.split(',').size(), 1) << detentor.toStdString();
+    const QString refusal =
+        QString("O número %1 já pertence à nota %2 da empresa 1: nenhum número foi emitido.").arg(numero).arg(detentor);
+    for (int i = 0; i < Estacoes; ++i) {
+      const QString chave = QString::number(chaves[i]);
+      const QString estado = Sql(QString("SELECT COALESCE(NOTA_SAIDA, 0) || SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE "
+                                         "SEQUENCIAL_NOTA_SAIDA = %1")
+                                     .arg(chave));
+      if (chave == detentor) {
+        EXPECT_EQ(saidas[i].codigo, 0) << saidas[i].err.toStdString();
+        EXPECT_EQ(estado, QString("%1I").arg(numero));
+        continue;
+      }
+      EXPECT_EQ(saidas[i].codigo, 3) << chave.toStdString();
+      EXPECT_TRUE(saidas[i].err.contains(refusal)) << saidas[i].err.toStdString();
+      EXPECT_EQ(estado, "0N") << chave.toStdString();
+      EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM TALVO_FIN.CONTA_CORRENTE_ENTIDADE WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                        .arg(chave)),
+                "0");
+    }
+  }
 }
 
 TEST_F(EndToEnd, InvoiceBeyondTheItemLinesIsRefusedAndTheEarlierOneStaysPrinted) {
@@ -269,8 +333,10 @@ TEST_F(ServicoTulvena, TheDemoInvoicesInOneReportEachOneMarked) {
   EXPECT_EQ(Marcadas(), "2");
 }
 
-TEST_F(ServicoTulvena, APreviewMarksThemToo) {
+// The edition marks its electronic invoices after a preview as after a print: refused before the call.
+TEST_F(ServicoTulvena, APreviewIsRefusedBeforeTheCall) {
   const Saida saida = Imprime({"--preview"});
-  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
-  EXPECT_EQ(Marcadas(), "2");
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
+  EXPECT_EQ(Marcadas(), "0");
 }
