@@ -91,8 +91,8 @@ QString Estado(const QString& banco) {
       .toString();
 }
 
-// The bytes of the database's files, once a connection has rolled back what a kill left half-done (the
-// journals then hold nothing SQLite reads).
+// The bytes of the database's file, once a connection has recovered what a kill left and closed (the
+// log is then copied into the file and emptied).
 QByteArray Conteudo(const QString& banco) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const QString& arquivo : QDir(banco).entryList({"*.db"}, QDir::Files, QDir::Name)) {
@@ -158,7 +158,7 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
   EXPECT_EQ(Falhas(Banco(0)).join("; ").toStdString(), "") << "after the whole print";
   const QString esperado = Estado(Banco(0));
 
-  // Kills that leave the same bytes (most writes go to a journal first) leave the same print to run
+  // Kills that leave the same bytes (a commit cut short leaves what stood before) leave the same print to run
   // again: it runs once for each of them.
   QSet<QByteArray> vistos;
   for (int primeira = 1; primeira <= escritas; primeira += Simultaneas) {
