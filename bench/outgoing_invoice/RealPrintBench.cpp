@@ -42,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -627,7 +628,7 @@ QString PastaDasRodadas() {
 constexpr int NotasPorEstacao = 100;
 
 // Workstations at once on one database, each printing its own invoices: invoices a second in all.
-bool Estacoes(QTemporaryDir& raiz, int estacoes, double& porSegundo) {
+bool Estacoes(const QTemporaryDir& raiz, const QTemporaryDir& celulas, int estacoes, double& porSegundo) {
   const QString modelo = raiz.filePath(QStringLiteral("estacoes"));
   const QString pasta = raiz.filePath(QStringLiteral("estacoes%1").arg(estacoes));
   if (!Copia(modelo, pasta)) return false;
@@ -635,7 +636,7 @@ bool Estacoes(QTemporaryDir& raiz, int estacoes, double& porSegundo) {
   const double inicio = Agora();
   for (int e = 0; e < estacoes; ++e)
     rodando.push_back(Inicia({"--imprime", pasta.toStdString(),
-                              raiz.filePath(QStringLiteral("celulas-estacao%1.txt").arg(e)).toStdString(),
+                              celulas.filePath(QStringLiteral("estacao%1.txt").arg(e)).toStdString(),
                               std::to_string(e * NotasPorEstacao + 1), std::to_string((e + 1) * NotasPorEstacao)}));
   bool todas = true;
   for (const Rodando& r : rodando) {
@@ -647,8 +648,16 @@ bool Estacoes(QTemporaryDir& raiz, int estacoes, double& porSegundo) {
   return todas;
 }
 
+// The cells go to a file system in memory where there is one: the twin writes no output, so the syncs
+// of the print's own output files would be weighed against nothing.
+QString PastaDasCelulas(const QTemporaryDir& raiz) {
+  const QString memoria = QStringLiteral("/dev/shm");
+  return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria : raiz.path();
+}
+
 int Compara() {
   QTemporaryDir raiz(PastaDasRodadas());
+  QTemporaryDir celulas(PastaDasCelulas(raiz) + QStringLiteral("/celulas-XXXXXX"));
   const auto caminho = [&raiz](const QString& nome) { return raiz.filePath(nome).toStdString(); };
   const int tamanhos[] = {1000, 10000};
   std::map<int, Figuras> figuras;
@@ -666,7 +675,9 @@ int Compara() {
       const QString pg = raiz.filePath(QStringLiteral("g%1-%2").arg(notas).arg(rodada));
       Medida i, g;
       if (!Copia(modelo, pi) || !Copia(modelo, pg) ||
-          !Filho({"--imprime", pi.toStdString(), caminho(QStringLiteral("celulas%1.txt").arg(notas))}, i) ||
+          !Filho({"--imprime", pi.toStdString(),
+                  celulas.filePath(QStringLiteral("celulas%1.txt").arg(notas)).toStdString()},
+                 i) ||
           !Filho({"--gemeo", pg.toStdString()}, g)) {
         std::fprintf(stderr, "a run of %d invoices failed\n", notas);
         return 1;
@@ -720,7 +731,7 @@ int Compara() {
   std::map<int, double> porSegundo;
   for (int estacoes : {1, 4, 8}) {
     const std::string n = std::to_string(estacoes) + " workstations at once";
-    const bool todas = Estacoes(raiz, estacoes, porSegundo[estacoes]);
+    const bool todas = Estacoes(raiz, celulas, estacoes, porSegundo[estacoes]);
     bench::Shown(n + ", 100 invoices each: invoices a second", porSegundo[estacoes]);
     bench::AtMost(n + ": workstations that did not print all of theirs", todas ? 0 : 1, 0);
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -218,7 +219,19 @@ void Connection::Begin() {
 
 void Connection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
-  sqlite3_busy_timeout(db_, milliseconds);
+  // SQLite's own wait sleeps longer and longer, up to 100 ms between tries, while another workstation's
+  // commit holds the lock for a few milliseconds: the waiters would sleep through most of the time the
+  // lock is free. This one tries again every millisecond until the timeout.
+  sqlite3_busy_handler(
+      db_,
+      [](void* self, int tries) -> int {
+        auto* c = static_cast<Connection*>(self);
+        if (tries == 0) c->waitingSince_.start();
+        if (c->waitingSince_.elapsed() >= c->lockTimeout_) return 0;
+        ::usleep(1000);
+        return 1;
+      },
+      this);
 }
 
 void Connection::Exec(const char* sql) {
@@ -380,9 +393,21 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
   ControlOrFail("SAVEPOINT talvo_block");
   try {
     RunOps(program.ops, bind, source, nullptr);
-    ControlOrFail("RELEASE talvo_block");
-    if (own) ControlOrFail("COMMIT");
+    if (!reopen_) {
+      ControlOrFail("RELEASE talvo_block");
+      if (own) ControlOrFail("COMMIT");
+    } else {
+      // The block ended with its COMMIT: nothing is left to commit, and no lock is held after it. The
+      // client's transaction begins again at its next statement; one begun on the handle goes on now.
+      reopen_ = false;
+      if (explicit_) {
+        beginPending_ = true;
+      } else if (!own) {
+        ControlOrFail(kBeginOwn);
+      }
+    }
   } catch (...) {
+    reopen_ = false;
     if (!sqlite3_get_autocommit(db_)) {
       sqlite3_exec(db_, "ROLLBACK TO talvo_block; RELEASE talvo_block", nullptr, nullptr, nullptr);
       if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -393,14 +418,16 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
 
 void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
   for (const dialect::Op& op : ops) {
+    if (op.kind != dialect::Op::Commit && op.kind != dialect::Op::Rollback) Reopen();
     switch (op.kind) {
       case dialect::Op::Exec: StepInto(op.text, bind, source, rows); break;
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
-        // The work is ended; a transaction of the client goes on, as it does in Oracle.
-        ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        ControlOrFail(kBeginOwn);
-        ControlOrFail("SAVEPOINT talvo_block");
+        // The work is ended; a transaction of the client goes on, as it does in Oracle, begun again at
+        // the block's next statement (Reopen) or at the client's: a COMMIT that ends a block leaves the
+        // write lock to the other sessions until this one writes again.
+        if (!reopen_) ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        reopen_ = true;
         break;
       case dialect::Op::Lock: Lock(op, source, false); break;
       case dialect::Op::Loop: {
@@ -423,6 +450,13 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
       }
     }
   }
+}
+
+void Connection::Reopen() {
+  if (!reopen_) return;
+  reopen_ = false;
+  ControlOrFail(kBeginOwn);
+  ControlOrFail("SAVEPOINT talvo_block");
 }
 
 void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -88,6 +89,8 @@ class Connection : private dialect::Catalog {
   // `first`: the lock is the first step of a block of locks alone, inside the client's transaction.
   void Lock(const dialect::Op& op, const QString& source, bool first);
   [[noreturn]] void LockedOut(const dialect::Op& op, const QString& source) const;
+  // Begins again, before a block's next step, the transaction that the block's COMMIT or ROLLBACK ended.
+  void Reopen();
   // Who held the write lock that a statement gave up waiting for, as far as the system tells.
   QString Holder() const;
   void Exec(const char* sql);
@@ -122,7 +125,9 @@ class Connection : private dialect::Catalog {
   sqlite::FunctionContext functions_;
   bool explicit_ = false;
   bool beginPending_ = false;  // the client's transaction is started and SQLite's not yet begun
+  bool reopen_ = false;        // a block's COMMIT or ROLLBACK ended the transaction; its next step begins one
   int lockTimeout_ = 10000;
+  QElapsedTimer waitingSince_;  // since the statement waiting for a lock began to wait
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
   // Texts by the address of their characters, each held so that its characters stay where they are.
