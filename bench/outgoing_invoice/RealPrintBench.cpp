@@ -386,14 +386,6 @@ constexpr const char* SqlCabecalho =
     "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY "
     "NOTA_SAIDA.NOTA_SAIDA NULLS LAST";
 
-// A block's COMMIT: its work is committed, a transaction begins again, and the block ends in it.
-void ContinuaAposCommit(Sql& trava, Sql& bloco, Sql& fimDoBloco, Sql& confirma) {
-  confirma.Le();
-  trava.Le();
-  bloco.Le();
-  fimDoBloco.Le();
-}
-
 // An invoice of the header, as the twin keeps it for the statements that follow.
 struct NotaDoGemeo {
   double chave, empresa, pedido;
@@ -470,7 +462,7 @@ int Gemeo(const QString& pasta) {
       " AND IFNULL(REL.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA) = NS.SEQUENCIAL_NOTA_SAIDA"
       " AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = REL.SEQUENCIAL_TITULO_RECEBER");
   Sql trava(n, "BEGIN IMMEDIATE"), confirma(n, "COMMIT");
-  Sql bloco(n, "SAVEPOINT talvo_block"), fimDoBloco(n, "RELEASE talvo_block");
+  Sql bloco(n, "SAVEPOINT talvo_block");
   Sql sequenciaTravada(n, "DELETE FROM \"TALVO_MAT\".\"NOTA_SAIDA_SEQUENCIA\" WHERE 0");
   Sql situacao(
       n, "SELECT SITUACAO SITUACAO, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
@@ -533,11 +525,12 @@ int Gemeo(const QString& pasta) {
     sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
     bloco.Le();
     renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
-    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
+    // The block ends with its COMMIT, which commits it all: nothing begins again, and the client's own
+    // commit after it has nothing to commit.
     confirma.Le();
     titulos.Liga(1, chave).Le();
     parametros.Liga(1, nota.empresa).Le();
-    // The printed state once the report came out: a block of its own, which commits its work and goes on.
+    // The printed state once the report came out: a block of its own.
     trava.Le();
     bloco.Le();
     impressa.Liga(1, nota.serie.c_str()).Liga(2, nota.especie.c_str()).Liga(3, numero).Liga(4, chave).Le();
@@ -545,7 +538,8 @@ int Gemeo(const QString& pasta) {
     renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
     sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
     documento.Liga(1, numero).Liga(2, chave).Le();
-    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
+    // The block ends with its COMMIT, which commits it all: nothing begins again, and the client's own
+    // commit after it has nothing to commit.
     confirma.Le();
   }
   const double cpu = bench::CpuSeconds() - inicio;
