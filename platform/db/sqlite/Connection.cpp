@@ -220,15 +220,15 @@ void Connection::Begin() {
 void Connection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
   // SQLite's own wait sleeps longer and longer, up to 100 ms between tries, while another workstation's
-  // commit holds the lock for a few milliseconds: the waiters would sleep through most of the time the
-  // lock is free. This one tries again every millisecond until the timeout.
+  // commit holds the lock for a millisecond or less: the waiters would sleep through most of the time the
+  // lock is free. This one tries again every tenth of a millisecond until the timeout.
   sqlite3_busy_handler(
       db_,
       [](void* self, int tries) -> int {
         auto* c = static_cast<Connection*>(self);
         if (tries == 0) c->waitingSince_.start();
         if (c->waitingSince_.elapsed() >= c->lockTimeout_) return 0;
-        ::usleep(1000);
+        ::usleep(100);
         return 1;
       },
       this);
@@ -590,7 +590,6 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
                       QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
-  Begin();
   const auto [s, kept] = Acquire(text.sql, source);
   // Resets the statement and hands it back to the cache, also when a step throws.
   struct InUse {
@@ -599,6 +598,11 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
     Kept* kept;
     ~InUse() { connection->Release(s, kept); }
   } guard{this, s, kept};
+  // A transaction started and not yet begun begins at its first write: the reads before it see what is
+  // committed when each runs, as in Oracle, and take no write lock that would make every other
+  // workstation wait while this one builds its pages. A statement that calls a stored routine may write
+  // through it, and begins the transaction.
+  if (!beginPending_ || !sqlite3_stmt_readonly(s) || text.sql.contains(QLatin1String("__"))) Begin();
   for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
   functions_.rownum = 0;
   int rc = sqlite3_step(s);
