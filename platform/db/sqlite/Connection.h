@@ -64,8 +64,9 @@ class Connection : private dialect::Catalog {
   bool ReturnsRows(const QString& oracleSql);
 
   bool InTransaction() const { return explicit_; }
-  // The transaction begins in SQLite at its first statement, holding the database's write lock from
-  // then on (see kBeginOwn): other sessions read meanwhile, and write once it ends.
+  // The transaction begins in SQLite at its first statement that writes (or calls a stored routine),
+  // holding the database's write lock from then on (see kBeginOwn): other sessions read meanwhile, and
+  // write once it ends. Reads before it run on what is committed when each runs.
   void StartTransaction();
   // Commit and Rollback of a transaction that a block already ended are no-ops.
   void Commit();
