@@ -8,6 +8,7 @@
 
 #include "bench/Goals.h"
 
+#include "platform/db/dialect/SchemaNames.h"
 #include "platform/db/dialect/Translator.h"
 #include "tests/platform/db/DbFixture.h"
 #include "tests/platform/db/HeaderQuery.h"
@@ -17,7 +18,8 @@ namespace {
 // CPU seconds an iteration of the header query, through TQuery and raw.
 double g_throughTQuery = 0, g_raw = 0;
 
-// The header query as a developer would write it for SQLite by hand.
+// The header query as a developer would write it for SQLite by hand, the schemas' names mapped to the
+// database file's as every raw statement is (db::dialect::MapNames).
 const char* const kHandTranslated =
     "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,"
     " NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.DATA_EMISSAO,"
@@ -71,10 +73,11 @@ void HeaderQueryRawSqlite(benchmark::State& state) {
   DbFixture f;
   f.Script(HeaderRows());
   sqlite3* db = f.connection->Native();
+  const QByteArray hand = db::dialect::MapNames(QString::fromUtf8(kHandTranslated)).toUtf8();
   const double start = bench::CpuSeconds();
   for (auto _ : state) {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, kHandTranslated, -1, &s, nullptr);
+    sqlite3_prepare_v2(db, hand.constData(), -1, &s, nullptr);
     const int columns = sqlite3_column_count(s);
     while (sqlite3_step(s) == SQLITE_ROW) {
       for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(sqlite3_column_text(s, i));
@@ -137,7 +140,8 @@ void OneRowKeptRawSqlite(benchmark::State& state) {
   DbFixture f;
   OneInvoice(f);
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(f.connection->Native(), kOneRow, -1, &s, nullptr);
+  sqlite3_prepare_v2(f.connection->Native(), db::dialect::MapNames(QString::fromUtf8(kOneRow)).toUtf8().constData(), -1,
+                     &s, nullptr);
   for (auto _ : state) {
     sqlite3_bind_double(s, 1, 7);
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -151,8 +155,8 @@ void OneRowKeptRawSqlite(benchmark::State& state) {
 BENCHMARK(OneRowKeptRawSqlite);
 
 // The commit of a print's state in a database folder, where every commit is synced to the disk: the
-// invoice and its sequence (one schema), then with its order and title too (three, through a
-// super-journal), each under the numbering's lock as the prints take it. Reports commits per second;
+// invoice and its sequence (one schema), then with its order and title too (three), each under the
+// numbering's lock as the prints take it. Reports commits per second;
 // the disk's sync time makes most of it.
 void StateCommit(benchmark::State& state) {
   QTemporaryDir dir;
@@ -161,7 +165,7 @@ void StateCommit(benchmark::State& state) {
   OneInvoice(f);
   f.Script(
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 70);"
-      "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (3);"
+      "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (3, 1);"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (71, '70-1');");
   const bool threeSchemas = state.range(0) == 3;
   for (auto _ : state) {

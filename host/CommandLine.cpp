@@ -8,7 +8,7 @@ namespace {
 
 OptionSpec Db(bool required) {
   return {QStringLiteral("--db"), QStringLiteral("PATH"), false,
-          required ? QStringLiteral("the database folder (MAIN.db and one SQLite file per schema)")
+          required ? QStringLiteral("the database folder (TALVOPRINT.db, with its write-ahead log beside it)")
                    : QStringLiteral("the database folder; without it a temporary demo database is made")};
 }
 
@@ -19,8 +19,8 @@ std::vector<CommandSpec> MakeCommands() {
                QStringLiteral("create the demo database"),
                {QStringLiteral("PATH")},
                {},
-               QStringLiteral("Creates the stand-in database in the folder PATH (MAIN.db and one SQLite file per\n"
-                              "schema, in rollback journals, so that a transaction is whole in all of them):\n"
+               QStringLiteral("Creates the stand-in database in the folder PATH (TALVOPRINT.db, every schema's\n"
+                              "tables in one file under a write-ahead log, so that a transaction is whole):\n"
                               "the TALVO schemas, their stored routines and the demo data (companies,\n"
                               "customers, carriers, products, orders, invoices with items, titles and\n"
                               "observations, a configuration row, invoice sequences). The folder must not\n"

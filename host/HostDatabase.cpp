@@ -14,9 +14,7 @@ namespace host {
 
 namespace {
 
-QString MainFile(const QString& folder) {
-  return QDir(folder).filePath(db::Connection::Schemas().first() + QStringLiteral(".db"));
-}
+QString MainFile(const QString& folder) { return QDir(folder).filePath(db::Connection::FileName()); }
 
 enum class Opening { Existing, New };
 
@@ -31,11 +29,10 @@ std::unique_ptr<db::Connection> Connect(const QString& folder, Opening opening) 
 }
 
 void Execute(sqlite3* native, const QString& script, const QString& name) {
-  char* error = nullptr;
-  if (sqlite3_exec(native, script.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(native));
-    sqlite3_free(error);
-    throw rtl::Exception(QStringLiteral("%1: %2").arg(name, message));
+  try {
+    standin::RunMapped(native, script, name.toStdString());
+  } catch (const std::runtime_error& e) {
+    throw rtl::Exception(QString::fromStdString(e.what()));
   }
 }
 
@@ -44,6 +41,7 @@ void Execute(sqlite3* native, const QString& script, const QString& name) {
 QString HostUser() { return QStringLiteral("TALVO"); }
 
 std::unique_ptr<db::Connection> OpenDatabase(const QString& folder) {
+  db::Connection::RefuseEarlierLayout(folder);
   if (!QFileInfo::exists(MainFile(folder)))
     throw rtl::Exception(QStringLiteral("no database in %1 (talvoprint demo-db makes one)").arg(folder));
   return Connect(folder, Opening::Existing);
@@ -52,11 +50,6 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& folder) {
 std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder) {
   if (QFileInfo::exists(MainFile(folder)))
     throw rtl::Exception(QStringLiteral("%1 already holds a database; it is left as it is").arg(folder));
-  QStringList created;
-  for (const QString& name : db::Connection::Files()) {
-    const QString file = QDir(folder).filePath(name);
-    if (!QFileInfo::exists(file)) created << file;
-  }
   try {
     std::unique_ptr<db::Connection> connection = Connect(folder, Opening::New);
     sqlite3* native = connection->Native();
@@ -67,9 +60,10 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder) {
     connection->SchemaChanged();
     return connection;
   } catch (...) {
-    // A half-made database would be refused next time; take away what this call made.
-    for (const QString& file : created)
-      for (const QString& suffix : {QString(), QStringLiteral("-journal")}) QFile::remove(file + suffix);
+    // A half-made database would be refused next time; take away what this call made (the file was not
+    // there before it).
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+      QFile::remove(MainFile(folder) + suffix);
     throw;
   }
 }

@@ -15,7 +15,7 @@ std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString
   auto connection = db::Connection::Open(folder, user);
   sqlite3* native = connection->Native();
   sqlite3_stmt* raw = nullptr;
-  Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM TALVO_MAT.sqlite_schema", -1, &raw, nullptr),
+  Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM main.sqlite_schema", -1, &raw, nullptr),
         "reading the stand-in");
   Statement count(raw);
   Check(native, sqlite3_step(raw), "reading the stand-in");
@@ -38,7 +38,7 @@ void DbFixture::LendAs(const QString& databaseName) {
   database_->SetHandle(connection_.get());
 }
 
-void DbFixture::RunScript(const QString& sql) { Exec(connection_->Native(), sql.toStdString(), "fixture script"); }
+void DbFixture::RunScript(const QString& sql) { RunMapped(connection_->Native(), sql, "fixture script"); }
 
 void DbFixture::RunScriptFile(const QString& path) { standin::RunScriptFile(connection_->Native(), path); }
 

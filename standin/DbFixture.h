@@ -13,7 +13,7 @@ namespace standin {
 // Makes every connection the database layer opens from now on install the stand-in's routines.
 void InstallOnEveryConnection();
 
-// Opens the stand-in kept in `folder` (a main file and one per schema; an empty folder name: in memory) as `user`,
+// Opens the stand-in kept in `folder` (its one database file; an empty folder name: in memory) as `user`,
 // creating its tables when the folder holds none yet.
 std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user);
 

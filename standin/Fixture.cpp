@@ -13,8 +13,6 @@ Fixture::Fixture() {
     throw std::runtime_error("opening the stand-in: " + message);
   }
   try {
-    for (const QString& schema : AttachedSchemas())
-      Exec(db_, ("ATTACH ':memory:' AS " + schema).toStdString(), "attaching " + schema.toStdString());
     Install(db_);
     CreateSchema(db_);
   } catch (...) {
@@ -25,7 +23,7 @@ Fixture::Fixture() {
 
 Fixture::~Fixture() { sqlite3_close(db_); }
 
-void Fixture::RunScript(const QString& sql) { Exec(db_, sql.toStdString(), "fixture script"); }
+void Fixture::RunScript(const QString& sql) { RunMapped(db_, sql, "fixture script"); }
 
 void Fixture::RunScriptFile(const QString& path) { standin::RunScriptFile(db_, path); }
 

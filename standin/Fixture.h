@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in database for tests: in memory, every schema attached, the routines installed and the DDL
+// A stand-in database for tests: in memory, the routines installed and the DDL
 // run; a test fills just the rows it needs with small SQL scripts in SQLite's own dialect.
 
 #include <QString>

@@ -1,6 +1,8 @@
 #include "standin/FixtureSql.h"
 
+#include "platform/db/dialect/SchemaNames.h"
 #include "standin/Sqlite.h"
+#include "standin/Standin.h"
 
 #include <QFile>
 
@@ -9,12 +11,13 @@ namespace standin {
 void RunScriptFile(sqlite3* db, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read fixture script " + path.toStdString());
-  Exec(db, QString::fromUtf8(file.readAll()).toStdString(), "fixture script " + path.toStdString());
+  RunMapped(db, QString::fromUtf8(file.readAll()), "fixture script " + path.toStdString());
 }
 
 QVariant FirstValue(sqlite3* db, const QString& sql) {
   sqlite3_stmt* raw = nullptr;
-  Check(db, sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &raw, nullptr), "preparing " + sql.toStdString());
+  Check(db, sqlite3_prepare_v2(db, db::dialect::MapNames(sql).toUtf8().constData(), -1, &raw, nullptr),
+        "preparing " + sql.toStdString());
   Statement statement(raw);
   const int rc = sqlite3_step(raw);
   Check(db, rc, "running " + sql.toStdString());

@@ -7,19 +7,28 @@ set -euo pipefail
 host=$1 folder=$2 copies=$3
 "$host" demo-db "$folder" >/dev/null
 
+# A folder of one file (TALVOPRINT.db, every table under its bare name, its write-ahead log kept at the
+# close as talvoprint keeps it) or of an earlier build's layout (one file per schema).
+one=$folder/TALVOPRINT.db
 # copy TABLE WHERE SET: the rows of TABLE that WHERE finds, once per copy k (copia_k), with SET applied.
 copy() {
-  local t=c_${1#*.}
+  local t=c_${1#*.} table=$1
+  [ -f "$one" ] && table=${1#*.}
   cat <<SQL
-CREATE TEMP TABLE $t AS SELECT t.*, c.k copia_k FROM $1 t, copia c WHERE t.$2;
+CREATE TEMP TABLE $t AS SELECT t.*, c.k copia_k FROM $table t, copia c WHERE t.$2;
 UPDATE $t SET $3;
 ALTER TABLE $t DROP COLUMN copia_k;
-INSERT INTO $1 SELECT * FROM $t;
+INSERT INTO $table SELECT * FROM $t;
 SQL
 }
 nota='100000 + copia_k' pedido='200000 + copia_k'
 {
-  for f in "$folder"/TALVO*.db; do echo "ATTACH DATABASE '$f' AS $(basename "$f" .db);"; done
+  if [ -f "$one" ]; then
+    echo ".open $one"
+    echo ".filectrl persist_wal 1"
+  else
+    for f in "$folder"/TALVO*.db; do echo "ATTACH DATABASE '$f' AS $(basename "$f" .db);"; done
+  fi
   echo "BEGIN;"
   echo "CREATE TEMP TABLE copia AS WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < $copies) SELECT k FROM n;"
   copy TALVO_MAT.NOTA_SAIDA "SEQUENCIAL_NOTA_SAIDA = 1001" "SEQUENCIAL_NOTA_SAIDA = $nota, SEQUENCIAL_PEDIDO = $pedido"

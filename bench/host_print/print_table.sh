@@ -28,7 +28,9 @@ for round in $(seq "$rounds"); do
       /usr/bin/time -f '%U %S %M' -o "$work/time" "${builds[$i]}/host/talvoprint" print ex_ImpressaoNotaSaidaFendris \
         --db "$run" --keys "$(cat "$run/keys.txt")" --answer ok --cells "$work/cells$i-$n.txt" >/dev/null 2>"$work/err" ||
         { echo "the print of ${builds[$i]} failed at $n invoices:" >&2; cat "$work/err" >&2; exit 1; }
-      printed=$(sqlite3 "$run/TALVO_MAT.db" "SELECT COUNT(*) FROM NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA > 100000 AND SITUACAO = 'I'")
+      file=$run/TALVOPRINT.db
+      [ -f "$file" ] || file=$run/TALVO_MAT.db  # an earlier build's layout
+      printed=$(sqlite3 "$file" "SELECT COUNT(*) FROM NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA > 100000 AND SITUACAO = 'I'")
       [ "$printed" = "$n" ] || { echo "${builds[$i]} printed $printed of $n invoices" >&2; exit 1; }
       runs[$i,$n]+="$(awk '{printf "%.3f %.0f", $1 + $2, $3 / 1024}' "$work/time")"$'\n'
       echo "   round $round, $n invoices, ${builds[$i]}: $(tail -1 <<<"${runs[$i,$n]%$'\n'}")" >&2

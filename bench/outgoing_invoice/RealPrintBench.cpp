@@ -10,28 +10,39 @@
 // Each run is a fresh process of this program on a fresh copy of the database, so that its CPU is its
 // own and its peak memory is the print's; the runs go in turns (print, twin, at each size) so that a
 // change of the machine's load weighs on all alike, and the medians are compared.
-// Goals: 10,000 invoices at most 11 times the CPU of 1,000; the print at most 3 times its twin; the peak
-// memory of the 10,000-invoice print at most that of 1,000 plus 10 MB.
+// The database folders are made on the disk beside this program, never in a file system in memory: a
+// commit's price is its syncs, which each run counts (with a file system shim under SQLite), as it
+// counts its commits and its wall time.
+// Then workstations at once on one database: 1, 4 and 8 printing 100 invoices each, every one of them
+// to its end (none gives up on a lock).
+// Goals: 10,000 invoices at most 11 times the CPU of 1,000; the print at most 3 times its twin's CPU and
+// 1.5 times its wall; at most 6 syncs an invoice; the peak memory of the 10,000-invoice print at most that
+// of 1,000 plus 10 MB; 4 workstations at least twice the invoices a second of one.
 //
 // TALVO_BENCH_STATEMENTS=N: in place of the comparison, the statements of one print of N invoices,
 // heaviest first, with their runs, the rows they returned and their query plans.
 #include "bench/Goals.h"
 #include "host/forms/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
+#include "platform/db/dialect/SchemaNames.h"
 #include "platform/rdprint/CellDump.h"
 #include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Responder.h"
 #include "print/outgoing_invoice/Fendris.h"
 #include "standin/DbFixture.h"
+#include "standin/FileShim.h"
 
+#include <linux/magic.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -130,9 +141,19 @@ void Conta(sqlite3* db, Contagem& c) {
   c.escritas = -sqlite3_total_changes64(db);
 }
 
-[[noreturn]] void Encerra(sqlite3* db, Contagem& c, double cpu) {
+// The wall clock, in seconds.
+double Agora() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A child's figures on standard output: CPU and wall from `inicio`, what it read, wrote and committed,
+// and the syncs of the database's files since `sincronias`.
+[[noreturn]] void Encerra(sqlite3* db, Contagem& c, double cpu, double inicio, long sincronias) {
   c.escritas += sqlite3_total_changes64(db);
-  std::printf("%.6f %lld %lld %lld %lld\n", cpu, c.linhas, c.valores, c.escritas, c.commits);
+  std::printf("%.6f %.6f %ld %lld %lld %lld %lld\n", cpu, Agora() - inicio, standin::CountedFiles().syncs - sincronias,
+              c.linhas, c.valores, c.escritas, c.commits);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -148,11 +169,15 @@ int Preenche(const QString& pasta, int notas) {
 // selected, the form made, the printer dialog answered.
 class Impressao {
  public:
-  explicit Impressao(const QString& pasta) : db_(QStringLiteral("TALVO"), pasta) {
+  // The invoices whose keys are from `primeira` to `ultima`, or every one.
+  Impressao(const QString& pasta, long long primeira = 1, long long ultima = -1) : db_(QStringLiteral("TALVO"), pasta) {
     db_.LendAs(QStringLiteral("Data_Base"));
-    db_.RunScript(
-        "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;"
-        "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);");
+    db_.RunScript(QStringLiteral("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM "
+                                 "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= %1 AND (%2 < 0 OR "
+                                 "SEQUENCIAL_NOTA_SAIDA <= %2);"
+                                 "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);")
+                      .arg(primeira)
+                      .arg(ultima));
     form_ = new host::TF_Nota_Faturada;
     for (db::TQuery* conta : {form_->Q_VerificaMarchant, form_->Q_VerificaMarchantNota}) {
       conta->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
@@ -164,9 +189,13 @@ class Impressao {
   sqlite3* Nativa() { return db_.Connection().Native(); }
   // Every invoice numbered and marked printed, with nothing refused.
   bool Completa() {
+    const char* const escolhidas =
+        " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM "
+        "temp.CLAUSULA_IN WHERE CHAVE = 0)";
     const long long impressas =
-        db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA >= 1").toLongLong();
-    const long long todas = db_.Value("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").toLongLong();
+        db_.Value(QStringLiteral("SELECT COUNT(*)") + escolhidas + " AND SITUACAO = 'I' AND NOTA_SAIDA >= 1")
+            .toLongLong();
+    const long long todas = db_.Value(QStringLiteral("SELECT COUNT(*)") + escolhidas).toLongLong();
     if (impressas != todas) std::fprintf(stderr, "the print marked %lld of %lld invoices printed\n", impressas, todas);
     for (const QString& mensagem : responder_.mensagens)
       std::fprintf(stderr, "the print showed: %s\n", qPrintable(mensagem));
@@ -189,20 +218,24 @@ class Impressao {
   host::TF_Nota_Faturada* form_;  // the connection's queries of a form outlive the child, which never closes it
 };
 
-// The child that prints every invoice of the database in `pasta`, its cells to `celulas`.
-int Imprime(const QString& pasta, const QString& celulas) {
-  Impressao impressao(pasta);
+// The child that prints the invoices of the database in `pasta` from key `primeira` to `ultima` (-1: every
+// one), its cells to `celulas`.
+int Imprime(const QString& pasta, const QString& celulas, long long primeira = 1, long long ultima = -1) {
+  standin::InstallFileShim();
+  Impressao impressao(pasta, primeira, ultima);
   rdprint::CellDumpSink cells(celulas);
   const rdprint::OutputRedirect redirect(cells);
   Contagem contagem;
   Conta(impressao.Nativa(), contagem);
+  const long sincronias = standin::CountedFiles().syncs;
+  const double relogio = Agora();
   const double inicio = bench::CpuSeconds();
   impressao.Imprime();
   const double cpu = bench::CpuSeconds() - inicio;
   sqlite3_trace_v2(impressao.Nativa(), 0, nullptr, nullptr);
   sqlite3_commit_hook(impressao.Nativa(), nullptr, nullptr);
   if (!impressao.Completa()) std::_Exit(1);
-  Encerra(impressao.Nativa(), contagem, cpu);
+  Encerra(impressao.Nativa(), contagem, cpu, relogio, sincronias);
 }
 
 // The statements of one print, heaviest first: for each text the time from its first step to its end,
@@ -265,8 +298,11 @@ int Instrucoes(const QString& pasta) {
 // A statement of the twin, prepared once; Le reads every column of every row.
 class Sql {
  public:
+  // `sql` names the tables as the print's SQL does, mapped as every raw statement is.
   Sql(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s_, nullptr) != SQLITE_OK) {
+    const QByteArray mapeada = db::dialect::MapNames(QString::fromUtf8(sql)).toUtf8();
+    if (sqlite3_prepare_v3(db, mapeada.constData(), int(mapeada.size()), SQLITE_PREPARE_PERSISTENT, &s_, nullptr) !=
+        SQLITE_OK) {
       std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
       std::_Exit(1);
     }
@@ -350,14 +386,6 @@ constexpr const char* SqlCabecalho =
     "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY "
     "NOTA_SAIDA.NOTA_SAIDA NULLS LAST";
 
-// A block's COMMIT: its work is committed, a transaction begins again, and the block ends in it.
-void ContinuaAposCommit(Sql& trava, Sql& bloco, Sql& fimDoBloco, Sql& confirma) {
-  confirma.Le();
-  trava.Le();
-  bloco.Le();
-  fimDoBloco.Le();
-}
-
 // An invoice of the header, as the twin keeps it for the statements that follow.
 struct NotaDoGemeo {
   double chave, empresa, pedido;
@@ -366,6 +394,7 @@ struct NotaDoGemeo {
 
 // The child of the twin on the database in `pasta`.
 int Gemeo(const QString& pasta) {
+  standin::InstallFileShim();
   standin::DbFixture db(QStringLiteral("TALVO"), pasta);
   db.RunScript(
       "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;"
@@ -373,6 +402,8 @@ int Gemeo(const QString& pasta) {
   sqlite3* n = db.Connection().Native();
   Contagem contagem;
   Conta(n, contagem);
+  const long sincronias = standin::CountedFiles().syncs;
+  const double relogio = Agora();
   const double inicio = bench::CpuSeconds();
   // The statements a print prepares once and runs for every invoice, in the order it runs them.
   Sql empresa(n, "SELECT TALVO__PKG_TALVO__GET_EMPRESA() EMPRESA FROM DUAL");
@@ -431,7 +462,7 @@ int Gemeo(const QString& pasta) {
       " AND IFNULL(REL.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA) = NS.SEQUENCIAL_NOTA_SAIDA"
       " AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = REL.SEQUENCIAL_TITULO_RECEBER");
   Sql trava(n, "BEGIN IMMEDIATE"), confirma(n, "COMMIT");
-  Sql bloco(n, "SAVEPOINT talvo_block"), fimDoBloco(n, "RELEASE talvo_block");
+  Sql bloco(n, "SAVEPOINT talvo_block");
   Sql sequenciaTravada(n, "DELETE FROM \"TALVO_MAT\".\"NOTA_SAIDA_SEQUENCIA\" WHERE 0");
   Sql situacao(
       n, "SELECT SITUACAO SITUACAO, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
@@ -494,11 +525,12 @@ int Gemeo(const QString& pasta) {
     sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
     bloco.Le();
     renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
-    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
+    // The block ends with its COMMIT, which commits it all: nothing begins again, and the client's own
+    // commit after it has nothing to commit.
     confirma.Le();
     titulos.Liga(1, chave).Le();
     parametros.Liga(1, nota.empresa).Le();
-    // The printed state once the report came out: a block of its own, which commits its work and goes on.
+    // The printed state once the report came out: a block of its own.
     trava.Le();
     bloco.Le();
     impressa.Liga(1, nota.serie.c_str()).Liga(2, nota.especie.c_str()).Liga(3, numero).Liga(4, chave).Le();
@@ -506,24 +538,32 @@ int Gemeo(const QString& pasta) {
     renumera.Liga(1, numero).Liga(2, nota.pedido).Liga(3, chave).Le();
     sequencia.Liga(1, numero).Liga(2, nota.empresa).Le();
     documento.Liga(1, numero).Liga(2, chave).Le();
-    ContinuaAposCommit(trava, bloco, fimDoBloco, confirma);
+    // The block ends with its COMMIT, which commits it all: nothing begins again, and the client's own
+    // commit after it has nothing to commit.
     confirma.Le();
   }
   const double cpu = bench::CpuSeconds() - inicio;
-  Encerra(n, contagem, cpu);
+  Encerra(n, contagem, cpu, relogio, sincronias);
 }
 
 // --- The parent. ----------------------------------------------------------------------------------------
 
 struct Medida {
-  double cpu = 0, picoMb = 0;
+  double cpu = 0, parede = 0, picoMb = 0;
+  long sincronias = 0;
   Contagem contagem;
 };
 
-// Runs this program as a child with `argumentos`; its figures, and its peak memory as the system counted it.
-bool Filho(const std::vector<std::string>& argumentos, Medida& m) {
+// A child running.
+struct Rodando {
+  pid_t pid = -1;
+  int saida = -1;
+};
+
+// Starts this program as a child with `argumentos`.
+Rodando Inicia(const std::vector<std::string>& argumentos) {
   int tubo[2];
-  if (pipe(tubo) != 0) return false;
+  if (pipe(tubo) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(tubo[1], STDOUT_FILENO);
@@ -536,17 +576,25 @@ bool Filho(const std::vector<std::string>& argumentos, Medida& m) {
     _exit(127);
   }
   close(tubo[1]);
+  return {pid, tubo[0]};
+}
+
+// The figures of a child once it ended, and its peak memory as the system counted it.
+bool Colhe(const Rodando& r, Medida& m) {
+  if (r.pid < 0) return false;
   std::string saida;
   char bloco[256];
-  for (ssize_t n; (n = read(tubo[0], bloco, sizeof bloco)) > 0;) saida.append(bloco, std::size_t(n));
-  close(tubo[0]);
+  for (ssize_t n; (n = read(r.saida, bloco, sizeof bloco)) > 0;) saida.append(bloco, std::size_t(n));
+  close(r.saida);
   int status = 0;
   rusage uso{};
-  if (pid < 0 || wait4(pid, &status, 0, &uso) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  if (wait4(r.pid, &status, 0, &uso) != r.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   m.picoMb = double(uso.ru_maxrss) / 1024;
-  return std::sscanf(saida.c_str(), "%lf %lld %lld %lld %lld", &m.cpu, &m.contagem.linhas, &m.contagem.valores,
-                     &m.contagem.escritas, &m.contagem.commits) == 5;
+  return std::sscanf(saida.c_str(), "%lf %lf %ld %lld %lld %lld %lld", &m.cpu, &m.parede, &m.sincronias,
+                     &m.contagem.linhas, &m.contagem.valores, &m.contagem.escritas, &m.contagem.commits) == 7;
 }
+
+bool Filho(const std::vector<std::string>& argumentos, Medida& m) { return Colhe(Inicia(argumentos), m); }
 
 bool Copia(const QString& de, const QString& para) {
   QDir().mkpath(para);
@@ -556,12 +604,54 @@ bool Copia(const QString& de, const QString& para) {
 }
 
 struct Figuras {
-  std::vector<double> impressao, gemeo, razao, pico;
+  std::vector<double> impressao, gemeo, razao, parede, paredeGemeo, razaoParede, pico;
   Contagem contagem[2];
+  long sincronias[2] = {0, 0};
 };
 
+// The folder of the runs, beside this program: on a disk, where a sync costs what it costs.
+QString PastaDasRodadas() {
+  const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/rodadas-XXXXXX");
+  struct statfs fs {};
+  if (statfs(QCoreApplication::applicationDirPath().toUtf8().constData(), &fs) == 0 && fs.f_type == TMPFS_MAGIC)
+    std::fprintf(stderr, "%s is in a file system in memory: the syncs cost nothing there\n",
+                 qPrintable(QCoreApplication::applicationDirPath()));
+  return pasta;
+}
+
+constexpr int NotasPorEstacao = 100;
+
+// Workstations at once on one database, each printing its own invoices: invoices a second in all.
+bool Estacoes(const QTemporaryDir& raiz, const QTemporaryDir& celulas, int estacoes, double& porSegundo) {
+  const QString modelo = raiz.filePath(QStringLiteral("estacoes"));
+  const QString pasta = raiz.filePath(QStringLiteral("estacoes%1").arg(estacoes));
+  if (!Copia(modelo, pasta)) return false;
+  std::vector<Rodando> rodando;
+  const double inicio = Agora();
+  for (int e = 0; e < estacoes; ++e)
+    rodando.push_back(Inicia({"--imprime", pasta.toStdString(),
+                              celulas.filePath(QStringLiteral("estacao%1.txt").arg(e)).toStdString(),
+                              std::to_string(e * NotasPorEstacao + 1), std::to_string((e + 1) * NotasPorEstacao)}));
+  bool todas = true;
+  for (const Rodando& r : rodando) {
+    Medida m;
+    todas = Colhe(r, m) && todas;
+  }
+  porSegundo = double(estacoes * NotasPorEstacao) / (Agora() - inicio);
+  QDir(pasta).removeRecursively();
+  return todas;
+}
+
+// The cells go to a file system in memory where there is one: the twin writes no output, so the syncs
+// of the print's own output files would be weighed against nothing.
+QString PastaDasCelulas(const QTemporaryDir& raiz) {
+  const QString memoria = QStringLiteral("/dev/shm");
+  return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria : raiz.path();
+}
+
 int Compara() {
-  QTemporaryDir raiz;
+  QTemporaryDir raiz(PastaDasRodadas());
+  QTemporaryDir celulas(PastaDasCelulas(raiz) + QStringLiteral("/celulas-XXXXXX"));
   const auto caminho = [&raiz](const QString& nome) { return raiz.filePath(nome).toStdString(); };
   const int tamanhos[] = {1000, 10000};
   std::map<int, Figuras> figuras;
@@ -579,7 +669,9 @@ int Compara() {
       const QString pg = raiz.filePath(QStringLiteral("g%1-%2").arg(notas).arg(rodada));
       Medida i, g;
       if (!Copia(modelo, pi) || !Copia(modelo, pg) ||
-          !Filho({"--imprime", pi.toStdString(), caminho(QStringLiteral("celulas%1.txt").arg(notas))}, i) ||
+          !Filho({"--imprime", pi.toStdString(),
+                  celulas.filePath(QStringLiteral("celulas%1.txt").arg(notas)).toStdString()},
+                 i) ||
           !Filho({"--gemeo", pg.toStdString()}, g)) {
         std::fprintf(stderr, "a run of %d invoices failed\n", notas);
         return 1;
@@ -590,9 +682,14 @@ int Compara() {
       f.impressao.push_back(i.cpu);
       f.gemeo.push_back(g.cpu);
       f.razao.push_back(i.cpu / g.cpu);
+      f.parede.push_back(i.parede);
+      f.paredeGemeo.push_back(g.parede);
+      f.razaoParede.push_back(i.parede / g.parede);
       f.pico.push_back(i.picoMb);
       f.contagem[0] = i.contagem;
       f.contagem[1] = g.contagem;
+      f.sincronias[0] = i.sincronias;
+      f.sincronias[1] = g.sincronias;
     }
   for (int notas : tamanhos) {
     const Figuras& f = figuras[notas];
@@ -600,6 +697,12 @@ int Compara() {
     bench::Shown(n + ": the print, CPU", bench::Median(f.impressao), "s");
     bench::Shown(n + ": its plain SQLite twin, CPU", bench::Median(f.gemeo), "s");
     bench::AtMost(n + ": the print against its twin", bench::Median(f.razao), 3, "x");
+    bench::Shown(n + ": the print, wall an invoice", bench::Median(f.parede) * 1e3 / notas, "ms");
+    bench::Shown(n + ": its twin, wall an invoice", bench::Median(f.paredeGemeo) * 1e3 / notas, "ms");
+    bench::AtMost(n + ": the print against its twin, wall", bench::Median(f.razaoParede), 1.5, "x");
+    bench::Shown(n + ": the print, commits an invoice", double(f.contagem[0].commits) / notas);
+    bench::AtMost(n + ": the print, syncs an invoice", double(f.sincronias[0]) / notas, 6);
+    bench::Shown(n + ": its twin, syncs an invoice", double(f.sincronias[1]) / notas);
     bench::Shown(n + ": the print, peak memory", bench::Median(f.pico), "MB");
     const auto& [p, g] = f.contagem;
     std::printf(
@@ -613,6 +716,20 @@ int Compara() {
                 bench::Median(dezMil.impressao) / bench::Median(mil.impressao), 11, "x");
   bench::AtMost("10,000 invoices against 1,000, peak memory of the print",
                 bench::Median(dezMil.pico) - bench::Median(mil.pico), 10, "MB");
+
+  Medida m;
+  if (!Filho({"--preenche", caminho(QStringLiteral("estacoes")), std::to_string(8 * NotasPorEstacao)}, m)) {
+    std::fprintf(stderr, "the database of the workstations was not made\n");
+    return 1;
+  }
+  std::map<int, double> porSegundo;
+  for (int estacoes : {1, 4, 8}) {
+    const std::string n = std::to_string(estacoes) + " workstations at once";
+    const bool todas = Estacoes(raiz, celulas, estacoes, porSegundo[estacoes]);
+    bench::Shown(n + ", 100 invoices each: invoices a second", porSegundo[estacoes]);
+    bench::AtMost(n + ": workstations that did not print all of theirs", todas ? 0 : 1, 0);
+  }
+  bench::AtLeast("4 workstations against 1, invoices a second", porSegundo[4] / porSegundo[1], 2, "x");
   return bench::Verdict();
 }
 
@@ -628,10 +745,11 @@ int main(int argc, char** argv) {
   }
   if (a.size() == 4 && a[1] == "--preenche") {
     Preenche(a[2], a[3].toInt());
-    std::printf("0 0 0 0 0\n");  // the figures of a child
+    std::printf("0 0 0 0 0 0 0\n");  // the figures of a child
     return 0;
   }
   if (a.size() == 4 && a[1] == "--imprime") return Imprime(a[2], a[3]);
+  if (a.size() == 6 && a[1] == "--imprime") return Imprime(a[2], a[3], a[4].toLongLong(), a[5].toLongLong());
   if (a.size() == 3 && a[1] == "--gemeo") return Gemeo(a[2]);
   return Compara();
 }

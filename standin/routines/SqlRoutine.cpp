@@ -1,5 +1,6 @@
 #include "standin/routines/SqlRoutine.h"
 
+#include "platform/db/dialect/SchemaNames.h"
 #include "standin/Sqlite.h"
 
 #include <mutex>
@@ -35,7 +36,9 @@ class PreparedRoutines {
       if (cached != connection->second.end() && !sqlite3_stmt_busy(cached->second)) return cached->second;
     }
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+    const QByteArray mapped = db::dialect::MapNames(QString::fromUtf8(sql)).toUtf8();
+    if (sqlite3_prepare_v3(db, mapped.constData(), int(mapped.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+        SQLITE_OK) {
       sqlite3_finalize(raw);
       return nullptr;
     }

@@ -1,5 +1,5 @@
 -- The rural property: one table, kept under TALVO_COOP and named by the statements under TALVO_AGR and
--- TALVO_PEC as well, where it is the same table seen through an alias.
+-- TALVO_PEC as well: the database file names a table by its bare name, so the three names are this table.
 CREATE TABLE TALVO_COOP.PROPRIEDADE_RURAL (
     ID_PROPRIEDADE_RURAL  NUMBER PRIMARY KEY,
     NOME                  VARCHAR2(100),
@@ -16,5 +16,3 @@ CREATE TABLE TALVO_COOP.PROPRIEDADE_RURAL (
     FONE                  VARCHAR2(20),
     DESCRICAO             VARCHAR2(100)
 );
-CREATE VIRTUAL TABLE TALVO_AGR.PROPRIEDADE_RURAL USING STANDIN_ALIAS(TALVO_COOP, PROPRIEDADE_RURAL);
-CREATE VIRTUAL TABLE TALVO_PEC.PROPRIEDADE_RURAL USING STANDIN_ALIAS(TALVO_COOP, PROPRIEDADE_RURAL);

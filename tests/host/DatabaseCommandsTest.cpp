@@ -1,5 +1,6 @@
 #include "HostRun.h"
 
+#include "platform/db/dialect/SchemaNames.h"
 #include "platform/db/sqlite/Connection.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +46,15 @@ TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce) {
   EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a database"))) << again.err.toStdString();
   EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out,
             QStringLiteral("N\n12\n"));
-  // The main file and one per schema, every one in a rollback journal: bytes 18 and 19 of a file in
-  // WAL mode are 2.
-  for (const QString& name : db::Connection::Files()) {
-    QFile file(QDir(folder).filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QByteArray header = file.read(20);
-    EXPECT_TRUE(header.startsWith("SQLite format 3")) << name.toStdString();
-    EXPECT_EQ(header.mid(18, 2), QByteArray("\1\1", 2)) << name.toStdString();
-  }
+  // One file in WAL mode (bytes 18 and 19 are 2), its log and the log's index kept beside it once closed.
+  QFile file(QDir(folder).filePath(db::Connection::FileName()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray header = file.read(20);
+  EXPECT_TRUE(header.startsWith("SQLite format 3"));
+  EXPECT_EQ(header.mid(18, 2), QByteArray("\2\2", 2));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+            QStringList({db::Connection::FileName(), db::Connection::FileName() + QStringLiteral("-shm"),
+                         db::Connection::FileName() + QStringLiteral("-wal")}));
 }
 
 TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin) {
@@ -123,13 +124,12 @@ TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWa
   QTemporaryDir dir;
   const QString folder = dir.path();
   struct Case {
-    const char* file;
     QByteArray content;
   };
-  // A folder of other files that happens to hold a TALVO.db, first not a database at all, then an
-  // SQLite file beside which the other schemas are missing.
-  for (const Case& c : {Case{"TALVO.db", "notes"}, Case{"TALVO.db", QByteArray("SQLite format 3\0", 16)}}) {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(c.file)));
+  // A folder of other files that happens to hold a file of the database's name, first not a database at
+  // all, then the start of an SQLite header alone.
+  for (const Case& c : {Case{"notes"}, Case{QByteArray("SQLite format 3\0", 16)}}) {
+    QFile file(QDir(folder).filePath(db::Connection::FileName()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.content);
     file.close();
@@ -160,51 +160,86 @@ QStringList Contents(const QString& folder) {
   return contents;
 }
 
-// A folder of the earlier layout: one file per schema in WAL mode, no main file, the last transaction
-// still in a write-ahead log. Every command that opens it refuses it with how to make one anew, and
-// leaves every byte as it was.
-TEST(OpenDatabase, AFolderOfTheEarlierLayoutIsRefusedWithHowToMakeItAnewAndLeftAsItWas) {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("antigo"));
-  ASSERT_TRUE(QDir().mkpath(folder));
-  std::vector<sqlite3*> open;
-  for (const QString& schema : db::Connection::Schemas()) {
-    sqlite3* file = nullptr;
-    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(schema + QStringLiteral(".db")).toUtf8().constData(), &file),
-              SQLITE_OK);
-    open.push_back(file);
-    ASSERT_EQ(sqlite3_exec(file,
-                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                           "CREATE TABLE T (X); INSERT INTO T VALUES (1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-  }
-  // Copied while the logs are open: the copy holds them as a killed process leaves them.
-  const QString copy = dir.filePath(QStringLiteral("copia"));
-  ASSERT_TRUE(QDir().mkpath(copy));
-  for (const QString& name : Files(folder))
-    ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(copy).filePath(name)));
-  for (sqlite3* file : open) sqlite3_close(file);
-  const QStringList before = Contents(copy);
-  ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("TALVO_MAT.db-wal"))) << before.join(u' ').toStdString();
-
-  const QStringList commands[] = {
-      {QStringLiteral("sql"), QStringLiteral("--db"), copy, QStringLiteral("select count(*) from talvo_mat.t")},
-      {QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"), QStringLiteral("--db"), copy,
-       QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--cells"),
-       dir.filePath(QStringLiteral("c.txt"))},
-      {QStringLiteral("demo-db"), copy},
+// The commands that open a database folder, each of which must refuse one it cannot open.
+std::vector<QStringList> Openers(const QString& folder, const QString& cells) {
+  return {
+      {QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select 1 from dual")},
+      {QStringLiteral("print"), QStringLiteral("ex_ImpressaoNotaSaidaFendris"), QStringLiteral("--db"), folder,
+       QStringLiteral("--keys"), QStringLiteral("1001"), QStringLiteral("--cells"), cells},
+      {QStringLiteral("demo-db"), folder},
   };
-  for (const QStringList& command : commands) {
-    const Result r = RunHost(command);
-    EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
-    if (command.first() != QStringLiteral("demo-db")) {
+}
+
+// Folders of the two earlier layouts, the last transaction still in a log or journal: one file per schema
+// in WAL mode and no main file; a main file beside them with every file in a rollback journal. Every
+// command that opens one refuses it with how to make one anew, and leaves every byte as it was.
+TEST(OpenDatabase, AFolderOfAnEarlierLayoutIsRefusedWithHowToMakeItAnewAndLeftAsItWas) {
+  struct Layout {
+    const char* name;
+    bool main;
+    const char* journal;
+  };
+  for (const Layout& layout : {Layout{"wal", false, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"},
+                               Layout{"journals", true, "PRAGMA journal_mode = PERSIST;"}}) {
+    SCOPED_TRACE(layout.name);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("antigo"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::vector<sqlite3*> open;
+    QStringList files = db::dialect::Schemas();
+    if (layout.main) files.prepend(QStringLiteral("MAIN"));
+    for (const QString& name : std::as_const(files)) {
+      sqlite3* file = nullptr;
+      ASSERT_EQ(sqlite3_open(QDir(folder).filePath(name + QStringLiteral(".db")).toUtf8().constData(), &file),
+                SQLITE_OK);
+      open.push_back(file);
+      ASSERT_EQ(
+          sqlite3_exec(file, (QByteArray(layout.journal) + "CREATE TABLE T (X); INSERT INTO T VALUES (1);").constData(),
+                       nullptr, nullptr, nullptr),
+          SQLITE_OK);
+    }
+    // Copied while the logs are open: the copy holds them as a killed process leaves them.
+    const QString copy = dir.filePath(QStringLiteral("copia"));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    for (const QString& name : Files(folder))
+      ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(copy).filePath(name)));
+    for (sqlite3* file : open) sqlite3_close(file);
+    const QStringList before = Contents(copy);
+
+    for (const QStringList& command : Openers(copy, dir.filePath(QStringLiteral("c.txt")))) {
+      const Result r = RunHost(command);
+      EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
       EXPECT_TRUE(r.err.contains(QStringLiteral("earlier layout")) &&
                   r.err.contains(QStringLiteral("talvoprint demo-db")))
           << r.err.toStdString();
+      EXPECT_EQ(Contents(copy), before) << command.join(u' ').toStdString();
     }
-    EXPECT_EQ(Contents(copy), before) << command.join(u' ').toStdString();
   }
+}
+
+// A database file copied or restored without its write-ahead log may lack committed work, or be broken
+// where a checkpoint was cut short: it is refused, saying what is missing, and left as it is; with the log
+// put back beside it, it opens again.
+TEST(OpenDatabase, AFileWithoutItsLogIsRefusedAndLeftAsItWas) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("demo"));
+  ASSERT_EQ(RunHost({QStringLiteral("demo-db"), folder}).status, host::ExitDone);
+  const QString log = QDir(folder).filePath(db::Connection::FileName() + QStringLiteral("-wal"));
+  const QString aside = dir.filePath(QStringLiteral("log"));
+  ASSERT_TRUE(QFile::rename(log, aside));
+  const QStringList before = Contents(folder);
+  for (const QStringList& command : Openers(folder, dir.filePath(QStringLiteral("c.txt")))) {
+    const Result r = RunHost(command);
+    EXPECT_EQ(r.status, host::ExitFailed) << command.join(u' ').toStdString();
+    if (command.first() != QStringLiteral("demo-db")) {
+      EXPECT_TRUE(r.err.contains(QStringLiteral("-wal is missing"))) << r.err.toStdString();
+    }
+    EXPECT_EQ(Contents(folder), before) << command.join(u' ').toStdString();
+  }
+  ASSERT_TRUE(QFile::rename(aside, log));
+  EXPECT_EQ(
+      RunHost({QStringLiteral("sql"), QStringLiteral("--db"), folder, QStringLiteral("select 1 n from dual")}).out,
+      QStringLiteral("N\n1\n"));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// A stand-in kept in files, one per schema, as the reference host keeps its demo database.
+// A stand-in kept in a folder, as the reference host keeps its demo database.
 
-#include "standin/Standin.h"
-
-#include <sqlite3.h>
+#include "standin/DbFixture.h"
 
 #include <QTemporaryDir>
 
@@ -10,38 +8,20 @@
 
 namespace {
 
-sqlite3* OpenFolder(const QString& folder) {
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open((folder + "/TALVO.db").toUtf8().constData(), &db), SQLITE_OK);
-  for (const QString& schema : standin::AttachedSchemas()) {
-    const QString attach = QString("ATTACH '%1/%2.db' AS %2").arg(folder, schema);
-    EXPECT_EQ(sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-  }
-  standin::Install(db);
-  return db;
-}
-
-TEST(FileDatabase, TheAliasesWorkAgainAfterReopening) {
+TEST(FileDatabase, OneTableNamedUnderSeveralSchemasIsOneAgainAfterReopening) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  sqlite3* db = OpenFolder(folder.path());
-  standin::CreateSchema(db);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME)"
-                         " VALUES (1, 'SITIO')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  standin::DbFixture("TALVO", folder.path())
+      .RunScript("INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME) VALUES (1, 'SITIO')");
 
-  db = OpenFolder(folder.path());
-  sqlite3_stmt* statement = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT NOME FROM TALVO_AGR.PROPRIEDADE_RURAL", -1, &statement, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "SITIO");
-  sqlite3_finalize(statement);
-  EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+  standin::DbFixture reopened("TALVO", folder.path());
+  for (const char* schema : {"TALVO_COOP", "TALVO_AGR", "TALVO_PEC"}) {
+    const db::ResultSet rows = reopened.Connection().Run(
+        QString("SELECT NOME FROM %1.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 1").arg(schema),
+        [](const QString&) { return QVariant(); });
+    ASSERT_EQ(rows.rows.size(), 1) << schema;
+    EXPECT_EQ(rows.rows[0][0].toString(), "SITIO") << schema;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The stored routines the library calls, on the stand-in's tables.
 
+#include "platform/db/dialect/SchemaNames.h"
 #include "standin/Fixture.h"
 #include "standin/Standin.h"
 
@@ -146,7 +147,7 @@ TEST(SqlRoutine, AFailingBodyFailsTheCallingStatement) {
     db.Value("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('x')");
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("no such table: TALVO.MENSAGEM_ERRO"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("no such table: MENSAGEM_ERRO"), std::string::npos) << e.what();
   }
 }
 
@@ -155,14 +156,14 @@ TEST(SqlRoutine, AFailingBodyFailsTheCallingStatement) {
 TEST(SqlRoutine, PreparedBodiesFollowTheDataAndCloseWithTheConnection) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
-  for (const QString& schema : standin::AttachedSchemas())
-    ASSERT_EQ(sqlite3_exec(db, ("ATTACH ':memory:' AS " + schema).toUtf8().constData(), nullptr, nullptr, nullptr),
-              SQLITE_OK);
   standin::Install(db);
   standin::CreateSchema(db);
   auto text = [db](const char* sql) {
     sqlite3_stmt* s = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(
+        sqlite3_prepare_v2(db, db::dialect::MapNames(QString::fromUtf8(sql)).toUtf8().constData(), -1, &s, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
     QString out;
     while (sqlite3_step(s) == SQLITE_ROW) {
       const unsigned char* v = sqlite3_column_text(s, 0);
@@ -171,28 +172,28 @@ TEST(SqlRoutine, PreparedBodiesFollowTheDataAndCloseWithTheConnection) {
     sqlite3_finalize(s);
     return out;
   };
-  ASSERT_EQ(
-      sqlite3_exec(db,
-                   "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_NATUREZA_OPERACAO)"
-                   " VALUES (10, 1, '5101'), (11, 1, '5102')",
-                   nullptr, nullptr, nullptr),
-      SQLITE_OK);
+  ASSERT_NO_THROW(standin::RunMapped(
+      db,
+      QString::fromUtf8(
+          "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_NATUREZA_OPERACAO)"
+          " VALUES (10, 1, '5101'), (11, 1, '5102')"),
+      "fixture"));
   const char* const both =
       "SELECT TALVO_VEN__CODIGO_NATUREZA(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"
       " ORDER BY SEQUENCIAL_NOTA_SAIDA";
   EXPECT_EQ(text(both), "5101;5102;");
-  ASSERT_EQ(sqlite3_exec(db,
-                         "UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '6101'"
-                         " WHERE SEQUENCIAL_NOTA_SAIDA = 11",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_NO_THROW(
+      standin::RunMapped(db,
+                         QString::fromUtf8("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '6101'"
+                                           " WHERE SEQUENCIAL_NOTA_SAIDA = 11"),
+                         "fixture"));
   EXPECT_EQ(text(both), "5101;6101;");
   EXPECT_EQ(text("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('ORA-00001: x')"), "ORA-00001: x;");
-  ASSERT_EQ(sqlite3_exec(db,
-                         "DROP TABLE TALVO.MENSAGEM_ERRO; CREATE TABLE TALVO.MENSAGEM_ERRO (TRECHO, MENSAGEM);"
-                         "INSERT INTO TALVO.MENSAGEM_ERRO VALUES ('ORA-00001', 'Registro já existe.')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_NO_THROW(standin::RunMapped(
+      db,
+      QString::fromUtf8("DROP TABLE TALVO.MENSAGEM_ERRO; CREATE TABLE TALVO.MENSAGEM_ERRO (TRECHO, MENSAGEM);"
+                        "INSERT INTO TALVO.MENSAGEM_ERRO VALUES ('ORA-00001', 'Registro já existe.')"),
+      "fixture"));
   EXPECT_EQ(text("SELECT TALVO__PKG_ERRO__MENSAGEM_ERRO('ORA-00001: x')"), "Registro já existe.;");
   EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }

@@ -17,7 +17,7 @@ struct Op {
   enum Kind { Exec, Commit, Rollback, Lock, Loop };
   Kind kind = Exec;
   SqlText text;  // Exec (statements and procedure calls), Loop (the cursor's SELECT), Lock (the write that takes it)
-  QString lockSchema;  // Lock: the SQLite schema that holds the table
+  QString lockSchema;  // Lock: the schema as the statement names it (empty when it names none)
   QString lockTable;
   QString loopVar;   // Loop
   QVector<Op> body;  // Loop

@@ -3,6 +3,7 @@
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Operators.h"
 #include "platform/db/dialect/OuterJoin.h"
+#include "platform/db/dialect/SchemaNames.h"
 
 namespace db::dialect {
 namespace {
@@ -72,14 +73,6 @@ Seq UnqualifyUpdate(Seq s) {
 }
 
 }  // namespace
-
-QString MapSchema(const QString& schema, const QString& table) {
-  if (schema.compare(QLatin1String("TALVO"), Qt::CaseInsensitive) == 0 &&
-      (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
-       table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0))
-    return QStringLiteral("temp");
-  return schema;
-}
 
 Rewriter::Rewriter(const Catalog* catalog, QSet<QString> loopVars) : scope_(catalog), loopVars_(std::move(loopVars)) {}
 
@@ -202,7 +195,15 @@ Seq Rewriter::Name(const Node& n) {
         (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
     if (!column) return RoutineCall(n.parts, {});
   }
-  if (n.parts.size() >= 2) mapped.parts[0] = MapSchema(n.parts[0], n.parts[1]);
+  if (n.parts.size() >= 2) {
+    const QString schema = MapSchema(n.parts[0], n.parts[1]);
+    if (schema.isEmpty()) {
+      mapped.parts.removeFirst();
+      mapped.quoted.removeFirst();
+    } else {
+      mapped.parts[0] = schema;
+    }
+  }
   return {mapped};
 }
 

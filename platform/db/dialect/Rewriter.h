@@ -32,7 +32,4 @@ class Rewriter {
   QVector<int> dateColumns_;
 };
 
-// SQLite schema of a table's Oracle schema: the connection-private tables live in temp.
-QString MapSchema(const QString& schema, const QString& table);
-
 }  // namespace db::dialect

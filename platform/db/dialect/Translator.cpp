@@ -6,6 +6,7 @@
 
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Rewriter.h"
+#include "platform/db/dialect/SchemaNames.h"
 #include "platform/db/dialect/Serializer.h"
 #include "platform/db/dialect/Tokenizer.h"
 
@@ -141,12 +142,13 @@ class BlockParser {
     op.kind = Op::Lock;
     const QStringList& parts = stmt[2].parts;
     op.lockTable = parts.last();
-    op.lockSchema = parts.size() == 2 ? MapSchema(parts[0], parts[1]) : QStringLiteral("main");
-    // A write that changes nothing takes the schema's write lock, held until the transaction ends. A
+    op.lockSchema = parts.size() == 2 ? parts[0] : QString();
+    const QString where = parts.size() == 2 ? MapSchema(parts[0], parts[1]) : QString();
+    // A write that changes nothing takes the database's write lock, held until the transaction ends. A
     // DELETE that can match nothing opens no table (an UPDATE of the rowid would build a temporary
     // table at every lock).
-    op.text.sql =
-        QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(QuoteIdentifier(op.lockSchema), QuoteIdentifier(op.lockTable));
+    op.text.sql = QStringLiteral("DELETE FROM %1%2 WHERE 0")
+                      .arg(where.isEmpty() ? QString() : QuoteIdentifier(where) + u'.', QuoteIdentifier(op.lockTable));
     op.text.line = line;
     return op;
   }

@@ -1,12 +1,18 @@
 #include "platform/db/sqlite/Connection.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Rewriter.h"
+#include "platform/db/dialect/SchemaNames.h"
 #include "platform/db/dialect/Serializer.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/db/sqlite/PrivateTables.h"
@@ -16,8 +22,6 @@ namespace {
 
 constexpr int kStatementCacheSize = 256;
 constexpr int kTranslationCacheSize = 4096;  // texts that splice values in would grow it without end
-
-QString Quote(const QString& s) { return u'\'' + QString(s).replace(u'\'', QLatin1String("''")) + u'\''; }
 
 // What a file's first bytes say; a file missing or never written is no database.
 struct FileHeader {
@@ -33,17 +37,41 @@ FileHeader ReadHeader(const QString& path) {
   return {true, header[18] == 2 || header[19] == 2};
 }
 
-// A folder of the earlier layout (each schema's file in WAL mode, no main file) committed every schema
-// on its own. Opening it would turn its files over one by one; it is left as it is.
-void RefuseEarlierLayout(const QString& folder) {
-  for (const QString& name : Connection::Files()) {
-    const QString file = QDir(folder).filePath(name);
-    if (ReadHeader(file).wal)
-      throw EDatabaseError(QStringLiteral("%1 holds a database of an earlier layout (%2 is in WAL mode), which this "
-                                          "version does not open: make the database anew in an empty folder "
-                                          "(talvoprint demo-db FOLDER makes the demo database)")
-                               .arg(folder, file));
+// The log holds commits not yet copied into the database file, and a checkpoint cut short leaves the
+// file itself needing the log: a file whose log is gone (copied or restored without it) would open as it
+// stood some commits earlier, or broken. The log is kept while no one has the database open, so a file
+// without one is refused.
+void RefuseLostLog(const QString& file) {
+  if (ReadHeader(file).database && !QFileInfo::exists(file + QStringLiteral("-wal")))
+    throw EDatabaseError(QStringLiteral("%1-wal is missing: the write-ahead log of %1 may hold committed work, so the "
+                                        "database is not opened. Put the log back beside the file (copy or move the "
+                                        "folder whole), or make the database anew in an empty folder")
+                             .arg(file));
+}
+
+// Who holds the database's write lock, read from the system's table of locks (the lock on the first
+// byte after the log index's header): opening the index to ask would drop this process's own locks on it.
+QString WriteLockHolder(const QString& file) {
+  struct stat index;
+  if (::stat((file + QStringLiteral("-shm")).toUtf8().constData(), &index) != 0) return {};
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QString inode = QStringLiteral(":%1").arg(qulonglong(index.st_ino));
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    // "1: POSIX  ADVISORY  WRITE 1234 08:01:5678 120 120"
+    const QList<QByteArray> f = line.simplified().split(' ');
+    if (f.size() < 8 || f[1] != "POSIX" || f[3] != "WRITE" || !QString::fromLatin1(f[5]).endsWith(inode) ||
+        f[6] != "120")
+      continue;
+    const qint64 pid = f[4].toLongLong();
+    if (pid == qint64(::getpid())) return QStringLiteral("another connection of this process");
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QString name;
+    if (command.open(QIODevice::ReadOnly)) name = QString::fromUtf8(command.readAll().replace('\0', ' ').trimmed());
+    return name.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                          : QStringLiteral("process %1 (%2)").arg(pid).arg(name);
   }
+  return {};
 }
 
 int UserVersion(sqlite3* db) {
@@ -60,48 +88,55 @@ std::function<void(sqlite3*)>& OpenHook() {
   return hook;
 }
 
-// Every transaction, the client's and a block's own, takes the write lock of every schema at its start,
-// in the one order that every session takes them in: the schemas are files of their own, each with its
-// own lock, and a session that held one while it waited for another could wait for a session that waits
-// for it. A reader holds a schema's file until its statement or transaction ends and a commit waits for
-// its readers, so a transaction that read a schema before it took the locks could wait for a commit that
-// waits for it. In the application's database two transactions never wait on each other unless they
-// write the same rows.
+// Every transaction, the client's and a block's own, takes the database's write lock at its first
+// statement: under a write-ahead log a transaction that read and then wants to write after another
+// session committed is refused at once, where one that asks for the lock first waits its turn. Readers
+// outside a transaction never wait for it.
 constexpr const char* kBeginOwn = "BEGIN IMMEDIATE";
+
+// The one write-ahead log stays at most this long between uses, and goes to nothing at the last close.
+constexpr int kLogSizeLimit = 16 << 20;
+
+// The layout of a database folder, in the file's user version.
+constexpr int kLayout = 2;
 
 }  // namespace
 
 void Connection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = std::move(hook); }
 
-const QStringList& Connection::Schemas() {
-  // TALVO_PCP holds routines only; SQLite attaches at most ten databases.
-  static const QStringList kSchemas = {"TALVO",      "TALVO_MAT", "TALVO_VEN", "TALVO_FIN", "TALVO_FIS",
-                                       "TALVO_COOP", "TALVO_AGR", "TALVO_PEC", "TALVO_RH",  "TALVO_NFE"};
-  return kSchemas;
+// The files of the two earlier layouts: one per schema (each in WAL mode, committing on its own), or a main
+// file beside them with every file in a rollback journal. Neither is opened, nor changed.
+void Connection::RefuseEarlierLayout(const QString& folder) {
+  for (const QString& name : QStringList{QStringLiteral("MAIN")} + dialect::Schemas()) {
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".db"));
+    if (ReadHeader(file).database)
+      throw EDatabaseError(QStringLiteral("%1 holds a database of an earlier layout (%2 %3), which this version does "
+                                          "not open: make the database anew in an empty folder (talvoprint demo-db "
+                                          "FOLDER makes the demo database)")
+                               .arg(folder, file,
+                                    ReadHeader(file).wal ? QStringLiteral("is a schema's own file in WAL mode")
+                                                         : QStringLiteral("is a file of a rollback journal")));
+  }
 }
 
-const QStringList& Connection::Files() {
-  // SQLite names the super-journal of a transaction over several schemas after the main file.
-  static const QStringList kFiles = [] {
-    QStringList files{QStringLiteral("MAIN.db")};
-    for (const QString& schema : Schemas()) files << schema + QStringLiteral(".db");
-    return files;
-  }();
-  return kFiles;
+const QString& Connection::FileName() {
+  static const QString kFile = QStringLiteral("TALVOPRINT.db");
+  return kFile;
 }
 
 std::unique_ptr<Connection> Connection::Open(const QString& folder, const QString& user) {
   const bool memory = folder.isEmpty();
+  const QString file = memory ? QStringLiteral(":memory:") : QDir(folder).filePath(FileName());
   if (!memory) {
     RefuseEarlierLayout(folder);
+    RefuseLostLog(file);
     if (!QDir().mkpath(folder))
       throw EDatabaseError(QStringLiteral("cannot create the database folder %1").arg(folder));
   }
-  auto path = [&](const QString& file) { return memory ? QStringLiteral(":memory:") : QDir(folder).filePath(file); };
   sqlite3* raw = nullptr;
   // A connection is used by one thread at a time: SQLite's lock around every call of its API (each
   // column read of every row) guards against nothing here.
-  const int rc = sqlite3_open_v2(path(Files().first()).toUtf8().constData(), &raw,
+  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const QString message = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
@@ -111,24 +146,29 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   // In Oracle a double-quoted name is always a name: an unknown one must fail, not turn into a text.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
   std::unique_ptr<Connection> c(new Connection(raw));
-  // Before the first statement: another workstation may hold a schema's lock while this one opens.
+  c->file_ = memory ? QString() : file;
+  // Before the first statement: another workstation may hold the write lock while this one opens.
   c->SetLockTimeout(c->lockTimeout_);
   c->functions_.user = user.toUpper();
   sqlite::RegisterFunctions(raw, &c->functions_);
-  for (int i = 0; i < Schemas().size(); ++i)
-    c->Exec(
-        QStringLiteral("ATTACH DATABASE %1 AS %2").arg(Quote(path(Files()[i + 1])), Schemas()[i]).toUtf8().constData());
   if (!memory) {
-    // A transaction that writes several schemas commits through a super-journal named after the main
-    // file, and its removal is the one moment all of them commit: SQLite keeps one only for files in a
-    // rollback journal under a main database that is a file. The journal is kept and its header cleared
-    // at each commit, which the full sync makes durable before the commit returns.
-    for (const QString& db : QStringList{QStringLiteral("main")} + Schemas()) {
-      c->Exec(QStringLiteral("PRAGMA %1.journal_mode = PERSIST").arg(db).toUtf8().constData());
-      c->Exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(db).toUtf8().constData());
+    // Every schema's tables are in the one file, under one write-ahead log: a commit over any schemas is
+    // one append to the log, and the full sync syncs it before the commit returns, so a committed print
+    // survives a power cut. The log is kept at the last close (see RefuseLostLog).
+    int persist = 1;
+    sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    c->Exec("PRAGMA journal_mode = WAL");
+    c->Exec("PRAGMA synchronous = FULL");
+    c->Exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLogSizeLimit).toUtf8().constData());
+    const int layout = UserVersion(raw);
+    if (layout == 0) {
+      c->Exec(QStringLiteral("PRAGMA user_version = %1").arg(kLayout).toUtf8().constData());
+    } else if (layout != kLayout) {
+      throw EDatabaseError(QStringLiteral("%1 is not the application's database (its layout is %2): make the "
+                                          "database anew in an empty folder")
+                               .arg(file)
+                               .arg(layout));
     }
-    // The main file holds no table; a header of its own marks the folder as one of this layout.
-    if (UserVersion(raw) == 0) c->Exec("PRAGMA main.user_version = 1");
   }
   c->Exec("PRAGMA case_sensitive_like = ON");  // Oracle's LIKE tells case apart
   // The temporary b-trees of DISTINCT and ORDER BY, several for every printed document, and the private
@@ -142,14 +182,17 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
 std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, const QString& user) {
   if (!folder.isEmpty()) {
     RefuseEarlierLayout(folder);
-    for (const QString& file : Files()) {
-      if (!ReadHeader(QDir(folder).filePath(file)).database)
-        throw EDatabaseError(QStringLiteral("%1 is not the application's database (%2 is missing or is not a "
-                                            "database)")
-                                 .arg(folder, QDir(folder).filePath(file)));
-    }
+    const QString file = QDir(folder).filePath(FileName());
+    if (!ReadHeader(file).database)
+      throw EDatabaseError(QStringLiteral("%1 is not the application's database (%2 is missing or is not a database)")
+                               .arg(folder, file));
   }
   return Open(folder, user);
+}
+
+QString Connection::Holder() const {
+  const QString holder = file_.isEmpty() ? QString() : WriteLockHolder(file_);
+  return holder.isEmpty() ? QStringLiteral("another session") : holder;
 }
 
 Connection::Connection(sqlite3* db) : db_(db) {}
@@ -167,15 +210,28 @@ void Connection::Begin() {
   if (outcome.rc == SQLITE_OK) return;
   beginPending_ = true;  // still started: the client's next statement tries again, its rollback ends it
   if (outcome.rc == SQLITE_BUSY)
-    throw EDatabaseError(QStringLiteral("the transaction cannot begin: another session held the database's write "
-                                        "locks; gave up after %1 s")
+    throw EDatabaseError(QStringLiteral("the transaction cannot begin: %1 held the database's write lock; gave up "
+                                        "after %2 s")
+                             .arg(Holder())
                              .arg(lockTimeout_ / 1000.0));
   throw EDatabaseError::ForStatement(outcome.message, QString::fromLatin1(kBeginOwn));
 }
 
 void Connection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
-  sqlite3_busy_timeout(db_, milliseconds);
+  // SQLite's own wait sleeps longer and longer, up to 100 ms between tries, while another workstation's
+  // commit holds the lock for a millisecond or less: the waiters would sleep through most of the time the
+  // lock is free. This one tries again every tenth of a millisecond until the timeout.
+  sqlite3_busy_handler(
+      db_,
+      [](void* self, int tries) -> int {
+        auto* c = static_cast<Connection*>(self);
+        if (tries == 0) c->waitingSince_.start();
+        if (c->waitingSince_.elapsed() >= c->lockTimeout_) return 0;
+        ::usleep(100);
+        return 1;
+      },
+      this);
 }
 
 void Connection::Exec(const char* sql) {
@@ -231,10 +287,11 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
   auto it = columns_.find(key);
   if (it != columns_.end()) return it.value();
   QStringList dbs;
-  if (!schema.isEmpty()) {
-    dbs << dialect::MapSchema(schema, table);
+  const QString where = schema.isEmpty() ? QString() : dialect::MapSchema(schema, table);
+  if (!schema.isEmpty() && !where.isEmpty()) {
+    dbs << where;
   } else {
-    dbs << QStringLiteral("temp") << QStringLiteral("main") << Schemas();
+    dbs << QStringLiteral("temp") << QStringLiteral("main");
   }
   QHash<QString, QString> cols;
   for (const QString& db : dbs) {
@@ -323,7 +380,7 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
   if (locksOnly) {
     if (own) ControlOrFail(kBeginOwn);
     try {
-      // The locks alone, first in the client's transaction: they may take every schema's at once.
+      // The locks alone, first in the client's transaction: they take the database's write lock.
       for (const dialect::Op& op : program.ops) Lock(op, source, !own);
       if (own) ControlOrFail("COMMIT");
     } catch (...) {
@@ -336,9 +393,21 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
   ControlOrFail("SAVEPOINT talvo_block");
   try {
     RunOps(program.ops, bind, source, nullptr);
-    ControlOrFail("RELEASE talvo_block");
-    if (own) ControlOrFail("COMMIT");
+    if (!reopen_) {
+      ControlOrFail("RELEASE talvo_block");
+      if (own) ControlOrFail("COMMIT");
+    } else {
+      // The block ended with its COMMIT: nothing is left to commit, and no lock is held after it. The
+      // client's transaction begins again at its next statement; one begun on the handle goes on now.
+      reopen_ = false;
+      if (explicit_) {
+        beginPending_ = true;
+      } else if (!own) {
+        ControlOrFail(kBeginOwn);
+      }
+    }
   } catch (...) {
+    reopen_ = false;
     if (!sqlite3_get_autocommit(db_)) {
       sqlite3_exec(db_, "ROLLBACK TO talvo_block; RELEASE talvo_block", nullptr, nullptr, nullptr);
       if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -349,14 +418,16 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
 
 void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
   for (const dialect::Op& op : ops) {
+    if (op.kind != dialect::Op::Commit && op.kind != dialect::Op::Rollback) Reopen();
     switch (op.kind) {
       case dialect::Op::Exec: StepInto(op.text, bind, source, rows); break;
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
-        // The work is ended; a transaction of the client goes on, as it does in Oracle.
-        ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
-        ControlOrFail(kBeginOwn);
-        ControlOrFail("SAVEPOINT talvo_block");
+        // The work is ended; a transaction of the client goes on, as it does in Oracle, begun again at
+        // the block's next statement (Reopen) or at the client's: a COMMIT that ends a block leaves the
+        // write lock to the other sessions until this one writes again.
+        if (!reopen_) ControlOrFail(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        reopen_ = true;
         break;
       case dialect::Op::Lock: Lock(op, source, false); break;
       case dialect::Op::Loop: {
@@ -381,6 +452,13 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
   }
 }
 
+void Connection::Reopen() {
+  if (!reopen_) return;
+  reopen_ = false;
+  ControlOrFail(kBeginOwn);
+  ControlOrFail("SAVEPOINT talvo_block");
+}
+
 void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {
   // The client's transaction begins here when the lock is its first statement, so that a session that
   // waits too long is told which lock it waited for.
@@ -393,17 +471,20 @@ void Connection::Lock(const dialect::Op& op, const QString& source, bool first) 
       throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + all.message, source);
     }
   }
-  // Begun, the transaction holds every schema's write lock already: the lock's write takes no other.
+  // Begun, the transaction holds the database's write lock already: the lock's write takes no other.
   const Outcome outcome = Control(op.text.sql.toUtf8());
   if (outcome.rc != SQLITE_OK)
     throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + outcome.message, source);
 }
 
 void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
-  throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE %1.%2: locked by another session; gave up after %3 s")
-                                         .arg(op.lockSchema, op.lockTable)
-                                         .arg(lockTimeout_ / 1000.0),
-                                     source);
+  const QString table = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
+  const QString holder = Holder();
+  throw EDatabaseError::ForStatement(
+      QStringLiteral("LOCK TABLE %1: locked by another session%2; gave up after %3 s")
+          .arg(table, holder == QLatin1String("another session") ? QString() : QStringLiteral(" (%1)").arg(holder))
+          .arg(lockTimeout_ / 1000.0),
+      source);
 }
 
 sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {
@@ -509,7 +590,6 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
                       QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
-  Begin();
   const auto [s, kept] = Acquire(text.sql, source);
   // Resets the statement and hands it back to the cache, also when a step throws.
   struct InUse {
@@ -518,6 +598,11 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
     Kept* kept;
     ~InUse() { connection->Release(s, kept); }
   } guard{this, s, kept};
+  // A transaction started and not yet begun begins at its first write: the reads before it see what is
+  // committed when each runs, as in Oracle, and take no write lock that would make every other
+  // workstation wait while this one builds its pages. A statement that calls a stored routine may write
+  // through it, and begins the transaction.
+  if (!beginPending_ || !sqlite3_stmt_readonly(s) || text.sql.contains(QLatin1String("__"))) Begin();
   for (int i = 0; i < text.params.size(); ++i) BindValue(s, i + 1, bind(text.params[i]));
   functions_.rownum = 0;
   int rc = sqlite3_step(s);
@@ -568,8 +653,8 @@ void Connection::Commit() {
   if (sqlite3_get_autocommit(db_)) return;
   const Outcome outcome = Control("COMMIT");
   if (outcome.rc == SQLITE_OK) return;
-  // A commit waits for the other sessions' readers; one that gave up is rolled back whole, never left
-  // open under a transaction the client believes ended.
+  // A commit that failed (a full disk, a failed sync) is rolled back whole, never left open under a
+  // transaction the client believes ended.
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   throw EDatabaseError::ForStatement(outcome.message, QStringLiteral("COMMIT"));
 }

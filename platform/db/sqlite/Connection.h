@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -19,23 +20,25 @@ namespace db {
 // The value bound to a named parameter (upper-cased name); throws when the parameter has none.
 using Binder = std::function<QVariant(const QString& name)>;
 
-// One open connection to the stand-in database: each schema an attached database; DUAL, TALVO.CLAUSULA_IN and
-// TALVO.TALVO_SESSION are private to it. Oracle texts run through the dialect translator, cached by their text.
+// One open connection to the stand-in database: every schema's tables in one file (see dialect::MapSchema); DUAL,
+// TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it. Oracle texts run through the dialect translator, cached
+// by their text.
 class Connection : private dialect::Catalog {
  public:
-  // The schemas attached under their names.
-  static const QStringList& Schemas();
-  // The files of a database folder: its main file, which holds no table, then one per schema.
-  static const QStringList& Files();
+  // The one file of a database folder, beside its write-ahead log (FILE-wal) and the log's index (FILE-shm).
+  static const QString& FileName();
+  // EDatabaseError when `folder` holds a database of an earlier layout (one file per schema, with or
+  // without a main file beside them), which is never opened nor changed.
+  static void RefuseEarlierLayout(const QString& folder);
 
-  // `folder` holds the Files(), created when missing, each in a rollback journal (a transaction over
-  // several schemas commits in all of them or in none, whenever the process or the machine stops); a
-  // folder of the earlier layout, whose files are in WAL mode, is refused and left as it is. An empty
-  // folder name opens everything in memory. `user` is what USER returns.
+  // `folder` holds the FileName(), created when missing: every schema's tables in one file under a
+  // write-ahead log, so that a transaction over any schemas commits in all of them or in none, whenever
+  // the process or the machine stops. A folder of an earlier layout, or a file whose log is lost, is
+  // refused and left as it is. An empty folder name opens everything in memory. `user` is what USER
+  // returns.
   static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
   // The same for a database that must be there: EDatabaseError, before anything in the folder is
-  // created or changed, unless it holds every one of the Files(). An empty folder name still
-  // opens in memory.
+  // created or changed, unless it holds the FileName(). An empty folder name still opens in memory.
   static std::unique_ptr<Connection> OpenExisting(const QString& folder, const QString& user);
   // Runs on every connection opened after it is set, before its first statement: the program
   // that provides the database's stored routines registers them here.
@@ -61,8 +64,9 @@ class Connection : private dialect::Catalog {
   bool ReturnsRows(const QString& oracleSql);
 
   bool InTransaction() const { return explicit_; }
-  // The transaction begins in SQLite at its first statement, holding every schema's write lock from
-  // then on (see kBeginOwn): other sessions read meanwhile, and write once it ends.
+  // The transaction begins in SQLite at its first statement that writes (or calls a stored routine),
+  // holding the database's write lock from then on (see kBeginOwn): other sessions read meanwhile, and
+  // write once it ends. Reads before it run on what is committed when each runs.
   void StartTransaction();
   // Commit and Rollback of a transaction that a block already ended are no-ops.
   void Commit();
@@ -86,6 +90,10 @@ class Connection : private dialect::Catalog {
   // `first`: the lock is the first step of a block of locks alone, inside the client's transaction.
   void Lock(const dialect::Op& op, const QString& source, bool first);
   [[noreturn]] void LockedOut(const dialect::Op& op, const QString& source) const;
+  // Begins again, before a block's next step, the transaction that the block's COMMIT or ROLLBACK ended.
+  void Reopen();
+  // Who held the write lock that a statement gave up waiting for, as far as the system tells.
+  QString Holder() const;
   void Exec(const char* sql);
   // The outcome of a statement of the connection's own, read before its statement is reset.
   struct Outcome {
@@ -114,10 +122,13 @@ class Connection : private dialect::Catalog {
   [[noreturn]] void Fail(const QString& source) const;
 
   sqlite3* db_;
+  QString file_;  // the database file; empty in memory
   sqlite::FunctionContext functions_;
   bool explicit_ = false;
   bool beginPending_ = false;  // the client's transaction is started and SQLite's not yet begun
+  bool reopen_ = false;        // a block's COMMIT or ROLLBACK ended the transaction; its next step begins one
   int lockTimeout_ = 10000;
+  QElapsedTimer waitingSince_;  // since the statement waiting for a lock began to wait
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
   // Texts by the address of their characters, each held so that its characters stay where they are.

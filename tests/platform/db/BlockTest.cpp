@@ -120,6 +120,6 @@ TEST(Block, LockTableTakesQuotedNamesAsTheyStand) {
     f.Exec("lock table \"a\"\" SET x = 1 --\" in exclusive mode");
     ADD_FAILURE() << "locked a table that does not exist";
   } catch (const db::EDatabaseError& e) {
-    EXPECT_TRUE(e.Message().contains("no such table: main.a\" SET x = 1 --")) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains("no such table: a\" SET x = 1 --")) << e.Message().toStdString();
   }
 }

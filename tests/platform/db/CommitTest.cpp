@@ -5,54 +5,40 @@
 #include <QTemporaryDir>
 
 #include "DbFixture.h"
+#include "standin/FileShim.h"
 
 namespace {
 
-// The default file system of SQLite, noting the super-journals it opens.
-class SuperJournals {
- public:
-  SuperJournals() {
-    real_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *real_;
-    vfs_.zName = "talvo_super_journals";
-    vfs_.pAppData = this;
-    vfs_.xOpen = [](sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
-      auto* self = static_cast<SuperJournals*>(vfs->pAppData);
-      if (flags & SQLITE_OPEN_SUPER_JOURNAL) self->opened << QString::fromUtf8(name);
-      return self->real_->xOpen(self->real_, name, file, flags, out);
-    };
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~SuperJournals() { sqlite3_vfs_unregister(&vfs_); }
-
-  QStringList opened;
-
- private:
-  sqlite3_vfs* real_;
-  sqlite3_vfs vfs_;
-};
-
-}  // namespace
-
-// A transaction that writes several schemas commits them at one moment, the removal of a super-journal
-// named after the main file: after a crash at any point before it every schema rolls back, after it none.
-TEST(Commit, ATransactionOverSeveralSchemasCommitsThroughOneSuperJournal) {
+// A transaction that writes several schemas is one append to the database's one write-ahead log: its
+// commit is synced before it returns, with at most two syncs (the log, and the log's header when the
+// log starts anew), and another session reads what stood before it until then, without waiting.
+TEST(Commit, ATransactionOverSeveralSchemasCommitsWithAtMostTwoSyncsWhileAnotherSessionReads) {
+  standin::InstallFileShim();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  SuperJournals journals;
-  {
-    DbFixture f(dir.path());
-    standin::CreateSchema(f.connection->Native());
-    f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);");
-    journals.opened.clear();
+  DbFixture f(dir.path());
+  standin::CreateSchema(f.connection->Native());
+  f.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);");
+  DbFixture other(dir.path(), QStringLiteral("Other"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
     f.database.StartTransaction();
-    f.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6 WHERE CODIGO_EMPRESA = 1");
-    f.Exec("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (1, 'A')");
+    f.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = SEQUENCIA_NOTA + 1 WHERE CODIGO_EMPRESA = 1");
+    f.Exec(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (%1, 'A')")
+               .arg(round + 1));
+    EXPECT_EQ(other.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), QString::number(5 + round));
+    EXPECT_EQ(other.Text("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE"), QString::number(round));
+    const long before = standin::CountedFiles().syncs;
     f.database.Commit();
-    ASSERT_EQ(journals.opened.size(), 1);
-    EXPECT_TRUE(journals.opened[0].startsWith(QDir(dir.path()).filePath("MAIN.db-mj")))
-        << journals.opened[0].toStdString();
-    EXPECT_FALSE(QFile::exists(journals.opened[0]));
-    EXPECT_EQ(f.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "6");
+    const long syncs = standin::CountedFiles().syncs - before;
+    EXPECT_GE(syncs, 1);
+    EXPECT_LE(syncs, 2);
+    EXPECT_EQ(other.Text("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), QString::number(6 + round));
+    EXPECT_EQ(other.Text("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE"), QString::number(round + 1));
   }
+  // Every schema's tables are in the one file, beside its log and the log's index.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"TALVOPRINT.db", "TALVOPRINT.db-shm", "TALVOPRINT.db-wal"}));
 }
+
+}  // namespace

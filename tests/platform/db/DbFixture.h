@@ -20,14 +20,7 @@ class DbFixture {
   }
 
   // Raw SQLite script for fixture rows.
-  void Script(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(connection->Native(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "?";
-      sqlite3_free(error);
-      throw std::runtime_error(message);
-    }
-  }
+  void Script(const char* sql) { standin::RunMapped(connection->Native(), QString::fromUtf8(sql), "fixture script"); }
 
   // Opens an Oracle statement on "Data_Base" and returns the query (owned by the fixture).
   db::TQuery& Open(const QString& sql) {

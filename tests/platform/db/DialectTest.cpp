@@ -61,7 +61,7 @@ TEST(DialectTranslation, RewritesOracleForms) {
 TEST(DialectTranslation, UpdateTargetsAreBareColumnsAndTheAliasTakesAs) {
   const Case cases[] = {
       {"UPDATE talvo_fin.titulo_receber tr SET tr.situacao_duplicata = 'I' WHERE tr.sequencial_titulo_receber = :p",
-       "UPDATE TALVO_FIN.TITULO_RECEBER AS TR SET SITUACAO_DUPLICATA = 'I' WHERE TR.SEQUENCIAL_TITULO_RECEBER = ?1"},
+       "UPDATE TITULO_RECEBER AS TR SET SITUACAO_DUPLICATA = 'I' WHERE TR.SEQUENCIAL_TITULO_RECEBER = ?1"},
       {"update t a set a.x = a.x + 1, a.y = nvl(a.y, 0) where a.k = 1",
        "UPDATE T AS A SET X = A.X + 1, Y = IFNULL(A.Y, 0) WHERE A.K = 1"},
       // a table-qualified target and a value qualified by another table
@@ -81,7 +81,7 @@ TEST(DialectTranslation, BlocksBecomeSteps) {
   ASSERT_EQ(p.ops.size(), 1);
   EXPECT_EQ(p.ops[0].kind, Op::Lock);
   EXPECT_EQ(p.ops[0].lockSchema, "TALVO_MAT");
-  EXPECT_EQ(p.ops[0].text.sql, R"(DELETE FROM "TALVO_MAT"."NOTA_SAIDA_SEQUENCIA" WHERE 0)");
+  EXPECT_EQ(p.ops[0].text.sql, R"(DELETE FROM "NOTA_SAIDA_SEQUENCIA" WHERE 0)");
 
   const Program loop = Translate(QStringLiteral("BEGIN FOR reg IN (SELECT id, v FROM t WHERE k = :k) LOOP UPDATE u SET "
                                                 "v = reg.v WHERE id = reg.id; END LOOP; "

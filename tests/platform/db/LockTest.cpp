@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,6 +23,10 @@ class Session {
   int ExitCode() {
     process_.waitForFinished(60000);
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
+  QString Err() {
+    process_.waitForFinished(60000);
+    return QString::fromUtf8(process_.readAllStandardError());
   }
 
  private:
@@ -57,6 +62,26 @@ TEST(LockTable, SecondSessionWaitsUntilTheFirstCommits) {
   // under autocommit the lock ends with the statement
   first.Exec(kLock);
   EXPECT_EQ(Session(dir.path(), 200).ExitCode(), 0);
+}
+
+// A session that gives up on a lock says who held it: the process, with its command line, here one that
+// holds the database's write lock with a plain write.
+TEST(LockTable, ASessionThatGivesUpNamesTheProcessThatHeldTheLock) {
+  QTemporaryDir folder;
+  MakeDatabase(folder.path());
+  DbFixture writer(folder.path());
+  writer.Script("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5);");
+  writer.database.StartTransaction();
+  writer.Exec("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6 WHERE CODIGO_EMPRESA = 1");
+  Session late(folder.path(), 200);
+  EXPECT_EQ(late.ExitCode(), 2);
+  const QString message = late.Err();
+  EXPECT_TRUE(message.contains(QStringLiteral("LOCK TABLE TALVO_MAT.NOTA_SAIDA_SEQUENCIA: locked by another session "
+                                              "(process %1 (")
+                                   .arg(QCoreApplication::applicationPid())))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("test_db_lock"))) << message.toStdString();
+  writer.database.Rollback();
 }
 
 // The numbering's transaction reads a return after its lock and writes it, while another session's block

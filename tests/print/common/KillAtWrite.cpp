@@ -1,8 +1,10 @@
 // Loaded first into the host (LD_PRELOAD) by the test that kills a print at each of its writes. Every
-// change the process makes to a database file, its journal, write-ahead log or super-journal (a write, a
+// change the process makes to a database file, its write-ahead log or the log's index (a write, a
 // truncation, a removal) is counted; the one numbered TALVO_KILL_AT_WRITE is not made: the process ends
-// with SIGKILL just before it, as a crash would end it. A process that ends by itself writes how many it
-// made to the file TALVO_WRITE_COUNT names.
+// with SIGKILL just before it, as a crash would end it. The index is written through shared memory, not
+// through a call to the system: SQLite orders those writes with a memory barrier, which the file system
+// shim under SQLite (standin/FileShim) counts as a write. A process that ends by itself writes how many
+// it made to the file TALVO_WRITE_COUNT names.
 #include <dlfcn.h>
 #include <signal.h>
 #include <stdio.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <atomic>
+
+#include "standin/FileShim.h"
 
 namespace {
 
@@ -21,11 +25,13 @@ bool Termina(const char* nome, const char* fim) {
   return n >= f && strcmp(nome + n - f, fim) == 0;
 }
 
-// A database's own files: NAME.db, NAME.db-journal, NAME.db-wal and NAME.db-mjXXXXXXXX.
+// A database's own files: NAME.db, NAME.db-wal and NAME.db-shm (and a rollback journal's, should one
+// be written).
 bool DoBanco(const char* caminho) {
   const char* barra = strrchr(caminho, '/');
   const char* nome = barra ? barra + 1 : caminho;
-  return Termina(nome, ".db") || Termina(nome, ".db-journal") || Termina(nome, ".db-wal") || strstr(nome, ".db-mj");
+  return Termina(nome, ".db") || Termina(nome, ".db-journal") || Termina(nome, ".db-wal") || Termina(nome, ".db-shm") ||
+         strstr(nome, ".db-mj");
 }
 
 bool DoBanco(int fd) {
@@ -51,6 +57,8 @@ template <typename F>
 F Real(const char* nome) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
 }
+
+__attribute__((constructor)) void Instala() { standin::InstallFileShim(Conta); }
 
 __attribute__((destructor)) void Relata() {
   const char* arquivo = getenv("TALVO_WRITE_COUNT");

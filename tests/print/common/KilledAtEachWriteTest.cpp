@@ -1,7 +1,7 @@
 // A print of the reference host killed just before one of its writes to the database's files, once for
-// every write the print makes, each time on a fresh copy of the same database: wherever it stops, each
-// transaction shows in every schema it wrote or in none, and the same print run again to its end leaves
-// what an uninterrupted print leaves.
+// every write the print makes, each time on a fresh copy of the same database, then moved to another
+// folder: wherever it stops, each transaction shows in every schema it wrote or in none, and the same
+// print run again to its end leaves what an uninterrupted print leaves.
 #include "standin/DbFixture.h"
 #include "tests/print/common/DemoHost.h"
 
@@ -91,8 +91,8 @@ QString Estado(const QString& banco) {
       .toString();
 }
 
-// The bytes of the database's files, once a connection has rolled back what a kill left half-done (the
-// journals then hold nothing SQLite reads).
+// The bytes of the database's file, once a connection has recovered what a kill left and closed (the
+// log is then copied into the file and emptied).
 QByteArray Conteudo(const QString& banco) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const QString& arquivo : QDir(banco).entryList({"*.db"}, QDir::Files, QDir::Name)) {
@@ -120,10 +120,12 @@ class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
 
   QString Modelo() const { return pasta.filePath("modelo.db"); }
   QString Banco(int rodada) const { return pasta.filePath(QString("rodada%1/demo.db").arg(rodada)); }
+  // Where a print is killed; the folder is then moved to Banco(rodada), as a person may move it.
+  QString Morta(int rodada) const { return pasta.filePath(QString("rodada%1/morta.db").arg(rodada)); }
 
   // The print on the database of `rodada`: killed before its write `mata` (0: never), counting its writes
   // into `contagem` when one is named.
-  QProcess* Inicia(int rodada, int mata, const QString& contagem = {}) {
+  QProcess* Inicia(int rodada, int mata, const QString& contagem = {}, const QString& banco = {}) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     // A killed host leaves its runtime folder behind: it is made in the test's own.
     ambiente.insert("XDG_RUNTIME_DIR", pasta.path());
@@ -136,9 +138,10 @@ class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
     if (!contagem.isEmpty()) ambiente.insert("TALVO_WRITE_COUNT", contagem);
     auto* processo = new QProcess;
     processo->setProcessEnvironment(ambiente);
-    processo->start(TALVO_BINARY_DIR "/host/talvoprint",
-                    {"print", GetParam().exportacao, "--db", Banco(rodada), "--keys", GetParam().chaves, "--cells",
-                     pasta.filePath(QString("rodada%1/cells.txt").arg(rodada)), "--answer", "ok"});
+    processo->start(
+        TALVO_BINARY_DIR "/host/talvoprint",
+        {"print", GetParam().exportacao, "--db", banco.isEmpty() ? Banco(rodada) : banco, "--keys", GetParam().chaves,
+         "--cells", pasta.filePath(QString("rodada%1/cells.txt").arg(rodada)), "--answer", "ok"});
     return processo;
   }
 
@@ -158,15 +161,15 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
   EXPECT_EQ(Falhas(Banco(0)).join("; ").toStdString(), "") << "after the whole print";
   const QString esperado = Estado(Banco(0));
 
-  // Kills that leave the same bytes (most writes go to a journal first) leave the same print to run
+  // Kills that leave the same bytes (a commit cut short leaves what stood before) leave the same print to run
   // again: it runs once for each of them.
   QSet<QByteArray> vistos;
   for (int primeira = 1; primeira <= escritas; primeira += Simultaneas) {
     const int ultima = std::min(escritas, primeira + Simultaneas - 1);
     QVector<QProcess*> mortas;
     for (int n = primeira; n <= ultima; ++n) {
-      Copia(Modelo(), Banco(n));
-      mortas << Inicia(n, n);
+      Copia(Modelo(), Morta(n));
+      mortas << Inicia(n, n, {}, Morta(n));
     }
     QVector<int> novas;
     for (int n = primeira; n <= ultima; ++n) {
@@ -175,6 +178,8 @@ TEST_P(KilledAtEachWrite, LeavesEveryTransactionWholeOrUndone) {
       // A print that ends by itself made fewer writes than the whole one: a kill point would be skipped.
       EXPECT_EQ(morta->exitStatus(), QProcess::CrashExit) << "not killed at write " << n << " of " << escritas;
       delete morta;
+      // Moved before it opens again: its log is found by its name beside the database.
+      ASSERT_TRUE(QDir().rename(Morta(n), Banco(n)));
       EXPECT_EQ(Falhas(Banco(n)).join("; ").toStdString(), "") << "killed before write " << n << " of " << escritas;
       if (!vistos.contains(Conteudo(Banco(n)))) {
         vistos.insert(Conteudo(Banco(n)));

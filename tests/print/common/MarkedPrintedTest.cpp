@@ -150,7 +150,7 @@ TEST_P(Previa, LeavesTheStateAsItWasOrIsRefusedBeforeTheCall) {
   const Saida saida = Imprime(d, {"--preview"});
   EXPECT_EQ(Valor(Estado), antes) << "exit " << saida.codigo << "\n" << saida.err.toStdString();
   if (saida.err.contains("after a preview as after a print") || saida.err.contains("has no preview")) {
-    EXPECT_EQ(saida.codigo, 1);
+    EXPECT_EQ(saida.codigo, 2);  // refused as a usage error
     EXPECT_FALSE(QFile::exists(pasta.filePath("cells"))) << "refused after the call";
     EXPECT_FALSE(QFile::exists(pasta.filePath("text"))) << "refused after the call";
   }

@@ -336,7 +336,7 @@ TEST_F(ServicoTulvena, TheDemoInvoicesInOneReportEachOneMarked) {
 // The edition marks its electronic invoices after a preview as after a print: refused before the call.
 TEST_F(ServicoTulvena, APreviewIsRefusedBeforeTheCall) {
   const Saida saida = Imprime({"--preview"});
-  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_EQ(saida.codigo, 2);
   EXPECT_TRUE(saida.err.contains("marks its invoices printed after a preview")) << saida.err.toStdString();
   EXPECT_EQ(Marcadas(), "0");
 }

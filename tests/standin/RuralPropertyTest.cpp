@@ -30,14 +30,14 @@ TEST_F(RuralProperty, EverySchemaSeesTheSameRows) {
   }
 }
 
-TEST_F(RuralProperty, ALaterChangeShowsThroughTheAlias) {
+TEST_F(RuralProperty, ALaterChangeShowsUnderEveryName) {
   db.RunScript("UPDATE TALVO_COOP.PROPRIEDADE_RURAL SET NUMERO = 'S/N' WHERE ID_PROPRIEDADE_RURAL = 8");
   EXPECT_EQ(db.Value("SELECT NUMERO FROM TALVO_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8").toString(),
             "S/N");
 }
 
 // The chain of the standalone-invoice header: invoice -> property(+) -> postal code(+) -> city(+).
-TEST_F(RuralProperty, OuterJoinsThroughTheAliasKeepTheRowsWithoutProperty) {
+TEST_F(RuralProperty, OuterJoinsThroughAnotherSchemasNameKeepTheRowsWithoutProperty) {
   db.RunScript(R"(
         INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PROPRIEDADE_RURAL)
              VALUES (1, 1, 7), (2, 1, NULL), (3, 1, 8);
@@ -59,20 +59,6 @@ TEST_F(RuralProperty, ConstraintsOfEveryKindSelectTheRightRows) {
   EXPECT_EQ(db.Value("SELECT COUNT(*) FROM TALVO_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL <= 8").toInt(), 2);
   EXPECT_EQ(db.Value("SELECT COUNT(*) FROM TALVO_AGR.PROPRIEDADE_RURAL WHERE ENDERECO LIKE 'SITIO%'").toInt(), 1);
   EXPECT_EQ(db.Value("SELECT COUNT(*) FROM TALVO_AGR.PROPRIEDADE_RURAL WHERE NUMERO IS NULL").toInt(), 1);
-}
-
-// The database layer looks columns and their types up in the catalog, alias tables included.
-TEST_F(RuralProperty, TheAliasDeclaresTheSourceColumnsAndTypes) {
-  const char* sql = "SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('%1', '%2')";
-  EXPECT_EQ(db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_PEC")).toString(),
-            db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_COOP")).toString());
-  EXPECT_TRUE(db.Value(QString(sql).arg("PROPRIEDADE_RURAL", "TALVO_PEC")).toString().contains("CEP VARCHAR2(9)"));
-}
-
-TEST_F(RuralProperty, TheAliasIsReadOnly) {
-  EXPECT_THROW(db.RunScript("INSERT INTO TALVO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL) VALUES (9)"),
-               std::runtime_error);
-  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM TALVO_COOP.PROPRIEDADE_RURAL").toInt(), 2);
 }
 
 }  // namespace
