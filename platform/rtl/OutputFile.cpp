@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace rtl {
 
@@ -97,18 +98,18 @@ std::pair<QByteArray, int> CreateBeside(const QString& path, const Destination& 
   }
 }
 
-// Writes the whole of `bytes` into a temporary file beside `to` and renames it over `to`; returns the
-// file, open for what follows.
-int WriteRegular(const QString& path, const Destination& to, const QByteArray& bytes) {
-  const auto [temporary, fd] = CreateBeside(path, to);
-  int error = 0;
-  if (to.status) {
-    if (::fchmod(fd, to.status->st_mode & 07777) != 0) error = errno;
-    // Only a privileged writer can keep the owner; any other makes the new file its own.
-    else if (::fchown(fd, to.status->st_uid, to.status->st_gid) != 0 && errno != EPERM)
-      error = errno;
-  }
-  if (error == 0) error = WriteAll(fd, bytes);
+// A temporary file beside `to` with the permissions and, where it may, the owner of the file it replaces;
+// 0 or the error that refused them, with the file left to the caller.
+int TakeOver(int fd, const Destination& to) {
+  if (!to.status) return 0;
+  if (::fchmod(fd, to.status->st_mode & 07777) != 0) return errno;
+  // Only a privileged writer can keep the owner; any other makes the new file its own.
+  if (::fchown(fd, to.status->st_uid, to.status->st_gid) != 0 && errno != EPERM) return errno;
+  return 0;
+}
+
+// Syncs the temporary file and renames it over `to`, the folder synced too; a failure removes it.
+void SyncAndRename(const QString& path, const Destination& to, const QByteArray& temporary, int fd, int error) {
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(to.path).constData()) != 0) error = errno;
   if (error != 0) {
@@ -123,6 +124,15 @@ int WriteRegular(const QString& path, const Destination& to, const QByteArray& b
     ::fsync(folder);
     ::close(folder);
   }
+}
+
+// Writes the whole of `bytes` into a temporary file beside `to` and renames it over `to`; returns the
+// file, open for what follows.
+int WriteRegular(const QString& path, const Destination& to, const QByteArray& bytes) {
+  const auto [temporary, fd] = CreateBeside(path, to);
+  int error = TakeOver(fd, to);
+  if (error == 0) error = WriteAll(fd, bytes);
+  SyncAndRename(path, to, temporary, fd, error);
   return fd;
 }
 
@@ -143,6 +153,10 @@ TOutputFile::TOutputFile(QString path, bool continuesFile) : path_(std::move(pat
 
 TOutputFile::~TOutputFile() {
   if (file_ >= 0) ::close(file_);  // each piece was synced as it came: nothing is left to write
+  if (staged_ >= 0) {
+    ::close(staged_);
+    ::unlink(stagedName_.constData());
+  }
 }
 
 bool TOutputFile::IsStream() const { return file_ >= 0 ? stream_ : Follow(path_).IsStream(); }
@@ -190,6 +204,37 @@ void TOutputFile::Replace(const QByteArray& whole) {
   if (file_ >= 0) ::close(file_);
   file_ = fd;
   length_ = whole.size();
+}
+
+void TOutputFile::Stage(const QByteArray& part) {
+  if (!stageFailure_.isEmpty()) throw Exception(stageFailure_);
+  try {
+    if (SentToStream(part)) return;
+    if (staged_ < 0) {
+      const Destination to = Follow(path_);
+      auto [temporary, fd] = CreateBeside(path_, to);
+      staged_ = fd;
+      stagedName_ = temporary;
+      if (const int error = TakeOver(fd, to)) Fail(path_, error);
+    }
+    if (const int error = WriteAll(staged_, part)) Fail(path_, error);
+  } catch (const Exception& e) {
+    stageFailure_ = e.Message();
+    throw;
+  }
+}
+
+void TOutputFile::Commit() {
+  if (!stageFailure_.isEmpty()) throw Exception(stageFailure_);
+  if (staged_ < 0) return;
+  const int fd = std::exchange(staged_, -1);
+  try {
+    SyncAndRename(path_, Follow(path_), std::exchange(stagedName_, {}), fd, 0);
+  } catch (const Exception& e) {
+    stageFailure_ = e.Message();
+    throw;
+  }
+  ::close(fd);
 }
 
 void WriteOutputFile(const QString& path, const QByteArray& bytes) { TOutputFile(path).Replace(bytes); }

@@ -7,7 +7,10 @@
 //   and then renamed over it: the file holds what it held before or the new piece, never a part of it,
 //   and keeps its permissions. The pieces that follow are added to that file and synced; one that
 //   fails is cut off again, so the file holds whole pieces only;
-// - a symbolic link leads to what it points at, written by the same rules; the link itself stays.
+// - a symbolic link leads to what it points at, written by the same rules; the link itself stays;
+// - an output built in parts (`Stage`) has them written into the temporary file as they come and becomes
+//   the output only at `Commit`, synced and renamed as a whole output is; until then the path keeps what
+//   it held, and an output never committed leaves no temporary file behind.
 // Nothing at the path is ever removed. Every write, the sync, the close and the rename are checked: a
 // short write, a full disk or an I/O error raise Exception("Não foi possível gravar o arquivo PATH:
 // REASON"), the system's reason, and leave no partial file behind.
@@ -31,6 +34,11 @@ class TOutputFile {
   void Append(const QByteArray& piece);
   // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
   void Replace(const QByteArray& whole);
+  // The next part of a whole output that `Commit` will make the output (to a device or a pipe: sent as
+  // it comes). A failed part fails every later part and the commit, with the same reason.
+  void Stage(const QByteArray& part);
+  // The parts staged since the last commit are now the output: synced, then renamed over the path.
+  void Commit();
 
  private:
   // Sends the piece when the output is a device or a pipe; false when it is a regular file.
@@ -41,6 +49,9 @@ class TOutputFile {
   int file_ = -1;        // the file, device or pipe this output wrote, kept open for the pieces that follow
   bool stream_ = false;  // file_ is a device or a pipe
   qint64 length_ = 0;    // what a regular file holds of whole pieces
+  int staged_ = -1;      // the temporary file the staged parts go to, until the commit renames it
+  QByteArray stagedName_;
+  QString stageFailure_;  // why a part could not be staged: the parts that follow and the commit fail with it
 };
 
 // The whole of `bytes` as the output at `path`.

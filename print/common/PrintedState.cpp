@@ -1,9 +1,14 @@
 #include "print/common/PrintedState.h"
 
+#include "platform/rdprint/Output.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
 
 namespace talvo {
+
+namespace {
+QString Desmarcados() { return QStringLiteral(" Nenhum documento foi marcado como impresso."); }
+}  // namespace
 
 TEstadoAposSaida::TEstadoAposSaida(rdprint::TRDprint& rd, bool tambemNaPrevia, bool numaTransacao)
     : rd_(rd), tambemNaPrevia_(tambemNaPrevia), numaTransacao_(numaTransacao) {}
@@ -22,14 +27,39 @@ void TEstadoAposSaida::Fecha() {
     throw;
   } catch (rtl::Exception& e) {
     // The same exception goes on, so that the host still knows what failed.
-    if (!pendentes.empty()) e.SetMessage(e.Message() + QStringLiteral(" Nenhum documento foi marcado como impresso."));
+    if (!pendentes.empty() || !aguardamOFim_.empty()) e.SetMessage(e.Message() + Desmarcados());
     throw;
   }
   if (!aceita && !tambemNaPrevia_) return;
-  const auto grava = [&pendentes] {
-    for (const TGravacao& gravacao : pendentes) gravacao();
+  const rdprint::Sink* saida = rdprint::OutputRedirect::Current();
+  if (saida && saida->WrittenAtFinish()) {
+    if (!pendentes.empty()) aguardamOFim_.push_back(std::move(pendentes));
+    return;
+  }
+  Executa(pendentes);
+}
+
+void TEstadoAposSaida::Conclui() {
+  // A cycle whose reports write nothing leaves the file to whoever made the outputs.
+  if (aguardamOFim_.empty()) return;
+  const std::vector<std::vector<TGravacao>> aceitos = std::move(aguardamOFim_);
+  aguardamOFim_.clear();
+  try {
+    if (rdprint::Sink* saida = rdprint::OutputRedirect::Current()) saida->Finish();
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (rtl::Exception& e) {
+    e.SetMessage(e.Message() + Desmarcados());
+    throw;
+  }
+  for (const std::vector<TGravacao>& gravacoes : aceitos) Executa(gravacoes);
+}
+
+void TEstadoAposSaida::Executa(const std::vector<TGravacao>& gravacoes) const {
+  const auto grava = [&gravacoes] {
+    for (const TGravacao& gravacao : gravacoes) gravacao();
   };
-  if (numaTransacao_ && !pendentes.empty())
+  if (numaTransacao_ && !gravacoes.empty())
     EmUmaTransacao(grava);
   else
     grava();
