@@ -4,7 +4,9 @@
 # figures within its own run.
 # usage: bench/run_all.sh [BUILD_DIR]        (default: build)
 #   WITH_SCRIPTS=1  also the build's and the tests' own times (bench/build_times.sh, bench/test_times.sh),
-#                   which build fresh clones and run the whole suite
+#                   which build fresh clones and run the whole suite, and the host's prints into one PDF
+#                   and their memory by family (bench/host_print/pdf_table.sh, memory_table.sh), which
+#                   print thousands of documents
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -24,6 +26,8 @@ done
 if [ "${WITH_SCRIPTS:-0}" = 1 ]; then
   run build_times.sh bash "$here/bench/build_times.sh"
   run test_times.sh bash "$here/bench/test_times.sh" "$build"
+  run pdf_table.sh bash "$here/bench/host_print/pdf_table.sh" "$build"
+  run memory_table.sh bash "$here/bench/host_print/memory_table.sh" "$build"
 fi
 echo
 if [ ${#missed[@]} -eq 0 ]; then

@@ -18,29 +18,25 @@ void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator) {
 }
 
 Outputs::Recorder::Recorder(const OutputFiles& files, std::function<void(int)> accepted)
-    : told_(std::move(accepted)), printer_(files.printer) {
+    : told_(std::move(accepted)), printer_(files.printer), pdfPath_(files.pdf) {
   for (auto [file, path] : {std::pair{&cells_, files.cells}, std::pair{&text_, files.text}, std::pair{&pdf_, files.pdf},
                             std::pair{&escp_, files.escp}})
     if (!path.isEmpty()) file->emplace(path);
 }
 
-void Outputs::Recorder::Write(const rdprint::Document& document) { Take(rdprint::Document(document)); }
-
-void Outputs::Recorder::Take(rdprint::Document&& document) {
+void Outputs::Recorder::Write(const rdprint::Document& document) {
   if (!printer_.isEmpty()) rdprint::PrinterSink(printer_).Write(document);
-  const bool pdfFile = pdf_ && !pdf_->output.IsStream();
-  if (pdfFile) {
-    // A PDF file holds one document: written anew with every report of the call.
-    std::vector<rdprint::Document> all = forPdf_;
-    all.push_back(document);
-    pdf_->output.Replace(rdprint::PdfBytes(Joined(all)));
+  if (pdf_ && !pdfFile_ && !pdf_->output.IsStream()) pdfFile_.emplace(pdfPath_);
+  if (pdfFile_) {
+    if (pdfFinished_)
+      throw rtl::Exception(QStringLiteral("the PDF file was finished already; a later report cannot join it"));
+    pdfFile_->Add(document);
   } else if (pdf_) {
     pdf_->output.Append(rdprint::PdfBytes(document));
   }
   if (cells_) cells_->Add(rdprint::CellDumpUtf8(document), "\n");
   if (text_) text_->Add(PagesAsText({document}).toUtf8(), "\f");
   if (escp_) escp_->Add(rdprint::EscpBytes(document), {});
-  if (pdfFile) forPdf_.push_back(std::move(document));
   ++accepted;
   Accepted();
 }
@@ -48,6 +44,12 @@ void Outputs::Recorder::Take(rdprint::Document&& document) {
 void Outputs::Recorder::Accepted() {
   ++pieces_;
   if (told_) told_(pieces_);
+}
+
+void Outputs::Recorder::Finish() {
+  if (!pdfFile_ || pdfFinished_) return;
+  pdfFinished_ = true;
+  pdfFile_->Finish();
 }
 
 bool Outputs::Recorder::WriteText(const rdprint::TextJob& job) {
@@ -74,19 +76,6 @@ QString PagesAsText(const std::vector<rdprint::Document>& reports) {
       }
     }
   return text;
-}
-
-rdprint::Document Joined(const std::vector<rdprint::Document>& reports) {
-  rdprint::Document all;
-  if (reports.empty()) return all;
-  all = reports.front();
-  for (std::size_t i = 1; i < reports.size(); ++i) {
-    const rdprint::Document& d = reports[i];
-    if (d.lines != all.lines || d.columns != all.columns || d.lpp != all.lpp || d.defaultPitch != all.defaultPitch)
-      throw rtl::Exception(QStringLiteral("the reports have different page sizes and cannot share one file"));
-    all.pages.insert(all.pages.end(), d.pages.begin(), d.pages.end());
-  }
-  return all;
 }
 
 QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs) {

@@ -4,9 +4,12 @@
 // sends (to the text file and, as the bytes the printer would get, to the raw file). A report or job
 // that a file refuses fails where the library closes or sends it, so that its documents stay unprinted;
 // each file holds the reports and jobs accepted before, in the order they came, and is written by the
-// rules of platform/rtl/OutputFile.h.
+// rules of platform/rtl/OutputFile.h. A PDF file is one document of all the call's reports: their pages
+// are drawn into it as they come and it becomes the file only at `Finish`, so that its reports count as
+// written then (rdprint::Sink::WrittenAtFinish).
 
 #include "platform/rdprint/Output.h"
+#include "platform/rdprint/PdfFile.h"
 #include "platform/rtl/OutputFile.h"
 
 #include <QString>
@@ -30,6 +33,9 @@ class Outputs {
   explicit Outputs(OutputFiles files, std::function<void(int)> accepted = {});
   // The reports accepted so far.
   int Reports() const { return recorder_.accepted; }
+  // Makes every file whole with the reports taken so far (the library's print cycle has done so already
+  // when it wrote its documents' state); rtl::Exception when one cannot be written.
+  void Finish() { recorder_.Finish(); }
 
  private:
   // A file asked for, and whether it holds anything yet.
@@ -45,19 +51,21 @@ class Outputs {
    public:
     Recorder(const OutputFiles& files, std::function<void(int)> accepted);
     void Write(const rdprint::Document& document) override;
-    void Take(rdprint::Document&& document) override;
     bool WriteText(const rdprint::TextJob& job) override;
+    bool WrittenAtFinish() const override { return pdfFile_.has_value(); }
+    void Finish() override;
     int accepted = 0;
 
    private:
     void Accepted();
     std::function<void(int)> told_;
     int pieces_ = 0;  // reports and plain-text jobs
-    QString printer_;
+    QString printer_, pdfPath_;
     std::optional<File> cells_, text_, pdf_, escp_;
-    // Kept for a PDF file only, which is written anew from all of them: every other output takes a
-    // report as it closes, so that a call's memory does not grow with its reports.
-    std::vector<rdprint::Document> forPdf_;
+    // The PDF when its path is a file (to a device or a pipe each report is a PDF of its own, sent as it
+    // closes); made at the first report, finished once.
+    std::optional<rdprint::PdfFile> pdfFile_;
+    bool pdfFinished_ = false;
   };
 
   Recorder recorder_;
@@ -69,7 +77,5 @@ class Outputs {
 QString PagesAsText(const std::vector<rdprint::Document>& reports);
 // The lines of each plain-text job as it was sent, printer codes included; jobs separated by a form feed.
 QString TextJobsAsText(const std::vector<rdprint::TextJob>& jobs);
-// The reports as one: their pages in order. rtl::Exception when their page geometries differ.
-rdprint::Document Joined(const std::vector<rdprint::Document>& reports);
 
 }  // namespace host

@@ -71,6 +71,18 @@ int WarnOfUnknownKeys(HostDatabase& database, const EditionRow& row, const Print
   return known;
 }
 
+// The files hold what a failed call had output before it failed; a file that cannot be written says so beside the
+// failure.
+void FinishAfterFailure(std::optional<Outputs>& outputs, rtl::Exception& failure) {
+  if (!outputs) return;
+  try {
+    outputs->Finish();
+  } catch (const rtl::Exception& e) {
+    if (dynamic_cast<const rtl::EAbort*>(&failure)) throw;  // a silent end must not hide a file not written
+    failure.SetMessage(failure.Message() + u' ' + e.Message());
+  }
+}
+
 }  // namespace
 
 int RunPrint(const Arguments& args, Streams io) { return RunPrintWith(DefaultLibraryPath(), args, io); }
@@ -112,10 +124,12 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
     status = CallLibrary(io.err, responder, [&] {
       try {
         written = kind.call(entry, request, database);
-      } catch (const rdprint::ENoPrinter&) {
-        noPrinter = true;
+      } catch (rtl::Exception& e) {
+        noPrinter = dynamic_cast<const rdprint::ENoPrinter*>(&e) != nullptr;
+        FinishAfterFailure(outputs, e);
         throw;
       }
+      if (outputs) outputs->Finish();
     });
     for (const auto& [name, value] : written) io.out << name << '=' << value << '\n';
     io.out.flush();

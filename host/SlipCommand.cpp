@@ -9,6 +9,7 @@
 #include "billing/slipengine/Registro.h"
 #include "billing/slipengine/forms/Escolha.h"
 #include "billing/slipengine/forms/Saidas.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/OutputFile.h"
 
@@ -69,16 +70,19 @@ int RunSlip(const Arguments& args, Streams io) {
   HostDatabase database(*connection);
   HostResponder responder(io.err, {}, false);
 
-  // Every slip is filled before any is written: a refused title leaves no output behind.
+  // Every slip is filled before any is written: a refused title leaves no output behind. A filled slip is
+  // let go at once and filled again where it is written, so that the call's memory does not grow with them.
   std::vector<std::unique_ptr<talvo::slip::TcbTitulo>> titles;
-  std::vector<std::unique_ptr<talvo::slip::forms::TFormularioBoleto>> slips;
+  const auto filled = [&](std::size_t i) {
+    try {
+      return talvo::slip::forms::BoletoPreenchido(*titles[i]);
+    } catch (const rtl::Exception& e) {
+      throw rtl::Exception(QStringLiteral("slip: title %1: %2").arg(keys[qsizetype(i)]).arg(e.Message()));
+    }
+  };
   for (qint64 key : keys) {
     titles.push_back(ReadSlipTitle(database, key));
-    try {
-      slips.push_back(talvo::slip::forms::BoletoPreenchido(*titles.back()));
-    } catch (const rtl::Exception& e) {
-      throw rtl::Exception(QStringLiteral("slip: title %1: %2").arg(key).arg(e.Message()));
-    }
+    filled(titles.size() - 1);
   }
   const QByteArray remittanceFile = remittance.isEmpty() ? QByteArray() : Remittance(titles, layout, fileNumber);
   const auto save = [](const QImage& picture, const QString& path) {
@@ -99,17 +103,18 @@ int RunSlip(const Arguments& args, Streams io) {
       throw rtl::Exception(QStringLiteral("slip: cannot read %1: %2").arg(written.fileName(), written.errorString()));
     rtl::WriteOutputFile(pdf, written.readAll());
   } else if (!pdf.isEmpty()) {
-    std::vector<QPicture> pages;
-    for (const auto& slip : slips)
-      for (QPicture& page : slip->Prepare().pages) pages.push_back(std::move(page));
-    slips.front()->SavePages(pages, pdf);
+    const auto first = filled(0);
+    report::TPdfFile file(*first, pdf);
+    for (std::size_t i = 0; i < titles.size(); ++i) file.Add(filled(i)->Prepare().pages);
+    file.Finish();
   }
   if (!remittance.isEmpty()) {
     WriteWholeFile(remittance, remittanceFile);
     io.out << "Remittance " << remittance << ": " << LayoutName(layout) << " of bank "
            << titles.front()->Cedente->ContaBancaria->Banco.Codigo() << ", " << titles.size() << " titles\n";
   }
-  for (const auto& slip : slips) {
+  for (std::size_t i = 0; (preview || !printer.isEmpty()) && i < titles.size(); ++i) {
+    const auto slip = filled(i);
     if (preview) slip->Preview(slip->Titulo);
     if (!printer.isEmpty()) {
       slip->PrinterName = printer;

@@ -10,10 +10,10 @@
 namespace rdprint {
 
 QByteArray PdfBytes(const Document& document) {
-  constexpr int kDpi = 300;
-  return ui::PdfInMemory(
-      QPageSize(PageSizeInches(document), QPageSize::Inch, QString(), QPageSize::ExactMatch), kDpi,
-      [&](QPdfWriter& writer) { PaintPages(writer, document, kDpi, QStringLiteral("Não foi possível gerar o PDF.")); });
+  return ui::PdfInMemory(QPageSize(PageSizeInches(document), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                         kPdfDpi, [&](QPdfWriter& writer) {
+                           PaintPages(writer, document, kPdfDpi, QStringLiteral("Não foi possível gerar o PDF."));
+                         });
 }
 
 void PdfSink::Write(const Document& document) { rtl::WriteOutputFile(path_, PdfBytes(document)); }

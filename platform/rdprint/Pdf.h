@@ -7,6 +7,9 @@
 
 namespace rdprint {
 
+// Device units per inch of every PDF page.
+constexpr int kPdfDpi = 300;
+
 QByteArray PdfBytes(const Document& document);
 
 // Writes the file by the rules of platform/rtl/OutputFile.h.

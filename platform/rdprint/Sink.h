@@ -22,6 +22,11 @@ class Sink {
   virtual void Take(Document&& document) { Write(document); }
   // Takes a plain-text job in place of the printer, or returns false to leave it to the printer.
   virtual bool WriteText(const TextJob&) { return false; }
+  // True while a report taken counts as written only once `Finish` has made the outputs whole (a PDF
+  // that holds every report of the call), not when it is taken.
+  virtual bool WrittenAtFinish() const { return false; }
+  // Makes every output whole with the reports taken so far; rtl::Exception when one cannot be written.
+  virtual void Finish() {}
 };
 
 }  // namespace rdprint

@@ -8,6 +8,7 @@
 #include "platform/ui/PagePreview.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/Responder.h"
+#include "platform/ui/StagedPdf.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -142,9 +143,7 @@ void TReport::PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& 
 void TReport::SavePdf(const QString& path) { SavePages(Prepare().pages, path); }
 
 namespace {
-
 constexpr int kPdfDpi = 300;
-
 }  // namespace
 
 QByteArray TReport::PdfOf(const std::vector<QPicture>& pages) const {
@@ -155,7 +154,36 @@ QByteArray TReport::PdfOf(const std::vector<QPicture>& pages) const {
 }
 
 void TReport::SavePages(const std::vector<QPicture>& pages, const QString& path) const {
-  rtl::WriteOutputFile(path, PdfOf(pages));
+  TPdfFile file(*this, path);
+  file.Add(pages);
+  file.Finish();
+}
+
+// The margins are drawn into the pages.
+TPdfFile::TPdfFile(const TReport& form, const QString& path) : form_(form), file_(path) {}
+
+TPdfFile::~TPdfFile() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void TPdfFile::Add(const std::vector<QPicture>& pages) {
+  if (!pdf_) {
+    pdf_ = std::make_unique<ui::StagedPdf>(file_, form_.PageSize, kPdfDpi);
+    if (!ui::BeginPainting(painter_, pdf_->Writer()))
+      throw rtl::Exception(QStringLiteral("Não foi possível gerar o PDF."));
+  }
+  for (const QPicture& page : pages) {
+    if (!empty_) pdf_->Writer().newPage();
+    empty_ = false;
+    form_.PlayPage(painter_, page, kPdfDpi);
+  }
+  pdf_->Check();
+}
+
+void TPdfFile::Finish() {
+  if (!pdf_) Add({});  // a file of no page is still a PDF
+  painter_.end();
+  pdf_->Finish();
 }
 
 namespace {

@@ -2,15 +2,21 @@
 // A banded report form: bands printed one below the other inside the page margins, prepared once into
 // page pictures that the preview, the printer, the PDF file and the page images all replay.
 #include "platform/rtl/Component.h"
+#include "platform/rtl/OutputFile.h"
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPainter>
 #include <QPicture>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QPainter;
 class QPagedPaintDevice;
+
+namespace ui {
+class StagedPdf;
+}
 
 namespace report {
 
@@ -71,6 +77,26 @@ class TReport : public rtl::TComponent {
   QByteArray PdfOf(const std::vector<QPicture>& pages) const;
   void PlayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, double dpi,
                  const QString& failure) const;
+};
+
+// Pages of reports of one page size drawn into one PDF file as each report is prepared, none kept; the file
+// becomes the output (by the rules of platform/rtl/OutputFile.h) only at `Finish`.
+class TPdfFile {
+ public:
+  TPdfFile(const TReport& form, const QString& path);
+  ~TPdfFile();
+  TPdfFile(const TPdfFile&) = delete;
+  TPdfFile& operator=(const TPdfFile&) = delete;
+
+  void Add(const std::vector<QPicture>& pages);
+  void Finish();
+
+ private:
+  const TReport& form_;
+  rtl::TOutputFile file_;
+  std::unique_ptr<ui::StagedPdf> pdf_;
+  QPainter painter_;
+  bool empty_ = true;
 };
 
 // Where a report's print goes instead of the system's printer while one is installed (a test's, for one).

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace rtl {
 
@@ -192,19 +193,18 @@ std::pair<QByteArray, int> CreateBeside(const QString& path, const Place& place)
   }
 }
 
-// Writes the whole of `bytes` into a temporary file beside what the path leads to and renames it over
-// that; returns the file, open for what follows.
-int WriteRegular(const QString& path, const QByteArray& bytes) {
-  const Place place = PlaceOf(path);
-  const auto [temporary, fd] = CreateBeside(path, place);
-  int error = 0;
-  if (place.status) {
-    if (::fchmod(fd, place.status->st_mode & 07777) != 0) error = errno;
-    // Only a privileged writer can keep the owner; any other makes the new file its own.
-    else if (::fchown(fd, place.status->st_uid, place.status->st_gid) != 0 && errno != EPERM)
-      error = errno;
-  }
-  if (error == 0) error = WriteAll(fd, bytes).error;
+// The temporary file takes the permissions and, where it may, the owner of the file it replaces; 0 or
+// the error that refused them, with the file left to the caller.
+int TakeOver(int fd, const Place& place) {
+  if (!place.status) return 0;
+  if (::fchmod(fd, place.status->st_mode & 07777) != 0) return errno;
+  // Only a privileged writer can keep the owner; any other makes the new file its own.
+  if (::fchown(fd, place.status->st_uid, place.status->st_gid) != 0 && errno != EPERM) return errno;
+  return 0;
+}
+
+// Syncs the temporary file and renames it over the place, the folder synced too; a failure removes it.
+void SyncAndRename(const QString& path, const Place& place, const QByteArray& temporary, int fd, int error) {
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   const int folder = place.folder.get();
   if (error == 0 && ::renameat(folder, temporary.constData(), folder, place.name.constData()) != 0) error = errno;
@@ -217,6 +217,16 @@ int WriteRegular(const QString& path, const QByteArray& bytes) {
   }
   // The rename lasts once the folder is synced too.
   ::fsync(folder);
+}
+
+// Writes the whole of `bytes` into a temporary file beside what the path leads to and renames it over
+// that; returns the file, open for what follows.
+int WriteRegular(const QString& path, const QByteArray& bytes) {
+  const Place place = PlaceOf(path);
+  const auto [temporary, fd] = CreateBeside(path, place);
+  int error = TakeOver(fd, place);
+  if (error == 0) error = WriteAll(fd, bytes).error;
+  SyncAndRename(path, place, temporary, fd, error);
   return fd;
 }
 
@@ -256,10 +266,24 @@ void AppendTo(const QString& path, int fd, const QByteArray& bytes) {
 
 }  // namespace
 
+// Where a staged output is renamed at its commit.
+namespace detail {
+struct OutputPlace {
+  Place place;
+};
+}  // namespace detail
+
 TOutputFile::TOutputFile(QString path, bool continuesFile) : path_(std::move(path)), continuesFile_(continuesFile) {}
 
 TOutputFile::~TOutputFile() {
   if (file_ >= 0) ::close(file_);  // each piece was synced as it came: nothing is left to write
+  if (staged_ >= 0) {
+    // Never committed: the temporary file goes, and the empty file made to learn where a link leads.
+    ::close(staged_);
+    const Place& place = stagedPlace_->place;
+    ::unlinkat(place.folder.get(), stagedName_.constData(), 0);
+    if (place.created) ::unlinkat(place.folder.get(), place.name.constData(), 0);
+  }
 }
 
 bool TOutputFile::IsStream() const {
@@ -309,6 +333,39 @@ void TOutputFile::Replace(const QByteArray& whole) {
   file_ = fd;
   appends_ = false;
   length_ = whole.size();
+}
+
+void TOutputFile::Stage(const QByteArray& part) {
+  if (!stageFailure_.isEmpty()) throw Exception(stageFailure_);
+  try {
+    if (SentToStream(part)) return;
+    if (staged_ < 0) {
+      auto place = std::make_unique<detail::OutputPlace>(detail::OutputPlace{PlaceOf(path_)});
+      auto [temporary, fd] = CreateBeside(path_, place->place);
+      staged_ = fd;
+      stagedName_ = temporary;
+      stagedPlace_ = std::move(place);
+      if (const int error = TakeOver(fd, stagedPlace_->place)) Fail(path_, error);
+    }
+    if (const int error = WriteAll(staged_, part).error) Fail(path_, error);
+  } catch (const Exception& e) {
+    stageFailure_ = e.Message();
+    throw;
+  }
+}
+
+void TOutputFile::Commit() {
+  if (!stageFailure_.isEmpty()) throw Exception(stageFailure_);
+  if (staged_ < 0) return;
+  const int fd = std::exchange(staged_, -1);
+  const std::unique_ptr<detail::OutputPlace> staged = std::move(stagedPlace_);
+  try {
+    SyncAndRename(path_, staged->place, std::exchange(stagedName_, {}), fd, 0);
+  } catch (const Exception& e) {
+    stageFailure_ = e.Message();
+    throw;
+  }
+  ::close(fd);
 }
 
 void WriteOutputFile(const QString& path, const QByteArray& bytes) { TOutputFile(path).Replace(bytes); }

@@ -14,14 +14,23 @@
 // - a file that an output continues (a printer port kept in a file) is never replaced: each piece is
 //   appended to it (O_APPEND) in one write under an exclusive lock, so that processes printing to it at
 //   once never lose or tear each other's pieces; a piece that fails is cut off, under the lock, while the
-//   file still ends with it, and another writer's bytes never are.
+//   file still ends with it, and another writer's bytes never are;
+// - an output built in parts (`Stage`) has them written into the temporary file as they come and becomes
+//   the output only at `Commit`, synced and renamed as a whole output is; until then the path keeps what
+//   it held, and an output never committed leaves no temporary file behind.
 // Nothing at the path is ever removed. Every write, the sync, the close and the rename are checked: a
 // short write, a full disk or an I/O error raise Exception("Não foi possível gravar o arquivo PATH:
 // REASON"), the system's reason, and leave no partial file behind.
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace rtl {
+
+namespace detail {
+struct OutputPlace;
+}
 
 class TOutputFile {
  public:
@@ -38,6 +47,11 @@ class TOutputFile {
   void Append(const QByteArray& piece);
   // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
   void Replace(const QByteArray& whole);
+  // The next part of a whole output that `Commit` will make the output (to a device or a pipe: sent as
+  // it comes). A failed part fails every later part and the commit, with the same reason.
+  void Stage(const QByteArray& part);
+  // The parts staged since the last commit are now the output: synced, then renamed over the path.
+  void Commit();
 
  private:
   // Sends the piece when the output is a device or a pipe; false when it is a regular file.
@@ -49,6 +63,10 @@ class TOutputFile {
   bool stream_ = false;   // file_ is a device or a pipe
   bool appends_ = false;  // file_ is a file this output continues, appended to
   qint64 length_ = 0;     // what a regular file holds of whole pieces
+  int staged_ = -1;       // the temporary file the staged parts go to, until the commit renames it
+  QByteArray stagedName_;
+  std::unique_ptr<detail::OutputPlace> stagedPlace_;  // where the commit renames it
+  QString stageFailure_;  // why a part could not be staged: the parts that follow and the commit fail with it
 };
 
 // The whole of `bytes` as the output at `path`.

@@ -36,6 +36,12 @@ bool BeginPainting(QPainter& painter, QPaintDevice& device) {
   return begun;
 }
 
+void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& pageSize, int dpi) {
+  writer.setResolution(dpi);
+  writer.setPageSize(pageSize);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 QByteArray PdfInMemory(const QPageSize& pageSize, int dpi, const std::function<void(QPdfWriter&)>& paint) {
   EnsureQApplication();  // fonts need the GUI application
   QByteArray bytes;
@@ -43,9 +49,7 @@ QByteArray PdfInMemory(const QPageSize& pageSize, int dpi, const std::function<v
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(dpi);
-    writer.setPageSize(pageSize);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpPdfWriter(writer, pageSize, dpi);
     paint(writer);
   }
   return bytes;

@@ -19,6 +19,9 @@ bool BeginPainting(QPainter& painter, QPaintDevice& device);
 
 // A PDF made in memory, its pages of `pageSize` without margins at `dpi` units per inch, drawn by `paint`:
 // the writer does not tell of a failed write, so the file is written where its writing is checked.
+// A PDF writer set up for pages of `pageSize` without margins at `dpi` units per inch.
+void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& pageSize, int dpi);
+
 QByteArray PdfInMemory(const QPageSize& pageSize, int dpi, const std::function<void(QPdfWriter&)>& paint);
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 // The printed state of the documents of one report, written only once the report's output has been
 // accepted (by the spooler, the port, the file). A print that fails, is refused or is stopped before that
 // leaves its documents unprinted; the numbers they were given stay theirs, so the next print takes them
-// up again and no number is lost.
+// up again and no number is lost. An output that counts as written only once the call's file is whole (a
+// PDF of all the call's reports, rdprint::Sink::WrittenAtFinish) holds the writes of every report until
+// `Conclui` has finished it.
 //
 // A write that marks a fiscal document printed runs in a transaction that first takes the invoice
 // sequence's lock and reads the document again: it goes on only when the document will carry a valid
@@ -31,9 +33,12 @@ class TEstadoAposSaida {
   // fiscal document it marks printed, checked before it as above.
   void Grava(TGravacao gravacao, std::optional<TDocumentoMarcado> documento = std::nullopt);
   bool HaGravacoes() const { return !pendentes_.empty(); }
-  // Closes the report; once its output has been accepted the held writes run. A failed output
-  // writes nothing and says so.
+  // Closes the report; once its output has been accepted the held writes run, or wait for `Conclui`
+  // when the output is written only then. A failed output writes nothing and says so.
   void Fecha();
+  // At the end of the cycle, after a failure too: the outputs that reports wait for are made whole, then
+  // the writes held for them run. A failure to finish them writes none and says so.
+  void Conclui();
   // After a failure inside a document: what it placed is taken back; the documents before it come
   // out and are written back, or the report is discarded when there are none. No report stays open.
   void Interrompe();
@@ -48,6 +53,9 @@ class TEstadoAposSaida {
     std::optional<TDocumentoMarcado> Documento;
   };
   std::vector<TPendente> pendentes_;
+  std::vector<std::vector<TPendente>> aguardamOFim_;  // each accepted report's writes
+
+  void Executa(const std::vector<TPendente>& pendentes) const;
 };
 
 }  // namespace talvo

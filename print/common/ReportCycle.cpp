@@ -73,11 +73,13 @@ bool ExecutaCiclo(const TCiclo& ciclo, rdprint::TRDprint& rd, const TPassosCiclo
     // Before its set-up a report is not output, whatever it holds.
     if (ciclo.Dialogo == TDialogo::SetupAposLeiaute) rd.Descartar();
     estado.Interrompe();
+    estado.Conclui();
     throw;
   }
   // A report opened for an empty selection holds no document: it is not fed out as a blank form.
   if (primeiro && porChamada && rd.RelatorioAberto()) rd.Descartar();
   if (rd.RelatorioAberto()) Fecha(ciclo, rd, estado, passos);
+  estado.Conclui();
   if (passos.Encerra) passos.Encerra();
   return true;
 }

@@ -220,6 +220,7 @@ void ImprimeNotaSaidaAvulsaServicoTulvena(rtl::TComponent* form, rdprint::TRDpri
                {.Seleciona =
                     [&] {
                       cabecalho.Close();
+                      cabecalho.SetUniDirectional(true);  // read once, from the first to the last
                       cabecalho.Open();
                       cabecalho.First();
                     },

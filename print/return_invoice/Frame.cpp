@@ -86,6 +86,7 @@ std::unique_ptr<db::TQuery> AbreCabecalho(const TEdicaoNotaDevolucao& edicao, ho
   if (daPropriedade)
     for (const TColunaPropriedade& coluna : ColunasPropriedade())
       cabecalho->ParamByName(coluna.Parametro).SetAsString(propriedade->FieldByName(coluna.Coluna).AsString());
+  cabecalho->SetUniDirectional(true);  // read once, from the first to the last
   cabecalho->Open();
   cabecalho->First();
   return cabecalho;

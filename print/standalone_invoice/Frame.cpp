@@ -309,6 +309,7 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                            return;
                          }
                          cabecalho = ConsultaPropria(edicao.Cabecalho.Linhas());
+                         cabecalho->SetUniDirectional(true);  // read once, from the first to the last
                          cabecalho->Open();
                          cabecalho->First();
                        },

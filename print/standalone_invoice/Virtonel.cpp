@@ -83,6 +83,7 @@ std::unique_ptr<db::TQuery> AbreCabecalho(bool novo, rtl::TComponent* owner) {
     for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
       q->ParamByName(campo).SetAsString(propriedade->FieldByName(campo).AsString());
   if (cnpj) q->ParamByName("cnpj").SetAsString(propriedade->FieldByName("cnpj").AsString());
+  q->SetUniDirectional(true);  // read once, from the first to the last
   q->Open();
   q->First();
   return q;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -22,6 +23,13 @@ namespace {
 QString ReadFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return QString();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 TEST(HostResponder, PrintsMessagesAndAnswersPrinterDialogsInOrder) {
@@ -75,12 +83,35 @@ TEST(Outputs, EveryReportOfTheCallReachesEachFile) {
     PrintTwoReports();
     EXPECT_EQ(outputs.Reports(), 2);
     EXPECT_EQ(told, (std::vector<int>{1, 2}));
+    // The PDF is one document of the call's reports: it is the file once it is whole.
+    EXPECT_FALSE(QFileInfo::exists(files.pdf));
+    outputs.Finish();
   }
   EXPECT_EQ(ReadFile(files.text), QStringLiteral("\n  um\n\n\f\n  dois\n\n"));
   const QString cells = ReadFile(files.cells);
   EXPECT_TRUE(cells.contains(QStringLiteral("um"))) << cells.toStdString();
   EXPECT_TRUE(cells.contains(QStringLiteral("dois"))) << cells.toStdString();
-  EXPECT_TRUE(ReadFile(files.pdf).startsWith(QStringLiteral("%PDF")));
+  const QStringList pages = PdfText(files.pdf).split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_EQ(pages[0].trimmed(), QStringLiteral("um"));
+  EXPECT_EQ(pages[1].trimmed(), QStringLiteral("dois"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // no temporary file is left
+}
+
+// A PDF never finished, as when the process ends before the call does, leaves the path as it was.
+TEST(Outputs, APdfNeverFinishedLeavesThePathAsItWas) {
+  QTemporaryDir dir;
+  host::OutputFiles files;
+  files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
+  QFile before(files.pdf);
+  ASSERT_TRUE(before.open(QIODevice::WriteOnly) && before.write("antes") == 5);
+  before.close();
+  {
+    host::Outputs outputs(files);
+    PrintTwoReports();
+  }
+  EXPECT_EQ(ReadFile(files.pdf), QStringLiteral("antes"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("pages.pdf")});
 }
 
 // The raw bytes of the two reports, as each closed.
@@ -158,13 +189,24 @@ TEST(Outputs, AReportAFileRefusesFailsWhereItCloses) {
   EXPECT_FALSE(rd.RelatorioAberto());
 }
 
-TEST(Outputs, ReportsOfDifferentPageSizesDoNotShareAFile) {
-  rdprint::Document a, b;
-  a.pages.resize(1);
-  b.pages.resize(2);
-  b.lines = 100;
-  EXPECT_EQ(host::Joined({a, a}).pages.size(), 2u);
-  EXPECT_THROW(host::Joined({a, b}), rtl::Exception);
+TEST(Outputs, AReportOfAnotherFormDoesNotJoinThePdf) {
+  QTemporaryDir dir;
+  host::OutputFiles files;
+  files.pdf = dir.filePath(QStringLiteral("pages.pdf"));
+  host::Outputs outputs(files);
+  rdprint::TRDprint rd;
+  for (const int lines : {3, 4}) {
+    rd.TamanhoQteLinhas = lines;
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("um"));
+    if (lines == 3)
+      rd.Fechar();
+    else
+      EXPECT_THROW(rd.Fechar(), rtl::Exception);
+  }
+  EXPECT_EQ(outputs.Reports(), 1);
+  outputs.Finish();
+  EXPECT_EQ(PdfText(files.pdf).split(u'\f', Qt::SkipEmptyParts).size(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/platform/rtl/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -303,6 +304,57 @@ TEST(OutputFile, ALinkPlantedInASharedStickyFolderIsRefusedByTheKernel) {
   EXPECT_EQ(FailureOf([&] { TOutputFile(link, true).Append("planted"); }), refused);
   EXPECT_EQ(ReadOutput(victim), "root's");
   EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A staged output is the path's only once committed: before, the path keeps what it held and the parts
+// wait in one temporary file; one that is never committed leaves nothing behind.
+TEST(OutputFile, StagedPartsBecomeTheOutputOnlyAtTheCommit) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.pdf"));
+  PutFile(path, "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+  const auto names = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+  {
+    TOutputFile output(path);
+    output.Stage("um|");
+    output.Stage("dois|");
+    EXPECT_EQ(ReadOutput(path), "old");
+    ASSERT_EQ(names().size(), 2);
+    EXPECT_TRUE(names()[1].startsWith(QStringLiteral("a.pdf.incompleto."))) << names()[1].toStdString();
+    output.Commit();
+    EXPECT_EQ(ReadOutput(path), "um|dois|");
+    EXPECT_EQ(names(), QStringList{QStringLiteral("a.pdf")});
+    output.Stage("tres|");
+  }
+  EXPECT_EQ(ReadOutput(path), "um|dois|");
+  EXPECT_EQ(names(), QStringList{QStringLiteral("a.pdf")});
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A part that does not fit fails, and so do every part after it and the commit: the path keeps what it held.
+TEST(OutputFile, AFailedStagedPartFailsTheCommitAndLeavesThePathAsItWas) {
+  PrivateDisk disk("8k");
+  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
+  const QString path = disk.Path(QStringLiteral("saida.pdf"));
+  PutFile(path, "old");
+  const QString full = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC));
+  {
+    TOutputFile output(path);
+    output.Stage("um|");
+    EXPECT_EQ(FailureOf([&] { output.Stage(QByteArray(16 * 1024, 'x')); }), full);
+    EXPECT_EQ(FailureOf([&] { output.Stage("dois|"); }), full);
+    EXPECT_EQ(FailureOf([&] { output.Commit(); }), full);
+    EXPECT_EQ(ReadOutput(path), "old");
+  }
+  EXPECT_EQ(disk.Names(), QStringList{QStringLiteral("saida.pdf")});
+  const QString missing = disk.Path(QStringLiteral("falta/saida.pdf"));
+  TOutputFile nowhere(missing);
+  EXPECT_EQ(FailureOf([&] { nowhere.Stage("um|"); }),
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(missing, ReasonOf(ENOENT)));
+  EXPECT_EQ(FailureOf([&] { nowhere.Commit(); }),
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(missing, ReasonOf(ENOENT)));
 }
 
 TEST(OutputFile, APathThatLeadsNowhereWritableFails) {
