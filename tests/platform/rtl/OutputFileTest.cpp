@@ -335,21 +335,25 @@ TEST(OutputFile, StagedPartsBecomeTheOutputOnlyAtTheCommit) {
 
 // A part that does not fit fails, and so do every part after it and the commit: the path keeps what it held.
 TEST(OutputFile, AFailedStagedPartFailsTheCommitAndLeavesThePathAsItWas) {
-  PrivateDisk disk("8k");
-  ASSERT_TRUE(disk.Error().isEmpty()) << disk.Error().toStdString();
-  const QString path = disk.Path(QStringLiteral("saida.pdf"));
+  QTemporaryDir dir;
+  const auto names = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+  const QString path = dir.filePath(QStringLiteral("saida.pdf"));
   PutFile(path, "old");
-  const QString full = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(ENOSPC));
+  const QString tooLarge = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(EFBIG));
   {
     TOutputFile output(path);
-    output.Stage("um|");
-    EXPECT_EQ(FailureOf([&] { output.Stage(QByteArray(16 * 1024, 'x')); }), full);
-    EXPECT_EQ(FailureOf([&] { output.Stage("dois|"); }), full);
-    EXPECT_EQ(FailureOf([&] { output.Commit(); }), full);
+    {
+      FileSizeLimit limit(8 * 1024);
+      ASSERT_TRUE(limit.Set());
+      output.Stage("um|");
+      EXPECT_EQ(FailureOf([&] { output.Stage(QByteArray(16 * 1024, 'x')); }), tooLarge);
+    }
+    EXPECT_EQ(FailureOf([&] { output.Stage("dois|"); }), tooLarge);
+    EXPECT_EQ(FailureOf([&] { output.Commit(); }), tooLarge);
     EXPECT_EQ(ReadOutput(path), "old");
   }
-  EXPECT_EQ(disk.Names(), QStringList{QStringLiteral("saida.pdf")});
-  const QString missing = disk.Path(QStringLiteral("falta/saida.pdf"));
+  EXPECT_EQ(names(), QStringList{QStringLiteral("saida.pdf")});
+  const QString missing = dir.filePath(QStringLiteral("falta/saida.pdf"));
   TOutputFile nowhere(missing);
   EXPECT_EQ(FailureOf([&] { nowhere.Stage("um|"); }),
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(missing, ReasonOf(ENOENT)));

@@ -146,13 +146,11 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(SaidasRecusadas()),
                          [](const ::testing::TestParamInfo<SaidaRecusada>& info) { return info.param.nome; });
 
-// A PDF of several reports that the disk cannot make whole: every report was taken as it closed, but the
-// file is not written, so no invoice of the call is marked and no file is left; once written, all are.
+// A PDF of several reports on a disk that cannot take it: no invoice of the call is marked and no file is
+// left; once written, all are.
 class PdfOfTheCall : public DemoHost {};
 
-TEST_F(PdfOfTheCall, AFileTheDiskCannotFinishMarksNoInvoiceOfTheCall) {
-  PrivateDisk disco("8k");
-  ASSERT_TRUE(disco.Error().isEmpty()) << disco.Error().toStdString();
+TEST_F(PdfOfTheCall, AFileTheDiskCannotTakeMarksNoInvoiceOfTheCall) {
   const QString estado =
       "SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1003)";
   const QString antes = Sql(estado);
@@ -160,15 +158,19 @@ TEST_F(PdfOfTheCall, AFileTheDiskCannotFinishMarksNoInvoiceOfTheCall) {
     return Executa({"print", "--db", Banco(), "ex_ImpressaoNotaSaidaFendris", "--keys", "1001,1003", "--answer", "ok",
                     "--pdf", caminho});
   };
-  const QString caminho = disco.Path("saida.pdf");
-  const Saida falhou = imprime(caminho);
+  const QString cheia = pasta.filePath("cheia");
+  const QString caminho = cheia + "/saida.pdf";
+  const Saida falhou = [&] {
+    DiscoCheio disco(cheia);
+    return imprime(caminho);
+  }();
   EXPECT_EQ(falhou.codigo, 1) << falhou.err.toStdString();
   EXPECT_TRUE(falhou.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1: %2 Nenhum documento foi "
                                                  "marcado como impresso.")
                                       .arg(caminho, QString::fromLocal8Bit(std::strerror(ENOSPC)))))
       << falhou.err.toStdString();
   EXPECT_EQ(Sql(estado), antes);
-  EXPECT_EQ(disco.Names(), QStringList());
+  EXPECT_EQ(QDir(cheia).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
 
   const Saida aceita = imprime(pasta.filePath("saida.pdf"));
   EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();
