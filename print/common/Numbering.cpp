@@ -130,17 +130,24 @@ void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()
   }
 }
 
-void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve) {
+void EscreveSeAindaVale(const QStringList& estado, double chave, const std::function<bool(db::TQuery&)>& vale,
+                        const std::function<void()>& escreve) {
   EmUmaTransacao([&] {
     TravaSequencia();
-    auto situacao =
-        ConsultaPropria({QStringLiteral("select %1 situacao from %2").arg(documento.Situacao, documento.Tabela),
-                         QStringLiteral(" where %1 = :chave").arg(documento.Chave)});
-    situacao->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
-    situacao->Open();
-    if (!situacao->IsEmpty() && situacao->FieldByName(QStringLiteral("situacao")).AsString() != QLatin1String("I"))
-      escreve();
+    auto linha = ConsultaPropria(estado);
+    linha->ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
+    linha->Open();
+    if (!linha->IsEmpty() && vale(*linha)) escreve();
   });
+}
+
+void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve) {
+  EscreveSeAindaVale(
+      {QStringLiteral("select %1 situacao from %2").arg(documento.Situacao, documento.Tabela),
+       QStringLiteral(" where %1 = :chave").arg(documento.Chave)},
+      chave,
+      [](db::TQuery& linha) { return linha.FieldByName(QStringLiteral("situacao")).AsString() != QLatin1String("I"); },
+      escreve);
 }
 
 TNumeroImpressao NumeroNaImpressao(const TDocumentoNumerado& documento, double chave, int empresa, bool reserva,

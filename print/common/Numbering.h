@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace db {
+class TQuery;
+}
+
 namespace talvo {
 
 // Where a family keeps a document's printed state ('I') and its own number.
@@ -103,6 +107,12 @@ void GravaConferida(const TDocumentoMarcado& marcado, const std::function<void()
 // `escreve` in one transaction under the sequence's lock, unless the document, read again there, is
 // gone or printed ('I') already: another workstation may have printed it since it was read.
 void EscreveSeNaoImpressa(const TDocumentoNumerado& documento, double chave, const std::function<void()>& escreve);
+
+// `escreve` in one transaction under the sequence's lock, when `estado` (bound `:chave`), read there,
+// finds the document and `vale` holds for its row: another workstation may have printed or cancelled
+// it since its header was read.
+void EscreveSeAindaVale(const QStringList& estado, double chave, const std::function<bool(db::TQuery&)>& vale,
+                        const std::function<void()>& escreve);
 
 // Shows a refusal and ends the call with the silent abort.
 [[noreturn]] void RecusaNumeracao(const QString& mensagem);

@@ -238,26 +238,32 @@ TChavesNota ChavesDaNota(TNotaImpressa& nota) {
 
 }  // namespace
 
+TEstadoAposSaida::TGravacao SeAindaNaoImpressa(TNotaImpressa& nota, TEstadoAposSaida::TGravacao grava) {
+  return [chave = Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"), grava = std::move(grava)] {
+    EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, grava);
+  };
+}
+
 TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota) {
   if (nota.RD.OpcoesPreview.Preview || nota.Impressa) return {};
   host::TF_Nota_Faturada& form = nota.Form;
   const QString serie = nota.Cabecalho.FieldByName("serie_categoria").AsString();
   const QString especie = nota.Cabecalho.FieldByName("especie_categoria").AsString();
-  return [&form, chaves = ChavesDaNota(nota), serie, especie] {
+  return SeAindaNaoImpressa(nota, [&form, chaves = ChavesDaNota(nota), serie, especie] {
     db::TQuery& q = *form.Q_Atualiza_NotaC;
     chaves.Liga(q);
     q.ParamByName("serie").SetAsString(serie);
     q.ParamByName("especie").SetAsString(especie);
     q.ExecSQL();
-  };
+  });
 }
 
 TEstadoAposSaida::TGravacao GravaPeloAtualizaNota(TNotaImpressa& nota) {
   if (nota.Impressa) return {};
-  return [&form = nota.Form, chaves = ChavesDaNota(nota)] {
+  return SeAindaNaoImpressa(nota, [&form = nota.Form, chaves = ChavesDaNota(nota)] {
     chaves.Liga(*form.Q_Atualiza_Nota);
     form.Q_Atualiza_Nota->ExecSQL();
-  };
+  });
 }
 
 TFonte TituloDaNota() {

@@ -74,6 +74,9 @@ TBloco ItensPelosMetodos(const QStringList& metodos);
 void RecusaAcimaDoLimite(TNotaImpressa& nota);
 // The fiscal observations through the edition's slicer, from the line after the items.
 void ObservacoesFatiadas(TNotaImpressa& nota);
+// `grava`, the state write of an invoice that was not printed when its header was read, made only if
+// it is still not printed under the lock: another workstation may have printed it since.
+TEstadoAposSaida::TGravacao SeAindaNaoImpressa(TNotaImpressa& nota, TEstadoAposSaida::TGravacao grava);
 // The printed state to write once the report's output is accepted; none in preview or for a reprint.
 TEstadoAposSaida::TGravacao GravaEstadoNotaC(TNotaImpressa& nota);
 // The host form's Q_Atualiza_Nota for every invoice printed now; none for a reprint, which keeps its number,

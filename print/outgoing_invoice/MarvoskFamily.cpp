@@ -91,7 +91,7 @@ TNotaImpressa ImprimeNota(const TEdicaoMarvosk& e, host::TF_Nota_Faturada& form,
 // company's numbering, preview or not.
 TEstadoAposSaida::TGravacao GravaEstadoMarvosk(TNotaImpressa& nota) {
   if (nota.Impressa) return {};
-  return GravaEstadoComSerie({}, nota, SerieDaNumeracao);
+  return SeAindaNaoImpressa(nota, GravaEstadoComSerie({}, nota, SerieDaNumeracao));
 }
 
 }  // namespace

@@ -193,6 +193,20 @@ TEstadoAposSaida::TGravacao GravaEstadoDevolucao(TDevolucaoImpressa& devolucao) 
   };
 }
 
+namespace {
+
+// The state write the header row asks for, made only if the return and its entry invoice, read again
+// under the lock, still ask for it: another workstation may have cancelled or printed either since.
+TEstadoAposSaida::TGravacao GravacaoConferida(const TEdicaoNotaDevolucao& edicao, TDevolucaoImpressa& devolucao) {
+  if (!edicao.AtualizaEstado(devolucao.Cabecalho)) return {};
+  TEstadoAposSaida::TGravacao grava = edicao.GravaEstado(devolucao);
+  if (!grava) return {};
+  return [grava = std::move(grava), vale = edicao.AtualizaEstado, id = IdDevolucao(devolucao.Cabecalho),
+          estado = Comentada(ConsultaEstado(), edicao.Programa)] { EscreveSeAindaVale(estado, id, vale, grava); };
+}
+
+}  // namespace
+
 TLeiaute Leiaute(const TEdicaoNotaDevolucao& e) {
   const auto itens = PorLinha(e.BaseItens, e.MaximoLinhasItens);
   TLeiaute leiaute{e.Geometria->Linhas,
@@ -218,11 +232,7 @@ void ImprimeNotaDevolucao(const TEdicaoNotaDevolucao& edicao, host::TF_Devolucao
                    .Seleciona = [&] { cabecalho = AbreCabecalho(edicao, form); },
                    .Fim = [&] { return cabecalho->Eof(); },
                    .Imprime = [&] { devolucao = ImprimeDevolucao(edicao, form, rd, *cabecalho, itens); },
-                   .Grava =
-                       [&] {
-                         return edicao.AtualizaEstado(*cabecalho) ? edicao.GravaEstado(*devolucao)
-                                                                  : TEstadoAposSaida::TGravacao();
-                       },
+                   .Grava = [&] { return GravacaoConferida(edicao, *devolucao); },
                    .Documento = [&] { return DevolucaoMarcada(*cabecalho, devolucao->Numero); },
                    .Proximo = [&] { cabecalho->Next(); },
                    .Encerra = [&] { cabecalho->Close(); },

@@ -473,6 +473,13 @@ QStringList ConsultaItensCom(const TVarianteItens& variante) {
   return sql;
 }
 
+QStringList ConsultaEstado() {
+  return {"SELECT DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,", "       NOTA_ENTRADA.SITUACAO",
+          "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE, TALVO_MAT.NOTA_ENTRADA",
+          " WHERE NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA",
+          "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE = :chave"};
+}
+
 QStringList BlocoEstado() {
   return {" BEGIN  ",
           "  UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE  ",

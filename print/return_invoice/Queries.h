@@ -80,6 +80,10 @@ struct TVarianteItens {
 };
 QStringList ConsultaItensCom(const TVarianteItens& variante);
 
+// The return's and its entry invoice's states as the header names them (SITUACAO_DEVOLUCAO, SITUACAO);
+// :chave, the return.
+QStringList ConsultaEstado();
+
 // Marks the return printed with its entry-invoice number and raises the company's last number to it;
 // :nota, :empresa, :ID_DEVOLUCAO_CLIENTE.
 QStringList BlocoEstado();

@@ -47,12 +47,15 @@ void ImprimeFaturas(TNotaAvulsa& nota) {
 TEstadoAposSaida::TGravacao GravaEstado(db::TQuery& cabecalho, double numero, bool numerada) {
   const double chave = Chave(cabecalho);
   const double empresa = cabecalho.FieldByName("CODIGO_EMPRESA").AsFloat();
+  // Another workstation may have printed the invoice since its header was read.
   return [chave, numero, empresa, numerada] {
-    auto q = ConsultaPropria(AtualizaNota(numerada));
-    q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
-    q->ParamByName("nota").SetAsFloat(numero);
-    q->ParamByName("empresa").SetAsFloat(empresa);
-    q->ExecSQL();
+    EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, [&] {
+      auto q = ConsultaPropria(AtualizaNota(numerada));
+      q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+      q->ParamByName("nota").SetAsFloat(numero);
+      q->ParamByName("empresa").SetAsFloat(empresa);
+      q->ExecSQL();
+    });
   };
 }
 
@@ -319,8 +322,13 @@ void ImprimeNotaAvulsa(const TEdicaoNotaAvulsa& edicao, rtl::TComponent* owner, 
                      if (edicao.NumeraAntes && !edicao.Atualiza) return [] {};
                      if (edicao.Atualiza) {
                        if (n.Impressa && !edicao.GravaImpressas) return {};
-                       return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero] {
-                         atualiza(chave, numero);
+                       return [atualiza = edicao.Atualiza, chave = Chave(*cabecalho), numero = n.Numero,
+                               todas = edicao.GravaImpressas] {
+                         const auto escreve = [&] { atualiza(chave, numero); };
+                         if (todas)
+                           escreve();
+                         else
+                           EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, escreve);
                        };
                      }
                      return n.Impressa ? TEstadoAposSaida::TGravacao() : GravaEstado(*cabecalho, n.Numero, n.Numerada);

@@ -5,6 +5,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/outgoing_invoice/Frame.h"
+#include "tests/print/common/ChangeOnOutput.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -200,6 +201,21 @@ TEST_F(Frame, AFailedOutputLeavesTheInvoiceUnprintedUnderItsBoundNumber) {
   Imprime();
   EXPECT_EQ(f.Texto(0, 1, 30), "000042");
   EXPECT_EQ(Situacao(101), "I");
+  EXPECT_EQ(Sequencia(), 42);
+}
+
+// Another workstation printed the invoice under a number of the host's while this run's report went out:
+// the state write, reading it again under the lock, leaves it printed under that number.
+TEST_F(Frame, AnInvoicePrintedElsewhereBeforeTheWriteBackKeepsTheOtherPrintsNumber) {
+  f.Seleciona({101});
+  ChangeOnOutput saida([&] {
+    f.db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 77 WHERE SEQUENCIAL_NOTA_SAIDA = 101");
+  });
+  rdprint::OutputRedirect desvio(saida);
+  Imprime();
+  ASSERT_EQ(saida.documents.size(), 1u);
+  EXPECT_EQ(Situacao(101), "I");
+  EXPECT_EQ(Numero(101).toInt(), 77);
   EXPECT_EQ(Sequencia(), 42);
 }
 

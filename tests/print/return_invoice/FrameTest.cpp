@@ -1,9 +1,11 @@
 // The return-invoice frame on the stand-in database: which returns are written back, the item-area
 // limit, the printer set-up, refusals and what becomes of the report after them.
 #include "ReturnFixture.h"
+#include "tests/print/common/ChangeOnOutput.h"
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
+#include "print/return_invoice/MarvoskTrumbelo.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -139,6 +141,43 @@ TEST_F(Frame, PrintedOrCancelledReturnWithoutNumberStillPrints) {
   EXPECT_EQ(f.Paginas(), 2u);
   EXPECT_EQ(f.Texto(3, 120, 0), "000000");
   EXPECT_EQ(Sequencia(), 100);
+}
+
+// What the state write finds under the lock decides it, not the header read when the return was selected:
+// a return cancelled or printed elsewhere meanwhile, or whose entry invoice was cancelled, is left as the
+// other workstation left it, the company's sequence untouched.
+TEST_F(Frame, ReturnCancelledOrPrintedElsewhereAfterItsLayoutIsNotWrittenBack) {
+  const struct {
+    const char* caso;
+    ReturnFixture::TRotina rotina;
+    const char* muda;
+    const char* estado;
+    int sequencia;
+  } casos[] = {
+      {"nothing changed", talvo::ImprimeNotaDevolucaoSorvaneTossin, "SELECT 1", "I/123", 123},
+      {"return cancelled", talvo::ImprimeNotaDevolucaoSorvaneTossin,
+       "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'C' WHERE ID_DEVOLUCAO_CLIENTE = 1", "C/", 100},
+      {"return printed under another number", talvo::ImprimeNotaDevolucaoSorvaneTossin,
+       "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = 555 "
+       "WHERE ID_DEVOLUCAO_CLIENTE = 1",
+       "I/555", 100},
+      {"entry invoice cancelled", talvo::ImprimeNotaDevolucaoMarvosk,
+       "UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 301", "A/", 100},
+  };
+  for (const auto& caso : casos) {
+    f.db.RunScript(
+        "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL "
+        "WHERE ID_DEVOLUCAO_CLIENTE = 1;"
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 301;"
+        "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 100");
+    ChangeOnOutput saida([&] { f.db.RunScript(caso.muda); });
+    rdprint::OutputRedirect redirect(saida);
+    f.Seleciona({1});
+    f.Imprime(caso.rotina);
+    EXPECT_EQ(saida.documents.size(), 1u) << caso.caso;
+    EXPECT_EQ(f.Estado(1), QString(caso.estado)) << caso.caso;
+    EXPECT_EQ(Sequencia(), caso.sequencia) << caso.caso;
+  }
 }
 
 TEST_F(Frame, DatabaseErrorPassesOnAndLeavesNoReportOpen) {

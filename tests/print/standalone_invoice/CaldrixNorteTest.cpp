@@ -2,6 +2,7 @@
 // every page, the items run on with the totals carried out and brought in, the boxes of a page left struck
 // out; hostrel's form two lines lower with fourteen rows.
 #include "StandaloneFixture.h"
+#include "tests/print/common/ChangeOnOutput.h"
 
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
@@ -452,6 +453,21 @@ TEST_F(CaldrixNorte, AnInvoicePrintedMeanwhileKeepsItsNumber) {
   EXPECT_EQ(Texto(2, 88, 1), "000777");
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 102").toInt(), 777);
   EXPECT_EQ(Sequencia(1).toInt(), 4001);
+}
+
+// With the office controlling the forms, another workstation printed the invoice under the number the
+// office corrected while this run's report went out: the state write, reading it again under the lock,
+// leaves it and the company's sequence as they stand.
+TEST_F(CaldrixNorte, AnInvoicePrintedElsewhereBeforeTheWriteBackIsLeftAsItStands) {
+  Itens(1);
+  Run("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4567; UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+  ChangeOnOutput saida([&] { Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 3990"); });
+  rdprint::OutputRedirect redirect(saida);
+  Imprime(Caldrix);
+  ASSERT_EQ(saida.documents.size(), 1u);
+  EXPECT_EQ(Situacao(101), "I");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 3990);
+  EXPECT_EQ(Sequencia(1).toInt(), 4000);
 }
 
 TEST_F(CaldrixNorte, ACancelledDialogOpensNothingAndWritesNothing) {
