@@ -7,13 +7,18 @@
 #include "platform/rdprint/TextGrid.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <utility>
+
 namespace host {
 
 Outputs::Outputs(OutputFiles files, std::function<void(int)> accepted)
     : recorder_(files, std::move(accepted)), redirect_(recorder_) {}
 
-void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator) {
-  output.Append(written ? separator + piece : piece);
+void Outputs::File::Add(const QByteArray& piece, const QByteArray& separator) { Add(rtl::OnePart(piece), separator); }
+
+void Outputs::File::Add(const rtl::TOutputFile::Parts& piece, const QByteArray& separator) {
+  bool separated = !written || separator.isEmpty();
+  output.Append([&] { return std::exchange(separated, true) ? piece() : separator; });
   written = true;
 }
 
@@ -34,7 +39,7 @@ void Outputs::Recorder::Write(const rdprint::Document& document) {
   } else if (pdf_) {
     pdf_->output.Append(rdprint::PdfBytes(document));
   }
-  if (cells_) cells_->Add(rdprint::CellDumpUtf8(document), "\n");
+  if (cells_) cells_->Add(rdprint::CellDumpParts(document), "\n");
   if (text_) text_->Add(PagesAsText({document}).toUtf8(), "\f");
   if (escp_) escp_->Add(rdprint::EscpBytes(document), {});
   ++accepted;

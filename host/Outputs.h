@@ -43,6 +43,7 @@ class Outputs {
     explicit File(const QString& path) : output(path) {}
     // The piece after what the file holds, with the separator between them.
     void Add(const QByteArray& piece, const QByteArray& separator);
+    void Add(const rtl::TOutputFile::Parts& piece, const QByteArray& separator);
     rtl::TOutputFile output;
     bool written = false;
   };

@@ -56,17 +56,19 @@ bool IsAscii(const QString& text) {
 
 constexpr qsizetype kFieldsPerCell = 4 * 21 + 1;  // four numbers of up to 20 characters, their tabs, the line's end
 
-// Every cell a line, written into room taken once for the longest form: a print dumps hundreds of cells
-// per document. `writeText` writes a cell's text at `at` (it may grow `out`) and returns the end.
+// Every cell of pages [first, last) a line, written into room taken once for the longest form: a print
+// dumps hundreds of cells per document. `writeText` writes a cell's text at `at` (it may grow `out`) and
+// returns the end.
 template <typename Out, typename WriteText>
-Out Lines(const Document& document, WriteText writeText) {
+Out Lines(const Document& document, std::size_t first, std::size_t last, WriteText writeText) {
   using Char = std::remove_pointer_t<decltype(std::declval<Out&>().data())>;
   qsizetype room = 0;
-  for (const auto& page : document.pages)
-    for (const Placement& cell : page) room += kFieldsPerCell + 2 * cell.text.size();  // every character escaped
+  for (std::size_t p = first; p < last; ++p)
+    for (const Placement& cell : document.pages[p])
+      room += kFieldsPerCell + 2 * cell.text.size();  // every character escaped
   Out out(room, Qt::Uninitialized);
   Char* at = out.data();
-  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+  for (std::size_t p = first; p < last; ++p) {
     for (const Placement& cell : document.pages[p]) {
       at = WriteField(at, qint64(p + 1));
       at = WriteField(at, cell.line);
@@ -80,15 +82,10 @@ Out Lines(const Document& document, WriteText writeText) {
   return out;
 }
 
-}  // namespace
-
-QString CellDump(const Document& document) {
-  return Lines<QString>(document, [](QString&, QChar* at, const QString& text) { return WriteEscaped(at, text); });
-}
-
-QByteArray CellDumpUtf8(const Document& document) {
+// The UTF-8 lines of pages [first, last).
+QByteArray Utf8Lines(const Document& document, std::size_t first, std::size_t last) {
   QString escaped;
-  return Lines<QByteArray>(document, [&escaped](QByteArray& out, char* at, const QString& text) {
+  return Lines<QByteArray>(document, first, last, [&escaped](QByteArray& out, char* at, const QString& text) {
     if (!IsAscii(text)) {
       // Rare: escaped and converted on its own, in room taken for it.
       escaped.resize(2 * text.size());
@@ -100,6 +97,28 @@ QByteArray CellDumpUtf8(const Document& document) {
     }
     return WriteEscaped(at, text);
   });
+}
+
+}  // namespace
+
+QString CellDump(const Document& document) {
+  return Lines<QString>(document, 0, document.pages.size(),
+                        [](QString&, QChar* at, const QString& text) { return WriteEscaped(at, text); });
+}
+
+QByteArray CellDumpUtf8(const Document& document) { return Utf8Lines(document, 0, document.pages.size()); }
+
+rtl::TOutputFile::Parts CellDumpParts(const Document& document) {
+  return [&document, next = std::size_t(0)]() mutable {
+    // A part of at least this much, or the rest: no report is held whole, nor written a few cells a write.
+    constexpr qsizetype kPart = 64 * 1024;
+    QByteArray part;
+    while (next < document.pages.size() && part.size() < kPart) {
+      part += Utf8Lines(document, next, next + 1);
+      ++next;
+    }
+    return part;
+  };
 }
 
 }  // namespace rdprint

@@ -12,6 +12,8 @@ namespace rdprint {
 QString CellDump(const Document& document);
 // The same as UTF-8, written as bytes: the sink writes a report per document.
 QByteArray CellDumpUtf8(const Document& document);
+// The same bytes a few pages at a time, as a file takes them; `document` must outlive the parts.
+rtl::TOutputFile::Parts CellDumpParts(const Document& document);
 
 // Appends each report's cells to a file, reports separated by an empty line.
 class CellDumpSink : public Sink {

@@ -98,6 +98,9 @@ void TRDprint::NovaPagina() {
     Erro(QStringLiteral("Erro #04 - (NOVA PÁGINA) Relatório não foi aberto..."), true);
     return;
   }
+  // The room taken for the page's texts is given back once it is done: a report of many documents keeps
+  // every page until it closes.
+  Open()->document.pages[Open()->page].shrink_to_fit();
   Open()->document.pages.emplace_back();
   Open()->page = Open()->document.pages.size() - 1;
 }

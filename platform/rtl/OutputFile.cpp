@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -80,6 +81,30 @@ Written WriteAll(int fd, const QByteArray& bytes) {
   return done;
 }
 
+// Each part as it comes, in one write each, until the parts end or a write fails. Making a part fails
+// only for want of memory: then the piece fails as a write would, so that no part of it stays.
+Written WriteAll(int fd, const TOutputFile::Parts& piece) {
+  Written done;
+  try {
+    for (QByteArray part = piece(); !part.isEmpty(); part = piece()) {
+      const Written wrote = WriteAll(fd, part);
+      done.bytes += wrote.bytes;
+      done.error = wrote.error;
+      if (done.error != 0) break;
+    }
+  } catch (const std::bad_alloc&) {
+    done.error = ENOMEM;
+  }
+  return done;
+}
+
+// The piece whole, for a single write.
+QByteArray Joined(const TOutputFile::Parts& piece) {
+  QByteArray whole;
+  for (QByteArray part = piece(); !part.isEmpty(); part = piece()) whole += part;
+  return whole;
+}
+
 // How long a print waits for a program to read the pipe it writes to.
 constexpr auto kPipeReaderWait = std::chrono::seconds(5);
 
@@ -112,8 +137,8 @@ int OpenStream(const QString& path) {
   }
 }
 
-void Send(const QString& path, int fd, const QByteArray& bytes) {
-  int error = WriteAll(fd, bytes).error;
+void Send(const QString& path, int fd, const TOutputFile::Parts& piece) {
+  int error = WriteAll(fd, piece).error;
   // A pipe or a character device keeps nothing to sync; a block device does.
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
   if (error != 0) Fail(path, error);
@@ -219,26 +244,34 @@ void SyncAndRename(const QString& path, const Place& place, const QByteArray& te
   ::fsync(folder);
 }
 
-// Writes the whole of `bytes` into a temporary file beside what the path leads to and renames it over
-// that; returns the file, open for what follows.
-int WriteRegular(const QString& path, const QByteArray& bytes) {
+// Writes the whole piece into a temporary file beside what the path leads to and renames it over that;
+// returns the file, open for what follows, and sets `length` to what it holds.
+int WriteRegular(const QString& path, const TOutputFile::Parts& piece, qint64& length) {
   const Place place = PlaceOf(path);
   const auto [temporary, fd] = CreateBeside(path, place);
   int error = TakeOver(fd, place);
-  if (error == 0) error = WriteAll(fd, bytes).error;
+  Written done;
+  if (error == 0) done = WriteAll(fd, piece);
+  if (error == 0) error = done.error;
   SyncAndRename(path, place, temporary, fd, error);
+  length = done.bytes;
   return fd;
 }
 
-// Adds `bytes` after the first `length` bytes of the file and syncs them; a failure cuts them off again.
-void AddTo(const QString& path, int fd, qint64& length, const QByteArray& bytes) {
-  int error = ::lseek(fd, off_t(length), SEEK_SET) < 0 ? errno : WriteAll(fd, bytes).error;
+// Adds the piece after the first `length` bytes of the file and syncs them; a failure cuts them off again.
+void AddTo(const QString& path, int fd, qint64& length, const TOutputFile::Parts& piece) {
+  Written done;
+  if (::lseek(fd, off_t(length), SEEK_SET) < 0)
+    done.error = errno;
+  else
+    done = WriteAll(fd, piece);
+  int error = done.error;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
     if (::ftruncate(fd, off_t(length)) == 0) ::fsync(fd);
     Fail(path, error);
   }
-  length += bytes.size();
+  length += done.bytes;
 }
 
 // Adds `bytes` at the end of a file that other writers may add to at the same time: appended as one
@@ -292,7 +325,7 @@ bool TOutputFile::IsStream() const {
   return ::stat(QFile::encodeName(path_).constData(), &status) == 0 && IsStreamMode(status.st_mode);
 }
 
-bool TOutputFile::SentToStream(const QByteArray& piece) {
+bool TOutputFile::SentToStream(const Parts& piece) {
   if (file_ < 0) {
     if (!IsStream()) return false;
     file_ = OpenStream(path_);
@@ -303,11 +336,13 @@ bool TOutputFile::SentToStream(const QByteArray& piece) {
   return true;
 }
 
-void TOutputFile::Append(const QByteArray& piece) {
+void TOutputFile::Append(const QByteArray& piece) { Append(OnePart(piece)); }
+
+void TOutputFile::Append(const Parts& piece) {
   if (SentToStream(piece)) return;
   if (file_ >= 0) {
     if (appends_)
-      AppendTo(path_, file_, piece);
+      AppendTo(path_, file_, Joined(piece));
     else
       AddTo(path_, file_, length_, piece);
     return;
@@ -317,28 +352,28 @@ void TOutputFile::Append(const QByteArray& piece) {
     // other processes may be adding to it.
     Fd fd(::open(QFile::encodeName(path_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd.get() < 0) Fail(path_, errno);
-    AppendTo(path_, fd.get(), piece);
+    AppendTo(path_, fd.get(), Joined(piece));
     file_ = fd.release();
     appends_ = true;
     return;
   }
-  file_ = WriteRegular(path_, piece);
-  length_ = piece.size();
+  file_ = WriteRegular(path_, piece, length_);
 }
 
 void TOutputFile::Replace(const QByteArray& whole) {
-  if (SentToStream(whole)) return;
-  const int fd = WriteRegular(path_, whole);
+  if (SentToStream(OnePart(whole))) return;
+  qint64 length = 0;
+  const int fd = WriteRegular(path_, OnePart(whole), length);
   if (file_ >= 0) ::close(file_);
   file_ = fd;
   appends_ = false;
-  length_ = whole.size();
+  length_ = length;
 }
 
 void TOutputFile::Stage(const QByteArray& part) {
   if (!stageFailure_.isEmpty()) throw Exception(stageFailure_);
   try {
-    if (SentToStream(part)) return;
+    if (SentToStream(OnePart(part))) return;
     if (staged_ < 0) {
       auto place = std::make_unique<detail::OutputPlace>(detail::OutputPlace{PlaceOf(path_)});
       auto [temporary, fd] = CreateBeside(path_, place->place);
@@ -366,6 +401,10 @@ void TOutputFile::Commit() {
     throw;
   }
   ::close(fd);
+}
+
+TOutputFile::Parts OnePart(const QByteArray& bytes) {
+  return [&bytes, given = false]() mutable { return std::exchange(given, true) ? QByteArray() : bytes; };
 }
 
 void WriteOutputFile(const QString& path, const QByteArray& bytes) { TOutputFile(path).Replace(bytes); }

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace rtl {
@@ -43,8 +44,14 @@ class TOutputFile {
 
   // True when the path leads to a device or a pipe: it takes pieces and cannot be written anew.
   bool IsStream() const;
+  // A piece made as it is written, so that a large one is never held whole: each call gives its next part,
+  // and an empty part ends it.
+  using Parts = std::function<QByteArray()>;
   // The output is now everything sent so far and `piece`.
   void Append(const QByteArray& piece);
+  // The same for a piece in parts: it is written as they come, and a piece that fails is cut off whole.
+  // To a file this output continues, the parts are joined first, so that the piece is one write.
+  void Append(const Parts& piece);
   // The output is now `whole` alone (to a device or a pipe: `whole` is sent as the next piece).
   void Replace(const QByteArray& whole);
   // The next part of a whole output that `Commit` will make the output (to a device or a pipe: sent as
@@ -55,7 +62,7 @@ class TOutputFile {
 
  private:
   // Sends the piece when the output is a device or a pipe; false when it is a regular file.
-  bool SentToStream(const QByteArray& piece);
+  bool SentToStream(const Parts& piece);
 
   QString path_;
   bool continuesFile_;
@@ -68,6 +75,9 @@ class TOutputFile {
   std::unique_ptr<detail::OutputPlace> stagedPlace_;  // where the commit renames it
   QString stageFailure_;  // why a part could not be staged: the parts that follow and the commit fail with it
 };
+
+// `bytes` as a piece of one part; `bytes` must outlive it.
+TOutputFile::Parts OnePart(const QByteArray& bytes);
 
 // The whole of `bytes` as the output at `path`.
 void WriteOutputFile(const QString& path, const QByteArray& bytes);

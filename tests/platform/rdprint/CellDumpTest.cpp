@@ -31,6 +31,33 @@ TEST(CellDump, BytesAreTheTextAsUtf8) {
     EXPECT_EQ(CellDumpUtf8(document), CellDump(document).toUtf8());
 }
 
+// A report of many pages is dumped a few pages a part, pages numbered as in the whole dump, empty pages
+// (in the middle and at the end) included; the parts end with an empty one.
+TEST(CellDump, PartsJoinToTheWholeDumpWithoutHoldingIt) {
+  Document many;
+  for (int p = 0; p < 2000; ++p) {
+    many.pages.emplace_back();
+    if (p % 7 == 3 || p == 1999) continue;
+    for (int line = 1; line <= 20; ++line)
+      many.pages.back().push_back(Placement{line, 5, p % 2 ? "Preço unitário" : "TOTAL DA NOTA", Normal, S10cpp});
+  }
+  ASSERT_GT(CellDump(many).toUtf8().size(), 4 * 64 * 1024);
+  const Document two = TwoPages(), none;
+  for (const Document* document : std::initializer_list<const Document*>{&two, &many, &none}) {
+    const rtl::TOutputFile::Parts next = CellDumpParts(*document);
+    QList<QByteArray> parts;
+    for (QByteArray part = next(); !part.isEmpty(); part = next()) parts << part;
+    EXPECT_EQ(parts.join(), CellDump(*document).toUtf8());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      EXPECT_LT(parts[i].size(), 80 * 1024);
+      if (i + 1 < parts.size()) {
+        EXPECT_GE(parts[i].size(), 64 * 1024);
+      }
+    }
+    EXPECT_EQ(parts.size() > 1, document == &many);
+  }
+}
+
 TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cells.txt");

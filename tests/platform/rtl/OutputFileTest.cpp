@@ -235,6 +235,38 @@ TEST(OutputFile, AFailedWriteLeavesNoPartOfItBehind) {
   EXPECT_EQ(names(), QStringList{QStringLiteral("saida.txt")});
 }
 
+// A piece given in parts is one piece: it follows the others whole, and one whose later part fails is cut
+// off whole, the parts written before the failure with it.
+TEST(OutputFile, APieceGivenInPartsIsWrittenWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("saida.txt"));
+  const QByteArray large(16 * 1024, 'x');
+  const QString failure = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, ReasonOf(EFBIG));
+  const auto parts = [](QList<QByteArray> texts) {
+    return TOutputFile::Parts([texts]() mutable { return texts.isEmpty() ? QByteArray() : texts.takeFirst(); });
+  };
+  PutFile(path, "old");
+  FileSizeLimit limit(8 * 1024);
+  ASSERT_TRUE(limit.Set());
+  {
+    TOutputFile output(path);
+    EXPECT_EQ(FailureOf([&] { output.Append(parts({"um|", large})); }), failure);
+    EXPECT_EQ(ReadOutput(path), "old");
+    output.Append(parts({"um|", "dois|"}));
+    output.Append(parts({"tres|", "", "nunca"}));  // an empty part ends the piece
+    EXPECT_EQ(FailureOf([&] { output.Append(parts({"quatro|", large})); }), failure);
+    EXPECT_EQ(ReadOutput(path), "um|dois|tres|");
+    output.Append(parts({}));
+    EXPECT_EQ(ReadOutput(path), "um|dois|tres|");
+  }
+  TOutputFile continued(path, true);
+  continued.Append(parts({"cinco|", "seis|"}));
+  EXPECT_EQ(FailureOf([&] { continued.Append(parts({"sete|", large})); }), failure);
+  EXPECT_EQ(ReadOutput(path), "um|dois|tres|cinco|seis|");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("saida.txt")});
+}
+
 // Processes printing at once to one port kept in a file, as several plant stations do: every job of
 // each reaches the file whole, in the order each sent them.
 TEST(OutputFile, ProcessesContinuingOneFileAtOnceLoseNoJobAndTearNoLine) {
