@@ -6,7 +6,8 @@ import glob, os, sqlite3, sys
 
 folder, column, key, copies = sys.argv[1], sys.argv[2].upper(), int(sys.argv[3]), int(sys.argv[4])
 step = 1000000
-con = sqlite3.connect(os.path.join(folder, 'MAIN.db'))
+# The database file is attached to a connection of no file of its own: nothing is added to the folder.
+con = sqlite3.connect(':memory:')
 # The stand-in's column checks: a copy holds what its original held, within the columns' limits.
 for routine, arguments in (('STANDIN_FITS_TEXT', 3), ('STANDIN_FITS_NUMBER', 4)):
     con.create_function(routine, arguments, lambda *values: 1, deterministic=True)

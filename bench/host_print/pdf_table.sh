@@ -28,7 +28,8 @@ print() {
     --keys "$(cat "$run/keys.txt")" --answer ok "--$output" "$work/out" >/dev/null 2>"$work/err" ||
     { echo "the print of $n invoices to --$output failed:" >&2; cat "$work/err" >&2; exit 1; }
   local printed
-  printed=$(sqlite3 "$run/TALVO_MAT.db" "SELECT COUNT(*) FROM NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA > 100000 AND SITUACAO = 'I'")
+  printed=$("$host" sql --db "$run" \
+    "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA > 100000 AND SITUACAO = 'I'" | tail -1)
   [ "$printed" = "$n" ] || { echo "$printed of $n invoices were marked printed (--$output)" >&2; exit 1; }
   if [ "$output" = pdf ]; then
     local pages
