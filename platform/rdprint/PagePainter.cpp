@@ -8,6 +8,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <map>
+
 namespace rdprint {
 
 QSizeF PageSizeInches(const Document& document) {
@@ -15,26 +17,46 @@ QSizeF PageSizeInches(const Document& document) {
           document.LinesSpanned() / LinesPerInch(document.lpp)};
 }
 
+namespace {
+
+// The font of a cell's styles at the page's line height, and the advance of one of its characters; made
+// once a page for each set of styles, since making a font and its metrics costs more than drawing a cell.
+struct CellFont {
+  QFont font;
+  double advance = 0;
+};
+
+CellFont MakeCellFont(const QPainter& painter, int styles, double lineHeight) {
+  CellFont made{QFont(QStringLiteral("DejaVu Sans Mono"))};
+  made.font.setStyleHint(QFont::Monospace);
+  made.font.setPixelSize(std::max(1, static_cast<int>(lineHeight * 0.8)));
+  made.font.setBold(styles & Negrito);
+  made.font.setItalic(styles & Italico);
+  made.font.setUnderline(styles & Sublinhado);
+  made.advance = QFontMetricsF(made.font, painter.device()).horizontalAdvance(QLatin1Char('M'));
+  return made;
+}
+
+}  // namespace
+
 void PaintPage(QPainter& painter, const Document& document, std::size_t index, double dpi) {
   if (index >= document.pages.size()) return;
   const double lineHeight = dpi / LinesPerInch(document.lpp);
+  std::map<int, CellFont> fonts;
   painter.save();
   painter.setPen(Qt::black);
   for (const Placement& cell : Shown(document.pages[index])) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(std::max(1, static_cast<int>(lineHeight * 0.8)));
-    font.setBold(cell.styles & Negrito);
-    font.setItalic(cell.styles & Italico);
-    font.setUnderline(cell.styles & Sublinhado);
-    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char('M'));
+    const int styles = cell.styles & AttributeBits;
+    auto found = fonts.find(styles);
+    if (found == fonts.end()) found = fonts.emplace(styles, MakeCellFont(painter, styles, lineHeight)).first;
+    const CellFont& font = found->second;
     const double wanted = dpi / CharsPerInch(cell.Pitch());
     const double x = (cell.column - 1) * dpi / CharsPerInch(cell.columnPitch);
     const double baseline = (cell.line - 1) * lineHeight + lineHeight * 0.78;
     painter.save();
-    painter.setFont(font);
+    painter.setFont(font.font);
     painter.translate(x, baseline);
-    painter.scale(advance > 0 ? wanted / advance : 1.0, 1.0);
+    painter.scale(font.advance > 0 ? wanted / font.advance : 1.0, 1.0);
     painter.drawText(QPointF(0, 0), cell.text);
     painter.restore();
   }
