@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libcups2-dev cups-daemon cups-client
-          qt6-base-dev libsqlite3-dev sqlite3
+          qt6-base-dev libsqlite3-dev sqlite3 libpq-dev postgresql-15
           libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
           fonts-dejavu-core fonts-liberation poppler-utils lld clang-format xvfb)
 

@@ -129,14 +129,35 @@ function(talvo_test_program name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  talvo_test_groups(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
+                                             TALVO_PG_FOLDER="${TALVO_PG_FOLDER}")
+  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(P_SERVER)
+    list(APPEND properties FIXTURES_REQUIRED talvo_pg_server)
+  endif()
+  talvo_test_groups(${name} PROPERTIES ${properties})
 endfunction()
 
-# talvo_test(name sources... [LIBS libs...]): one GoogleTest executable linked against the static library.
+# The test run's private PostgreSQL server (tools/pg-server): CTest starts it before the first test of a
+# program registered with SERVER and stops it after the last. Its clients read TALVO_PG_FOLDER/conninfo.
+set(TALVO_PG_FOLDER ${PROJECT_BINARY_DIR}/pgtest)
+function(talvo_pg_server)
+  add_test(NAME talvo_pg_server_start COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server start ${TALVO_PG_FOLDER})
+  set_tests_properties(talvo_pg_server_start PROPERTIES FIXTURES_SETUP talvo_pg_server)
+  add_test(NAME talvo_pg_server_stop COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server stop ${TALVO_PG_FOLDER})
+  set_tests_properties(talvo_pg_server_stop PROPERTIES FIXTURES_CLEANUP talvo_pg_server)
+endfunction()
+
+# talvo_test(name sources... [LIBS libs...] [SERVER]): one GoogleTest executable linked against the static
+# library; SERVER: its tests use the test run's PostgreSQL server.
 function(talvo_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERVER" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE talvoprint_static GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
-  talvo_test_program(${name})
+  if(T_SERVER)
+    talvo_test_program(${name} SERVER)
+  else()
+    talvo_test_program(${name})
+  endif()
 endfunction()
