@@ -466,6 +466,9 @@ int Gemeo(const QString& pasta) {
   Sql sequenciaTravada(n, "DELETE FROM \"TALVO_MAT\".\"NOTA_SAIDA_SEQUENCIA\" WHERE 0");
   Sql situacao(
       n, "SELECT SITUACAO SITUACAO, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql marcada(
+      n, "SELECT CODIGO_EMPRESA EMPRESA, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql aindaNaoImpressa(n, "SELECT SITUACAO SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
   Sql proxima(
       n, "SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = ?1");
   Sql detentor(n,
@@ -530,8 +533,13 @@ int Gemeo(const QString& pasta) {
     confirma.Le();
     titulos.Liga(1, chave).Le();
     parametros.Liga(1, nota.empresa).Le();
-    // The printed state once the report came out: a block of its own.
+    // The printed state once the report came out, under the lock: the invoice read again for its number
+    // and, under the lock again, for its state; then a block of its own.
     trava.Le();
+    sequenciaTravada.Le();
+    marcada.Liga(1, chave).Le();
+    sequenciaTravada.Le();
+    aindaNaoImpressa.Liga(1, chave).Le();
     bloco.Le();
     impressa.Liga(1, nota.serie.c_str()).Liga(2, nota.especie.c_str()).Liga(3, numero).Liga(4, chave).Le();
     pedido.Liga(1, nota.pedido).Le();
