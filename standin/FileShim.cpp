@@ -11,6 +11,7 @@ sqlite3_vfs* system = nullptr;
 std::atomic<long> syncs{0};
 std::atomic<long> barriers{0};
 std::atomic<void (*)()> hook{nullptr};
+std::atomic<bool (*)()> syncHook{nullptr};
 
 struct File {
   sqlite3_file base;
@@ -25,6 +26,7 @@ int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) { return R(f)-
 int Truncate(sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); }
 int Sync(sqlite3_file* f, int flags) {
   ++syncs;
+  if (bool (*before)() = syncHook.load(); before && !before()) return SQLITE_IOERR_FSYNC;
   return R(f)->pMethods->xSync(R(f), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); }
@@ -75,6 +77,8 @@ void InstallFileShim(void (*beforeBarrier)()) {
   }();
   (void)installed;
 }
+
+void OnSync(bool (*beforeSync)()) { syncHook = beforeSync; }
 
 FileCounts CountedFiles() { return {syncs.load(), barriers.load()}; }
 

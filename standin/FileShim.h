@@ -15,6 +15,10 @@ struct FileCounts {
 // only set the hook). `beforeBarrier`, when set, runs before each barrier.
 void InstallFileShim(void (*beforeBarrier)() = nullptr);
 
+// `beforeSync`, when set, runs before each sync of the database's files; a sync it returns false for fails
+// as the disk's would (an I/O error). For the shim installed.
+void OnSync(bool (*beforeSync)());
+
 // What was counted since the shim was installed.
 FileCounts CountedFiles();
 

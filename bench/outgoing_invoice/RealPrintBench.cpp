@@ -14,7 +14,7 @@
 // commit's price is its syncs, which each run counts (with a file system shim under SQLite), as it
 // counts its commits and its wall time.
 // Then workstations at once on one database: 1, 4 and 8 printing 100 invoices each, every one of them
-// to its end (none gives up on a lock).
+// to its end (none gives up on a lock), in turns, and the medians compared.
 // Goals: 10,000 invoices at most 11 times the CPU of 1,000; the print at most 3 times its twin's CPU and
 // 1.5 times its wall; at most 6 syncs an invoice; the peak memory of the 10,000-invoice print at most that
 // of 1,000 plus 10 MB; 4 workstations at least twice the invoices a second of one.
@@ -466,6 +466,9 @@ int Gemeo(const QString& pasta) {
   Sql sequenciaTravada(n, "DELETE FROM \"TALVO_MAT\".\"NOTA_SAIDA_SEQUENCIA\" WHERE 0");
   Sql situacao(
       n, "SELECT SITUACAO SITUACAO, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql marcada(
+      n, "SELECT CODIGO_EMPRESA EMPRESA, NOTA_SAIDA NUMERO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  Sql aindaNaoImpressa(n, "SELECT SITUACAO SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
   Sql proxima(
       n, "SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = ?1");
   Sql detentor(n,
@@ -530,8 +533,13 @@ int Gemeo(const QString& pasta) {
     confirma.Le();
     titulos.Liga(1, chave).Le();
     parametros.Liga(1, nota.empresa).Le();
-    // The printed state once the report came out: a block of its own.
+    // The printed state once the report came out, under the lock: the invoice read again for its number
+    // and, under the lock again, for its state; then a block of its own.
     trava.Le();
+    sequenciaTravada.Le();
+    marcada.Liga(1, chave).Le();
+    sequenciaTravada.Le();
+    aindaNaoImpressa.Liga(1, chave).Le();
     bloco.Le();
     impressa.Liga(1, nota.serie.c_str()).Liga(2, nota.especie.c_str()).Liga(3, numero).Liga(4, chave).Le();
     pedido.Liga(1, nota.pedido).Le();
@@ -722,14 +730,22 @@ int Compara() {
     std::fprintf(stderr, "the database of the workstations was not made\n");
     return 1;
   }
-  std::map<int, double> porSegundo;
+  // In turns, as the prints above, so that a change of the machine's load weighs on each count alike.
+  std::map<int, std::vector<double>> porSegundo;
+  std::map<int, int> falhas;  // runs in which a workstation did not print all of its invoices
+  for (int rodada = 0; rodada < Rodadas; ++rodada)
+    for (int estacoes : {1, 4, 8}) {
+      double medida = 0;
+      if (!Estacoes(raiz, celulas, estacoes, medida)) ++falhas[estacoes];
+      porSegundo[estacoes].push_back(medida);
+    }
   for (int estacoes : {1, 4, 8}) {
     const std::string n = std::to_string(estacoes) + " workstations at once";
-    const bool todas = Estacoes(raiz, celulas, estacoes, porSegundo[estacoes]);
-    bench::Shown(n + ", 100 invoices each: invoices a second", porSegundo[estacoes]);
-    bench::AtMost(n + ": workstations that did not print all of theirs", todas ? 0 : 1, 0);
+    bench::Shown(n + ", 100 invoices each: invoices a second", bench::Median(porSegundo[estacoes]));
+    bench::AtMost(n + ": runs in which a workstation did not print all of its invoices", falhas[estacoes], 0);
   }
-  bench::AtLeast("4 workstations against 1, invoices a second", porSegundo[4] / porSegundo[1], 2, "x");
+  bench::AtLeast("4 workstations against 1, invoices a second",
+                 bench::Median(porSegundo[4]) / bench::Median(porSegundo[1]), 2, "x");
   return bench::Verdict();
 }
 

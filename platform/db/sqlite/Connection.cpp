@@ -97,6 +97,13 @@ constexpr const char* kBeginOwn = "BEGIN IMMEDIATE";
 // The one write-ahead log stays at most this long between uses, and goes to nothing at the last close.
 constexpr int kLogSizeLimit = 16 << 20;
 
+// A commit that leaves the log at least this long (pages) is followed by a checkpoint, once for every
+// so many pages the log grew since this connection's last one.
+constexpr int kCheckpointPages = 1000;
+
+// How long a checkpoint waits, holding the write lock, for the readers of older commits.
+constexpr int kCheckpointWaitMs = 50;
+
 // The layout of a database folder, in the file's user version.
 constexpr int kLayout = 2;
 
@@ -153,12 +160,15 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   sqlite::RegisterFunctions(raw, &c->functions_);
   if (!memory) {
     // Every schema's tables are in the one file, under one write-ahead log: a commit over any schemas is
-    // one append to the log, and the full sync syncs it before the commit returns, so a committed print
-    // survives a power cut. The log is kept at the last close (see RefuseLostLog).
+    // one append to the log, synced before the commit returns, so a committed print survives a power
+    // cut. The log is kept at the last close (see RefuseLostLog).
     int persist = 1;
     sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     c->Exec("PRAGMA journal_mode = WAL");
-    c->Exec("PRAGMA synchronous = FULL");
+    // A commit's log is synced by the connection itself once the write lock is free (Committed), no
+    // longer by SQLite while it holds the lock.
+    c->Exec("PRAGMA synchronous = NORMAL");
+    sqlite3_wal_hook(raw, &Connection::Committed, c.get());
     c->Exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLogSizeLimit).toUtf8().constData());
     const int layout = UserVersion(raw);
     if (layout == 0) {
@@ -217,6 +227,43 @@ void Connection::Begin() {
   throw EDatabaseError::ForStatement(outcome.message, QString::fromLatin1(kBeginOwn));
 }
 
+int Connection::Committed(void* self, sqlite3* db, const char* schema, int pages) {
+  auto* c = static_cast<Connection*>(self);
+  c->unsynced_ = false;
+  // The commit is in the log and the write lock free: the next workstation's commit goes on while this
+  // one's log is synced, and one sync of the file covers every commit written before it. The commit
+  // returns only once its log is on the disk, so a committed print survives a power cut as before.
+  sqlite3_file* log = nullptr;
+  int rc = sqlite3_file_control(db, schema, SQLITE_FCNTL_JOURNAL_POINTER, &log);
+  if (rc == SQLITE_OK) rc = log && log->pMethods ? log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) : SQLITE_IOERR_FSYNC;
+  if (rc != SQLITE_OK) {
+    c->unsynced_ = true;
+    return rc;
+  }
+  // While other workstations read, a checkpoint that only copies what no reader needs never reaches the
+  // log's end, so the log never starts anew and grows, and every commit after it would try again. One
+  // that waits a moment for the readers of older commits lets the next commit start the log anew; it
+  // holds the write lock meanwhile, so it is made only once for every kCheckpointPages pages.
+  if (pages < c->checkpointedAt_) c->checkpointedAt_ = 0;
+  if (pages >= c->checkpointedAt_ + kCheckpointPages) {
+    c->checkpointedAt_ = pages;
+    c->checkpointing_ = true;
+    c->waitingSince_.start();
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);  // busy: the next one
+    c->checkpointing_ = false;
+  }
+  return SQLITE_OK;
+}
+
+QString Connection::ErrorMessage() {
+  if (!unsynced_) return QString::fromUtf8(sqlite3_errmsg(db_));
+  unsynced_ = false;
+  return QStringLiteral(
+             "the transaction is committed, but the disk did not confirm that its log was written (%1): "
+             "it may be lost if the machine stops before the disk writes it")
+      .arg(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
 void Connection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
   // SQLite's own wait sleeps longer and longer, up to 100 ms between tries, while another workstation's
@@ -226,8 +273,8 @@ void Connection::SetLockTimeout(int milliseconds) {
       db_,
       [](void* self, int tries) -> int {
         auto* c = static_cast<Connection*>(self);
-        if (tries == 0) c->waitingSince_.start();
-        if (c->waitingSince_.elapsed() >= c->lockTimeout_) return 0;
+        if (tries == 0 && !c->checkpointing_) c->waitingSince_.start();
+        if (c->waitingSince_.elapsed() >= (c->checkpointing_ ? kCheckpointWaitMs : c->lockTimeout_)) return 0;
         ::usleep(100);
         return 1;
       },
@@ -238,7 +285,7 @@ void Connection::Exec(const char* sql) {
   Begin();
   char* error = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+    const QString message = unsynced_ || !error ? ErrorMessage() : QString::fromUtf8(error);
     sqlite3_free(error);
     throw EDatabaseError::ForStatement(message, QString::fromUtf8(sql));
   }
@@ -256,7 +303,7 @@ Connection::Outcome Connection::Control(const QByteArray& sql) {
     if (outcome.rc == SQLITE_DONE) outcome.rc = SQLITE_OK;
   }
   if (outcome.rc != SQLITE_OK) {
-    outcome.message = QString::fromUtf8(sqlite3_errmsg(db_));
+    outcome.message = ErrorMessage();
   }
   if (s) {
     sqlite3_reset(s);
@@ -271,9 +318,7 @@ void Connection::ControlOrFail(const char* sql) {
   if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(outcome.message, QString::fromUtf8(sql));
 }
 
-void Connection::Fail(const QString& source) const {
-  throw EDatabaseError::ForStatement(QString::fromUtf8(sqlite3_errmsg(db_)), source);
-}
+void Connection::Fail(const QString& source) { throw EDatabaseError::ForStatement(ErrorMessage(), source); }
 
 void Connection::SchemaChanged() {
   translations_.clear();
@@ -653,8 +698,8 @@ void Connection::Commit() {
   if (sqlite3_get_autocommit(db_)) return;
   const Outcome outcome = Control("COMMIT");
   if (outcome.rc == SQLITE_OK) return;
-  // A commit that failed (a full disk, a failed sync) is rolled back whole, never left open under a
-  // transaction the client believes ended.
+  // A commit that failed (a full disk) is rolled back whole, never left open under a transaction the
+  // client believes ended; one whose log was not synced is committed, and its message says so.
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   throw EDatabaseError::ForStatement(outcome.message, QStringLiteral("COMMIT"));
 }

@@ -119,7 +119,12 @@ class Connection : private dialect::Catalog {
   void Release(sqlite3_stmt* stmt, Kept* kept);
   void KeepIdentity(const QString& sql, Kept* kept);
   void ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names, QVector<bool>& dates) const;
-  [[noreturn]] void Fail(const QString& source) const;
+  [[noreturn]] void Fail(const QString& source);
+  // SQLite's message of the last failure, or that a commit's log was not synced.
+  QString ErrorMessage();
+  // After every commit, with the write lock free: syncs the log before the commit returns, and
+  // checkpoints now and then.
+  static int Committed(void* self, sqlite3* db, const char* schema, int pages);
 
   sqlite3* db_;
   QString file_;  // the database file; empty in memory
@@ -129,6 +134,9 @@ class Connection : private dialect::Catalog {
   bool reopen_ = false;        // a block's COMMIT or ROLLBACK ended the transaction; its next step begins one
   int lockTimeout_ = 10000;
   QElapsedTimer waitingSince_;  // since the statement waiting for a lock began to wait
+  bool unsynced_ = false;       // the last commit's log could not be synced
+  int checkpointedAt_ = 0;      // the log's length in pages at this connection's last checkpoint
+  bool checkpointing_ = false;  // a checkpoint waits for readers, not long
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   std::unordered_map<QString, Kept> statements_;  // its elements stay put while others are added
   // Texts by the address of their characters, each held so that its characters stay where they are.
