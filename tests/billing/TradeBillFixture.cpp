@@ -2,7 +2,13 @@
 
 #include "platform/db/Query.h"
 
-TradeBillTest::TradeBillTest() { fx.db.RunScriptFile(TALVO_SOURCE_DIR "/tests/billing/duplicatas.sql"); }
+TradeBillTest::TradeBillTest() {
+  fx.db.RunScriptFile(TALVO_SOURCE_DIR "/tests/billing/duplicatas.sql");
+  // The marks are counted by a trigger, written in the engine's own language.
+  fx.db.RunSqlite(
+      "CREATE TRIGGER TALVO_FIN.MARCA AFTER UPDATE OF SITUACAO_DUPLICATA ON TITULO_RECEBER BEGIN "
+      "INSERT INTO MARCAS VALUES (NEW.SEQUENCIAL_TITULO_RECEBER, NEW.SITUACAO_DUPLICATA); END");
+}
 
 void TradeBillTest::SelecionaNotas(std::initializer_list<int> notas) {
   fx.Seleciona(notas);

@@ -331,7 +331,7 @@ TEST_F(TulvenaServico, AFailureInTheSecondInvoiceKeepsTheFirstOneOutAndMarked) {
 TEST_F(TulvenaServico, EachStateWriteIsCommittedOnItsOwn) {
   Itens(1, 1);
   Itens(2, 1);
-  db.RunScript(
+  db.RunSqlite(
       "CREATE TRIGGER TALVO_NFE.recusa BEFORE UPDATE ON NOTA_FISCAL WHEN NEW.ID_NOTA_FISCAL = 502 "
       "BEGIN SELECT RAISE(ABORT, 'nota fiscal bloqueada'); END");
   EXPECT_THROW(Imprime({1, 2}), rtl::Exception);

@@ -246,7 +246,7 @@ TEST_F(CaldrixNorte, DrawsANumberOnlyWhereTheStateWillBeWritten) {
 // no lock held.
 TEST_F(CaldrixNorte, AFailedBindingLeavesNothingWritten) {
   Controla("0");
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());

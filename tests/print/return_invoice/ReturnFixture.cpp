@@ -101,9 +101,10 @@ int ReturnFixture::Mostrados(ui::DialogKind tipo) const {
 }
 
 QString ReturnFixture::Estado(int devolucao) {
-  return Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
-                       "WHERE ID_DEVOLUCAO_CLIENTE = %1")
-                   .arg(devolucao))
+  return Valor(
+             QString("SELECT SITUACAO || '/' || NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                     "WHERE ID_DEVOLUCAO_CLIENTE = %1")
+                 .arg(devolucao))
       .toString();
 }
 

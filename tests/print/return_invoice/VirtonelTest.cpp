@@ -359,7 +359,7 @@ TEST_F(Virtonel, ThreeReturnsTakeConsecutiveNumbers) {
 // A number that cannot be bound to its return is rolled back with everything of it: nothing written,
 // the lock free, and the next print draws the same number.
 TEST_F(Virtonel, AFailedUpdateLeavesNothingWrittenAndTheLockFree) {
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
@@ -367,7 +367,7 @@ TEST_F(Virtonel, AFailedUpdateLeavesNothingWrittenAndTheLockFree) {
   EXPECT_EQ(f.Sequencia(), 100);
   EXPECT_TRUE(f.sink.documents.empty());
 
-  Executa("DROP TRIGGER TALVO_VEN.RECUSA");
+  f.db.RunSqlite("DROP TRIGGER TALVO_VEN.RECUSA");
   Imprime({1});
   EXPECT_EQ(f.Texto(3, 130), "101");
   EXPECT_EQ(f.Estado(1), "I/101");

@@ -445,7 +445,8 @@ TEST_F(CaldrixNorte, NumbersOfPrintedAndOfficeControlledInvoices) {
 TEST_F(CaldrixNorte, AnInvoicePrintedMeanwhileKeepsItsNumber) {
   Itens(1);
   Nota(102, 4568);
-  Run("CREATE TRIGGER TALVO_MAT.outra_estacao AFTER UPDATE OF NOTA_SAIDA ON NOTA_SAIDA "
+  db.RunSqlite(
+      "CREATE TRIGGER TALVO_MAT.outra_estacao AFTER UPDATE OF NOTA_SAIDA ON NOTA_SAIDA "
       "WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 101 BEGIN "
       "UPDATE NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 777 WHERE SEQUENCIAL_NOTA_SAIDA = 102; END");
   Imprime(Caldrix, {101, 102});

@@ -51,7 +51,7 @@ class Palquena : public StandaloneFixture {
   }
   QString Estado() {
     return Valor(
-               "SELECT NOTA_SAIDA || SITUACAO || ifnull(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+               "SELECT NOTA_SAIDA || SITUACAO || NVL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
                "WHERE SEQUENCIAL_NOTA_SAIDA = 101")
         .toString();
   }
@@ -235,7 +235,8 @@ TEST_F(Palquena, TheNumberIsCommittedBeforeTheLayout) {
 
 TEST_F(Palquena, AFailedNumberingRollsBackAndPrintsNothing) {
   Itens(1);
-  Run("CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
+  db.RunSqlite(
+      "CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
       "END");
   Seleciona({101});
   EXPECT_ANY_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint));

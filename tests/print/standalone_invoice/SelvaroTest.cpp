@@ -85,7 +85,7 @@ TEST_F(Selvaro, OnePageAsThePrinterReceivesIt) {
   ASSERT_EQ(impressora.Runs(), 1);
   ComparaGolden("selvaro_one_page.prn");
   EXPECT_EQ(Linhas().size(), 36);
-  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || IFNULL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4567I");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || NVL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4567I");
   EXPECT_EQ(Sequencia(1).toInt(), 4000) << "the stored number leaves the sequence alone";
 }
 
@@ -190,7 +190,7 @@ TEST_F(Selvaro, TheNumberFromTheSequenceOrARefusal) {
   Run("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
   Imprime();
   EXPECT_EQ(Linhas()[3], LinhaNumero("4001"));
-  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || IFNULL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4001IU");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || NVL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4001IU");
   EXPECT_EQ(Sequencia(1).toInt(), 4001);
 
   Imprime();

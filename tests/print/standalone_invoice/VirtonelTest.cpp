@@ -122,7 +122,7 @@ class Virtonel : public StandaloneFixture {
         << "page " << pagina << Diferencas(PaginaEstilos(pagina), esperada);
   }
   QString Gravado(int chave = 101) {
-    return Valor(QString("SELECT NOTA_SAIDA || '/' || SITUACAO || '/' || IFNULL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+    return Valor(QString("SELECT NOTA_SAIDA || '/' || SITUACAO || '/' || NVL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
                          "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                      .arg(chave))
         .toString();
@@ -200,7 +200,8 @@ TEST_F(Virtonel, AFailureInsideTheTransactionLeavesNothingWritten) {
   Itens(1);
   Nota(102, 0);
   Itens(1, 6, 102);
-  Run("CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = "
+  db.RunSqlite(
+      "CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = "
       "'I' "
       "BEGIN SELECT RAISE(ABORT, 'falha de escrita'); END");
   EXPECT_THROW(Imprime(talvo::ImprimeNotaAvulsaVirtonel, {101, 102}), rtl::Exception);
