@@ -18,9 +18,9 @@ void TradeBillTest::SelecionaNotas(std::initializer_list<int> notas) {
 }
 
 void TradeBillTest::SelecionaTitulos(std::initializer_list<int> titulos) {
-  fx.db.RunScript("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 2");
+  fx.db.RunScript("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 2");
   for (int titulo : titulos)
-    fx.db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, %1)").arg(titulo));
+    fx.db.RunScript(QString("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, %1)").arg(titulo));
 }
 
 void TradeBillTest::Imprime(RotinaDuplicata rotina) { rotina(fx.form); }

@@ -27,7 +27,8 @@ const char* const Empresa =
     "  VALUES (101, NULL, 1, 'A'), (105, 7, 1, 'I');"
     // Documents 1000 to 1059 for the workstations.
     "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-    "  WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' FROM n;";
+    "  WITH RECURSIVE n(i) AS (SELECT 1000 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' "
+    "FROM n;";
 
 class Numbering : public ::testing::Test {
  protected:

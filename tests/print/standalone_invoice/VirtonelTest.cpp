@@ -28,12 +28,12 @@ class Virtonel : public StandaloneFixture {
   // `quantos` items of 10,00 numbered from 1, each description of `tamanho` characters.
   void Itens(int quantos, int tamanho = 0, int chave = 101) {
     Run(QString("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = %3;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI, IPI_VALOR) "
                 "SELECT %3 * 1000 + i, %3, i, CASE WHEN %2 = 0 THEN 'ITEM ' || i ELSE substr('ITEM ' || i || "
-                "replace(hex(zeroblob(%2)), '0', 'X'), 1, %2) END, "
+                "replace(RPAD('0', 2 * %2, '0'), '0', 'X'), 1, %2) END, "
                 "'000', 'KG', 2, 5, 10, 12, 5, 0.5 FROM n")
             .arg(quantos)
             .arg(tamanho)
