@@ -66,6 +66,14 @@ QVariant DbFixture::Value(const QString& sql) {
   }
 }
 
+QStringList DbFixture::Column(const QString& sql) {
+  try {
+    return db::FirstColumn(*connection_, sql);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("fixture query: ") + e.what());
+  }
+}
+
 void DbFixture::RunSqlite(const QString& sql) {
   RunMapped(connection_->Native(), sql, "fixture script");
   connection_->SchemaChanged();

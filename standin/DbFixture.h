@@ -40,6 +40,8 @@ class DbFixture {
   // The first column of the first row of a query in the application's dialect; an invalid QVariant when
   // there is no row, a null one for NULL.
   QVariant Value(const QString& sql);
+  // The first column of every row of a query, as text, in the order of its rows.
+  QStringList Column(const QString& sql);
   // Statements in SQLite's own dialect, names mapped (db::dialect::MapNames), on the handle itself: only
   // for what a test sets up in SQLite's own file and engine, which no other engine has (its settings, a
   // trigger that makes a write fail).

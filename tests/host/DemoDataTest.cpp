@@ -142,8 +142,8 @@ TEST_F(DemoData, EachCompanysDocumentsHoldDistinctNumbersUpToItsSequence) {
                           "HAVING COUNT(*) > 1)")
                       .arg(numeros)),
             0);
-  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE s.SEQUENCIA_NOTA IS NOT "
-                          "(SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA)")
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE NVL(s.SEQUENCIA_NOTA, -1) <> "
+                          "NVL((SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA), -1)")
                       .arg(numeros)),
             0);
   EXPECT_EQ(Count(QString("SELECT COUNT(DISTINCT empresa) FROM (%1) WHERE empresa NOT IN "

@@ -140,9 +140,10 @@ TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
     q.ParamByName("p_sequencial_titulo_receber").SetAsInteger(title);
     q.ExecSQL();
   }
-  EXPECT_EQ(f.Text("select group_concat(s, ',') from (select sequencial_titulo_receber || situacao_duplicata s"
-                   " from talvo_fin.titulo_receber order by 1)"),
-            "7I,8G,9X");
+  EXPECT_EQ(
+      f.Column("select sequencial_titulo_receber || situacao_duplicata s from talvo_fin.titulo_receber order by 1",
+               ","),
+      "7I,8G,9X");
 }
 
 TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
@@ -154,6 +155,5 @@ TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
   f.Exec(
       "update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
       " where t2.valor <= tr.valor)");
-  EXPECT_EQ(f.Text("select group_concat(valor, ',') from (select valor from talvo_fin.titulo_receber order by 1)"),
-            "1,2");
+  EXPECT_EQ(f.Column("select valor from talvo_fin.titulo_receber order by 1", ","), "1,2");
 }

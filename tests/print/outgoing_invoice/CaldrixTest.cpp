@@ -61,11 +61,12 @@ class Edicoes : public ::testing::Test {
   }
   QString Titulos(FrameFixture& f, int pedido) {
     return f.db
-        .Value(QString("SELECT GROUP_CONCAT(T.NUMERO_TITULO, ' ') FROM TALVO_FIN.TITULO_RECEBER T,"
-                       " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER ="
-                       " T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = %1")
-                   .arg(pedido))
-        .toString();
+        .Column(
+            QString("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T,"
+                    " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER ="
+                    " T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = %1 ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+                .arg(pedido))
+        .join(' ');
   }
   int Mostrados(const FrameFixture& f, ui::DialogKind tipo) {
     int n = 0;

@@ -197,9 +197,7 @@ TEST_F(Palquena, TheNextInvoiceAfterASkipTakesTheNumberAfterIt) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 0;"
       "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999 WHERE CODIGO_EMPRESA = 1");
   Imprime({101, 102});
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
+  EXPECT_EQ(db.Column("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
             "1000001 1000002");
   EXPECT_EQ(Sequencia(1).toInt(), 1000002);
 }
@@ -444,10 +442,9 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
   ASSERT_EQ(Paginas(), 3u);
   EXPECT_EQ(Texto(22, 7, 2), "ITEM 1") << "nothing brought in from the first invoice";
   EXPECT_EQ(Texto(44, 82, 2), "110,00");
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
-            "4001I 4002I");
+  EXPECT_EQ(
+      db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
+      "4001I 4002I");
 }
 
 // The highest company of the selection, non-standalone invoices included, decides the form of the whole
