@@ -561,7 +561,7 @@ TEST_F(Edicoes, TheFiscalStampFollowsTheSessionsCompanyFromTheFirstInvoice) {
   for (const Caso& caso : casos)
     for (Rotina rotina : {ImprimeNotaSaidaCaldrix, ImprimeNotaSaidaOskaviel}) {
       FrameFixture f{Script};
-      f.db.RunScript(QString("SELECT TALVO__PKG_TALVO__SET_EMPRESA(%1)").arg(caso.sessao));
+      f.db.RunScript(QString("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(%1); END;").arg(caso.sessao));
       f.form->Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(caso.deixadaPeloHost);
       f.form->Q_Parametros->Open();
       f.Seleciona({601});

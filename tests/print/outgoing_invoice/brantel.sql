@@ -1,7 +1,7 @@
 -- Company 1 with series "1" and company 6 with series "2"; billing types 3 and 4 with their ports (type 5
 -- has none). Invoice 601 (number 42) of company 1 and 602 (number 43) of company 6, one product row each,
 -- for a legal-entity customer in SP; one ICMS summary row and two titles on 601.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO BRANTEL'), (6, 'BRANTEL QUIMICA');
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE, SERIE) VALUES (1, 1, 0, '1'), (6, 1, 0, '2');
 INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO, TABELA_PAUTA, IMPRESSAO_VENCIMENTO_FAT) VALUES ('METODO_C', 7, 'A');

@@ -2,7 +2,7 @@
 -- rows, a body observation of 130 characters, an observation for the carrier, one fiscal observation,
 -- two titles of an order billed by portfolio ('CO'), one ICMS summary row, a carrier with a 14-digit CNPJ.
 -- Invoice 602 of the same company and customer has one product row and was printed before as 57.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FRIGORIFICO DOIS');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 99);

@@ -4,7 +4,7 @@
 -- and its own observation; five titles "55-1".."55-5" in index 2 (quoted 2,5 on the emission date).
 -- Order 202 of a natural person without carrier: invoice 102, number 56, no items (the tests add them),
 -- one title; its order is on the load twice, as goods and as an extra ('GE' and 'EX').
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);
 INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO, CONTROLA_FORMULARIO, IMPRESSAO_VENCIMENTO_FAT) VALUES ('METODO_C', 0, 'A');

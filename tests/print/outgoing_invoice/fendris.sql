@@ -1,7 +1,7 @@
 -- One invoice (501) of company 1, last number 99, for a legal-entity customer in SP: nine product rows
 -- (three with a tax price list price above their unit value), a description row ".", a description row,
 -- a two-line body observation; five titles; one ICMS summary row; a carrier, and a load with its driver.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 99);
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE) VALUES (1, 1, 0);

@@ -1,7 +1,7 @@
 -- Company 1 (fiscal stamps, its own series "3"); billing type 3 prints on LPT1 (type 4 has no port).
 -- Invoice 601 (number 42) of order 201, second to load on load 1, for a legal-entity customer in SP:
 -- one product row of 150,00, two titles, one fiscal classification; its carrier is a legal entity.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO MARVOSK'), (2, 'OUTRA');
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, SERIE, UTILIZA_SELO_FISCAL, CONTROLA_NUMERACAO_NOTA)
   VALUES (1, 1, '3', 1, 1), (2, 1, '9', 0, 1);

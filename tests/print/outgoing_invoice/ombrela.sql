@@ -2,7 +2,7 @@
 -- numbered 345 and not printed yet: a product by the kilo, one by the box, a discount row and an
 -- observation of two lines; one ICMS summary row; a carrier whose CNPJ was stored as "ISENTO".
 -- Invoice 702 goes to a customer abroad, was printed before, and its company numbers nothing.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE'), (2, 'FRIGORIFICO DOIS');
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE, UTILIZA_SELO_FISCAL,
                                   CONTROLA_NUMERACAO_NOTA, SERIE)

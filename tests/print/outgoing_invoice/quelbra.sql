@@ -3,7 +3,7 @@
 -- promotional discount, a body observation, an observation for the carrier, one fiscal observation, one
 -- ICMS summary row and 20,00 of freight at 12%. Invoices 702 and 703: one row each, no discount.
 -- Companies 6 (ICMS base line) and 60 (order at the foot) of branch "SOAP" and "ATACADO" for 704 and 705.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, UF)
   VALUES (1, 'FRIGORIFICO QUELBRA', 'FRIGORIFICO', 'SP'), (6, 'QUELBRA SEIS', 'SOAP', 'SP'),
          (60, 'QUELBRA SESSENTA', 'ATACADO', 'SP');

@@ -1,7 +1,7 @@
 -- Company 1 with its last invoice number 41. Invoice 101: two products, a discount and the ICMS-group
 -- observation, two titles, a carrier, freight ICMS; invoice 102 of a natural person on its own load,
 -- without items (the tests add them); invoice 103 printed before as 7.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);
 INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO, CONTROLA_FORMULARIO, IMPRESSAO_VENCIMENTO_FAT) VALUES ('METODO_C', 0, 'A');
