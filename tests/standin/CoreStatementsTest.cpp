@@ -7,7 +7,7 @@ INSTANTIATE_TEST_SUITE_P(
         "SELECT RAMO_ATIVIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
         "SELECT calculo_faturamento, controla_formulario, tabela_pauta, IMPRESSAO_VENCIMENTO_FAT,"
         "       CODIGO_COOPERATIVA FROM TALVO.CONFIG_TALVO",
-        "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(:empresa); END;, TALVO__SET_NLS_PARAMETERS()",
+        "SELECT TALVO__PKG_TALVO__SET_EMPRESA(:empresa), TALVO__SET_NLS_PARAMETERS()",
         "select TALVO__PKG_ERRO__MENSAGEM_ERRO(:1) mensagem",
         "SELECT TALVO_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA()",
         "select i.*, substr(i.descricao_erro, 1, 250) descricao from talvo_fis.inconsistencia_contabilizacao i"

@@ -9,24 +9,24 @@ namespace {
 TEST(PkgTalvo, TheCompanyIsNullUntilSetAndThenWhatWasSet) {
   standin::Fixture db;
   EXPECT_TRUE(db.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").isNull());
-  db.RunScript("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(4.0); END;");
+  db.RunScript("SELECT TALVO__PKG_TALVO__SET_EMPRESA(4.0)");
   EXPECT_EQ(db.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 4);
-  db.RunScript("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(2); END;");
+  db.RunScript("SELECT TALVO__PKG_TALVO__SET_EMPRESA(2)");
   EXPECT_EQ(db.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 2);
 }
 
 TEST(PkgTalvo, EachConnectionHasItsOwnCompany) {
   standin::Fixture first;
   standin::Fixture second;
-  first.RunScript("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(5); END;");
-  second.RunScript("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(6); END;");
+  first.RunScript("SELECT TALVO__PKG_TALVO__SET_EMPRESA(5)");
+  second.RunScript("SELECT TALVO__PKG_TALVO__SET_EMPRESA(6)");
   EXPECT_EQ(first.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 5);
   EXPECT_EQ(second.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 6);
 }
 
 TEST(PkgTalvo, ARollbackDoesNotUndoTheCompany) {
   standin::Fixture db;
-  db.RunScript("BEGIN; BEGIN TALVO.PKG_TALVO.SET_EMPRESA(3); END; ROLLBACK;");
+  db.RunScript("BEGIN; SELECT TALVO__PKG_TALVO__SET_EMPRESA(3); ROLLBACK;");
   EXPECT_EQ(db.Value("SELECT TALVO__PKG_TALVO__GET_EMPRESA()").toInt(), 3);
 }
 
