@@ -1,6 +1,6 @@
 #include "host/DemoData.h"
 
-#include "standin/Fixture.h"
+#include "standin/DbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 class DemoData : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    db = new standin::Fixture;
-    for (const host::Script& s : host::DemoScripts()) db->RunScript(s.text);
+    db = new standin::DbFixture;
+    host::LoadDemo(db->Connection());
   }
   static void TearDownTestSuite() {
     delete db;
@@ -20,9 +20,9 @@ class DemoData : public testing::Test {
   static qint64 Count(const char* sql) { return db->Value(QString::fromUtf8(sql)).toLongLong(); }
   static qint64 Count(const QString& sql) { return db->Value(sql).toLongLong(); }
 
-  static standin::Fixture* db;
+  static standin::DbFixture* db;
 };
-standin::Fixture* DemoData::db = nullptr;
+standin::DbFixture* DemoData::db = nullptr;
 
 TEST_F(DemoData, ScriptsAreCompiledInInOrder) {
   const QList<host::Script> scripts = host::DemoScripts();
@@ -128,7 +128,7 @@ TEST_F(DemoData, EveryTaxIsItsBaseAtItsRate) {
             "(SELECT MIN(f.SEQUENCIAL_ITEM_SAIDA_PRODUTO) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO f "
             "WHERE f.SEQUENCIAL_NOTA_SAIDA = i.SEQUENCIAL_NOTA_SAIDA AND f.SEQUENCIAL_PRODUTO = "
             "i.SEQUENCIAL_PRODUTO) "
-            "WHERE ABS(d.PESO - i.PESO_LIQUIDO * d.QUANTIDADE / CAST(i.QUANTIDADE AS REAL)) > 0.005 + 1e-9"),
+            "WHERE ABS(d.PESO - i.PESO_LIQUIDO * d.QUANTIDADE / i.QUANTIDADE) > 0.005 + 1e-9"),
       0);
 }
 
@@ -142,8 +142,8 @@ TEST_F(DemoData, EachCompanysDocumentsHoldDistinctNumbersUpToItsSequence) {
                           "HAVING COUNT(*) > 1)")
                       .arg(numeros)),
             0);
-  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE s.SEQUENCIA_NOTA IS NOT "
-                          "(SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA)")
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE NVL(s.SEQUENCIA_NOTA, -1) <> "
+                          "NVL((SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA), -1)")
                       .arg(numeros)),
             0);
   EXPECT_EQ(Count(QString("SELECT COUNT(DISTINCT empresa) FROM (%1) WHERE empresa NOT IN "

@@ -66,20 +66,20 @@ CertificateFixture::CertificateFixture() {
 }
 
 void CertificateFixture::Nota(int chave, int numero, int empresa, const char* situacao) {
-  db.RunScript(
-      QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                     "CODIGO_CLIENTE, SITUACAO, MARCA, DATA_EMISSAO) VALUES (%1, %2, %3, 501, '%4', 'TALVO', 46000)")
-          .arg(chave)
-          .arg(numero)
-          .arg(empresa)
-          .arg(situacao));
+  db.RunScript(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+                              "CODIGO_CLIENTE, SITUACAO, MARCA, DATA_EMISSAO) VALUES (%1, %2, %3, 501, '%4', 'TALVO', "
+                              "TO_DATE('2025-12-09', 'YYYY-MM-DD'))")
+                   .arg(chave)
+                   .arg(numero)
+                   .arg(empresa)
+                   .arg(situacao));
 }
 
 void CertificateFixture::Itens(int quantidade, int produto, int chave) {
   db.RunScript(QStringLiteral("UPDATE TALVO_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = NULL WHERE CODIGO_PRODUTO = %1")
                    .arg(produto));
   db.RunScript(
-      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                      "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                      "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO) "
                      "SELECT %4 + i, %3, %2, 'ITEM ' || substr('0' || i, -2), 'KG', i, i * 10 + 0.5 FROM n")

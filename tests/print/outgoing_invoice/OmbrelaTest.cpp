@@ -249,8 +249,8 @@ TEST_F(Ombrela, ALineBreakOfAnObservationMayTurnTheForm) {
   Itens(f, 16);
   f.db.RunScript(
       "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-      " TOTAL_ITEM, OBSERVACAO_CORPO) VALUES (200, 701, 0, 'AB' || char(13) || char(10) || 'CD' || char(13) ||"
-      " char(10) || 'EF')");
+      " TOTAL_ITEM, OBSERVACAO_CORPO) VALUES (200, 701, 0, 'AB' || CHR(13) || CHR(10) || 'CD' || CHR(13) ||"
+      " CHR(10) || 'EF')");
   f.Seleciona({701});
   ImprimeNotaSaidaOmbrela(f.form);
   ASSERT_EQ(f.sink.documents.at(0).pages.size(), 2u);
@@ -278,11 +278,9 @@ TEST_F(Ombrela, TwoInvoicesAreTwoReportsAndEachIsWrittenBackEvenInPreviewOrAsARe
   f.Seleciona({701, 702});
   ImprimeNotaSaidaOmbrela(f.form);
   ASSERT_EQ(f.sink.documents.size(), 2u);
-  EXPECT_EQ(Valor(f,
-                  "SELECT GROUP_CONCAT(SITUACAO || SERIE, ' ') FROM TALVO_MAT.NOTA_SAIDA"
-                  " WHERE SEQUENCIAL_NOTA_SAIDA IN (701, 702)")
-                .toString(),
-            "I2 I1");
+  EXPECT_EQ(f.db.Column("SELECT SITUACAO || SERIE FROM TALVO_MAT.NOTA_SAIDA"
+                        " WHERE SEQUENCIAL_NOTA_SAIDA IN (701, 702) ORDER BY SEQUENCIAL_NOTA_SAIDA"),
+            (QStringList{"I2", "I1"}));
   EXPECT_FALSE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 202").isNull());
   EXPECT_EQ(Dialogos(f, ui::DialogKind::PrintDialog), 1);
 }

@@ -42,11 +42,11 @@ class Palquena : public ::testing::Test {
   }
   // The documents of the stock movements 9001 to 9004, as "9001=doc" joined by blanks.
   QString Documentos() {
-    return f
-        .Valor(
-            "SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || IFNULL(DOCUMENTO, ''), ' ') FROM "
-            "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)")
-        .toString();
+    return f.db
+        .Column(
+            "SELECT SEQUENCIAL_CONTA_CORRENTE || '=' || DOCUMENTO FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO "
+            "ORDER BY SEQUENCIAL_CONTA_CORRENTE")
+        .join(' ');
   }
   // Return 6 of invoice 201 (entry invoice 127, no carrier) with `itens` rows of one unit of product 1001
   // at 2,00.
@@ -319,7 +319,7 @@ TEST_F(Palquena, ACancelledSetupWritesNothing) {
 // A number that cannot be bound is rolled back: nothing written, no lock held, nothing printed.
 TEST_F(Palquena, AFailedBindingLeavesNothingWritten) {
   f.Controla("0");
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());

@@ -236,7 +236,7 @@ class Brantel : public StandaloneFixture {
   }
   // `quantos` product rows of 10,00 from key `primeiro` on.
   void Itens(int quantos, int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI, IPI_VALOR, TIPO) "
@@ -460,7 +460,8 @@ TEST_F(Brantel, TheCompanySixDueDateLine) {
     for (int dia : caso.dias) {
       ++chave;
       Run(QString("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
-                  "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) VALUES (%1, '%1-1', 1, %2, 10);"
+                  "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) VALUES (%1, '%1-1', 1, TO_DATE('1899-12-30', "
+                  "'YYYY-MM-DD') + %2, 10);"
                   "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
                   "SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 101)")
               .arg(chave)

@@ -27,7 +27,7 @@ class Palquena : public StandaloneFixture {
   }
   // `quantos` items of 10,00 with product codes from 1.
   void Itens(int quantos, int chave = 101) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS) "
@@ -51,7 +51,7 @@ class Palquena : public StandaloneFixture {
   }
   QString Estado() {
     return Valor(
-               "SELECT NOTA_SAIDA || SITUACAO || ifnull(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+               "SELECT NOTA_SAIDA || SITUACAO || NVL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
                "WHERE SEQUENCIAL_NOTA_SAIDA = 101")
         .toString();
   }
@@ -197,9 +197,7 @@ TEST_F(Palquena, TheNextInvoiceAfterASkipTakesTheNumberAfterIt) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 0;"
       "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999 WHERE CODIGO_EMPRESA = 1");
   Imprime({101, 102});
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
+  EXPECT_EQ(db.Column("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
             "1000001 1000002");
   EXPECT_EQ(Sequencia(1).toInt(), 1000002);
 }
@@ -235,7 +233,8 @@ TEST_F(Palquena, TheNumberIsCommittedBeforeTheLayout) {
 
 TEST_F(Palquena, AFailedNumberingRollsBackAndPrintsNothing) {
   Itens(1);
-  Run("CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
+  db.RunSqlite(
+      "CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
       "END");
   Seleciona({101});
   EXPECT_ANY_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint));
@@ -349,8 +348,10 @@ TEST_F(Palquena, FourTitleSlotsByDueDateThenNumber) {
   Itens(1);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I';"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
-      "DATA_VENCIMENTO, VALOR) VALUES (302, '123-5', 1, 45060, 5), (303, '123-4', 1, 45060, 4), "
-      "(304, '123-3', 1, 45040, 3), (305, '123-6', 1, 45090, 6);"
+      "DATA_VENCIMENTO, VALOR) VALUES (302, '123-5', 1, TO_DATE('2023-05-14', 'YYYY-MM-DD'), 5), (303, '123-4', 1, "
+      "TO_DATE('2023-05-14', 'YYYY-MM-DD'), 4), "
+      "(304, '123-3', 1, TO_DATE('2023-04-24', 'YYYY-MM-DD'), 3), (305, '123-6', 1, TO_DATE('2023-06-13', "
+      "'YYYY-MM-DD'), 6);"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
       "VALUES (302, 101), (303, 101), (304, 101), (305, 101)");
   Imprime();
@@ -443,10 +444,9 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
   ASSERT_EQ(Paginas(), 3u);
   EXPECT_EQ(Texto(22, 7, 2), "ITEM 1") << "nothing brought in from the first invoice";
   EXPECT_EQ(Texto(44, 82, 2), "110,00");
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
-            "4001I 4002I");
+  EXPECT_EQ(
+      db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
+      "4001I 4002I");
 }
 
 // The highest company of the selection, non-standalone invoices included, decides the form of the whole
