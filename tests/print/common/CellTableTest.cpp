@@ -5,6 +5,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
 #include "standin/DbFixture.h"
 
@@ -160,6 +161,43 @@ TEST(Fontes, ReadTheNamedFieldWhereverTheRowsColumnsMove) {
   a.SQL().SetText("select 'D' outro from dual");
   a.Open();
   EXPECT_THROW(nome({a, documento}), db::EDatabaseError);
+}
+
+// Every text a table places is named after its cell, a block's own texts after the block and a cell of a
+// table the block prints after that cell; a text the frame places after the table is named after none.
+TEST(ImprimeTabela, EachTextCarriesTheNameOfTheCellThatPlacedIt) {
+  standin::DbFixture db;
+  db.LendAs("Data_Base");
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select 'A' nome from dual");
+  q.Open();
+  rdprint::RecordingSink gravado;
+  const rdprint::OutputRedirect redirect(gravado);
+  rdprint::TRDprint rd;
+  rd.TamanhoQteColunas = 136;
+  TDocumentoImpresso documento{rd, q};
+  const TTabela dentro = {{"volumes.marca", 0, 0, Literal("M")}};
+  const TTabela tabela = {
+      {"cliente.nome", 1, 1, Campo("NOME")},
+      {"cliente.vazio", 1, 5, Literal("")},
+      Bloco("volumes", 2, 1,
+            [&](const TLinhaFonte& linha, int l, int c) {
+              linha.Documento.RD.Imp(l, c, "V");
+              ImprimeTabela(dentro, linha, l, c + 2);
+              linha.Documento.RD.Imp(l, c + 4, "W");
+            }),
+      {"totais.valor", 3, 1, Literal("9"), 5, TAjuste::AlinhaDireita, rdprint::Negrito},
+  };
+  rd.Abrir();
+  ImprimeTabela(tabela, {q, documento});
+  rd.Imp(4, 1, "fim");
+  rd.Fechar();
+  ASSERT_EQ(gravado.documents.size(), 1u);
+  QStringList nomes;
+  for (const rdprint::Placement& p : gravado.documents[0].pages[0]) nomes << p.text.trimmed() + "=" + p.cell;
+  EXPECT_EQ(nomes,
+            QStringList({"A=cliente.nome", "V=volumes", "M=volumes.marca", "W=volumes", "9=totais.valor", "fim="}));
 }
 
 }  // namespace
