@@ -79,7 +79,7 @@ TFonte NumeroAoPe() {
 }
 
 const TTabelaTardia Riscos([] {
-  TTabela t = RiscadosPalquena(3);
+  TTabela t = palquena::Riscados(3);
   t.push_back({"pe.numero", 63, 5, NumeroAoPe()});
   return t;
 });
