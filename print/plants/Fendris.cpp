@@ -29,7 +29,7 @@ TTabela fendris::Caixas(const TFontesFamilia& f) {
       {
           {"totais.base_icms", 58, 23, Valor("BASE_ICMS", MascaraDinheiro)},
           {"totais.icms", 58, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {"totais.base_icms_st", 58, 83, f.BaseIcmsSubstituicao},
+          {"totais.base_st", 58, 83, f.BaseIcmsSubstituicao},
           {"totais.icms_st", 58, 111, f.IcmsSubstituicao},
           {"totais.produtos", 58, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
           {"totais.frete", 61, 23, f.Frete},

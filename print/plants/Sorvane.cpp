@@ -14,7 +14,7 @@ TTabela Totais(int linha, int segunda, const TFontesFamilia& f) {
   return {
       {"totais.base_icms", linha, 19, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", linha, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_icms_st", linha, 85, f.BaseIcmsSubstituicao},
+      {"totais.base_st", linha, 85, f.BaseIcmsSubstituicao},
       {"totais.icms_st", linha, 115, f.IcmsSubstituicao},
       {"totais.produtos", linha, 145, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {"totais.frete", segunda, 19, f.Frete},
@@ -139,7 +139,7 @@ TTabela tossin::Caixas(const TFontesFamilia& f, int estiloPlaca) {
       {
           {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
           {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {"totais.base_icms_st", 43, 75, f.BaseIcmsSubstituicao},
+          {"totais.base_st", 43, 75, f.BaseIcmsSubstituicao},
           {"totais.icms_st", 43, 101, f.IcmsSubstituicao},
           {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
           {"totais.frete", 45, 21, f.Frete},
@@ -290,7 +290,7 @@ std::vector<TAlteracao> pardel::Produto(const QString& bloco) {
 std::vector<TAlteracao> pardel::Caixas() {
   return {Para("totais.base_icms", 53, 18),
           Para("totais.icms", 53, 45),
-          Para("totais.base_icms_st", 53, 80),
+          Para("totais.base_st", 53, 80),
           Para("totais.icms_st", 53, 110),
           Para("totais.produtos", 53),
           Para("totais.seguro", 56, 45),
