@@ -1,8 +1,8 @@
 #pragma once
-// The palquena plant's invoice form, 66 lines of 96 columns: its head and the boxes of its foot (the
-// totals, the carrier and the volumes) as named tables, which the plant's outgoing and return editions
-// print from their own sources, and the boxes a page that goes on strikes out, derived from the foot's
-// cells so that they stand where those cells stand. What the form prints alike whatever the document:
+// The palquena plant's invoice form, 66 lines: its head and the boxes of its foot (the totals, the carrier
+// and the volumes) as named tables, which the plant's outgoing, return and standalone editions print from
+// their own sources, and the boxes a page that goes on strikes out, derived from the foot's cells so that
+// they stand where those cells stand. What the form prints alike whatever the document:
 // the declaration on the packing of its products and the plant's registration.
 #include "print/common/CellTable.h"
 #include "print/plants/FamilySources.h"
