@@ -59,7 +59,7 @@ std::vector<CommandSpec> MakeCommands() {
                 {QStringLiteral("--form"), QStringLiteral("NAME=VALUE"), true,
                  QStringLiteral("set a member of the host form before the call")},
                 {QStringLiteral("--cells"), QStringLiteral("FILE"), false,
-                 QStringLiteral("write the printed cells (page, line, column, style, text)")},
+                 QStringLiteral("write the printed cells (page, line, column, style, text, cell name)")},
                 {QStringLiteral("--text"), QStringLiteral("FILE"), false,
                  QStringLiteral("write the pages, and the plain-text prints, as plain text")},
                 {QStringLiteral("--pdf"), QStringLiteral("FILE"), false, QStringLiteral("write the pages as PDF")},

@@ -54,7 +54,8 @@ bool IsAscii(const QString& text) {
   return true;
 }
 
-constexpr qsizetype kFieldsPerCell = 4 * 21 + 1;  // four numbers of up to 20 characters, their tabs, the line's end
+// Four numbers of up to 20 characters, their tabs, the tab before the name, the line's end.
+constexpr qsizetype kFieldsPerCell = 4 * 21 + 2;
 
 // Every cell of pages [first, last) a line, written into room taken once for the longest form: a print
 // dumps hundreds of cells per document. `writeText` writes a cell's text at `at` (it may grow `out`) and
@@ -65,7 +66,7 @@ Out Lines(const Document& document, std::size_t first, std::size_t last, WriteTe
   qsizetype room = 0;
   for (std::size_t p = first; p < last; ++p)
     for (const Placement& cell : document.pages[p])
-      room += kFieldsPerCell + 2 * cell.text.size();  // every character escaped
+      room += kFieldsPerCell + 2 * (cell.text.size() + cell.cell.size());  // every character escaped
   Out out(room, Qt::Uninitialized);
   Char* at = out.data();
   for (std::size_t p = first; p < last; ++p) {
@@ -75,6 +76,8 @@ Out Lines(const Document& document, std::size_t first, std::size_t last, WriteTe
       at = WriteField(at, cell.column);
       at = WriteField(at, cell.styles);
       at = writeText(out, at, cell.text);
+      *at++ = Char(u'\t');
+      at = writeText(out, at, cell.cell);
       *at++ = Char(u'\n');
     }
   }

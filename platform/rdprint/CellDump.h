@@ -1,7 +1,9 @@
 #pragma once
-// The report as cells, one placement a line: page, line, column, styles, text, separated by tabs.
-// Pages count from 1; styles are the attribute bits plus the bit of the pitch in force. Tabs, line
-// breaks and backslashes inside a text are written as \t, \n, \r and \\ so that a line stays a cell.
+// The report as cells, one placement a line: page, line, column, styles, text, the name of the form's cell
+// that placed it (empty for a text placed outside a cell), separated by tabs. The name comes last so that
+// a reader of the first five fields reads the dump as before. Pages count from 1; styles are the
+// attribute bits plus the bit of the pitch in force. Tabs, line breaks and backslashes inside a text are
+// written as \t, \n, \r and \\ so that a line stays a cell.
 #include "platform/rdprint/ReportFile.h"
 #include "platform/rdprint/Sink.h"
 

@@ -13,6 +13,7 @@ struct Placement {
   QString text;
   int styles = 0;  // attribute bits plus exactly one pitch bit: the pitch in force when it was placed
   TFonteTamanhoPadrao columnPitch = S10cpp;  // the default pitch at the call: the unit of `column`
+  QString cell = {};  // the name of the form's cell that placed it ("cliente.nome"); empty outside a cell
 
   TFonteTamanhoPadrao Pitch() const { return PitchOf(styles, columnPitch); }
 };

@@ -86,6 +86,7 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& Texto, int Estilos) {
   placement.text = Texto;
   placement.styles = (Estilos & AttributeBits) | PitchBit(PitchOf(Estilos, FonteTamanhoPadrao));
   placement.columnPitch = FonteTamanhoPadrao;
+  placement.cell = celula_;
   OpenReport& open = *Open();
   Page& page = open.document.pages[open.page];
   // A printed form places a few hundred texts on a page: room for them at once, not by doubling.

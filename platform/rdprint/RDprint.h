@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace rdprint {
 
@@ -45,6 +46,20 @@ class TRDprint : public rtl::TComponent {
   void Descartar();
   bool RelatorioAberto() const;
 
+  // Names the texts placed while it lives after the form's cell that places them, for the cell dump; the
+  // name in force before comes back when it ends, so a cell inside a block names its own texts.
+  class TNomeDaCelula {
+   public:
+    TNomeDaCelula(TRDprint& RD, const QString& Nome) : rd_(RD), antes_(std::exchange(RD.celula_, Nome)) {}
+    ~TNomeDaCelula() { rd_.celula_ = std::move(antes_); }
+    TNomeDaCelula(const TNomeDaCelula&) = delete;
+    TNomeDaCelula& operator=(const TNomeDaCelula&) = delete;
+
+   private:
+    TRDprint& rd_;
+    QString antes_;
+  };
+
   // A point of the open report, so that what was placed after it can be taken back.
   struct TMarca {
     std::size_t Pagina = 0;
@@ -60,6 +75,7 @@ class TRDprint : public rtl::TComponent {
   void Imprime(const Document& document);
 
   int copias_ = 1;
+  QString celula_;
 };
 
 }  // namespace rdprint

@@ -82,6 +82,7 @@ QString Ajustado(QString texto, TAjuste ajuste, int largura) {
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha, int baseColuna) {
   rdprint::TRDprint& rd = linha.Documento.RD;
   for (const TCelula& celula : tabela) {
+    const rdprint::TRDprint::TNomeDaCelula nome(rd, celula.Nome);
     if (celula.Bloco) {
       celula.Bloco(linha, baseLinha + celula.Linha, baseColuna + celula.Coluna);
       continue;

@@ -1,5 +1,8 @@
 #include "print/common/LayoutCheck.h"
 
+#include "print/common/CellNames.h"
+
+#include <QSet>
 #include <algorithm>
 
 namespace talvo {
@@ -40,7 +43,17 @@ std::vector<std::pair<int, int>> PorLinha(int antes, int linhas) {
 QStringList ConfereLeiaute(const TLeiaute& leiaute) {
   QStringList faltas;
   std::vector<TLugar> lugares;
-  for (const TColocacao& colocacao : leiaute.Tabelas)
+  for (const TColocacao& colocacao : leiaute.Tabelas) {
+    // A name says which cell a move, a declaration or the cells dump means: one cell of a table each,
+    // from the one vocabulary.
+    QSet<QString> nomes;
+    for (const TCelula& c : colocacao.Tabela) {
+      if (c.Nome.isEmpty()) continue;
+      if (!NomeDoVocabulario(c.Nome))
+        faltas << QStringLiteral("%1 %2 is not a name of the forms' cells").arg(colocacao.Bloco, c.Nome);
+      if (nomes.contains(c.Nome)) faltas << QStringLiteral("%1 %2 names two cells").arg(colocacao.Bloco, c.Nome);
+      nomes.insert(c.Nome);
+    }
     for (const auto& [baseLinha, baseColuna] : colocacao.Bases)
       for (const TCelula& c : colocacao.Tabela) {
         // A text of unknown length takes at least its first character cell; a block only its place.
@@ -56,6 +69,7 @@ QStringList ConfereLeiaute(const TLeiaute& leiaute) {
           faltas << Nome(lugar) + QStringLiteral(" runs past column %1").arg(leiaute.Colunas);
         if (!c.Bloco && !colocacao.EmLugarDeOutra) lugares.push_back(lugar);
       }
+  }
   for (std::size_t i = 0; i < lugares.size(); ++i)
     for (std::size_t j = i + 1; j < lugares.size(); ++j) {
       const TLugar &a = lugares[i], &b = lugares[j];

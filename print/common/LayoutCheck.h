@@ -2,8 +2,9 @@
 // The layout check of an edition, the print twin of the fixed-width records' tiling check: every cell
 // of its tables where the frame places them, against the page and against each other. A cell off the
 // page or running past the form's last column, and two cells that share a character cell, are faults,
-// unless the edition declares that overlap (some forms print one text over another on purpose); so is
-// a cell without a name.
+// unless the edition declares that overlap (some forms print one text over another on purpose); so are
+// a cell without a name, a name outside the forms' vocabulary (CellNames.h) and one name on two cells of
+// a table.
 // Changes naming no cell are refused when the edition's tables are made (CellTable.h).
 #include "print/common/CellTable.h"
 

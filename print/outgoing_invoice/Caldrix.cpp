@@ -17,6 +17,7 @@
 #include "print/common/OwnQuery.h"
 #include "print/common/PartyDocument.h"
 #include "print/common/PartySources.h"
+#include "print/plants/Caldrix.h"
 
 namespace talvo::saida {
 
@@ -121,32 +122,12 @@ TTabela ProdutoCaldrix(int e) {
 }
 
 TTabela RodapeCaldrix(int e) {
-  const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
-  return {
-      {"observacoes", 39, 40, Campo("observacoes")},
-      {"totais.base_icms", 41, 8, dinheiro("BASE_ICMS"), 0, Nenhum, e},
-      {"totais.icms", 41, 24, dinheiro("IMPOSTO_ICMS"), 0, Nenhum, e},
-      {"totais.base_icms_st", 41, 50, Literal("0,00"), 0, Nenhum, e},
-      {"totais.icms_st", 41, 70, Literal("0,00"), 0, Nenhum, e},
-      {"totais.produtos", 41, 82, dinheiro("total_produtos"), 0, Nenhum, e},
-      {"totais.frete", 43, 8, FreteDaNota(MascaraDinheiro), 0, Nenhum, e},
-      {"totais.seguro", 43, 24, Literal("0,00"), 0, Nenhum, e},
-      {"totais.despesas", 43, 50, dinheiro("despesas_acessorias"), 0, Nenhum, e},
-      {"totais.ipi", 43, 70, dinheiro("VALOR_TOTAL_IPI"), 0, Nenhum, e},
-      {"totais.nota", 43, 82, dinheiro("valor_total"), 0, Nenhum, e},
-      {"transportadora.nome", 46, 2, Campo("razao_social_transportadora"), 0, Nenhum, e},
-      {"transportadora.frete", 46, 56, Campo("tipo_frete"), 0, Nenhum, e},
-      {"transportadora.placa", 46, 59, Campo("PLACA_VEICULO"), 0, Nenhum, e},
-      {"transportadora.cnpj", 46, 75, CnpjDeQuatorze("cgc_transportadora"), 0, Nenhum, e},
-      {"endereco_transportadora.rua", 48, 2, Campo("endereco_transportadora"), 0, Nenhum, e},
-      {"endereco_transportadora.cidade", 48, 48, Campo("cidade_transportadora", 18), 0, Nenhum, e},
-      {"endereco_transportadora.uf", 48, 71, Campo("uf_transportadora"), 0, Nenhum, e},
-      {"endereco_transportadora.inscricao", 48, 75, Campo("inscricao_estadual_transp"), 0, Nenhum, e},
-      {"volumes.quantidade", 50, 10, Campo("quantidade_volumes"), 0, Nenhum, e},
-      {"volumes.especie", 50, 20, EspecieOuDiversos(), 0, Nenhum, e},
-      {"volumes.peso_bruto", 50, 67, Valor("peso_bruto", "###.000"), 0, Nenhum, e},
-      {"volumes.peso_liquido", 50, 84, PesoLiquidoDaNota(), 0, Nenhum, e},
-  };
+  return Junta({{{"observacoes", 39, 40, Campo("observacoes")}},
+                caldrix::Caixas({.Frete = FreteDaNota(MascaraDinheiro),
+                                 .Cnpj = CnpjDeQuatorze("cgc_transportadora"),
+                                 .Especie = EspecieOuDiversos(),
+                                 .Liquido = PesoLiquidoDaNota()},
+                                e)});
 }
 
 // The fiscal observations wrapped from the block's line, each line printed while it is at most `ultima`:
@@ -310,19 +291,18 @@ TEdicaoNotaSaida CaldrixNorte() {
           Desloca("produto.peso", 0, -1),
       });
   e.ImprimeObservacoes = ObservacaoDoCorpo({34, 35, 36});
-  e.Rodape = Alterada(RodapeCaldrix(0),
-                      {
-                          Para("transportadora.frete", 45, 55),
-                          Troca("transportadora.cnpj", {"transportadora.cnpj", 45, 75, Campo("cgc_transportadora")}),
-                          Troca("endereco_transportadora.cidade",
-                                {"endereco_transportadora.cidade", 47, 48, Campo("cidade_transportadora")}),
-                          Para("endereco_transportadora.uf", 47, 70),
-                          Desloca("observacoes", -1),
-                          Desloca("totais", -1),
-                          Desloca("transportadora", -1),
-                          Desloca("endereco_transportadora", -1),
-                          Desloca("volumes", -1),
-                      });
+  e.Rodape =
+      Alterada(RodapeCaldrix(0),
+               {
+                   Para("transportadora.frete", 45, 55),
+                   Troca("transportadora.cnpj", {"transportadora.cnpj", 45, 75, Campo("cgc_transportadora")}),
+                   Troca("transportadora.cidade", {"transportadora.cidade", 47, 48, Campo("cidade_transportadora")}),
+                   Para("transportadora.uf", 47, 70),
+                   Desloca("observacoes", -1),
+                   Desloca("totais", -1),
+                   Desloca("transportadora", -1),
+                   Desloca("volumes", -1),
+               });
   e.Inferiores = Alterada(CanhotoCaldrix(0), {Troca("canhoto.numero", {"canhoto.numero", 61, 86, NumeroDocumento()}),
                                               Desloca("canhoto", -1)});
   e.Inferiores.push_back(ObservacoesFiscais(52, 2, 55));

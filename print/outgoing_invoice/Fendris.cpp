@@ -19,7 +19,7 @@ const TTabelaTardia Numero([] {
   };
 });
 
-const TTabelaTardia Cabecalho([] { return ClienteFendris(Fontes()); });
+const TTabelaTardia Cabecalho([] { return fendris::Cabeca(Fontes()); });
 
 // The first four titles, one per column.
 const TParcelas Parcelas = {
@@ -49,7 +49,7 @@ const TTabelaTardia Produto([] {
 // The substitution boxes print as 0.
 const TTabelaTardia Rodape([] {
   return Junta({
-      RodapeFendris(SemSubstituicao(Fontes())),
+      fendris::Caixas(SemSubstituicao(Fontes())),
       {
           {"volumes.marca", 70, 59, Campo("marca")},
           {"pedido", 71, 43,

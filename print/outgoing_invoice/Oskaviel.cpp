@@ -84,10 +84,10 @@ TEdicaoNotaSaida Oskaviel() {
   e.Produto = Alterada(e.Produto, {Desloca("produto.cst", 0, 1), Desloca("produto.unidade", 0, 1),
                                    Desloca("produto.quantidade", 0, 1), Desloca("produto.peso", 0, 1)});
   e.ImprimeObservacoes = Observacoes;
-  e.Rodape = Alterada(
-      e.Rodape, {Para("totais.base_icms", 40, 14), Para("totais.icms", 40, 30), Para("totais.base_icms_st", 40, 55),
-                 Para("totais.frete", 42, 14), Para("totais.seguro", 42, 30), Para("totais.despesas", 42, 55),
-                 Para("transportadora.frete", 45, 57)});
+  e.Rodape =
+      Alterada(e.Rodape, {Para("totais.base_icms", 40, 14), Para("totais.icms", 40, 30), Para("totais.base_st", 40, 55),
+                          Para("totais.frete", 42, 14), Para("totais.seguro", 42, 30), Para("totais.despesas", 42, 55),
+                          Para("transportadora.frete", 45, 57)});
   e.Rodape.push_back({"pedido", 51, 20, [](const TLinhaFonte& l) {
                         return "Pedido No. - " + l.Registro.FieldByName("Numero_Pedido").AsString();
                       }});

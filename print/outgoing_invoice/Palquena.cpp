@@ -96,27 +96,15 @@ QStringList ComComentario(QStringList sql) {
   return sql;
 }
 
-TFonte Dinheiro(const char* campo) { return Valor(campo, MascaraDinheiro); }
 TFonte Juntas(const char* campo) {
   return [campo](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName(campo).AsString()); };
 }
 
 const TTabelaTardia Cabecalho([] {
-  return TTabela{
-      {"saida", 2, 63, Literal("XX")},
-      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO")},
-      {"natureza.cfop", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-      {"cliente.documento", 10, 64, DocumentoPorPessoa()},
-      {"cliente.emissao", 10, 87, Data("DATA_EMISSAO")},
-      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 12, 87, Data("DATA_SAIDA")},
-      {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-      {"municipio.uf", 14, 60, Campo("UF_CLIENTE")},
-      {"municipio.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-  };
+  return Junta(
+      {{{"saida", 2, 63, Literal("XX")}},
+       palquena::Cabeca(
+           {.Documento = DocumentoPorPessoa(), .Emissao = Data("DATA_EMISSAO"), .Saida = Data("DATA_SAIDA")})});
 });
 
 // An installment's value in the titles' index.
@@ -176,12 +164,12 @@ const TTabelaTardia Pe([] {
   return TTabela{
       {"pedido", 39, 8,
        [](const TLinhaFonte& l) { return "Nr. Pedido: " + l.Registro.FieldByName("NUMERO_PEDIDO").AsString(); }},
-      {"registro", 40, 78, [](const TLinhaFonte&) { return RegistroMinisterioPalquena(); }},
+      {"registro", 40, 78, [](const TLinhaFonte&) { return palquena::RegistroMinisterio(); }},
   };
 });
 
 // The freight type's box two wide.
-TTabela Anulado() { return RiscadosPalquena(2); }
+TTabela Anulado() { return palquena::Riscados(2); }
 
 // The declaration and the return point, in slices of sixty characters, the last of forty.
 TTabela Fatias() {
@@ -189,39 +177,26 @@ TTabela Fatias() {
   for (int i = 0; i < 7; ++i)
     t.push_back({QStringLiteral("declaracao.%1").arg(i + 1), 53 + i, 2,
                  [i](const TLinhaFonte&) {
-                   return RemoveAcentosSimbolos(rtl::Copy(DeclaracaoPalquena(), 1 + 60 * i, i < 6 ? 60 : 40));
+                   return RemoveAcentosSimbolos(rtl::Copy(palquena::Declaracao(), 1 + 60 * i, i < 6 ? 60 : 40));
                  },
                  0, Nenhum, Comp17});
   return t;
 }
 
+// The foot's boxes, the first two amounts of each totals line further left than the form's boxes, the carrier
+// with its driver.
 const TTabelaTardia Totais([] {
-  return TTabela{
-      {"totais.base_icms", 42, 3, Dinheiro("BASE_ICMS")},
-      {"totais.icms", 42, 22, Dinheiro("IMPOSTO_ICMS")},
-      {"totais.base_st", 42, 50, Literal("0,00")},
-      {"totais.icms_st", 42, 70, Literal("0,00")},
-      {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
-      {"totais.frete", 44, 3, Dinheiro("FRETE")},
-      {"totais.seguro", 44, 22, Literal("0,00")},
-      {"totais.despesas", 44, 50, Literal("0,00")},
-      {"totais.ipi", 44, 70, Literal("0,00")},
-      {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
-      {"transportadora.nome", 47, 4, Campo("TRANSPORTATORA_E_MOTORISTA"), 0, Nenhum, Comp17},
-      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-      {"transportadora.documento", 47, 75,
-       DocumentoDaEntidadeTransportadora(ComComentario(EntidadeDaTransportadora()))},
-      {"endereco_transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-      {"endereco_transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-      {"endereco_transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-      {"endereco_transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-      {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-      {"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")},
-  };
+  const TTabela caixas = palquena::Caixas({
+      .Ipi = Literal("0,00"),
+      .DocumentoTransportadora = DocumentoDaEntidadeTransportadora(ComComentario(EntidadeDaTransportadora())),
+      .Volumes = Campo("QUANTIDADE_VOLUMES"),
+  });
+  return Junta(
+      {Alterada(caixas, {Para("totais.base_icms", 42, 3), Para("totais.icms", 42, 22), Para("totais.frete", 44, 3),
+                         Para("totais.seguro", 44, 22),
+                         Troca("transportadora.nome", {"transportadora.nome", 47, 4,
+                                                       Campo("TRANSPORTATORA_E_MOTORISTA"), 0, Nenhum, Comp17})}),
+       {{"observacao_nota", 54, 10, Juntas("OBSERVACAO_NOTA")}}});
 });
 
 // Sixteen units a page from line 21, from line 22 on a further page; the total goes out a line below.

@@ -34,7 +34,7 @@ const TTabelaTardia Numero([] {
   };
 });
 
-const TTabelaTardia Cabecalho([] { return ClienteSorvane(Fontes()); });
+const TTabelaTardia Cabecalho([] { return sorvane::Cabeca(Fontes()); });
 
 // The total in words: three slices of 80 from line 25; the installments start on the line of the last
 // printed slice, one a line, five at most.
@@ -67,7 +67,7 @@ void ExtensoEParcelas(TNotaImpressa& nota) {
     ImprimeTabela(Fatura, {fatura, nota}, linha + n);
 }
 
-const TTabelaTardia Produto([] { return ProdutoSorvane(FontesProdutoSorvane()); });
+const TTabelaTardia Produto([] { return sorvane::Produto(FontesProdutoSorvane()); });
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 11, Campo("DESCRICAO", 50)},
@@ -81,7 +81,7 @@ const TLinhasDeTexto Textos{
 
 const TTabelaTardia Rodape([] {
   return Junta({
-      RodapeSorvane(Fontes()),
+      sorvane::Caixas(Fontes()),
       {
           {"volumes.marca", 68, 51, Campo("marca")},
           {"pedido", 70, 23,

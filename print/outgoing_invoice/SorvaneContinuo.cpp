@@ -30,7 +30,7 @@ const TTabelaTardia Pagina([] {
           {"saida", 3, 102, Literal("XX")},
           {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
-      ClienteSorvaneContinuo(Fontes()),
+      sorvane_continuo::Cabeca(Fontes()),
       {{"canhoto.numero", 85, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido}},
   });
 });
@@ -54,7 +54,7 @@ TFonte PesoOuQuantidadeContinuo() {
 
 // The weight or the quantity already right-aligned to its own places.
 const TTabelaTardia Produto([] {
-  return Alterada(ProdutoSorvaneContinuo(FontesProdutoSorvane()),
+  return Alterada(sorvane_continuo::Produto(FontesProdutoSorvane()),
                   {Troca("produto.peso", {"produto.peso", 0, 100, PesoOuQuantidadeContinuo()})});
 });
 
@@ -90,7 +90,7 @@ void FreteContinuo(TNotaImpressa& nota, int linha) {
 
 const TTabelaTardia Rodape([] {
   return Junta({
-      RodapeSorvaneContinuo(Fontes()),
+      sorvane_continuo::Caixas(Fontes()),
       {
           {"volumes.marca", 67, 55, Campo("marca")},
           {"pedido", 70, 23,
@@ -103,8 +103,8 @@ const TTabelaTardia Rodape([] {
 TAreaDoFormulario Area() {
   return {.LinhaAntes = 27,
           .Capacidade = 25,
-          .Transporte = TransporteSorvaneContinuo(),
-          .Riscados = Alterada(RiscadosSorvaneContinuo(),
+          .Transporte = sorvane_continuo::Transporte(),
+          .Riscados = Alterada(sorvane_continuo::Riscados(),
                                {Desloca("transportadora.nome", 0, -1), Desloca("endereco_transportadora.rua", 0, -1)})};
 }
 

@@ -35,19 +35,19 @@ void ParcelasPardel(TNotaImpressa& nota) {
 TEdicaoContinua Pardel() {
   TEdicaoContinua e = SorvaneContinuo();
   e.Pagina = Alterada(Alterada(e.Pagina, {Para("saida", 3, 104), Para("numero", 1), Para("canhoto.numero", 81)}),
-                      ClientePardel());
+                      pardel::Cabeca());
   e.Extenso.Imprime = false;
   e.ImprimeParcelas = ParcelasPardel;
   e.Parcelas.Celulas = Titulo(22, 34, 50);
   e.Parcelas.Lugares = {{22, 0}, {23, 0}, {24, 0}, {25, 0}};
   e.Area.Capacidade = 24;
-  e.Area.Riscados = RiscadosPardel();
-  e.Produto = Alterada(e.Produto, ProdutoPardel("produto"));
+  e.Area.Riscados = pardel::Riscados();
+  e.Produto = Alterada(e.Produto, pardel::Produto("produto"));
   e.Textos.Descricao = Alterada(e.Textos.Descricao, {Para("descricao.texto", 0, 10), Para("descricao.total", 0, 110)});
   e.Textos.ColunaDesconto = 110;
   e.ColunaObservacao = 10;
   e.Frete = nullptr;
-  e.Rodape = Alterada(Alterada(e.Rodape, RodapePardel()), {Para("pedido", 67, 23)});
+  e.Rodape = Alterada(Alterada(e.Rodape, pardel::Caixas()), {Para("pedido", 67, 23)});
   e.Inferiores = Alterada(
       e.Inferiores,
       {Para("produtor", 68), Para("suframa", 69),
@@ -62,17 +62,17 @@ TEdicaoContinua Kelmo() {
   TEdicaoContinua e = SorvaneContinuo();
   e.Pagina =
       Alterada(Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
-               ClienteKelmo());
+               kelmo::Cabeca());
   e.Extenso.LinhaAntes = 18;
   e.Parcelas.Lugares = {{19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}};
   e.Area.LinhaAntes = 26;
   // The carrier's name and the volumes' quantity are struck out left of their texts, the quantity's box
   // as wide as the others.
   e.Area.Riscados =
-      Alterada(RiscadosKelmo(8), {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
+      Alterada(kelmo::Riscados(8), {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
   // The CIF note whatever the company's state.
   e.Frete = NotaCif(11);
-  e.Rodape = Alterada(Alterada(e.Rodape, RodapeKelmo()), {Para("pedido", 65, 3)});
+  e.Rodape = Alterada(Alterada(e.Rodape, kelmo::Caixas()), {Para("pedido", 65, 3)});
   e.Inferiores = Alterada(
       e.Inferiores,
       {Troca("produtor", LinhaProdutor(66, 3, 0, 1, {2, 6, 9})), Para("suframa", 67),

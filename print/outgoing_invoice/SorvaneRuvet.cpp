@@ -10,15 +10,15 @@ namespace {
 
 TEdicaoNotaSaida SorvaneRuvet() {
   TEdicaoNotaSaida e = SorvaneTossin();
-  e.Numero = Alterada(e.Numero, NumeroRuvet());
-  e.Cabecalho = Alterada(e.Cabecalho, ClienteRuvet());
+  e.Numero = Alterada(e.Numero, ruvet::Numero());
+  e.Cabecalho = Alterada(e.Cabecalho, ruvet::Cabeca());
   e.ImprimeParcelas = ParcelasSorvane(4);
   e.BaseItens = 20;
   // Twenty item lines from line 21 would run into the totals on line 39: the form holds eighteen.
   e.MaximoLinhasItens = 18;
-  e.Produto = Alterada(e.Produto, ProdutoRuvet());
+  e.Produto = Alterada(e.Produto, ruvet::Produto());
   // The carrier's name stays on the line of its freight type, the plate a column further right.
-  e.Rodape = Alterada(Alterada(e.Rodape, RodapeRuvet()),
+  e.Rodape = Alterada(Alterada(e.Rodape, ruvet::Caixas()),
                       {Para("transportadora.nome", 45), Para("transportadora.placa", 45, 92), Para("pedido", 50)});
   // The tax price list has no room between the summary and the NCM list on this form: it goes under
   // the stub, where the page prints nothing else.

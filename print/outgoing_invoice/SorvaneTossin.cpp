@@ -35,7 +35,7 @@ const TTabelaTardia Numero([] {
   };
 });
 
-const TTabelaTardia Cabecalho([] { return ClienteSorvaneTossin(Fontes()); });
+const TTabelaTardia Cabecalho([] { return tossin::Cabeca(Fontes()); });
 
 // Title n: number, due date, value.
 TTabela Fatura(int linha, int numero, int vencimento, int valor) {
@@ -44,7 +44,7 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
           {"fatura.valor", linha, valor, Valor("valor", MascaraDinheiro), 10, AlinhaDireita}};
 }
 
-const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProdutoSorvane()); });
+const TTabelaTardia Produto([] { return tossin::Produto(FontesProdutoSorvane()); });
 
 const TLinhasDeTexto Textos{
     .Descricao = {{"descricao.texto", 0, 16, Campo("DESCRICAO", 50)},
@@ -59,7 +59,7 @@ const TLinhasDeTexto Textos{
 // The plate in the default pitch; the substitution boxes print as 0.
 const TTabelaTardia Rodape([] {
   return Junta({
-      RodapeSorvaneTossin(SemSubstituicao(Fontes()), 0),
+      tossin::Caixas(SemSubstituicao(Fontes()), 0),
       {
           {"volumes.marca", 52, 52, Campo("marca")},
           {"pedido", 54, 30,

@@ -52,7 +52,7 @@ TFonte DataDaNota(const QString& campo) {
 const TTabelaTardia Cabeca([] {
   return TTabela{
       {"natureza.descricao", 13, 2, Campo("DESCRICAO_NATUREZA_OPERACAO"), 30, TAjuste::AlinhaEsquerda},
-      {"natureza.codigo", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"natureza.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
       {"natureza.numero", 13, 140, Campo("NOTA_SAIDA"), 0, TAjuste::Nenhum, rdprint::Comp17},
       {"cliente.nome", 16, 13, Campo("NOME_CLIENTE")},

@@ -97,7 +97,7 @@ TFonte PrimeiraParcela() {
          " AND   R.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO ", " ORDER BY T.DATA_VENCIMENTO  "});
     q->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(l.Registro.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     q->Open();
-    return q->IsEmpty() ? QString() : LinhaDoTituloVirtonel(l.Documento.Numero, *q);
+    return q->IsEmpty() ? QString() : virtonel::LinhaDoTitulo(l.Documento.Numero, *q);
   };
 }
 
@@ -118,7 +118,7 @@ bool IcmsDoFrete(const TLinhaFonte& l) {
 // The document through the customer's kind, the emission date with its time.
 TTabela Cabecalho(bool novo) {
   return Alterada(
-      CabecaVirtonel(),
+      virtonel::Cabeca(),
       {Troca("cliente.documento", {"cliente.documento", 11, 101, DocumentoDoCliente(novo)}),
        Troca("cliente.emissao", {"cliente.emissao", 11, 126, [](const TLinhaFonte& l) {
                                    return rtl::DateTimeToStr(l.Registro.FieldByName("DATA_EMISSAO").AsDateTime());
@@ -160,7 +160,7 @@ TTabela Pe() {
       {"pedido_cliente", 51, 55,
        Quando(PedidoDoCliente,
               [](const TLinhaFonte& l) { return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente"); })},
-      PostoFiscalVirtonel(53, 78),
+      virtonel::PostoFiscal(53, 78),
       {"representante", 59, 78, Campo("Representante_Fantasia")},
       {"numero.pe", 64, 124, SeisUltimosDigitos()},
   };
@@ -183,20 +183,20 @@ const TTabelaTardia Totais([] {
                   })},
           {"icms_frete.grafica", 59, 24, Quando(IcmsDoFrete, Literal(" grafica."))},
       },
-      TotaisVirtonel(),
-      TransportadoraVirtonel(),
-      VolumesVirtonel(),
+      virtonel::Totais(),
+      virtonel::Transportadora(),
+      virtonel::Volumes(),
   });
 });
 
 // The form's boxes struck out on a page that goes on, the vehicle's plate seven characters wide.
 const TTabelaTardia Anulado([] {
-  return Junta({RiscadosVirtonel(), RiscadosSobre(Totais, {{"transportadora.placa", 7}})});
+  return Junta({virtonel::Riscados(), RiscadosSobre(Totais, {{"transportadora.placa", 7}})});
 });
 
 // Twenty units a page from line 19, a product row one and any other row two.
 const TQuebraAntes Quebra{.Capacidade = 20, .LinhaContinuacao = 19};
-const TTransporte& Transporte = TransporteVirtonel();
+const TTransporte& Transporte = virtonel::Transporte();
 
 struct TVirtonel {
   TTabela Cabecalho;

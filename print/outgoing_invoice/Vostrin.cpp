@@ -48,8 +48,7 @@ TEdicaoNotaSaida Vostrin() {
   e.Rodape = Alterada(
       e.Rodape,
       {
-          Troca("totais.base_icms_st",
-                {"totais.base_icms_st", 60, 83, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)}),
+          Troca("totais.base_st", {"totais.base_st", 60, 83, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)}),
           Troca("totais.icms_st", {"totais.icms_st", 60, 111, Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro)}),
           Desloca("totais", 2),
           Sem("transportadora.nome"),

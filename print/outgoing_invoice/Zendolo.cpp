@@ -14,10 +14,10 @@ TEdicaoNotaSaida Zendolo() {
       {"marca", 6, 108, Literal("XX")},
       {"numero", 4, 106, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
   };
-  e.Cabecalho = Alterada(e.Cabecalho, ClienteZendolo());
+  e.Cabecalho = Alterada(e.Cabecalho, zendolo::Cabeca());
   e.Parcelas.Celulas = Alterada(e.Parcelas.Celulas, {Desloca("fatura.vencimento", 4), Desloca("fatura", 3)});
   e.BaseItens = 34;
-  e.Rodape = Alterada(Alterada(e.Rodape, RodapeZendolo()), {Para("pedido", 75, 23)});
+  e.Rodape = Alterada(Alterada(e.Rodape, zendolo::Caixas()), {Para("pedido", 75, 23)});
   e.Inferiores = Alterada(e.Inferiores, {Para("suframa", 79), Para("resumo", 78), Para("pauta", 78), Para("ncm", 85)});
   return e;
 }

@@ -29,7 +29,7 @@ TTabela Cabeca(const TFontesFamilia& f, int estiloNumero, int colunaMarca, int e
       {"marca", 4, colunaMarca, Literal("XX"), 0, Nenhum, estiloMarca},
       {"numero", 4, 144, NumeroDocumento(), 0, Nenhum, estiloNumero},
       {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 9, 49, f.Cfop},
+      {"natureza.cfop", 9, 49, f.Cfop},
       {"cliente.nome", 12, 2, f.Cliente},
       {"cliente.documento", 12, 104, f.Documento},
       {"cliente.emissao", 12, 148, f.Emissao},
@@ -134,7 +134,7 @@ std::vector<TAlteracao> CaixasCP() {
 }
 
 std::vector<TAlteracao> CabecaQuimica() {
-  return {Para("marca", 4, 108),           Para("natureza.descricao", 9, 5),   Para("natureza.codigo", 9, 50),
+  return {Para("marca", 4, 108),           Para("natureza.descricao", 9, 5),   Para("natureza.cfop", 9, 50),
           Para("cliente.nome", 12, 5),     Para("cliente.documento", 12, 105), Para("endereco.rua", 14, 5),
           Para("municipio.cidade", 16, 5), Para("municipio.uf", 16, 96)};
 }

@@ -12,7 +12,7 @@ using enum TAjuste;
 TTabela Cabeca(const TFontesFamilia& f, int larguraNatureza) {
   return {
       {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", larguraNatureza)},
-      {"natureza.codigo", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 7, 47, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
       {"cliente.documento", 10, 90, f.Documento},
       {"cliente.emissao", 10, 125, f.Emissao},

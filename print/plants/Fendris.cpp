@@ -6,7 +6,7 @@
 
 namespace talvo {
 
-TTabela ClienteFendris(const TFontesFamilia& f) {
+TTabela fendris::Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 11, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
       {"natureza.cfop", 11, 58, f.Cfop},
@@ -24,12 +24,12 @@ TTabela ClienteFendris(const TFontesFamilia& f) {
   };
 }
 
-TTabela RodapeFendris(const TFontesFamilia& f) {
+TTabela fendris::Caixas(const TFontesFamilia& f) {
   return Junta({
       {
           {"totais.base_icms", 58, 23, Valor("BASE_ICMS", MascaraDinheiro)},
           {"totais.icms", 58, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {"totais.base_icms_st", 58, 83, f.BaseIcmsSubstituicao},
+          {"totais.base_st", 58, 83, f.BaseIcmsSubstituicao},
           {"totais.icms_st", 58, 111, f.IcmsSubstituicao},
           {"totais.produtos", 58, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
           {"totais.frete", 61, 23, f.Frete},
@@ -57,13 +57,13 @@ TTabela RodapeFendris(const TFontesFamilia& f) {
   });
 }
 
-std::vector<TAlteracao> ClienteZendolo() {
+std::vector<TAlteracao> zendolo::Cabeca() {
   return {Desloca("endereco.saida", 2), Desloca("natureza", 3), Desloca("cliente", 3), Desloca("endereco", 3),
           Desloca("municipio", 3)};
 }
 
 // The carrier's freight type and plate three columns nearer its name, its address a line further down.
-std::vector<TAlteracao> RodapeZendolo() {
+std::vector<TAlteracao> zendolo::Caixas() {
   return {Desloca("totais", 3),         Desloca("transportadora.frete", 3, -3), Desloca("transportadora.placa", 3, -3),
           Desloca("transportadora", 3), Desloca("endereco_transportadora", 4),  Desloca("volumes", 3),
           Desloca("pesos", 3)};

@@ -7,13 +7,17 @@
 
 #include <vector>
 
-namespace talvo {
+namespace talvo::fendris {
 
-TTabela ClienteFendris(const TFontesFamilia& fontes);
-TTabela RodapeFendris(const TFontesFamilia& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
+TTabela Caixas(const TFontesFamilia& fontes);
+
+}  // namespace talvo::fendris
+
+namespace talvo::zendolo {
 
 // Zendolo's blocks lower on the page.
-std::vector<TAlteracao> ClienteZendolo();
-std::vector<TAlteracao> RodapeZendolo();
+std::vector<TAlteracao> Cabeca();
+std::vector<TAlteracao> Caixas();
 
-}  // namespace talvo
+}  // namespace talvo::zendolo

@@ -16,7 +16,7 @@ TTabela Cabeca(TFontesFamilia f, const QString& campoCliente, int colunaMarca) {
       {"marca", 6, colunaMarca, Literal("XX")},
       {"numero", 6, 70, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, Comp17},
-      {"natureza.codigo", 11, 28, f.Cfop, 0, Nenhum, rdprint::Comp20},
+      {"natureza.cfop", 11, 28, f.Cfop, 0, Nenhum, rdprint::Comp20},
       {"cliente.nome", 14, 2, f.Cliente, 0, Nenhum, Comp17},
       {"cliente.documento", 14, 53, f.Documento},
       {"cliente.emissao", 14, 73, f.Emissao},

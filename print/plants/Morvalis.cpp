@@ -30,7 +30,7 @@ TTabela Numero(int estilo) {
 TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 9, 52, f.Cfop},
+      {"natureza.cfop", 9, 52, f.Cfop},
       {"cliente.nome", 12, 1, f.Cliente},
       {"cliente.documento", 12, 96, f.Documento},
       {"cliente.emissao", 12, 138, f.Emissao},

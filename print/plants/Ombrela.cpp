@@ -11,7 +11,7 @@ namespace talvo::ombrela {
 TTabela Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 8, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
-      {"natureza.codigo", 8, 56, f.Cfop},
+      {"natureza.cfop", 8, 56, f.Cfop},
       {"cliente.nome", 11, 1, f.Cliente},
       {"cliente.documento", 11, 104, f.Documento},
       {"cliente.emissao", 11, 146, f.Emissao},

@@ -21,7 +21,7 @@ TTabela Cabeca(const TFontesFamilia& f, const TCondicao& comMarca) {
   return {
       {"marca", 8, 105, Quando(comMarca, Literal("XX"))},
       {"natureza.descricao", 14, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, Nenhum, rdprint::Comp17},
-      {"natureza.codigo", 14, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 14, 48, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 17, 5, f.Cliente},
       {"cliente.documento", 17, 115, f.Documento},
       {"cliente.emissao", 17, 150, f.Emissao},

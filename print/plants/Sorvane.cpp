@@ -14,7 +14,7 @@ TTabela Totais(int linha, int segunda, const TFontesFamilia& f) {
   return {
       {"totais.base_icms", linha, 19, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", linha, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_icms_st", linha, 85, f.BaseIcmsSubstituicao},
+      {"totais.base_st", linha, 85, f.BaseIcmsSubstituicao},
       {"totais.icms_st", linha, 115, f.IcmsSubstituicao},
       {"totais.produtos", linha, 145, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {"totais.frete", segunda, 19, f.Frete},
@@ -38,7 +38,7 @@ TTabela Volumes(int linha, int quantidade, int especie, int bruto, int liquido, 
 }
 
 // A continued page's boxes over the foot's places.
-TTabela Riscados(const TTabela& rodape, int larguraVolumes = 8) {
+TTabela RiscadosDoRodape(const TTabela& rodape, int larguraVolumes = 8) {
   return RiscadosSobre(rodape, {{"totais", 8},
                                 {"transportadora.frete", 1},
                                 {"transportadora", 8},
@@ -50,7 +50,7 @@ TTabela Riscados(const TTabela& rodape, int larguraVolumes = 8) {
 
 }  // namespace
 
-TTabela ClienteSorvane(const TFontesFamilia& f) {
+TTabela sorvane::Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 12, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
       {"natureza.cfop", 12, 51, f.Cfop},
@@ -69,7 +69,7 @@ TTabela ClienteSorvane(const TFontesFamilia& f) {
   };
 }
 
-TTabela RodapeSorvane(const TFontesFamilia& f) {
+TTabela sorvane::Caixas(const TFontesFamilia& f) {
   return Junta({
       Totais(56, 59, f),
       Transportadora({.Linha = 63,
@@ -86,7 +86,7 @@ TTabela RodapeSorvane(const TFontesFamilia& f) {
   });
 }
 
-TTabela ProdutoSorvane(const TFontesProduto& f) {
+TTabela sorvane::Produto(const TFontesProduto& f) {
   return {
       {"produto.codigo", 0, 1, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
       {"produto.descricao", 0, 11, f.Descricao},
@@ -101,7 +101,7 @@ TTabela ProdutoSorvane(const TFontesProduto& f) {
   };
 }
 
-TTabela ClienteSorvaneTossin(const TFontesFamilia& f) {
+TTabela tossin::Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 8, 5, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
       {"natureza.cfop", 8, 48, f.Cfop},
@@ -120,7 +120,7 @@ TTabela ClienteSorvaneTossin(const TFontesFamilia& f) {
   };
 }
 
-TTabela ProdutoSorvaneTossin(const TFontesProduto& f) {
+TTabela tossin::Produto(const TFontesProduto& f) {
   return {
       {"produto.codigo", 0, 6, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
       {"produto.descricao", 0, 16, f.Descricao},
@@ -134,12 +134,12 @@ TTabela ProdutoSorvaneTossin(const TFontesProduto& f) {
   };
 }
 
-TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
+TTabela tossin::Caixas(const TFontesFamilia& f, int estiloPlaca) {
   return Junta({
       {
           {"totais.base_icms", 43, 21, Valor("BASE_ICMS", MascaraDinheiro)},
           {"totais.icms", 43, 46, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-          {"totais.base_icms_st", 43, 75, f.BaseIcmsSubstituicao},
+          {"totais.base_st", 43, 75, f.BaseIcmsSubstituicao},
           {"totais.icms_st", 43, 101, f.IcmsSubstituicao},
           {"totais.produtos", 43, 126, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
           {"totais.frete", 45, 21, f.Frete},
@@ -162,20 +162,20 @@ TTabela RodapeSorvaneTossin(const TFontesFamilia& f, int estiloPlaca) {
   });
 }
 
-std::vector<TAlteracao> NumeroRuvet() { return {Para("marca", 2, 85), Para("numero", 2)}; }
+std::vector<TAlteracao> ruvet::Numero() { return {Para("marca", 2, 85), Para("numero", 2)}; }
 
-std::vector<TAlteracao> ClienteRuvet() {
+std::vector<TAlteracao> ruvet::Cabeca() {
   return {Para("natureza.cfop", 7, 47),      Para("natureza", 7),         Para("cliente.nome", 10),
           Para("cliente.documento", 11, 88), Para("endereco.rua", 12),    Para("endereco.cep", 13, 103),
           Para("municipio.cidade", 14),      Para("municipio.uf", 15, 81)};
 }
 
-std::vector<TAlteracao> ProdutoRuvet() {
+std::vector<TAlteracao> ruvet::Produto() {
   return {Para("produto.quantidade", 0, 72), Para("produto.cst", 0, 83),    Para("produto.unidade", 0, 87),
           Para("produto.unitario", 0, 100),  Para("produto.total", 0, 118), Para("produto.aliquota", 0, 133)};
 }
 
-std::vector<TAlteracao> RodapeRuvet() {
+std::vector<TAlteracao> ruvet::Caixas() {
   return {Desloca("totais", -4),
           Para("transportadora.nome", 44),
           Para("transportadora.placa", 45, 91),
@@ -186,7 +186,7 @@ std::vector<TAlteracao> RodapeRuvet() {
           Desloca("pesos", -3)};
 }
 
-TTabela ClienteSorvaneContinuo(const TFontesFamilia& f) {
+TTabela sorvane_continuo::Cabeca(const TFontesFamilia& f) {
   return {
       {"natureza.descricao", 10, 3, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0, TAjuste::Nenhum, f.EstiloNatureza},
       {"natureza.cfop", 10, 55, f.Cfop},
@@ -205,7 +205,7 @@ TTabela ClienteSorvaneContinuo(const TFontesFamilia& f) {
   };
 }
 
-TTabela ProdutoSorvaneContinuo(const TFontesProduto& f) {
+TTabela sorvane_continuo::Produto(const TFontesProduto& f) {
   return {
       {"produto.codigo", 0, 2, Valor("CODIGO_PRODUTO", "#######"), 7, f.Ajuste},
       {"produto.descricao", 0, 14, f.Descricao},
@@ -220,7 +220,7 @@ TTabela ProdutoSorvaneContinuo(const TFontesProduto& f) {
   };
 }
 
-TTabela RodapeSorvaneContinuo(const TFontesFamilia& f) {
+TTabela sorvane_continuo::Caixas(const TFontesFamilia& f) {
   return Junta({
       Totais(57, 59, f),
       Transportadora({.Linha = 63,
@@ -237,7 +237,7 @@ TTabela RodapeSorvaneContinuo(const TFontesFamilia& f) {
   });
 }
 
-const TTransporte& TransporteSorvaneContinuo() {
+const TTransporte& sorvane_continuo::Transporte() {
   static const TTransporte transporte{.ColunaSaida = 10,
                                       .ColunaEntrada = 10,
                                       .MascaraSaida = QStringLiteral("##,###,##0.00"),
@@ -250,25 +250,25 @@ const TTransporte& TransporteSorvaneContinuo() {
 }
 
 // The quantity's box starts left of its text, the weights' boxes right of theirs.
-TTabela RiscadosSorvaneContinuo() {
-  return Alterada(Riscados(RodapeSorvaneContinuo({})),
+TTabela sorvane_continuo::Riscados() {
+  return Alterada(RiscadosDoRodape(sorvane_continuo::Caixas({})),
                   {Desloca("volumes.quantidade", 0, -6), Desloca("pesos.bruto", 0, 3), Desloca("pesos.liquido", 0, 2)});
 }
 
-std::vector<TAlteracao> ClienteKelmo() {
+std::vector<TAlteracao> kelmo::Cabeca() {
   return {Desloca("natureza", -1), Desloca("cliente", -1), Desloca("endereco", -1), Desloca("municipio", -1)};
 }
 
-std::vector<TAlteracao> RodapeKelmo() {
+std::vector<TAlteracao> kelmo::Caixas() {
   return {Desloca("totais", -5), Desloca("transportadora", -5), Desloca("endereco_transportadora", -5),
           Desloca("volumes", -5), Desloca("pesos", -5)};
 }
 
-TTabela RiscadosKelmo(int larguraVolumes) {
-  return Riscados(Alterada(RodapeSorvaneContinuo({}), RodapeKelmo()), larguraVolumes);
+TTabela kelmo::Riscados(int larguraVolumes) {
+  return RiscadosDoRodape(Alterada(sorvane_continuo::Caixas({}), kelmo::Caixas()), larguraVolumes);
 }
 
-std::vector<TAlteracao> ClientePardel() {
+std::vector<TAlteracao> pardel::Cabeca() {
   return {Troca("natureza.descricao", {"natureza.descricao", 9, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40), 0,
                                        TAjuste::Nenhum, rdprint::Comp20}),
           Para("natureza.cfop", 9, 48),
@@ -278,7 +278,7 @@ std::vector<TAlteracao> ClientePardel() {
           Desloca("municipio", 2)};
 }
 
-std::vector<TAlteracao> ProdutoPardel(const QString& bloco) {
+std::vector<TAlteracao> pardel::Produto(const QString& bloco) {
   const std::pair<const char*, int> colunas[] = {
       {".codigo", 1},   {".descricao", 10}, {".quantidade", 53}, {".classificacao", 64}, {".cst", 70},
       {".unidade", 75}, {".peso", 79},      {".unitario", 88},   {".total", 110},        {".aliquota", 132}};
@@ -287,10 +287,10 @@ std::vector<TAlteracao> ProdutoPardel(const QString& bloco) {
   return alteracoes;
 }
 
-std::vector<TAlteracao> RodapePardel() {
+std::vector<TAlteracao> pardel::Caixas() {
   return {Para("totais.base_icms", 53, 18),
           Para("totais.icms", 53, 45),
-          Para("totais.base_icms_st", 53, 80),
+          Para("totais.base_st", 53, 80),
           Para("totais.icms_st", 53, 110),
           Para("totais.produtos", 53),
           Para("totais.seguro", 56, 45),
@@ -310,8 +310,8 @@ std::vector<TAlteracao> RodapePardel() {
 }
 
 // The name's box starts a column left of its text, the quantity's six.
-TTabela RiscadosPardel() {
-  return Alterada(Riscados(Alterada(RodapeSorvaneContinuo({}), RodapePardel())),
+TTabela pardel::Riscados() {
+  return Alterada(RiscadosDoRodape(Alterada(sorvane_continuo::Caixas({}), pardel::Caixas())),
                   {Desloca("transportadora.nome", 0, -1), Desloca("volumes.quantidade", 0, -6)});
 }
 

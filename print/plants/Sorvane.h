@@ -10,48 +10,68 @@
 
 #include <vector>
 
-namespace talvo {
+namespace talvo::sorvane {
 
 // Edition sorvane's form, 86 lines of 160 columns: the nature and the customer, then the foot (totals,
 // carrier, volumes).
-TTabela ClienteSorvane(const TFontesFamilia& fontes);
-TTabela RodapeSorvane(const TFontesFamilia& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
+TTabela Caixas(const TFontesFamilia& fontes);
 // Its product columns ("produto").
-TTabela ProdutoSorvane(const TFontesProduto& fontes);
+TTabela Produto(const TFontesProduto& fontes);
+
+}  // namespace talvo::sorvane
+
+namespace talvo::tossin {
 
 // Plant tossin's form, 96 lines of 150 columns; `estiloPlaca`: the plate's pitch.
-TTabela ClienteSorvaneTossin(const TFontesFamilia& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
 // Its product columns ("produto"): no classification.
-TTabela ProdutoSorvaneTossin(const TFontesProduto& fontes);
-TTabela RodapeSorvaneTossin(const TFontesFamilia& fontes, int estiloPlaca);
+TTabela Produto(const TFontesProduto& fontes);
+TTabela Caixas(const TFontesFamilia& fontes, int estiloPlaca);
+
+}  // namespace talvo::tossin
+
+namespace talvo::ruvet {
 // Plant ruvet prints on the tossin form with its rows higher: the number ("marca", "numero"), the
 // customer, the product row's columns ("produto.quantidade", "produto.cst", "produto.unidade",
 // "produto.unitario", "produto.total", "produto.aliquota") and the foot.
-std::vector<TAlteracao> NumeroRuvet();
-std::vector<TAlteracao> ClienteRuvet();
-std::vector<TAlteracao> ProdutoRuvet();
-std::vector<TAlteracao> RodapeRuvet();
+std::vector<TAlteracao> Numero();
+std::vector<TAlteracao> Cabeca();
+std::vector<TAlteracao> Produto();
+std::vector<TAlteracao> Caixas();
+
+}  // namespace talvo::ruvet
+
+namespace talvo::sorvane_continuo {
 
 // The continuous form, 88 lines of 165 columns, the total it carries from page to page and the boxes
 // a page that goes on strikes out.
-TTabela ClienteSorvaneContinuo(const TFontesFamilia& fontes);
-TTabela RodapeSorvaneContinuo(const TFontesFamilia& fontes);
+TTabela Cabeca(const TFontesFamilia& fontes);
+TTabela Caixas(const TFontesFamilia& fontes);
 // Its product columns ("produto"), the weight in ten places.
-TTabela ProdutoSorvaneContinuo(const TFontesProduto& fontes);
-const TTransporte& TransporteSorvaneContinuo();
-TTabela RiscadosSorvaneContinuo();
+TTabela Produto(const TFontesProduto& fontes);
+const TTransporte& Transporte();
+TTabela Riscados();
+
+}  // namespace talvo::sorvane_continuo
+
+namespace talvo::kelmo {
 // Plant kelmo's form: the nature and the customer a line higher, the foot five.
-std::vector<TAlteracao> ClienteKelmo();
-std::vector<TAlteracao> RodapeKelmo();
+std::vector<TAlteracao> Cabeca();
+std::vector<TAlteracao> Caixas();
 // `larguraVolumes`: the width of the volumes' boxes, as each family's form has them.
-TTabela RiscadosKelmo(int larguraVolumes);
+TTabela Riscados(int larguraVolumes);
+
+}  // namespace talvo::kelmo
+
+namespace talvo::pardel {
 // Plant pardel's form: the nature and the item columns to the left (the cells of the item block
 // `bloco`: ".codigo", ".descricao", ".quantidade", ".classificacao", ".cst", ".unidade", ".peso",
 // ".unitario", ".total", ".aliquota"), the address and the town lower, the totals and the carrier
 // higher and narrower.
-std::vector<TAlteracao> ClientePardel();
-std::vector<TAlteracao> ProdutoPardel(const QString& bloco);
-std::vector<TAlteracao> RodapePardel();
-TTabela RiscadosPardel();
+std::vector<TAlteracao> Cabeca();
+std::vector<TAlteracao> Produto(const QString& bloco);
+std::vector<TAlteracao> Caixas();
+TTabela Riscados();
 
-}  // namespace talvo
+}  // namespace talvo::pardel

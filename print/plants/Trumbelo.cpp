@@ -13,7 +13,7 @@ TTabela Cabeca(const TFontesFamilia& f) {
       {"marca", 4, 110, Literal("XX")},
       {"numero", 4, 155, NumeroDocumento()},
       {"natureza.descricao", 11, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"natureza.codigo", 11, 62, f.Cfop},
+      {"natureza.cfop", 11, 62, f.Cfop},
       {"cliente.nome", 15, 2, f.Cliente},
       {"cliente.documento", 15, 110, f.Documento},
       {"cliente.emissao", 15, 151, f.Emissao},

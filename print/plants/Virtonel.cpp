@@ -12,14 +12,14 @@
 
 namespace talvo {
 
-TFonte DataEmTexto(const QString& nome, int de, int quantos) {
+TFonte virtonel::DataEmTexto(const QString& nome, int de, int quantos) {
   return [nome, de, quantos](const TLinhaFonte& l) {
     const db::TField& campo = l.Registro.FieldByName(nome);
     return campo.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(campo.AsDateTime()), de, quantos);
   };
 }
 
-QString LinhaDoTituloVirtonel(double numero, db::TQuery& titulo) {
+QString virtonel::LinhaDoTitulo(double numero, db::TQuery& titulo) {
   const QString numeroTitulo = titulo.FieldByName("NUMERO_TITULO").AsString();
   const qsizetype traco = numeroTitulo.indexOf(u'-');
   return "Titulo : " + rtl::FormatFloat("0", numero) + "-" + (traco < 0 ? numeroTitulo : numeroTitulo.mid(traco + 1)) +
@@ -27,7 +27,7 @@ QString LinhaDoTituloVirtonel(double numero, db::TQuery& titulo) {
          " Valor : " + rtl::FloatToStr(titulo.FieldByName("VALOR").AsFloat());
 }
 
-TTabela CabecaVirtonel() {
+TTabela virtonel::Cabeca() {
   return {
       {"topo.numero", 3, 130, SeisUltimosDigitos()},
       {"topo.saida", 3, 104, Literal("X")},
@@ -40,30 +40,30 @@ TTabela CabecaVirtonel() {
       {"endereco.rua", 13, 24, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 13, 81, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 13, 109, Campo("CEP_CLIENTE")},
-      {"endereco.saida", 13, 126, DataEmTexto("DATA_SAIDA", 1, 10)},
+      {"endereco.saida", 13, 126, virtonel::DataEmTexto("DATA_SAIDA", 1, 10)},
       {"municipio.cidade", 15, 24, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 15, 75, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 92, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 15, 102, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-      {"municipio.hora", 15, 126, DataEmTexto("DATA_SAIDA", 11, 20)},
+      {"municipio.hora", 15, 126, virtonel::DataEmTexto("DATA_SAIDA", 11, 20)},
   };
 }
 
-TTabela CabecaVirtonelContinuacao(const TTabela& cabeca) {
+TTabela virtonel::CabecaContinuacao(const TTabela& cabeca) {
   return Alterada(cabeca, {Troca("endereco.cep", {"endereco.cep", 13, 109, [](const TLinhaFonte& l) {
                                                     const QString cep = Campo("CEP_CLIENTE")(l);
                                                     return rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3);
                                                   }})});
 }
 
-TCelula PostoFiscalVirtonel(int linha, int coluna) {
+TCelula virtonel::PostoFiscal(int linha, int coluna) {
   return {"posto_fiscal", linha, coluna,
           [](const TLinhaFonte&) { return "CODIGO DO POSTO FISCAL: " + TextoDaEdicao("virtonel", "PostoFiscal"); }};
 }
 
-TTabela PeVirtonel() { return {PostoFiscalVirtonel(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}}; }
+TTabela virtonel::Pe() { return {virtonel::PostoFiscal(53, 78), {"pe.numero", 64, 124, SeisUltimosDigitos()}}; }
 
-TTabela TotaisVirtonel() {
+TTabela virtonel::Totais() {
   const auto dinheiro = [](const char* campo) { return Valor(campo, MascaraDinheiro); };
   return {
       {"totais.base_icms", 41, 24, dinheiro("BASE_ICMS"), 15, TAjuste::AlinhaDireita},
@@ -78,7 +78,7 @@ TTabela TotaisVirtonel() {
   };
 }
 
-TTabela TransportadoraVirtonel() {
+TTabela virtonel::Transportadora() {
   return {
       {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.uf", 46, 109, Campo("UF_TRANSPORTADORA")},
@@ -88,7 +88,7 @@ TTabela TransportadoraVirtonel() {
   };
 }
 
-TTabela VolumesVirtonel() {
+TTabela virtonel::Volumes() {
   return {
       {"volumes.quantidade", 50, 30, Campo("QUANTIDADE_VOLUMES")},
       {"volumes.especie", 50, 46, Campo("ESPECIE_VOLUMES")},
@@ -97,29 +97,29 @@ TTabela VolumesVirtonel() {
   };
 }
 
-TTabela RiscadosVirtonel() {
+TTabela virtonel::Riscados() {
   return Junta(
-      {Riscados({{"base_icms", 41, 24, 6},
-                 {"icms", 41, 52, 6},
-                 {"base_st", 41, 72, 6},
-                 {"icms_st", 41, 94, 6},
-                 {"produtos", 41, 115, 6},
-                 {"frete", 43, 24, 6},
-                 {"seguro", 43, 52, 6},
-                 {"ipi", 43, 94, 6},
-                 {"nota", 43, 115, 6},
-                 {"inscricao_transportadora", 48, 114, 9}}),
-       RiscadosSobre(Junta({TransportadoraVirtonel(), VolumesVirtonel()}), {{"transportadora.nome", 16},
-                                                                            {"transportadora.cnpj", 8},
-                                                                            {"endereco_transportadora.rua", 16},
-                                                                            {"endereco_transportadora.cidade", 7},
-                                                                            {"volumes.quantidade", 3},
-                                                                            {"volumes.especie", 5},
-                                                                            {"volumes.bruto", 7},
-                                                                            {"volumes.liquido", 7}})});
+      {talvo::Riscados({{"base_icms", 41, 24, 6},
+                        {"icms", 41, 52, 6},
+                        {"base_st", 41, 72, 6},
+                        {"icms_st", 41, 94, 6},
+                        {"produtos", 41, 115, 6},
+                        {"frete", 43, 24, 6},
+                        {"seguro", 43, 52, 6},
+                        {"ipi", 43, 94, 6},
+                        {"nota", 43, 115, 6},
+                        {"inscricao_transportadora", 48, 114, 9}}),
+       RiscadosSobre(Junta({virtonel::Transportadora(), virtonel::Volumes()}), {{"transportadora.nome", 16},
+                                                                                {"transportadora.cnpj", 8},
+                                                                                {"endereco_transportadora.rua", 16},
+                                                                                {"endereco_transportadora.cidade", 7},
+                                                                                {"volumes.quantidade", 3},
+                                                                                {"volumes.especie", 5},
+                                                                                {"volumes.bruto", 7},
+                                                                                {"volumes.liquido", 7}})});
 }
 
-const TTransporte& TransporteVirtonel() {
+const TTransporte& virtonel::Transporte() {
   static const TTransporte transporte{.ColunaSaida = 32,
                                       .ColunaEntrada = 32,
                                       .TextoEntrada = QStringLiteral("DE TRANSPORTE .....  "),

@@ -5,7 +5,7 @@
 #include "print/common/CellTable.h"
 #include "print/common/ContinuationPage.h"
 
-namespace talvo {
+namespace talvo::virtonel {
 
 // Characters `de` to `de + quantos - 1` of the date's text (the field `campo`): the date, then the time
 // with its leading blank.
@@ -14,37 +14,37 @@ TFonte DataEmTexto(const QString& campo, int de, int quantos);
 // "Titulo : ", the number, "-" and the title number's tail (after its first "-", or the whole number),
 // "  VENC : " and the due date, " Valor : " and the value; from the title row's NUMERO_TITULO,
 // DATA_VENCIMENTO and VALOR.
-QString LinhaDoTituloVirtonel(double numero, db::TQuery& titulo);
+QString LinhaDoTitulo(double numero, db::TQuery& titulo);
 
 // The head and the customer block: the number, the mark "X", the nature, the customer's code and
 // legal name, document as stored, emission date, address, the exit date and time.
-TTabela CabecaVirtonel();
+TTabela Cabeca();
 
 // The head of a further form: the postal code in its pieces, "-" between them.
-TTabela CabecaVirtonelContinuacao(const TTabela& cabeca);
+TTabela CabecaContinuacao(const TTabela& cabeca);
 
 // "CODIGO DO POSTO FISCAL: " and the edition's tax-post code.
-TCelula PostoFiscalVirtonel(int linha, int coluna);
+TCelula PostoFiscal(int linha, int coluna);
 
 // What every form's foot carries: the tax post's line and the number.
-TTabela PeVirtonel();
+TTabela Pe();
 
 // The totals on line 41 ("totais") and 43 ("valores"), the amounts right-aligned in their boxes; the
 // insurance and the IPI as 0.
-TTabela TotaisVirtonel();
+TTabela Totais();
 
 // The carrier's name, state and document, then its street and town ("transportadora",
 // "endereco_transportadora"): the boxes every virtonel form fills alike.
-TTabela TransportadoraVirtonel();
+TTabela Transportadora();
 // The volumes' quantity and kind, the gross and net weights ("volumes").
-TTabela VolumesVirtonel();
+TTabela Volumes();
 
 // The boxes a form that goes on strikes out alike in every family: the totals' nine, six asterisks each,
 // and the carrier's state registration ("riscos."), then those over the carrier's and the volumes' own
 // boxes, named as their cells.
-TTabela RiscadosVirtonel();
+TTabela Riscados();
 
 // The total carried out at column 32 and brought in on the next form's first line.
-const TTransporte& TransporteVirtonel();
+const TTransporte& Transporte();
 
-}  // namespace talvo
+}  // namespace talvo::virtonel

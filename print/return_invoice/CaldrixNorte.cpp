@@ -89,7 +89,7 @@ const TTabelaTardia Rodape([] {
       {"observacao.segunda", 37, 11, ObservacaoDaDevolucao(1)},
       {"totais.base_icms", 40, 12, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", 40, 44, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_icms_st", 40, 80, Literal("0,00")},
+      {"totais.base_st", 40, 80, Literal("0,00")},
       {"totais.icms_st", 40, 110, Literal("0,00")},
       {"totais.produtos", 40, 138, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {"totais.frete", 42, 12, Valor("FRETE", MascaraDinheiro)},

@@ -223,33 +223,22 @@ QString Volumes(const TLinhaFonte& l) {
 // The declaration in pieces of sixty characters (the seventh of forty, nothing past character 400),
 // each ended by a line break, the later ones after a blank: one text the component breaks into lines.
 QString Declaracao(const TLinhaFonte&) {
-  const QString texto = DeclaracaoPalquena();
+  const QString texto = palquena::Declaracao();
   QString pecas;
   for (int i = 0; i < 7; ++i) pecas += (i ? " " : "") + texto.mid(60 * i, i < 6 ? 60 : 40) + "\r\n";
   return pecas;
 }
 
-QString Registro(const TLinhaFonte&) { return RegistroMinisterioPalquena(); }
+QString Registro(const TLinhaFonte&) { return palquena::RegistroMinisterio(); }
 
 // The number's last six digits, as a page that goes on has it.
 QString SeisUltimos(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.Numero).right(6); }
 
 const TTabelaTardia Cabecalho([] {
-  return TTabela{
-      {"entrada", 2, 75, Literal("XX")},
-      {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-      {"natureza.codigo", 7, 34, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cliente.nome", 10, 2, Campo("RAZAO_SOCIAL_CLIENTE")},
-      {"cliente.documento", 10, 64, DocumentoCliente},
-      {"cliente.emissao", 10, 87, Campo("DATA_EMISSAO")},
-      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
-      {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-      {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
-      {"cliente.entrada", 12, 87, Campo("DATA_ENTRADA", 10)},
-      {"endereco.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-      {"endereco.uf", 14, 60, Campo("UF_CLIENTE")},
-      {"endereco.inscricao", 14, 64, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
-  };
+  return Junta(
+      {{{"entrada", 2, 75, Literal("XX")}},
+       palquena::Cabeca(
+           {.Documento = DocumentoCliente, .Emissao = Campo("DATA_EMISSAO"), .Saida = Campo("DATA_ENTRADA", 10)}, 25)});
 });
 
 const TTabelaTardia Produto([] {
@@ -269,42 +258,25 @@ const int ColunaObservacaoProduto = 8;
 const int ColunaObservacao = 2;
 
 const TTabelaTardia Rodape([] {
-  return TTabela{
-      {"observacao.1", 36, 2, Observacao(0), 0, Nenhum, Comp17},
-      {"observacao.2", 37, 2, Observacao(1), 0, Nenhum, Comp17},
-      {"observacao.3", 38, 2, Observacao(2), 0, Nenhum, Comp17},
-      {"totais.base_icms", 42, 8, Dinheiro("BASE_ICMS")},
-      {"totais.icms", 42, 24, Dinheiro("IMPOSTO_ICMS")},
-      {"totais.base_st", 42, 50, Literal("0,00")},
-      {"totais.icms_st", 42, 70, Literal("0,00")},
-      {"registro", 40, 78, Registro},
-      {"totais.produtos", 42, 82, Dinheiro("TOTAL_PRODUTOS")},
-      {"totais.frete", 44, 8, Dinheiro("FRETE")},
-      {"totais.seguro", 44, 24, Literal("0,00")},
-      {"totais.despesas", 44, 50, Literal("0,00")},
-      {"totais.ipi", 44, 70, Dinheiro("VALOR_TOTAL_IPI")},
-      {"totais.nota", 44, 82, Dinheiro("VALOR_TOTAL")},
-      {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-      {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.rua", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 51, 10, Volumes},
-      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "#,##0.000"), 9, AlinhaDireita},
-      {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "#,##0.000"), 9, AlinhaDireita},
-      {"declaracao", 53, 2, Declaracao, 0, Nenhum, Comp17},
-  };
+  return Junta({
+      {
+          {"observacao.1", 36, 2, Observacao(0), 0, Nenhum, Comp17},
+          {"observacao.2", 37, 2, Observacao(1), 0, Nenhum, Comp17},
+          {"observacao.3", 38, 2, Observacao(2), 0, Nenhum, Comp17},
+          {"registro", 40, 78, Registro},
+      },
+      palquena::Caixas({.Ipi = Dinheiro("VALOR_TOTAL_IPI"),
+                        .DocumentoTransportadora = Campo("CGC_TRANSPORTADORA"),
+                        .Volumes = Volumes}),
+      {{"declaracao", 53, 2, Declaracao, 0, Nenhum, Comp17}},
+  });
 });
 
 const TTabelaTardia Numero([] { return TTabela{{"numero", 61, 5, NumeroDocumento()}}; });
 
 // A page that goes on: its boxes filled with asterisks, the registration and the number's last digits.
 TTabela Continuacao() {
-  TTabela t = RiscadosPalquena(3, "continuacao");
+  TTabela t = palquena::Riscados(3, "riscos");
   t.push_back({"registro", 40, 78, Registro});
   t.push_back({"continuacao.numero", 63, 5, SeisUltimos});
   return t;
@@ -413,7 +385,7 @@ TEdicaoNotaDevolucao Palquena() {
   // The quantity, right-justified, covers the unit's place; the freight mode's box runs into the plate's;
   // the area's fifteenth line is the first of the return's remark on the last page, as the form has it.
   e.Sobreposicoes = {{"produto.unidade", "produto.quantidade"},
-                     {"continuacao.transportadora.frete", "continuacao.transportadora.placa"},
+                     {"riscos.transportadora.frete", "riscos.transportadora.placa"},
                      {"produto", "observacao"}};
   return e;
 }

@@ -19,7 +19,7 @@ const TTabelaTardia Cabecalho([] {
       {"numero", 7, 144, NumeroComoTexto(), 0, Nenhum, rdprint::Expandido},
       {"marca", 8, 119, Literal("XX")},
       {"natureza.descricao", 14, 8, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"natureza.codigo", 14, 52, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 14, 52, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 17, 9, Campo("RAZAO_SOCIAL_CLIENTE")},
       {"cliente.documento", 17, 115, DocumentoCliente},
       {"cliente.emissao", 17, 150, Campo("DATA_EMISSAO")},

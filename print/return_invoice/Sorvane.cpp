@@ -21,13 +21,13 @@ const TTabelaTardia Cabecalho([] {
           {"marca", 6, 116, Literal("XX")},
           {"numero", 4, 117, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
-      ClienteSorvane(Fontes()),
+      sorvane::Cabeca(Fontes()),
   });
 });
 
 // The rate a column to the left.
 const TTabelaTardia Produto([] {
-  return Alterada(ProdutoSorvane(FontesProduto()), {Para("produto.aliquota", 0, 148)});
+  return Alterada(sorvane::Produto(FontesProduto()), {Para("produto.aliquota", 0, 148)});
 });
 
 const TTabelaTardia Desconto([] {
@@ -38,7 +38,7 @@ const TTabelaTardia Desconto([] {
 });
 
 // The insurance box four columns right of the invoices'.
-const TTabelaTardia Rodape([] { return Alterada(RodapeSorvane(Fontes()), {Para("totais.seguro", 59, 54)}); });
+const TTabelaTardia Rodape([] { return Alterada(sorvane::Caixas(Fontes()), {Para("totais.seguro", 59, 54)}); });
 
 TEdicaoNotaDevolucao Sorvane() {
   TEdicaoNotaDevolucao edicao;

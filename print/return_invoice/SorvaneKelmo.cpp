@@ -20,20 +20,20 @@ const TTabelaTardia Cabecalho([] {
           {"numero", 3, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
           {"numero_pe", 83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
-      Alterada(ClienteSorvaneContinuo(Fontes()), ClienteKelmo()),
+      Alterada(sorvane_continuo::Cabeca(Fontes()), kelmo::Cabeca()),
   });
 });
 
 const TTabelaTardia Rodape([] {
   return Junta({
-      Alterada(RodapeSorvaneContinuo(Fontes()), RodapeKelmo()),
+      Alterada(sorvane_continuo::Caixas(Fontes()), kelmo::Caixas()),
       // The number again, in normal print, on the return's last page.
       {{"numero_final", 69, 108, NumeroDocumento()}},
   });
 });
 
 // The volumes' boxes five wide.
-const TTabelaTardia Asteriscos([] { return RiscadosKelmo(5); });
+const TTabelaTardia Asteriscos([] { return kelmo::Riscados(5); });
 
 TEdicaoNotaDevolucao SorvaneKelmo() {
   TEdicaoNotaDevolucao edicao = SorvanePaginada({.Limite = 24, .ColunaObservacoes = 11, .Asteriscos = Asteriscos});

@@ -17,7 +17,7 @@ namespace {
 const QString Programa = QStringLiteral("/*PRG #7956*/");
 constexpr int LarguraObservacoes = 141;
 
-const TTransporte& Transporte = TransporteSorvaneContinuo();
+const TTransporte& Transporte = sorvane_continuo::Transporte();
 
 // The frame's rows with the count of them on each, ordered by description: the discount rows among the
 // products.
@@ -96,7 +96,7 @@ class TPaginas {
 TTabela ProdutoPaginada() {
   TFontesProduto fontes = FontesProduto();
   fontes.Ajuste = TAjuste::AlinhaDireita;
-  return ProdutoSorvaneContinuo(fontes);
+  return sorvane_continuo::Produto(fontes);
 }
 
 TTabela DescontoPaginada() {

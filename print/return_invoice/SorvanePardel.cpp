@@ -19,17 +19,17 @@ const TTabelaTardia Cabecalho([] {
           {"numero", 1, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
           {"numero_pe", 81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
-      Alterada(ClienteSorvaneContinuo(Fontes()), ClientePardel()),
+      Alterada(sorvane_continuo::Cabeca(Fontes()), pardel::Cabeca()),
   });
 });
 
-const TTabelaTardia Produto([] { return Alterada(ProdutoPaginada(), ProdutoPardel("produto")); });
+const TTabelaTardia Produto([] { return Alterada(ProdutoPaginada(), pardel::Produto("produto")); });
 
 const TTabelaTardia Desconto([] { return Alterada(DescontoPaginada(), {Para("desconto.descricao", 0, 10)}); });
 
-const TTabelaTardia Rodape([] { return Alterada(RodapeSorvaneContinuo(Fontes()), RodapePardel()); });
+const TTabelaTardia Rodape([] { return Alterada(sorvane_continuo::Caixas(Fontes()), pardel::Caixas()); });
 
-const TTabelaTardia Asteriscos([] { return RiscadosPardel(); });
+const TTabelaTardia Asteriscos([] { return pardel::Riscados(); });
 
 TEdicaoNotaDevolucao SorvanePardel() {
   TEdicaoNotaDevolucao edicao = SorvanePaginada({.Limite = 24, .ColunaObservacoes = 10, .Asteriscos = Asteriscos});

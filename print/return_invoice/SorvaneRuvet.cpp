@@ -32,13 +32,13 @@ TEdicaoNotaDevolucao SorvaneRuvet() {
   TEdicaoNotaDevolucao edicao = SorvaneTossin();
   edicao.Consulta = {.SemSubstituicao = true};
   edicao.Programa = "/*PRG#7920*/";
-  edicao.Cabecalho = Alterada(Alterada(edicao.Cabecalho, NumeroRuvet()), ClienteRuvet());
+  edicao.Cabecalho = Alterada(Alterada(edicao.Cabecalho, ruvet::Numero()), ruvet::Cabeca());
   edicao.BaseItens = 20;
   edicao.MaximoLinhasItens = UltimaLinhaItens - edicao.BaseItens;
   edicao.LimiteItens = RecusaAbaixoDaArea;
   // The discount's value keeps the tossin column, four to the right of the products' totals.
-  edicao.Produto = Alterada(edicao.Produto, ProdutoRuvet());
-  edicao.Rodape = Alterada(RodapeSorvaneTossin(SemSubstituicao(Fontes()), rdprint::Comp12), RodapeRuvet());
+  edicao.Produto = Alterada(edicao.Produto, ruvet::Produto());
+  edicao.Rodape = Alterada(tossin::Caixas(SemSubstituicao(Fontes()), rdprint::Comp12), ruvet::Caixas());
   edicao.Referencias = {.Linha = 51, .Coluna = 5, .Maximo = 9};
   edicao.ImprimeSegundaLista = SemBloco;
   edicao.SegundaLista = {};

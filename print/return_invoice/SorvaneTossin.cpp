@@ -20,11 +20,11 @@ const TTabelaTardia Cabecalho([] {
           {"marca", 3, 100, Literal("XX")},
           {"numero", 3, 120, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
-      ClienteSorvaneTossin(Fontes()),
+      tossin::Cabeca(Fontes()),
   });
 });
 
-const TTabelaTardia Produto([] { return ProdutoSorvaneTossin(FontesProduto()); });
+const TTabelaTardia Produto([] { return tossin::Produto(FontesProduto()); });
 
 const TTabelaTardia Desconto([] {
   return TTabela{
@@ -33,7 +33,7 @@ const TTabelaTardia Desconto([] {
   };
 });
 
-const TTabelaTardia Rodape([] { return RodapeSorvaneTossin(Fontes(), rdprint::Comp12); });
+const TTabelaTardia Rodape([] { return tossin::Caixas(Fontes(), rdprint::Comp12); });
 
 const TTabelaTardia Numero([] {
   return TTabela{

@@ -26,12 +26,12 @@ using enum TAjuste;
 
 // The entry box marked, the emission date as the field gives it, the entry date and its time.
 const TTabela Cabecalho =
-    Alterada(CabecaVirtonel(),
+    Alterada(virtonel::Cabeca(),
              {Para("topo.saida", 3, 112), Troca("cliente.emissao", {"cliente.emissao", 11, 126, Campo("DATA_EMISSAO")}),
-              Troca("endereco.saida", {"endereco.entrada", 13, 126, DataEmTexto("DATA_ENTRADA", 1, 10)}),
-              Troca("municipio.hora", {"municipio.hora", 15, 126, DataEmTexto("DATA_ENTRADA", 11, 20)})});
+              Troca("endereco.saida", {"endereco.entrada", 13, 126, virtonel::DataEmTexto("DATA_ENTRADA", 1, 10)}),
+              Troca("municipio.hora", {"municipio.hora", 15, 126, virtonel::DataEmTexto("DATA_ENTRADA", 11, 20)})});
 
-const TTabelaTardia CabecalhoContinuacao([] { return TTabela(CabecaVirtonelContinuacao(Cabecalho)); });
+const TTabelaTardia CabecalhoContinuacao([] { return TTabela(virtonel::CabecaContinuacao(Cabecalho)); });
 
 const TTabelaTardia Produto([] {
   return TTabela{
@@ -83,11 +83,11 @@ const TTabelaTardia Rodape([] {
           {"transportadora.frete", 46, 91, Campo("TIPO_FRETE")},
       },
       // No substitution: its boxes print 0 at their left.
-      Alterada(TotaisVirtonel(), {Troca("totais.base_st", {"totais.base_st", 41, 72, Literal("0,00")}),
-                                  Troca("totais.icms_st", {"totais.icms_st", 41, 94, Literal("0,00")})}),
-      TransportadoraVirtonel(),
-      VolumesVirtonel(),
-      PeVirtonel(),
+      Alterada(virtonel::Totais(), {Troca("totais.base_st", {"totais.base_st", 41, 72, Literal("0,00")}),
+                                    Troca("totais.icms_st", {"totais.icms_st", 41, 94, Literal("0,00")})}),
+      virtonel::Transportadora(),
+      virtonel::Volumes(),
+      virtonel::Pe(),
   }));
 });
 
@@ -95,10 +95,10 @@ const TTabelaTardia Rodape([] {
 // left, the carrier's state in place of the plate), its foot.
 const TTabelaTardia Continuacao([] {
   return TTabela(Junta({
-      Alterada(RiscadosVirtonel(), {Para("riscos.produtos", 41, 114), Para("riscos.nota", 43, 114)}),
-      RiscadosSobre(TransportadoraVirtonel(), {{"transportadora.uf", 3}}),
+      Alterada(virtonel::Riscados(), {Para("riscos.produtos", 41, 114), Para("riscos.nota", 43, 114)}),
+      RiscadosSobre(virtonel::Transportadora(), {{"transportadora.uf", 3}}),
       {{"volumes.marca", 50, 64, Literal("DIVERSAS")}},
-      PeVirtonel(),
+      virtonel::Pe(),
   }));
 });
 
@@ -106,7 +106,7 @@ const TTabelaTardia Continuacao([] {
 // only for a line still to come. The total comes in on the first line of the next form that finds it
 // other than 0.
 const TRegraContinuacao Regra = [] {
-  TTransporte transporte = TransporteVirtonel();
+  TTransporte transporte = virtonel::Transporte();
   transporte.Entrada = TTransportaQuando::NaoZero;
   return TRegraContinuacao{.Capacidade = 19,
                            .LinhaReinicio = 18,

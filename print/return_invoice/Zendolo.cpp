@@ -59,7 +59,7 @@ const TTabelaTardia Rodape([] {
       // Totals; the substitution and insurance boxes always hold "0,00".
       {"totais.base_icms", 57, 23, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", 57, 52, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_substituicao", 57, 83, Literal("0,00")},
+      {"totais.base_st", 57, 83, Literal("0,00")},
       {"totais.substituicao", 57, 111, Literal("0,00")},
       {"totais.produtos", 57, 141, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {"despesas.frete", 59, 23, Valor("FRETE", MascaraDinheiro)},

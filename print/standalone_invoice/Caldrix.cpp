@@ -2,6 +2,7 @@
 // no set-up; each invoice takes its number as it prints (never one whose six printed digits are all
 // zero), and its items run on over as many pages as they need, fourteen rows on the first page and
 // thirteen after the brought-forward total on the others.
+#include "print/plants/Caldrix.h"
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -101,32 +102,7 @@ const TTabelaTardia Item([] {
 const TTabelaTardia NumeroAoPe([] { return TTabela{NumeroCaldrix("pe.numero", 61, 86)}; });
 
 // The boxes of the totals, the carrier and the volumes.
-const TTabelaTardia Caixas([] {
-  return TTabela{
-      N("totais.base_icms", 41, 8, Valor("BASE_ICMS", MascaraDinheiro)),
-      N("totais.icms", 41, 24, Valor("IMPOSTO_ICMS", MascaraDinheiro)),
-      N("totais.base_st", 41, 50, Literal("0,00")),
-      N("totais.icms_st", 41, 70, Literal("0,00")),
-      N("totais.produtos", 41, 82, Valor("TOTAL_PRODUTOS", MascaraDinheiro)),
-      N("totais.frete", 43, 8, Valor("FRETE", MascaraDinheiro)),
-      N("totais.seguro", 43, 24, Literal("0,00")),
-      N("totais.despesas", 43, 50, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)),
-      N("totais.ipi", 43, 70, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)),
-      N("totais.nota", 43, 82, Valor("VALOR_TOTAL", MascaraDinheiro)),
-      N("transportadora.nome", 46, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")),
-      N("transportadora.frete", 46, 56, Campo("TIPO_FRETE")),
-      N("transportadora.placa", 46, 59, Campo("PLACA_VEICULO")),
-      N("transportadora.cnpj", 46, 75, Campo("CGC_TRANSPORTADORA")),
-      N("transportadora.endereco", 48, 2, Campo("ENDERECO_TRANSPORTADORA")),
-      N("transportadora.cidade", 48, 48, Campo("CIDADE_TRANSPORTADORA", 18)),
-      N("transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")),
-      N("transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")),
-      N("volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")),
-      N("volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")),
-      N("volumes.bruto", 50, 67, Valor("PESO_BRUTO", "###.000")),
-      N("volumes.liquido", 50, 84, Valor("PESO_LIQUIDO", "###.000")),
-  };
-});
+const TTabelaTardia Caixas([] { return caldrix::Caixas({}, Normal); });
 
 // The boxes of a page that a page break closes, struck out where their values stand.
 const TTabelaTardia Riscos([] { return RiscadosSobre(Caixas, LargurasTotaisETransportadora()); });

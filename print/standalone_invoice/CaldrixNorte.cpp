@@ -64,7 +64,7 @@ TEdicaoNotaAvulsa CaldrixNorte() {
       {"marca", 2, 61, Literal("XX")},
       {"numero", 2, 88, NumeroDocumento()},
       {"natureza.descricao", 7, 2, Campo("DESCRICAO_NATUREZA_OPERACAO", 28)},
-      {"natureza.codigo", 7, 31, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.cfop", 7, 31, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 10, 2, Campo("NOME_CLIENTE")},
       {"cliente.documento", 10, 62, DocumentoCortado()},
       {"cliente.emissao", 10, 86, Data("DATA_EMISSAO")},

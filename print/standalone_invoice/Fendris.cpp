@@ -13,11 +13,11 @@ TEdicaoNotaAvulsa Fendris() {
   TEdicaoNotaAvulsa e = Zendolo();
   e.Topo = Junta({
       {{"numero", 1, 127, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido}},
-      ClienteFendris(FontesFendris()),
+      fendris::Cabeca(FontesFendris()),
   });
   for (TTabela& fatura : e.Faturas) fatura = Alterada(fatura, {Desloca("fatura", -3)});
   e.Area.LinhaAntes = 31;
-  e.Rodape = RodapeFendris(FontesFendris());
+  e.Rodape = fendris::Caixas(FontesFendris());
   e.Inferiores = Alterada(e.Inferiores, {Para("observacoes", 76), Para("resumo", 75), Para("ncm", 82)});
   return e;
 }

@@ -29,7 +29,7 @@ TEdicaoNotaAvulsa Hostrel() {
                                 Para("marca", 4, 60),
                                 Para("numero", 4, 86),
                                 Para("natureza.descricao", 9),
-                                Para("natureza.codigo", 9, 30),
+                                Para("natureza.cfop", 9, 30),
                                 Desloca("cliente", 2),
                                 Para("endereco.bairro", 14, 52),
                                 Desloca("endereco", 2),

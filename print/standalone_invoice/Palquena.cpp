@@ -79,7 +79,7 @@ TFonte NumeroAoPe() {
 }
 
 const TTabelaTardia Riscos([] {
-  TTabela t = RiscadosPalquena(3);
+  TTabela t = palquena::Riscados(3);
   t.push_back({"pe.numero", 63, 5, NumeroAoPe()});
   return t;
 });
@@ -88,32 +88,18 @@ TCelula M(const QString& nome, int linha, int coluna, const QString& campo) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro)};
 }
 
+// The plant's foot boxes, the accessory expenses read and the weights left-aligned.
 const TTabelaTardia Rodape([] {
-  return TTabela{
-      ObservacoesCorpo(36, 7, 90, 4),
-      M("totais.base_icms", 42, 8, "BASE_ICMS"),
-      M("totais.icms", 42, 24, "IMPOSTO_ICMS"),
-      {"totais.base_substituicao", 42, 50, Literal("0,00")},
-      {"totais.icms_substituicao", 42, 70, Literal("0,00")},
-      M("totais.produtos", 42, 82, "TOTAL_PRODUTOS"),
-      M("totais.frete", 44, 8, "FRETE"),
-      {"totais.seguro", 44, 24, Literal("0,00")},
-      M("totais.despesas", 44, 50, "DESPESAS_ACESSORIAS"),
-      M("totais.ipi", 44, 70, "VALOR_TOTAL_IPI"),
-      M("totais.nota", 44, 82, "VALOR_TOTAL"),
-      {"transportadora.nome", 47, 4, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-      {"transportadora.frete", 47, 58, Campo("TIPO_FRETE")},
-      {"transportadora.placa", 47, 60, Campo("PLACA_VEICULO")},
-      {"transportadora.documento", 47, 75, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 49, 4, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 49, 48, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 49, 71, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 49, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
-      {"volumes.quantidade", 51, 10, Campo("QUANTIDADE_VOLUMES")},
-      {"volumes.especie", 51, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.peso_bruto", 51, 72, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.peso_liquido", 51, 85, Valor("PESO_LIQUIDO", "###.000")},
-  };
+  const TTabela caixas = palquena::Caixas({
+      .Ipi = Valor("VALOR_TOTAL_IPI", MascaraDinheiro),
+      .DocumentoTransportadora = Campo("CGC_TRANSPORTADORA"),
+      .Volumes = Campo("QUANTIDADE_VOLUMES"),
+  });
+  return Junta(
+      {{ObservacoesCorpo(36, 7, 90, 4)},
+       Alterada(caixas, {Troca("totais.despesas", M("totais.despesas", 44, 50, "DESPESAS_ACESSORIAS")),
+                         Troca("volumes.bruto", {"volumes.bruto", 51, 72, Valor("PESO_BRUTO", "###.000")}),
+                         Troca("volumes.liquido", {"volumes.liquido", 51, 85, Valor("PESO_LIQUIDO", "###.000")})})});
 });
 
 bool TemLote(db::TQuery& itens) {

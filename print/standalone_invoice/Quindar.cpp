@@ -29,7 +29,7 @@ const TTabelaTardia Cabecalho([] {
       {"marca", 7, 102, Literal("XX")},
       {"numero", 5, 100, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Expandido},
       {"natureza.descricao", 12, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"natureza.codigo", 12, 58, CfopComPonto()},
+      {"natureza.cfop", 12, 58, CfopComPonto()},
       {"cliente.nome", 15, 12, Campo("NOME_CLIENTE")},
       {"cliente.documento", 15, 110, DocumentoDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
       {"cliente.emissao", 15, 144, Data("DATA_EMISSAO")},

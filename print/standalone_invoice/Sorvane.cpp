@@ -30,7 +30,7 @@ const TTabelaTardia Topo([] {
           {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
           {"topo.saida", 6, 98, Literal("XX")},
       },
-      Alterada(ClienteSorvane(Fontes()), {Para("natureza.cfop", 12, 52)}),
+      Alterada(sorvane::Cabeca(Fontes()), {Para("natureza.cfop", 12, 52)}),
   });
 });
 
@@ -51,7 +51,7 @@ const TTabelaTardia Item([] {
   };
 });
 
-const TTabelaTardia Rodape([] { return RodapeSorvane(Fontes()); });
+const TTabelaTardia Rodape([] { return sorvane::Caixas(Fontes()); });
 
 // The total in words on lines 25 to 27; the titles from the line of its last row (25 without words), five
 // at most.

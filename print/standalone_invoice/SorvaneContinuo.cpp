@@ -21,7 +21,7 @@ using enum TAjuste;
 const QString Comentario = QStringLiteral("/*PRG#7962*/");
 const int LarguraDescricao = 45;
 
-const TTransporte& Transporte = TransporteSorvaneContinuo();
+const TTransporte& Transporte = sorvane_continuo::Transporte();
 
 // The head routine, on every page.
 // The head routine, on every page; the telephone and the state two columns further right than on the
@@ -33,7 +33,7 @@ const TTabelaTardia Cabeca([] {
           {"topo.numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
           {"topo.numero_pe", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
       },
-      Alterada(ClienteSorvaneContinuo(Fontes()), {Para("municipio.fone", 17, 66), Para("municipio.uf", 17, 95)}),
+      Alterada(sorvane_continuo::Cabeca(Fontes()), {Para("municipio.fone", 17, 66), Para("municipio.uf", 17, 95)}),
   });
 });
 
@@ -55,7 +55,7 @@ const TTabelaTardia Item([] {
 
 // The carrier's state and registration off the form's boxes, where this document always printed them.
 const TTabelaTardia Rodape([] {
-  return Alterada(RodapeSorvaneContinuo(Fontes()),
+  return Alterada(sorvane_continuo::Caixas(Fontes()),
                   {Para("endereco_transportadora.uf", 65, 127), Para("endereco_transportadora.inscricao", 65, 130)});
 });
 
@@ -128,7 +128,7 @@ TEdicaoNotaAvulsa SorvaneContinuo() {
       ResumoIcms(71, 87, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 6, 23, 38, 56)}),
       LegendaNcm(76, 88, LegendaNcmSemLimite)};
   for (TCelula& c : RodapeClienteSorvane(85, 40, 108)) inferiores.push_back(std::move(c));
-  TEdicaoNotaAvulsa e = Continua(forma, Cabeca, Item, Rodape, RiscadosSorvaneContinuo(), inferiores);
+  TEdicaoNotaAvulsa e = Continua(forma, Cabeca, Item, Rodape, sorvane_continuo::Riscados(), inferiores);
   // The summary has no bound of its own: its fifth row and on share lines with the NCM legend.
   e.Sobreposicoes = {{"resumo", "ncm"}};
   return e;
@@ -148,15 +148,15 @@ TEdicaoNotaAvulsa SorvanePardel() {
                              .Plantas = {2, 6}};
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 3, 104), Para("topo.numero", 1, 147), Para("topo.numero_pe", 81, 147)}),
-      ClientePardel());
-  const TTabela item = Alterada(Alterada(Item, ProdutoPardel("item")), {Para("item.ipi", 0, 136)});
-  const TTabela rodape = Alterada(Rodape, RodapePardel());
+      pardel::Cabeca());
+  const TTabela item = Alterada(Alterada(Item, pardel::Produto("item")), {Para("item.ipi", 0, 136)});
+  const TTabela rodape = Alterada(Rodape, pardel::Caixas());
   TTabela inferiores = {
       ObservacoesAdicionais(70, 3, 70, 2),
       ResumoIcms(70, 3, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 7, 23, 41, 57)}),
       LegendaNcm(73, 3, LegendaNcmSemLimite, 1)};
   for (TCelula& c : RodapeClienteSorvane(84, 2, 68)) inferiores.push_back(std::move(c));
-  TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, RiscadosPardel(), inferiores);
+  TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, pardel::Riscados(), inferiores);
   // The form prints the additional observations over the summary's first rows, and the summary runs on
   // into the one-a-line NCM legend; a full description row meets the quantity, the weight's width the
   // unit price.
@@ -181,16 +181,16 @@ TEdicaoNotaAvulsa SorvaneKelmo() {
                              .Plantas = {2, 6, 9}};
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 2, 102), Para("topo.numero", 3, 147), Para("topo.numero_pe", 83, 147)}),
-      ClienteKelmo());
+      kelmo::Cabeca());
   const TTabela item = Alterada(Item, {Sem("item.ipi")});
-  const TTabela rodape = Alterada(Rodape, RodapeKelmo());
+  const TTabela rodape = Alterada(Rodape, kelmo::Caixas());
   TTabela inferiores = {
       ObservacoesAdicionais(66, 3, 70, 2),
       ResumoIcms(68, 3, {.Titulo = false, .PrimeiraLinha = 1, .Linha = CelulasResumo(0, 9, 23, 43, 62)}),
       LegendaNcm(71, 3, LegendaNcmSemLimite, 1),
       {"rodape.numero", 69, 108, NumeroDocumento()}};
   for (TCelula& c : RodapeClienteSorvane(84, 40, 108)) inferiores.push_back(std::move(c));
-  TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, RiscadosKelmo(8), inferiores);
+  TEdicaoNotaAvulsa e = Continua(forma, cabeca, item, rodape, kelmo::Riscados(8), inferiores);
   // The summary's third row and on share lines with the one-a-line NCM legend, as the form has them.
   e.Sobreposicoes = {{"resumo", "ncm"}};
   return e;

@@ -38,7 +38,7 @@ TTabela TopoTossin() {
           {"marca", 3, 87, Literal("XX")},
           {"numero", 3, 120, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
       },
-      ClienteSorvaneTossin(Fontes()),
+      tossin::Cabeca(Fontes()),
   });
 }
 

@@ -22,7 +22,7 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   e.Cabecalho = CabecalhoRuvet(e.Cabecalho);
   e.Itens = ComComentario(e.Itens, Comentario);
   e.Geometria = TGeometria{.Linhas = 96, .Colunas = 150, .LPP = rdprint::Oito, .Fonte = rdprint::S20cpp};
-  e.Topo = Alterada(Alterada(TopoTossin(), NumeroRuvet()), ClienteRuvet());
+  e.Topo = Alterada(Alterada(TopoTossin(), ruvet::Numero()), ruvet::Cabeca());
   // A fifth bill has no slot.
   e.Faturas = {FaturaSorvane(17, 12, 38, 57), FaturaSorvane(17, 79, 104, 123), FaturaSorvane(18, 12, 38, 57),
                FaturaSorvane(18, 79, 104, 123)};
@@ -31,11 +31,11 @@ TEdicaoNotaAvulsa SorvaneRuvet() {
   // the empty one before the observations included.
   e.Area.Limite = 18;
   e.Corpo = AreaDoPrimeiroFormulario(38);
-  e.Area.Celulas = Alterada(ProdutoTossin(), ProdutoRuvet());
+  e.Area.Celulas = Alterada(ProdutoTossin(), ruvet::Produto());
   e.Area.ColunaDescricao = 16;
   e.Area.ColunaObservacao = 16;
   e.Area.ColunaContinuacao = 11;
-  e.Rodape = Alterada(RodapeSorvaneTossin(Fontes(), rdprint::Comp12), RodapeRuvet());
+  e.Rodape = Alterada(tossin::Caixas(Fontes(), rdprint::Comp12), ruvet::Caixas());
   e.Inferiores = {
       ProducaoSorvane(51, 5),
       ResumoIcms(52, 54, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 22, 41, 57)}),

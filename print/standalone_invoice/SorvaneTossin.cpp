@@ -67,7 +67,7 @@ TEdicaoNotaAvulsa SorvaneTossin() {
   // The header is read without the withheld ICMS's own name.
   TFontesFamilia fontes = Fontes();
   fontes.IcmsSubstituicao = Valor("IMPOSTO_ICMS_SUBSTITUICAO", MascaraDinheiro);
-  e.Rodape = RodapeSorvaneTossin(fontes, rdprint::Comp12);
+  e.Rodape = tossin::Caixas(fontes, rdprint::Comp12);
   e.Inferiores = Inferiores();
   return e;
 }

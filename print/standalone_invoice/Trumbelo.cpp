@@ -93,7 +93,7 @@ int ImprimeEmLinhas(rdprint::TRDprint& rd, QString texto, int linha, int largura
 // The body observation in rows of 150 and then each ICMS-group observation in rows of 145, from the
 // goods line after the items (at the earliest the goods area's first), as far as they reach.
 TCelula Observacoes() {
-  return Bloco("observacoes", 31, 1, [](const TLinhaFonte& l, int, int) {
+  return Bloco("corpo", 31, 1, [](const TLinhaFonte& l, int, int) {
     rdprint::TRDprint& rd = l.Documento.RD;
     int linha = ImprimeEmLinhas(rd, JuntaLinhas(l.Registro.FieldByName("OBSERVACOES_CORPO").AsString()),
                                 l.Documento.Linha, 150);

@@ -73,7 +73,7 @@ const TTabelaTardia Riscos([] {
   return talvo::Riscados({
       {"totais.base_icms", 59, 17, 8},
       {"totais.icms", 59, 50, 8},
-      {"totais.base_icms_st", 59, 82, 8},
+      {"totais.base_st", 59, 82, 8},
       {"totais.icms_st", 59, 115, 8},
       {"totais.produtos", 59, 150, 8},
       {"valores.frete", 61, 17, 8},
@@ -134,7 +134,7 @@ TEdicaoNotaAvulsa TulvenaProsk() {
   e.Rodape = {
       {"totais.base_icms", 59, 17, Valor("BASE_ICMS", MascaraDinheiro)},
       {"totais.icms", 59, 50, Valor("IMPOSTO_ICMS", MascaraDinheiro)},
-      {"totais.base_icms_st", 59, 82, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
+      {"totais.base_st", 59, 82, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
       {"totais.icms_st", 59, 115, Valor("VALOR_ICMS_SUBSTITUICAO", MascaraDinheiro)},
       {"totais.produtos", 59, 150, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
       {"valores.frete", 61, 17, FretePorContaDoComprador()},

@@ -125,14 +125,14 @@ TCelula Titulo() {
          " AND   R.SEQUENCIAL_NOTA_SAIDA      = :SEQUENCIAL_NOTA_SAIDA ", " ORDER BY T.DATA_VENCIMENTO  "});
     q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(l.Registro.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     q->Open();
-    if (!q->IsEmpty()) l.Documento.RD.Imp(linha, coluna, LinhaDoTituloVirtonel(l.Documento.Numero, *q));
+    if (!q->IsEmpty()) l.Documento.RD.Imp(linha, coluna, virtonel::LinhaDoTitulo(l.Documento.Numero, *q));
   });
 }
 
-const TTabelaTardia Topo([] { return TTabela(CabecaVirtonel()); });
+const TTabelaTardia Topo([] { return TTabela(virtonel::Cabeca()); });
 
 // On a further page the postal code prints with its hyphen.
-const TTabelaTardia TopoContinuacao([] { return TTabela(CabecaVirtonelContinuacao(Topo)); });
+const TTabelaTardia TopoContinuacao([] { return TTabela(virtonel::CabecaContinuacao(Topo)); });
 
 QString Descricao(db::TQuery& itens) {
   return JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("NOME_PRODUTO").AsString()));
@@ -165,7 +165,7 @@ const TTabelaTardia ItemNovo([] {
 });
 
 // What every page carries at its foot.
-const TTabelaTardia Pe([] { return TTabela(PeVirtonel()); });
+const TTabelaTardia Pe([] { return TTabela(virtonel::Pe()); });
 
 TCelula Dinheiro(const QString& nome, int linha, int coluna, const QString& campo, int largura) {
   return {nome, linha, coluna, Valor(campo, MascaraDinheiro), largura, AlinhaDireita};
@@ -182,8 +182,8 @@ const TTabelaTardia Rodape([] {
     };
     // The invoice's IPI in its box.
     const TTabela totais =
-        Alterada(TotaisVirtonel(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
-    for (const TTabela& bloco : {totais, TransportadoraVirtonel(), VolumesVirtonel(), TTabela(Pe)})
+        Alterada(virtonel::Totais(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
+    for (const TTabela& bloco : {totais, virtonel::Transportadora(), virtonel::Volumes(), TTabela(Pe)})
       t.insert(t.end(), bloco.begin(), bloco.end());
     return t;
   }());
@@ -191,7 +191,7 @@ const TTabelaTardia Rodape([] {
 
 // The boxes of a page that goes on: the plate's three characters wide, and the numbering's box.
 const TTabelaTardia Riscos([] {
-  return Junta({RiscadosVirtonel(),
+  return Junta({virtonel::Riscados(),
                 RiscadosSobre(Rodape, {{"transportadora.placa", 3}}),
                 Riscados({{"numeracao", 50, 83, 7}}),
                 {{"volumes.marca", 50, 64, Literal("DIVERSAS")}}});
@@ -199,7 +199,7 @@ const TTabelaTardia Riscos([] {
 
 // Fourteen body lines on a page, thirteen after a brought-forward total; the state of the check is moved
 // on by the rows themselves.
-const TRegraContinuacao Continuacao{14, 18, TransporteVirtonel(), false};
+const TRegraContinuacao Continuacao{14, 18, virtonel::Transporte(), false};
 
 // The rows of the statement, item or observation. The lines are estimated first (an observation of more
 // than 55 characters two); the page changes whenever its area is full and a further line is to come.

@@ -23,7 +23,7 @@ TEdicaoNotaAvulsa Zendolo() {
           {"numero", 4, 106, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
           {"marca", 6, 108, Literal("XX")},
       },
-      Alterada(ClienteFendris(FontesFendris()), ClienteZendolo()),
+      Alterada(fendris::Cabeca(FontesFendris()), zendolo::Cabeca()),
   });
   for (int coluna : {59, 85, 113, 139}) e.Faturas.push_back(FaturaCanonica(26, coluna));
   e.Area.LinhaAntes = 34;
@@ -40,7 +40,7 @@ TEdicaoNotaAvulsa Zendolo() {
   e.Area.ColunaDescricao = 20;
   e.Area.ColunaObservacao = 20;
   e.Area.ColunaContinuacao = 20;
-  e.Rodape = Alterada(RodapeFendris(FontesFendris()), RodapeZendolo());
+  e.Rodape = Alterada(fendris::Caixas(FontesFendris()), zendolo::Caixas());
   e.Inferiores = {
       ObservacoesAdicionais(79, 12, 70),
       ResumoIcms(78, 97, {.Titulo = true, .PrimeiraLinha = 1, .Linha = CelulasResumo(1, 7, 20, 38, 55)}),

@@ -129,18 +129,22 @@ void Acrescenta(TLeiaute& leiaute, const TEdicaoSobreCorpo& e, const TGeometriaC
   const std::vector<std::pair<int, int>> ultima = {{g.PrimeiraLinha + e.Capacidade - 1, g.Deslocamento}};
   leiaute.Tabelas.push_back({"itens", e.Item, linhas, emLugar});
   TTabela marcas;
-  const auto marca = [&](int coluna) { marcas.push_back(Livre("continua", coluna, 11)[0]); };
+  const auto marca = [&](const char* onde, int coluna) {
+    marcas.push_back(Livre(QStringLiteral("continua.") + onde, coluna, 11)[0]);
+  };
   if (e.Linhas) {
     const TLinhasDeObservacao& l = *e.Linhas;
     leiaute.Tabelas.push_back(
         {"asteriscos", Livre("asteriscos", l.ColunaAsteriscos, l.Asteriscos, rdprint::Normal), linhas, true});
     leiaute.Tabelas.push_back({"observacoes", Livre("observacao", 15, l.Largura), linhas, true});
-    for (int coluna : {l.Continua.Itens, l.Continua.Fecho, l.Continua.Observacoes[0], l.Continua.Observacoes[1],
-                       l.Continua.Observacoes[2]})
-      marca(coluna);
+    marca("itens", l.Continua.Itens);
+    marca("fecho", l.Continua.Fecho);
+    marca("observacao_1", l.Continua.Observacoes[0]);
+    marca("observacao_2", l.Continua.Observacoes[1]);
+    marca("observacao_3", l.Continua.Observacoes[2]);
   } else {
     leiaute.Tabelas.push_back({"faixas", Livre("faixa", 12, LarguraFaixa), linhas, true});
-    marca(e.ContinuaFaixas);
+    marca("faixas", e.ContinuaFaixas);
   }
   leiaute.Tabelas.push_back({"continua", marcas, ultima, emLugar});
   leiaute.Tabelas.push_back({"corpo", corpo, {{0, 0}}, emLugar});

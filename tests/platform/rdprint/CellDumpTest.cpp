@@ -9,23 +9,24 @@ namespace {
 
 Document TwoPages() {
   Document document;
-  document.pages.push_back(
-      {Placement{3, 10, "NOTA FISCAL", Negrito | Expandido, S10cpp}, Placement{1, 2, "a\tb\\c\nd", Normal, S10cpp}});
-  document.pages.push_back({Placement{70, 1, "São Paulo", Comp17, S17cpp}});
+  document.pages.push_back({Placement{3, 10, "NOTA FISCAL", Negrito | Expandido, S10cpp, "cabecalho.titulo"},
+                            Placement{1, 2, "a\tb\\c\nd", Normal, S10cpp}});
+  document.pages.push_back({Placement{70, 1, "São Paulo", Comp17, S17cpp, "municipio.nome"}});
   return document;
 }
 
-TEST(CellDump, OnePlacementALineWithEscapedText) {
+// The cell's name after the text, an empty field for a text placed outside a cell.
+TEST(CellDump, OnePlacementALineWithEscapedTextAndItsCell) {
   EXPECT_EQ(CellDump(TwoPages()),
-            "1\t3\t10\t9\tNOTA FISCAL\n"
-            "1\t1\t2\t16\ta\\tb\\\\c\\nd\n"
-            "2\t70\t1\t64\tSão Paulo\n");
+            "1\t3\t10\t9\tNOTA FISCAL\tcabecalho.titulo\n"
+            "1\t1\t2\t16\ta\\tb\\\\c\\nd\t\n"
+            "2\t70\t1\t64\tSão Paulo\tmunicipio.nome\n");
 }
 
 TEST(CellDump, BytesAreTheTextAsUtf8) {
   Document mixed = TwoPages();
   // Escapes inside a text that is not ASCII, a character outside the first plane, an empty text.
-  mixed.pages[1].push_back(Placement{71, 1, "Açougue\t\U0001F402\\", Normal, S10cpp});
+  mixed.pages[1].push_back(Placement{71, 1, "Açougue\t\U0001F402\\", Normal, S10cpp, "produto.descricao"});
   mixed.pages[1].push_back(Placement{72, 1, "", Normal, S10cpp});
   for (const Document& document : {TwoPages(), mixed, Document{}})
     EXPECT_EQ(CellDumpUtf8(document), CellDump(document).toUtf8());
@@ -69,9 +70,9 @@ TEST(CellDump, SinkSeparatesReportsByAnEmptyLine) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<unreadable>");
   };
   sink.Write(one);
-  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n");  // each report is on disk at once, the sink still open
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\t\n");  // each report is on disk at once, the sink still open
   sink.Write(one);
-  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\n\n1\t1\t1\t16\tum\n");
+  EXPECT_EQ(contents(), "1\t1\t1\t16\tum\t\n\n1\t1\t1\t16\tum\t\n");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(DirectOutput, PreviewShowsTheCellsAndPrintsOnlyWhenItsButtonIsUsable) {
     PrintOnePage();
     ASSERT_EQ(responder.Shown().size(), 1u);
     EXPECT_EQ(responder.Shown()[0].kind, ui::DialogKind::Preview);
-    EXPECT_EQ(responder.Shown()[0].text, "1\t2\t5\t17\tAção\n");
+    EXPECT_EQ(responder.Shown()[0].text, "1\t2\t5\t17\tAção\t\n");
     EXPECT_EQ(responder.Shown()[0].printButton, c.button == Ativo);
     EXPECT_EQ(Port(), c.printed ? Expected(1) : QByteArray()) << c.button << " " << c.answer;
   }

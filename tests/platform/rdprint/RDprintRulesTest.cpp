@@ -213,4 +213,29 @@ TEST_F(ReportFixture, DescartarEndsTheReportWithoutOutput) {
 }
 
 }  // namespace
+// A text takes the name of the innermost cell in force when it is placed; the outer name comes back when
+// an inner one ends, and none is left once the outermost ends.
+TEST_F(ReportFixture, TextsAreNamedAfterTheCellInForce) {
+  rd.Abrir();
+  rd.Imp(1, 1, "before");
+  {
+    const TRDprint::TNomeDaCelula bloco(rd, "itens.lista");
+    rd.Imp(2, 1, "block");
+    {
+      const TRDprint::TNomeDaCelula celula(rd, "itens.descricao");
+      rd.Imp(3, 1, "inner");
+    }
+    TRDprint other;
+    other.Imp(4, 1, "other instance");
+    rd.Imp(5, 1, "block again");
+  }
+  rd.Imp(6, 1, "after");
+  rd.Fechar();
+  ASSERT_EQ(recorded.documents.size(), 1u);
+  QStringList names;
+  for (const Placement& p : Closed().pages[0]) names << p.text + "=" + p.cell;
+  EXPECT_EQ(names, QStringList({"before=", "block=itens.lista", "inner=itens.descricao",
+                                "other instance=", "block again=itens.lista", "after="}));
+}
+
 }  // namespace rdprint

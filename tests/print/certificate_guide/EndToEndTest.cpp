@@ -11,7 +11,7 @@ class EndToEnd : public DemoHost {
   Saida Imprime(const QString& exportacao, const QString& chaves, const QStringList& extra = {}) {
     return Executa(QStringList{"print", exportacao, "--db", Banco(), "--keys", chaves, "--cells", Celulas()} + extra);
   }
-  // The cell dump's rows: page, line, column, styles, text.
+  // The cell dump's rows: page, line, column, styles, text, cell name.
   QList<QStringList> Registros() const {
     QFile arquivo(Celulas());
     QList<QStringList> registros;

@@ -5,6 +5,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
 #include "standin/DbFixture.h"
 
@@ -92,44 +93,79 @@ TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
     bool falta;
   };
   const Caso casos[] = {
-      {{"a", 1, 1, Literal("x")}, false},
-      {{"a", 20, 40, Literal("x")}, false},  // the last character cell
-      {{"a", 21, 1, Literal("x")}, true},    // below the last line
-      {{"a", 0, 1, Literal("x")}, true},
-      {{"a", 1, 41, Literal("x")}, true},                               // past the last column
-      {{"a", 1, 31, Literal("x"), 10, TAjuste::AlinhaDireita}, false},  // ends on column 40
-      {{"a", 1, 32, Literal("x"), 10, TAjuste::AlinhaDireita}, true},   // ends on column 41
-      {{"a", 1, 10, Literal("x"), 10, TAjuste::TerminaNaColuna}, false},
-      {{"a", 1, 9, Literal("x"), 10, TAjuste::TerminaNaColuna}, true},  // starts on column 0
-      {{"", 1, 1, Literal("x")}, true},                                 // no name
+      {{"pedido", 1, 1, Literal("x")}, false},
+      {{"pedido", 20, 40, Literal("x")}, false},  // the last character cell
+      {{"pedido", 21, 1, Literal("x")}, true},    // below the last line
+      {{"pedido", 0, 1, Literal("x")}, true},
+      {{"pedido", 1, 41, Literal("x")}, true},                               // past the last column
+      {{"pedido", 1, 31, Literal("x"), 10, TAjuste::AlinhaDireita}, false},  // ends on column 40
+      {{"pedido", 1, 32, Literal("x"), 10, TAjuste::AlinhaDireita}, true},   // ends on column 41
+      {{"pedido", 1, 10, Literal("x"), 10, TAjuste::TerminaNaColuna}, false},
+      {{"pedido", 1, 9, Literal("x"), 10, TAjuste::TerminaNaColuna}, true},  // starts on column 0
+      {{"", 1, 1, Literal("x")}, true},                                      // no name
   };
   for (const Caso& c : casos)
     EXPECT_EQ(!ConfereLeiaute(Pagina({c.celula})).isEmpty(), c.falta) << c.celula.Linha << "/" << c.celula.Coluna;
   // The rows of a table placed per line: the last one placed decides.
-  EXPECT_TRUE(ConfereLeiaute(Pagina({{"item", 0, 1, Literal("x")}}, PorLinha(10, 10))).isEmpty());
-  EXPECT_FALSE(ConfereLeiaute(Pagina({{"item", 0, 1, Literal("x")}}, PorLinha(10, 11))).isEmpty());
+  EXPECT_TRUE(ConfereLeiaute(Pagina({{"produto.codigo", 0, 1, Literal("x")}}, PorLinha(10, 10))).isEmpty());
+  EXPECT_FALSE(ConfereLeiaute(Pagina({{"produto.codigo", 0, 1, Literal("x")}}, PorLinha(10, 11))).isEmpty());
 }
 
 TEST(ConfereLeiaute, OverlapsUnlessTheEditionDeclaresThem) {
-  const TTabela t = {{"a.x", 1, 1, Literal("x"), 5, TAjuste::AlinhaDireita},
-                     {"b", 1, 5, Literal("y")},
-                     {"c", 1, 6, Literal("z")},
-                     {"d", 2, 1, Literal("w")}};
+  const TTabela t = {{"totais.nota", 1, 1, Literal("x"), 5, TAjuste::AlinhaDireita},
+                     {"marca", 1, 5, Literal("y")},
+                     {"saida", 1, 6, Literal("z")},
+                     {"hora", 2, 1, Literal("w")}};
   const QStringList faltas = ConfereLeiaute(Pagina(t));
   ASSERT_EQ(faltas.size(), 1);
-  EXPECT_EQ(faltas[0], "bloco a.x at 1/1 overlaps bloco b at 1/5");
+  EXPECT_EQ(faltas[0], "bloco totais.nota at 1/1 overlaps bloco marca at 1/5");
   TLeiaute declarado = Pagina(t);
-  declarado.Declaracoes.Sobreposicoes = {{"b", "a"}};
+  declarado.Declaracoes.Sobreposicoes = {{"marca", "totais"}};
   EXPECT_TRUE(ConfereLeiaute(declarado).isEmpty());
   // Rows of the same table on the same lines overlap too.
-  EXPECT_FALSE(ConfereLeiaute(Pagina({{"r", 0, 1, Literal("r")}}, {{3, 0}, {3, 0}})).isEmpty());
+  EXPECT_FALSE(ConfereLeiaute(Pagina({{"registro", 0, 1, Literal("r")}}, {{3, 0}, {3, 0}})).isEmpty());
 }
 
 TEST(ConfereLeiaute, DeclaredTextsMayRunPastTheLastColumn) {
-  TLeiaute l = Pagina({{"pauta.entrada", 1, 38, Literal("x"), 12, TAjuste::AlinhaDireita}});
+  TLeiaute l = Pagina({{"parcela.valor", 1, 38, Literal("x"), 12, TAjuste::AlinhaDireita}});
   EXPECT_EQ(ConfereLeiaute(l).size(), 1);
-  l.Declaracoes.AlemDaMargem = {"pauta"};
+  l.Declaracoes.AlemDaMargem = {"parcela"};
   EXPECT_TRUE(ConfereLeiaute(l).isEmpty());
+}
+
+// A cell is named from the forms' one vocabulary: a block's cell, a block that is one cell, a struck-out
+// box as the cell it covers in the strike-outs' block; a near name, a block's name alone where the block
+// has cells, and a strike-out of a strike-out are refused.
+TEST(ConfereLeiaute, NamesOutsideTheVocabularyAreRefused) {
+  const std::pair<const char*, bool> casos[] = {
+      {"totais.nota", true},        {"pedido", true},        {"pedido.numero", true},
+      {"riscos.totais.nota", true}, {"natureza.cfop", true}, {"natureza.codigo", false},
+      {"totais.icm", false},        {"totais.nota2", false}, {"totais", false},
+      {"riscos.", false},           {"riscos", false},       {"riscos.riscos.totais.nota", false},
+      {"Totais.nota", false},       {"totais.nota.", false}, {".totais.nota", false},
+  };
+  for (const auto& [nome, valido] : casos) {
+    const QStringList faltas = ConfereLeiaute(Pagina({{nome, 1, 1, Literal("x")}}));
+    EXPECT_EQ(faltas.isEmpty(), valido) << nome << ": " << faltas.join('|').toStdString();
+    if (!valido) {
+      EXPECT_TRUE(faltas.join('|').contains("is not a name of the forms' cells")) << nome;
+    }
+  }
+}
+
+// Two cells of a table never share a name, wherever they stand; the same cell placed on every row of its
+// table, and the same name in two tables (a page's box and its strike-out), are one name each.
+TEST(ConfereLeiaute, OneNameOnTwoCellsOfATableIsRefused) {
+  const TCelula a{"totais.base_icms", 1, 1, Literal("1")}, b{"totais.base_icms", 3, 20, Literal("2")},
+      c{"totais.icms", 3, 1, Literal("3")};
+  const QStringList faltas = ConfereLeiaute(Pagina({a, c, b}));
+  ASSERT_EQ(faltas.size(), 1) << faltas.join('\n').toStdString();
+  EXPECT_EQ(faltas[0], "bloco totais.base_icms names two cells");
+  EXPECT_TRUE(ConfereLeiaute(Pagina({a, c})).isEmpty());
+  EXPECT_TRUE(ConfereLeiaute(Pagina({c}, PorLinha(0, 5))).isEmpty());
+  TLeiaute duas = Pagina({a});
+  duas.Tabelas.push_back({"riscos", {b}});
+  EXPECT_TRUE(ConfereLeiaute(duas).isEmpty());
 }
 
 // A source keeps the field it found by name only while the row's columns stay as they were.
@@ -160,6 +196,43 @@ TEST(Fontes, ReadTheNamedFieldWhereverTheRowsColumnsMove) {
   a.SQL().SetText("select 'D' outro from dual");
   a.Open();
   EXPECT_THROW(nome({a, documento}), db::EDatabaseError);
+}
+
+// Every text a table places is named after its cell, a block's own texts after the block and a cell of a
+// table the block prints after that cell; a text the frame places after the table is named after none.
+TEST(ImprimeTabela, EachTextCarriesTheNameOfTheCellThatPlacedIt) {
+  standin::DbFixture db;
+  db.LendAs("Data_Base");
+  db::TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL().SetText("select 'A' nome from dual");
+  q.Open();
+  rdprint::RecordingSink gravado;
+  const rdprint::OutputRedirect redirect(gravado);
+  rdprint::TRDprint rd;
+  rd.TamanhoQteColunas = 136;
+  TDocumentoImpresso documento{rd, q};
+  const TTabela dentro = {{"volumes.marca", 0, 0, Literal("M")}};
+  const TTabela tabela = {
+      {"cliente.nome", 1, 1, Campo("NOME")},
+      {"cliente.vazio", 1, 5, Literal("")},
+      Bloco("volumes", 2, 1,
+            [&](const TLinhaFonte& linha, int l, int c) {
+              linha.Documento.RD.Imp(l, c, "V");
+              ImprimeTabela(dentro, linha, l, c + 2);
+              linha.Documento.RD.Imp(l, c + 4, "W");
+            }),
+      {"totais.valor", 3, 1, Literal("9"), 5, TAjuste::AlinhaDireita, rdprint::Negrito},
+  };
+  rd.Abrir();
+  ImprimeTabela(tabela, {q, documento});
+  rd.Imp(4, 1, "fim");
+  rd.Fechar();
+  ASSERT_EQ(gravado.documents.size(), 1u);
+  QStringList nomes;
+  for (const rdprint::Placement& p : gravado.documents[0].pages[0]) nomes << p.text.trimmed() + "=" + p.cell;
+  EXPECT_EQ(nomes,
+            QStringList({"A=cliente.nome", "V=volumes", "M=volumes.marca", "W=volumes", "9=totais.valor", "fim="}));
 }
 
 }  // namespace

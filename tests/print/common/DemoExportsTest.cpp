@@ -39,7 +39,7 @@ TEST(DemoExports, TheTableCoversEveryPrintExportAndNoOther) {
 }
 
 // Reports and pages of a cell dump: reports are separated by an empty line, a cell is
-// "page TAB line TAB column TAB style TAB text".
+// "page TAB line TAB column TAB style TAB text TAB cell".
 std::set<std::pair<int, int>> PaginasComTexto(const QString& dump, int* celulas) {
   std::set<std::pair<int, int>> paginas;
   int relatorio = 0;
@@ -50,7 +50,7 @@ std::set<std::pair<int, int>> PaginasComTexto(const QString& dump, int* celulas)
       if (registro.isEmpty()) ++relatorio;
       continue;
     }
-    if (campos.mid(4).join('\t').trimmed().isEmpty()) continue;
+    if (campos[4].trimmed().isEmpty()) continue;
     ++*celulas;
     paginas.insert({relatorio, campos[0].toInt()});
   }

@@ -114,6 +114,17 @@ class DemoHost : public ::testing::Test {
     }
     return textos;
   }
+  // "line/column text" of every cell of every report the dump names `nome`, in the order they were placed.
+  QStringList Nomeadas(const QString& celulas, const QString& nome) {
+    QFile arquivo(Celulas(celulas));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList textos;
+    for (const QString& registro : QString::fromUtf8(arquivo.readAll()).split('\n')) {
+      const QStringList campos = registro.split('\t');
+      if (campos.size() == 6 && campos[5] == nome) textos << campos[1] + "/" + campos[2] + " " + campos[4];
+    }
+    return textos;
+  }
 
   QTemporaryDir pasta;
 };

@@ -1,8 +1,12 @@
 // The layout check over every edition the library registers.
+#include "print/common/CellNames.h"
 #include "print/common/EditionRegistry.h"
+#include "print/standalone_invoice/Frame.h"
+#include "print/standalone_invoice/Palquena.h"
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <set>
 #include <string>
 
@@ -23,6 +27,26 @@ TEST(EditionLayouts, EveryPrintFamilyRegistersItsEditions) {
         "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_quelbra", "ex_impressao_duplicata_palquena",
         "ex_impressao_duplicata_virtonel"})
     EXPECT_TRUE(nomes.count(nome)) << nome;
+}
+
+// The vocabulary holds the names the forms use and no other: a name left behind by a rename would let an
+// edition take up the old name again.
+TEST(EditionLayouts, EveryNameOfTheVocabularyIsACellOfSomeForm) {
+  std::vector<TLeiaute> leiautes;
+  for (const TEdicaoRegistrada* e : Edicoes()) leiautes.push_back(e->Leiaute());
+  // The palquena standalone forms that another edition hands the call to.
+  for (const auto& edicao : {avulsa::Iltrova(), avulsa::Parvenk()}) leiautes.push_back(avulsa::Leiaute(edicao));
+  QSet<QString> usados;
+  for (const TLeiaute& l : leiautes)
+    for (const TColocacao& c : l.Tabelas)
+      for (const TCelula& celula : c.Tabela) {
+        usados.insert(celula.Nome);
+        if (celula.Nome.startsWith("riscos.")) usados.insert(celula.Nome.mid(7));  // a box that only strikes out
+      }
+  QStringList sobras;
+  for (const QString& nome : NomesDoVocabulario())
+    if (!usados.contains(nome)) sobras << nome;
+  EXPECT_TRUE(sobras.isEmpty()) << sobras.join(' ').toStdString();
 }
 
 class EditionLayout : public ::testing::TestWithParam<const TEdicaoRegistrada*> {};

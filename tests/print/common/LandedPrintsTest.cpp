@@ -36,7 +36,8 @@ std::vector<Caso> Casos() {
   return casos;
 }
 
-// "exit N", then per report, page and line the characters and their styles as printed.
+// "exit N", then per report, page and line the characters and their styles as printed. A text holds no
+// tab: the dump writes it escaped.
 QStringList Paginas(const QByteArray& dump) {
   static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
   struct Linha {
@@ -56,7 +57,9 @@ QStringList Paginas(const QByteArray& dump) {
       if (registro.isEmpty()) ++relatorio;
       continue;
     }
-    QString texto = campos.mid(4).join('\t');
+    // The name of the cell that placed the text, a sixth field, came to the dump after these fixtures:
+    // pages are compared by what they show, whichever cell shows it.
+    QString texto = campos[4];
     if (hora.match(texto).hasMatch()) texto = "hh:nn:ss";
     Linha& l = linhas[{relatorio, campos[0].toInt(), campos[1].toInt()}];
     const int coluna = campos[2].toInt();

@@ -30,6 +30,21 @@ TEST_F(EndToEnd, HostNumberRunsOnForPrintedInvoicesAndStandsStillInPreview) {
             "3");
 }
 
+// The cells dump names each text after the form's cell that placed it: the number, the customer's name
+// and a product row's description by their names, on every invoice of the report.
+TEST_F(EndToEnd, TheCellsDumpNamesEachTextAfterItsCell) {
+  const Saida saida = Executa(Imprime("1001,1003", {"--preview"}));
+  ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+  const QStringList numeros = Nomeadas("cells.txt", "numero");
+  ASSERT_EQ(numeros.size(), 2) << numeros.join('|').toStdString();
+  for (const QString& numero : numeros) EXPECT_TRUE(numero.startsWith("1/127 ")) << numero.toStdString();
+  const QStringList clientes = Nomeadas("cells.txt", "cliente.nome");
+  ASSERT_EQ(clientes.size(), 2);
+  for (const QString& cliente : clientes) EXPECT_TRUE(cliente.startsWith("15/12 ")) << cliente.toStdString();
+  EXPECT_EQ(clientes[0].mid(6), Textos("cells.txt", 15, 12).value(0));
+  EXPECT_FALSE(Nomeadas("cells.txt", "produto.descricao").isEmpty());
+}
+
 // The editions that ask the host form's own print dialog, which has no preview box for --preview to
 // tick. Quelbra previews through the form's print component and writes nothing, as printing it
 // numbers it and marks it printed. The others mark their invoices printed after a preview too: a

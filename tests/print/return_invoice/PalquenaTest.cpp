@@ -4,14 +4,17 @@
 #include "ReturnFixture.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/common/OwnQuery.h"
+#include "print/plants/Palquena.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 
 namespace talvo {
 void ImprimeNotaDevolucaoPalquena(host::TF_Devolucao_Nota_Saida* Form, rdprint::TRDprint* RDprint);
@@ -126,6 +129,31 @@ class Palquena : public ::testing::Test {
   QTemporaryDir pasta;
   ReturnFixture f;
 };
+
+// The struck boxes of a page that goes on are the foot's cells struck out where they stand, one box a cell
+// named after it, whatever the families print there; only the freight type's box is as wide as asked.
+TEST(PalquenaForm, EveryFootCellIsStruckOutWhereItStands) {
+  rdprint::TRDprint rd;
+  db::TQuery q;
+  talvo::TDocumentoImpresso documento{rd, q};
+  const talvo::TLinhaFonte linha{q, documento};
+  std::map<QString, std::pair<int, int>> caixas;
+  for (const talvo::TCelula& c : talvo::palquena::Caixas({})) caixas[c.Nome] = {c.Linha, c.Coluna};
+  ASSERT_EQ(caixas.size(), 22u);
+  for (int frete : {2, 3}) {
+    std::map<QString, std::pair<int, int>> riscadas;
+    for (const talvo::TCelula& r : talvo::palquena::Riscados(frete, "riscos")) {
+      ASSERT_TRUE(r.Nome.startsWith("riscos.")) << r.Nome.toStdString();
+      riscadas[r.Nome.mid(7)] = {r.Linha, r.Coluna};
+      const QString texto = r.Fonte(linha);
+      EXPECT_EQ(texto, QString(texto.size(), '*')) << r.Nome.toStdString();
+      if (r.Nome == "riscos.transportadora.frete") {
+        EXPECT_EQ(texto.size(), frete);
+      }
+    }
+    EXPECT_EQ(riscadas, caixas);
+  }
+}
 
 TEST_F(Palquena, NumbersAtPrintAndPrintsThePageWhole) {
   f.Controla("0");

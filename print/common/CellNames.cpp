@@ -1,0 +1,178 @@
+#include "print/common/CellNames.h"
+
+#include <QSet>
+#include <initializer_list>
+
+namespace talvo {
+
+namespace {
+
+struct TBlocoDoVocabulario {
+  const char* Bloco;
+  std::initializer_list<const char*> Celulas;  // "": the block's own name, for a cell that is its block
+};
+
+// Every form's blocks and their cells, by the block's name. A box has one name on every form that has it.
+const TBlocoDoVocabulario Vocabulario[] = {
+    {"abate", {""}},
+    {"adicionais", {""}},
+    {"anulados", {"autorizacao"}},
+    {"asteriscos", {""}},
+    {"autorizacao", {""}},
+    {"cabecalho",
+     {"bairro", "cep", "cfop", "cidade", "cliente", "documento", "emissao", "endereco", "entrada", "fone", "inscricao",
+      "marca", "natureza", "numero", "uf"}},
+    {"canhoto", {"cliente", "emissao", "fantasia", "local", "numero", "pedido", "placa", "rg", "valor"}},
+    {"carimbo", {""}},
+    {"cat", {""}},
+    {"cliente",
+     {"bairro", "cep", "cidade", "documento", "emissao", "endereco", "fone", "hora", "inscricao", "nome", "saida",
+      "uf"}},
+    {"cobranca", {"cep", "praca"}},
+    {"comentario", {"1", "2", "3"}},
+    {"condicoes", {""}},
+    {"consignatario", {"", "diversos", "nome"}},
+    {"continua", {"", "faixas", "fecho", "itens", "observacao_1", "observacao_2", "observacao_3"}},
+    {"continuacao", {"aviso", "numero"}},
+    {"corpo", {"", "1", "2"}},
+    {"dados", {"empresa", "origem", "sif"}},
+    {"data", {"ano", "cidade", "dia", "local", "mes"}},
+    {"declaracao", {"", "1", "2", "3", "4", "5", "6", "7"}},
+    {"desconto", {"abatimento", "data", "descricao", "nome", "sem_data", "traco", "valor"}},
+    {"descricao", {"texto", "total"}},
+    {"despesas", {"acessorias", "frete", "ipi", "seguro", "total"}},
+    {"destino", {"", "diversos", "nome"}},
+    {"documento", {"aceite", "data", "especie", "numero", "processamento"}},
+    {"duplicata", {"numero", "simbolo", "valor", "vencimento"}},
+    {"edicao", {""}},
+    {"embarcador", {""}},
+    {"embarque", {"ponto", "remetente"}},
+    {"emissao", {"ano", "dia", "extenso", "mes"}},
+    {"empresa", {"cidade", "nome"}},
+    {"endereco", {"bairro", "cep", "data", "entrada", "rua", "saida"}},
+    {"endereco_transportadora", {"cidade", "inscricao", "rua", "uf"}},
+    {"entrada", {""}},
+    {"especie", {""}},
+    {"estabelecimento", {""}},
+    {"extenso", {"", "linha1", "linha2", "linha3"}},
+    {"faixa", {""}},
+    {"fatura", {"numero", "simbolo", "valor", "vencimento"}},
+    {"faturas", {""}},
+    {"fecho", {""}},
+    {"firma", {""}},
+    {"fiscais", {""}},
+    {"hora", {""}},
+    {"icms_frete", {"grafica", "valor"}},
+    {"impostos", {"aliquota", "base", "imposto"}},
+    {"inferior", {""}},
+    {"instrucoes",
+     {"banco", "cnpj", "deposito", "especie", "juros", "mora", "numero", "permanencia", "protesto", "taxa"}},
+    {"ipi",
+     {"aliquota_ipi", "cst", "icms", "icms_st", "peso", "quantidade", "total", "total_ipi", "unidade", "unitario",
+      "valor_ipi"}},
+    {"iss", {"", "base", "servicos", "valor"}},
+    {"item",
+     {"aliquota", "classificacao", "codigo", "continuacao", "cst", "descricao", "icms", "ipi", "ipi_valor", "natureza",
+      "peso", "quantidade", "quantidade_peso", "total", "unidade", "unitario", "valor_ipi", "valor_total",
+      "valor_unitario"}},
+    {"itens", {"ncm"}},
+    {"lacre", {"hora", "numero"}},
+    {"lista", {"", "codigo", "descricao", "peso", "total", "unitario"}},
+    {"local", {""}},
+    {"marca", {""}},
+    {"mora", {""}},
+    {"motorista", {""}},
+    {"municipio", {"cidade", "fone", "hora", "inscricao", "uf"}},
+    {"natureza", {"cfop", "descricao", "emissao", "numero"}},
+    {"ncm", {""}},
+    {"nota", {"dia"}},
+    {"numero", {"", "final", "numero", "pe", "saida", "topo"}},
+    {"numero_final", {""}},
+    {"numero_pe", {""}},
+    {"observacao", {"", "1", "2", "3", "4", "desconto", "primeira", "segunda", "texto"}},
+    {"observacao_nota", {""}},
+    {"observacoes", {"", "adicionais", "corpo", "linha1", "linha2"}},
+    {"origem", {"", "consignatario", "firma", "marca", "ponto", "remetente", "sorvane"}},
+    {"parcela", {"", "numero", "valor", "vencimento"}},
+    {"pauta", {""}},
+    {"pe", {"numero", "pedido"}},
+    {"pedido", {"", "numero", "representante", "sequencia"}},
+    {"pedido_cliente", {""}},
+    {"pesos", {"bruto", "liquido"}},
+    {"posto_fiscal", {""}},
+    {"producao", {""}},
+    {"produto", {"aliquota",  "aliquota_ipi", "classificacao", "codigo",     "cst",   "descricao",  "grupo",
+                 "icms",      "ipi",          "natureza",      "ncm",        "nome",  "observacao", "observacao_resto",
+                 "pecas",     "peso",         "peso_quilo",    "quantidade", "total", "unidade",    "unitario",
+                 "valor_ipi", "valor_total",  "valor_unitario"}},
+    {"produtor", {""}},
+    {"recibo", {"carga", "cliente", "emissao", "numero"}},
+    {"registro", {""}},
+    {"remetente", {""}},
+    {"representante", {""}},
+    {"resumo", {""}},
+    {"risco", {""}},
+    {"riscos", {"base_icms",  "base_st",        "bruto",
+                "cidade",     "cnpj",           "despesas",
+                "endereco",   "frete",          "icms",
+                "icms_st",    "inscricao",      "inscricao_transportadora",
+                "ipi",        "liquido",        "nota",
+                "placa",      "produtos",       "seguro",
+                "tipo_frete", "transportadora", "transportadora.uf_placa",
+                "uf",         "volumes",        "volumes.numeracao"}},
+    {"retencao", {""}},
+    {"rodape", {"cliente", "numero", "valor"}},
+    {"sacado", {"bairro", "cep", "cidade", "codigo", "documento", "endereco", "inscricao", "nome", "praca", "uf"}},
+    {"saida", {""}},
+    {"selo", {""}},
+    {"servico", {""}},
+    {"servicos", {"iss", "total"}},
+    {"sif", {"", "embarcador", "empresa", "numero"}},
+    {"simples", {"cst", "icms", "icms_st", "peso", "quantidade", "total", "total_ipi", "unidade", "unitario"}},
+    {"suframa", {""}},
+    {"titulo", {"", "numero", "valor", "vencimento"}},
+    {"topo", {"cfop", "marca", "natureza", "numero", "numero_canhoto", "numero_pe", "saida", "serie"}},
+    {"totais",
+     {"base_icms", "base_st", "despesas", "frete", "icms", "icms_st", "ipi", "nota", "notas", "peso", "produtos",
+      "quantidade", "seguro", "serie", "substituicao", "temperatura", "total", "tres"}},
+    {"total", {""}},
+    {"transportadora",
+     {"cidade", "cnpj", "documento", "endereco", "frete", "inscricao", "nome", "placa", "propria", "uf"}},
+    {"transporte", {"", "destino", "meio", "placa", "rodoviario"}},
+    {"valor", {""}},
+    {"valores", {"despesas", "frete", "ipi", "nota", "seguro", "total", "unitario"}},
+    {"vencimento", {""}},
+    {"vencimentos", {""}},
+    {"vendedor", {""}},
+    {"vias", {""}},
+    {"volumes",
+     {"bruto", "diversas", "especie", "liquido", "marca", "pedido", "peso_bruto", "peso_liquido", "quantidade"}},
+};
+
+const QSet<QString>& Nomes() {
+  static const QSet<QString> nomes = [] {
+    QSet<QString> n;
+    for (const TBlocoDoVocabulario& b : Vocabulario)
+      for (const char* celula : b.Celulas)
+        n.insert(*celula ? QStringLiteral("%1.%2").arg(QLatin1String(b.Bloco), QLatin1String(celula))
+                         : QString::fromLatin1(b.Bloco));
+    return n;
+  }();
+  return nomes;
+}
+
+}  // namespace
+
+bool NomeDoVocabulario(const QString& nome) {
+  static const QLatin1StringView riscos("riscos.");
+  if (Nomes().contains(nome)) return true;
+  return nome.startsWith(riscos) && Nomes().contains(nome.mid(riscos.size()));
+}
+
+QStringList NomesDoVocabulario() {
+  QStringList nomes(Nomes().begin(), Nomes().end());
+  nomes.sort();
+  return nomes;
+}
+
+}  // namespace talvo
