@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaBradesco.h"
 
 namespace talvo::slip {
@@ -23,6 +23,6 @@ class TcbBanco457Regras : public FamiliaBradesco {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco457() { return std::make_unique<TcbBanco457Regras>(); }
+TALVO_BANCO(TcbBanco457) { return std::make_unique<TcbBanco457Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 #include "billing/slipengine/banks/Cnab400.h"
 
@@ -31,6 +31,6 @@ class TcbBanco653Regras : public cnab400::itau::TRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco653() { return std::make_unique<TcbBanco653Regras>(); }
+TALVO_BANCO(TcbBanco653) { return std::make_unique<TcbBanco653Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
 
 namespace talvo::slip {
@@ -18,7 +18,7 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco707() {
+TALVO_BANCO(TcbBanco707) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("707"), QStringLiteral("DAYCOVAL"), Arquivos::Nenhum,
       TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});

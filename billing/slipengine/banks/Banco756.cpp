@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -47,6 +47,6 @@ class TcbBanco756Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco756() { return std::make_unique<TcbBanco756Regras>(); }
+TALVO_BANCO(TcbBanco756) { return std::make_unique<TcbBanco756Regras>(); }
 
 }  // namespace talvo::slip
