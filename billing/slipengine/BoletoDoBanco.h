@@ -10,6 +10,14 @@ namespace talvo::slip {
 // The slip forms: the common one, the two banks' own, the one of a CNR title outside registered collection.
 enum class TModeloBoleto { Boleto, Boleto021, Boleto104, SemRegistro };
 
+// The components of the common forms that hold the bank's logo, part by part; the delivery receipt's empty
+// when it holds none. A bank without a logo leaves them all empty.
+struct TLogotipoDoBanco {
+  QString Entrega{}, Recibo{}, Registro{}, Compensacao{};
+
+  bool Tem() const { return !Recibo.isEmpty(); }
+};
+
 struct TBoletoDoBanco {
   // The form the bank's titles are printed on.
   TModeloBoleto Modelo = TModeloBoleto::Boleto;
@@ -43,6 +51,7 @@ struct TBoletoDoBanco {
   bool SemValoresForaDoRegistro = false;
   // The title's instructions come before the standard observations on TBoleto.
   bool InstrucoesAntesDasObservacoes = false;
+  TLogotipoDoBanco Logotipo{};
 };
 
 }  // namespace talvo::slip

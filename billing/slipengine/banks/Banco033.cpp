@@ -13,7 +13,12 @@ class TcbBanco033Regras : public TcbBancoRegras {
  public:
   TcbBanco033Regras()
       : TcbBancoRegras(QStringLiteral("033"), QStringLiteral("Santander"), Arquivos::Recusa,
-                       {.CarteiraRCR = QStringLiteral("101"), .PontosDoNomeSemRegistro = 15}) {}
+                       {.CarteiraRCR = QStringLiteral("101"),
+                        .PontosDoNomeSemRegistro = 15,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSantander"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSantander"),
+                                     .Registro = QStringLiteral("imgNomeBancoSantander2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSantander3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(NossoNumero(t, LarguraNossoNumero(t)), 9, false);

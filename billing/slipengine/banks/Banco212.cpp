@@ -20,8 +20,12 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 TextosAgenciaCarteira TextosOriginalABC() { return {AgenciaCodigoCedente, NossoNumeroImpresso, true}; }
 
 TALVO_BANCO(TcbBanco212) {
-  return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"),
-                                                  Arquivos::Recusa, TextosOriginalABC());
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("212"), QStringLiteral(" Banco Original S/A"), Arquivos::Recusa, TextosOriginalABC(),
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaOriginal"),
+                                  .Recibo = QStringLiteral("imgNomeBancoOriginal"),
+                                  .Registro = QStringLiteral("imgNomeBancoOriginal2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoOriginal3")}});
 }
 
 }  // namespace talvo::slip

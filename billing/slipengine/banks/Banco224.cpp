@@ -19,7 +19,10 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 TALVO_BANCO(TcbBanco224) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("224"), QStringLiteral("BANCO FIBRA"), Arquivos::Nenhum,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Recibo = QStringLiteral("imgNomeBancoFibra1"),
+                                  .Registro = QStringLiteral("imgNomebancoFibra2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoFibra3")}});
 }
 
 }  // namespace talvo::slip

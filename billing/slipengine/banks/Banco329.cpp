@@ -12,7 +12,11 @@ class TcbBanco329Regras : public FamiliaBradesco {
       : FamiliaBradesco(QStringLiteral("329"), QStringLiteral("QI SCD"), Arquivos::Nenhum,
                         {.LegendaLocalPagamento = QStringLiteral("Local de Pagamento"),
                          .CodigoNoBoleto = QStringLiteral("329-8"),
-                         .InstrucoesAntesDasObservacoes = true}) {}
+                         .InstrucoesAntesDasObservacoes = true,
+                         .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaQI"),
+                                      .Recibo = QStringLiteral("imgNomeBancoQI"),
+                                      .Registro = QStringLiteral("imgNomeBancoQI2"),
+                                      .Compensacao = QStringLiteral("imgNomeBancoQI3")}}) {}
 
   void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                       QString& AEspecieDocumento, QString& AUsoBanco) const override {

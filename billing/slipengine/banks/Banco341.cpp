@@ -14,7 +14,11 @@ class TcbBanco341Regras : public cnab400::itau::TRegras {
       : cnab400::itau::TRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab,
                                {.LegendaLocalPagamento = QStringLiteral(
                                     "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"),
-                                .SemValoresForaDoRegistro = true}) {}
+                                .SemValoresForaDoRegistro = true,
+                                .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaItau"),
+                                             .Recibo = QStringLiteral("imgNomeBancoItau"),
+                                             .Registro = QStringLiteral("imgNomeBancoItau2"),
+                                             .Compensacao = QStringLiteral("imgNomeBancoItau3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo10(Agencia(t, 4) % NumeroConta(t, 5) % Carteira(t, 3) % NossoNumero(t, 8));

@@ -12,7 +12,11 @@ class TcbBanco356Regras : public TcbBancoRegras {
  public:
   TcbBanco356Regras()
       : TcbBancoRegras(QStringLiteral("356"), QStringLiteral("Banco Real ABN AMRO"), Arquivos::Recusa,
-                       {.NomeComLogo = true}) {}
+                       {.NomeComLogo = true,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaReal"),
+                                     .Recibo = QStringLiteral("imgNomeBancoReal"),
+                                     .Registro = QStringLiteral("imgNomeBancoReal2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoReal3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return DigitoReal(t); }
 

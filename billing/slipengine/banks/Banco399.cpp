@@ -26,7 +26,11 @@ class TcbBanco399Regras : public TcbBancoRegras {
              .LegendaLocalPagamento = QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)"),
              .Moeda = QStringLiteral("REAL"),
              .EspecieDocumento = QStringLiteral("PD"),
-             .NomeComLogo = true}) {}
+             .NomeComLogo = true,
+             .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntrega"),
+                          .Recibo = QStringLiteral("imgNomeBanco"),
+                          .Registro = QStringLiteral("imgNomeBanco2"),
+                          .Compensacao = QStringLiteral("imgNomeBanco03")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     if (t.CobrancaRegistrada != 0) return Modulo11(NossoNumero(t, 10), 7, false);

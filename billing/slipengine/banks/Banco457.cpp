@@ -8,7 +8,12 @@ using namespace campos;
 
 class TcbBanco457Regras : public FamiliaBradesco {
  public:
-  TcbBanco457Regras() : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum) {}
+  TcbBanco457Regras()
+      : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum,
+                        {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaUY3"),
+                                      .Recibo = QStringLiteral("imgNomeBancoUY3"),
+                                      .Registro = QStringLiteral("imgNomeBancoUY32"),
+                                      .Compensacao = QStringLiteral("imgNomeBancoUY33")}}) {}
 
   void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                       QString& AEspecieDocumento, QString& AUsoBanco) const override {

@@ -21,7 +21,11 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 TALVO_BANCO(TcbBanco604) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("604"), QStringLiteral("BANCO INDUSTRIAL DO BRASIL"), Arquivos::RecusaRetornoComoRemessa,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true},
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaIndustrial"),
+                                  .Recibo = QStringLiteral("imgNomeBancoIndustrial"),
+                                  .Registro = QStringLiteral("imgNomeBancoIndustrial2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoIndustrial3")}});
 }
 
 }  // namespace talvo::slip

@@ -18,7 +18,11 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 TALVO_BANCO(TcbBanco643) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("643"), QStringLiteral("Banco Pine S/A"), Arquivos::Recusa,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaPine"),
+                                  .Recibo = QStringLiteral("imgNomeBancoPine1"),
+                                  .Registro = QStringLiteral("imgNomeBancoPine2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoPine3")}});
 }
 
 }  // namespace talvo::slip

@@ -10,8 +10,11 @@ using namespace campos;
 class TcbBanco653Regras : public cnab400::itau::TRegras {
  public:
   TcbBanco653Regras()
-      : cnab400::itau::TRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab) {
-  }
+      : cnab400::itau::TRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab,
+                               {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaVoiter"),
+                                             .Recibo = QStringLiteral("imgNomeBancoVoiter"),
+                                             .Registro = QStringLiteral("imgNomeBancoVoiter2"),
+                                             .Compensacao = QStringLiteral("imgNomeBancoVoiter3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo10(NossoNumero(t, 8)); }
 

@@ -21,7 +21,10 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 TALVO_BANCO(TcbBanco707) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("707"), QStringLiteral("DAYCOVAL"), Arquivos::Nenhum,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Recibo = QStringLiteral("imgNomeBancoDaycoval1"),
+                                  .Registro = QStringLiteral("imgNomeBancoDaycoval2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoDaycoval3")}});
 }
 
 }  // namespace talvo::slip

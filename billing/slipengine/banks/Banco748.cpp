@@ -16,7 +16,12 @@ class TcbBanco748Regras : public TcbBancoRegras {
  public:
   TcbBanco748Regras()
       : TcbBancoRegras(QStringLiteral("748"), QStringLiteral("SICREDI"), Arquivos::Nenhum,
-                       {.CodigoNoBoleto = QStringLiteral("748-X"), .NomeEmNegritoSemRegistro = true}) {}
+                       {.CodigoNoBoleto = QStringLiteral("748-X"),
+                        .NomeEmNegritoSemRegistro = true,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSicredi"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSicredi"),
+                                     .Registro = QStringLiteral("imgNomeBancoSicredi2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSicredi3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(Agencia(t, 4) + F(Conta(t).PostoAgencia, 2) + ChaveCedente(t) + NossoNumero(t, 8), 9, false);

@@ -21,7 +21,12 @@ QString CedenteSicoob(const TcbTitulo& t) { return F(RemoverZerosEsquerda(t.Cede
 
 class TcbBanco756Regras : public TcbBancoRegras {
  public:
-  TcbBanco756Regras() : TcbBancoRegras(QStringLiteral("756"), QStringLiteral("SICOOB"), Arquivos::Nenhum) {}
+  TcbBanco756Regras()
+      : TcbBancoRegras(QStringLiteral("756"), QStringLiteral("SICOOB"), Arquivos::Nenhum,
+                       {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSicoob"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSicoob"),
+                                     .Registro = QStringLiteral("imgNomeBancoSicoob2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSicoob3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return CalcularDigitoSicoob(Conta(t).CodigoAgencia, CodigoCedente(t, 9) + F(t.Cedente->DigitoCodigoCedente, 1),
