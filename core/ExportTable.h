@@ -2,9 +2,9 @@
 // The library's exports as data. Each export is one declaration beside its routine, which says what the
 // export is: its name, ordinal, family (host form and document) and traits.
 //
-//     TALVO_EXPORT_1(ex_impressao_nota_saida_caldrix, talvo::ImprimeNotaSaidaCaldrix,
-//                    {.ordinal = 36, .family = &TALVO_FORMA_NOTA_FATURADA,
-//                     .document = &TALVO_DOCUMENTO_NOTA_SAIDA, .preview = talvo::Preview::MarksPrinted})
+//     TALVO_EXPORT_1(ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
+//                    {.ordinal = 101, .family = &TALVO_FORMA_NOTA_FATURADA,
+//                     .document = &TALVO_DOCUMENTO_NOTA_SAIDA, .preview = talvo::Preview::None})
 //
 // defines the extern "C" function of that exact name (its parameters are the routine's; it does nothing
 // but call the routine; TALVO_EXPORT_2 for a routine of two arguments) and declares it. An export
@@ -20,7 +20,8 @@
 //
 // the part in brackets for an export of a family only; preview one of "preview", "no-preview",
 // "marks-printed", "numbers-slips"; traits a comma-separated list ("variant-items"), maybe empty. An
-// export of a family that does not say what its preview does, nor its family, does not compile. The host
+// export of a family that says neither its document nor what its preview does (nor does its family)
+// does not compile. The host
 // binds by name only; the ordinals are kept for hosts that list them.
 
 #include "core/DocumentKinds.h"
