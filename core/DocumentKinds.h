@@ -28,23 +28,24 @@ struct ExportDocument {
 
 namespace exports {
 
+// Each unit holds its own copy (internal linkage), so that a declaration's pointer to one is a constant
+// the compiler knows is not null, under every set of flags.
+//
 // The frames of standalone invoices, returns and service notes write back after a preview, those of the
 // slips number; the outgoing invoices and the certificates preview, but editions of them say otherwise.
-inline constexpr ExportFamily NotaFaturada{"TF_Nota_Faturada", Preview::WritesNothing};
-inline constexpr ExportFamily NotaAvulsa{"TF_Nota_Avulsa", Preview::MarksPrinted};
-inline constexpr ExportFamily Certificado{"TF_Rel_Nota_Avulsa_Certificado_Inspecao", Preview::WritesNothing};
-inline constexpr ExportFamily Devolucao{"TF_Devolucao_Nota_Saida", Preview::MarksPrinted};
-inline constexpr ExportFamily Boletos{"TF_Boletos", Preview::NumbersSlips};
-inline constexpr ExportFamily NotaServico{"TF_Nota_Servico", Preview::MarksPrinted};
+constexpr ExportFamily NotaFaturada{"TF_Nota_Faturada", Preview::WritesNothing};
+constexpr ExportFamily NotaAvulsa{"TF_Nota_Avulsa", Preview::MarksPrinted};
+constexpr ExportFamily Certificado{"TF_Rel_Nota_Avulsa_Certificado_Inspecao", Preview::WritesNothing};
+constexpr ExportFamily Devolucao{"TF_Devolucao_Nota_Saida", Preview::MarksPrinted};
+constexpr ExportFamily Boletos{"TF_Boletos", Preview::NumbersSlips};
+constexpr ExportFamily NotaServico{"TF_Nota_Servico", Preview::MarksPrinted};
 
-inline constexpr ExportDocument NotaSaida{"nota fiscal de saída", "TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", 0};
-inline constexpr ExportDocument NotaAvulsaDocumento{"nota fiscal avulsa", "TALVO_MAT.NOTA_SAIDA",
-                                                    "SEQUENCIAL_NOTA_SAIDA", 0};
-inline constexpr ExportDocument DevolucaoDocumento{"devolução de cliente", "TALVO_VEN.DEVOLUCAO_CLIENTE",
-                                                   "ID_DEVOLUCAO_CLIENTE", 0};
-inline constexpr ExportDocument Titulo{"título a receber", "TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 0};
-inline constexpr ExportDocument TituloChave2{"título a receber", "TALVO_FIN.TITULO_RECEBER",
-                                             "SEQUENCIAL_TITULO_RECEBER", 2};
+constexpr ExportDocument NotaSaida{"nota fiscal de saída", "TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", 0};
+constexpr ExportDocument NotaAvulsaDocumento{"nota fiscal avulsa", "TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", 0};
+constexpr ExportDocument DevolucaoDocumento{"devolução de cliente", "TALVO_VEN.DEVOLUCAO_CLIENTE",
+                                            "ID_DEVOLUCAO_CLIENTE", 0};
+constexpr ExportDocument Titulo{"título a receber", "TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 0};
+constexpr ExportDocument TituloChave2{"título a receber", "TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 2};
 
 }  // namespace exports
 }  // namespace talvo
