@@ -131,7 +131,17 @@ function(talvo_test_program name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Werror $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  talvo_pch(${name} test <gtest/gtest.h>)
+  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+  # A precompiled header is used only with the definitions it was made with: the programs of a folder's
+  # server share one of their own, as they share the folder's server.
+  if(P_SERVER)
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "test_${folder}" flavour)
+    talvo_pch(${name} ${flavour} <gtest/gtest.h>)
+    target_compile_definitions(${name} PRIVATE TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
+  else()
+    talvo_pch(${name} test <gtest/gtest.h>)
+  endif()
   # Test units share most of their headers and the code made from them (fixtures, assertions on the same
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
   if(TALVO_UNITY_TESTS)
@@ -141,24 +151,33 @@ function(talvo_test_program name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             TALVO_PG_FOLDER="${TALVO_PG_FOLDER}")
-  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(P_SERVER)
-    list(APPEND properties FIXTURES_REQUIRED talvo_pg_server)
+    talvo_pg_server()
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+    list(APPEND properties FIXTURES_REQUIRED ${fixture})
   endif()
   talvo_test_groups(${name} PROPERTIES ${properties})
 endfunction()
 
-# The test run's private PostgreSQL server (tools/pg-server): CTest starts it before the first test of a
-# program registered with SERVER and stops it after the last. Its clients read TALVO_PG_FOLDER/conninfo.
-set(TALVO_PG_FOLDER ${PROJECT_BINARY_DIR}/pgtest)
+# The private PostgreSQL server (tools/pg-server) of the test programs of one folder that are registered
+# with SERVER: CTest starts it before the first of their tests and stops it after the last, also when only
+# that folder's tests run. Its clients read TALVO_PG_FOLDER/conninfo.
 function(talvo_pg_server)
-  add_test(NAME talvo_pg_server_start COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server start ${TALVO_PG_FOLDER})
-  set_tests_properties(talvo_pg_server_start PROPERTIES FIXTURES_SETUP talvo_pg_server)
-  add_test(NAME talvo_pg_server_stop COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server stop ${TALVO_PG_FOLDER})
-  set_tests_properties(talvo_pg_server_stop PROPERTIES FIXTURES_CLEANUP talvo_pg_server)
+  get_property(done DIRECTORY PROPERTY TALVO_PG_SERVER)
+  if(done)
+    return()
+  endif()
+  set_property(DIRECTORY PROPERTY TALVO_PG_SERVER ON)
+  file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+  set(server ${PROJECT_SOURCE_DIR}/tools/pg-server)
+  add_test(NAME ${fixture}_start COMMAND ${server} start ${CMAKE_CURRENT_BINARY_DIR}/pgtest)
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture})
+  add_test(NAME ${fixture}_stop COMMAND ${server} stop ${CMAKE_CURRENT_BINARY_DIR}/pgtest)
+  set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 
 # talvo_test(name sources... [LIBS libs...] [SERVER]): one GoogleTest executable linked against the static
