@@ -32,5 +32,8 @@ void ImprimeDuplicataHostrel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_SEM_LEIAUTE_1(101, ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
-                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EXPORT_1(ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
+               {.ordinal = 101,
+                .family = &TALVO_FORMA_NOTA_FATURADA,
+                .document = &TALVO_DOCUMENTO_NOTA_SAIDA,
+                .preview = talvo::Preview::None});

@@ -125,5 +125,8 @@ void ImprimeDuplicataOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_SEM_LEIAUTE_1(99, ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
-                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EXPORT_1(ex_impressao_duplicata_oskaviel, talvo::ImprimeDuplicataOskaviel,
+               {.ordinal = 99,
+                .family = &TALVO_FORMA_NOTA_FATURADA,
+                .document = &TALVO_DOCUMENTO_NOTA_SAIDA,
+                .preview = talvo::Preview::None});

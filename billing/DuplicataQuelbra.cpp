@@ -31,5 +31,8 @@ void ImprimeDuplicataQuelbra(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_SEM_LEIAUTE_1(97, ex_impressao_duplicata_quelbra, talvo::ImprimeDuplicataQuelbra,
-                           TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA);
+TALVO_EXPORT_1(ex_impressao_duplicata_quelbra, talvo::ImprimeDuplicataQuelbra,
+               {.ordinal = 97,
+                .family = &TALVO_FORMA_NOTA_FATURADA,
+                .document = &TALVO_DOCUMENTO_NOTA_SAIDA,
+                .preview = talvo::Preview::None});

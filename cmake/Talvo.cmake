@@ -68,6 +68,15 @@ function(talvo_library_part name)
   _talvo_library_objects(${name})
 endfunction()
 
+# talvo_library_registered_part(name sources...): a piece of libtalvoprint.so that nothing calls by name,
+# found only through the linker section its lines fill (the banks). The static library hands its objects
+# to every program that links it, as the program's own: an archive member that no symbol pulls in would
+# be left out.
+function(talvo_library_registered_part name)
+  _talvo_part(LIBRARY_REGISTERED ${name} ${ARGN})
+  _talvo_library_objects(${name})
+endfunction()
+
 # talvo_library_main(name sources...): the load and unload of libtalvoprint.so; linked after every other
 # object of the library (and left out of talvoprint_static, whose tests run the load themselves).
 function(talvo_library_main name)
@@ -89,6 +98,7 @@ function(talvo_assemble)
   _talvo_objects(hostforms_objs HOSTFORMS)
   _talvo_objects(library_objs LIBRARY)
   _talvo_objects(library_main_objs LIBRARY_MAIN)
+  _talvo_objects(library_registered_objs LIBRARY_REGISTERED)
   # Written only when its text changes: a reconfigure must not make the assemblies stale.
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/talvo_empty.cpp CONTENT "// keeps empty assemblies linkable\n")
 
@@ -100,9 +110,11 @@ function(talvo_assemble)
   target_link_libraries(talvohostforms PUBLIC talvoplatform)
 
   add_library(talvoprint_static STATIC ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs})
+  target_sources(talvoprint_static INTERFACE ${library_registered_objs})
   target_link_libraries(talvoprint_static PUBLIC talvohostforms talvoplatform)
 
-  add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs} ${library_main_objs})
+  add_library(talvoprint SHARED ${PROJECT_BINARY_DIR}/talvo_empty.cpp ${library_objs} ${library_registered_objs}
+                                ${library_main_objs})
   target_compile_options(talvoprint PRIVATE ${TALVO_UNLOADABLE})
   target_link_libraries(talvoprint PUBLIC talvohostforms talvoplatform)
   target_link_options(talvoprint PRIVATE -Wl,--no-undefined)

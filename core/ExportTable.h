@@ -1,38 +1,60 @@
 #pragma once
-// The library's exports as data: name, ordinal and entry point of each.
+// The library's exports as data. Each export is one declaration beside its routine, which says what the
+// export is: its name, ordinal, family (host form and document) and traits.
 //
-// An area adds an export with one line in a source file of its own, beside its routine:
+//     TALVO_EXPORT_1(ex_impressao_duplicata_hostrel, talvo::ImprimeDuplicataHostrel,
+//                    {.ordinal = 101, .family = &TALVO_FORMA_NOTA_FATURADA,
+//                     .document = &TALVO_DOCUMENTO_NOTA_SAIDA, .preview = talvo::Preview::None})
 //
-//     TALVO_EXPORT_1(15, ex_impressao_nota_saida_quelbra, talvo::ImprimeNotaSaidaQuelbra)
+// defines the extern "C" function of that exact name (its parameters are the routine's; it does nothing
+// but call the routine; TALVO_EXPORT_2 for a routine of two arguments) and declares it. An export
+// defined by hand (the host protocol) is declared with TALVO_DECLARE_EXPORT(name, {...}). The library's
+// editions declare theirs through print/common/EditionRegistry.h, which adds the layout.
 //
-// which defines the extern "C" function of that exact name (its parameters are the routine's; it does
-// nothing but call the routine) and puts its row into the table. TALVO_EXPORT_2 is the same for a
-// routine of two arguments. The rows are constant data gathered by the linker, so no initialisation
-// order is involved. The host binds by name only; the ordinals are kept for hosts that list them.
+// The declaration is read twice, both from the same constant data gathered by the linker (nothing runs
+// at load): the library's table (ExportTable, its row pointing at the declaration), and the host, which
+// reads it from the file without loading it, as the text the compiler makes of it in the section
+// "talvo_declarations":
 //
-// A form declares its export with TALVO_FORM_EXPORT_1 / TALVO_FORM_EXPORT_2, which add the host form it
-// takes and the document it prints (core/DocumentKinds.h). The library's editions declare theirs through
-// print/common/EditionRegistry.h: TALVO_EDICAO_n, which adds the layout of a form laid out from cell
-// tables, or TALVO_EDICAO_SEM_LEIAUTE_n for one that is not:
+//     name TAB ordinal [TAB form TAB kind TAB key table TAB key column TAB key set TAB preview TAB traits]
 //
-//     TALVO_FORM_EXPORT_1(21, ex_ImpressaoNotaSaidaFendris, talvo::ImprimeNotaSaidaFendris,
-//                         TALVO_FORMA_NOTA_FATURADA, TALVO_DOCUMENTO_NOTA_SAIDA)
-//
-// That row is a text in the library's section "talvo_editions" ("name TAB ordinal TAB form TAB kind TAB
-// key table TAB key column TAB key set"), which a host reads from the file without loading it.
+// the part in brackets for an export of a family only; preview one of "preview", "no-preview",
+// "marks-printed", "numbers-slips"; traits a comma-separated list ("variant-items"), maybe empty. An
+// export of a family that says neither its document nor what its preview does (nor does its family)
+// does not compile. The host
+// binds by name only; the ordinals are kept for hosts that list them.
 
 #include "core/DocumentKinds.h"
 
+#include <array>
 #include <cstddef>
 #include <tuple>
 #include <vector>
 
 namespace talvo {
 
+struct ExportDeclaration {
+  int ordinal = 0;
+  const ExportFamily* family = nullptr;  // none: an export that takes no host form
+  const ExportDocument* document = nullptr;
+  Preview preview = Preview::OfTheFamily;
+  // A certificate edition whose items begin with the product's S.I.F. code, which only the form's variant
+  // item query selects: the host opens that one.
+  bool variantItems = false;
+
+  // What a preview does in the export, its own or its family's.
+  constexpr Preview PreviewDone() const {
+    return preview == Preview::OfTheFamily && family ? family->preview : preview;
+  }
+  // An export of a family states what a preview does, and says which document it prints.
+  constexpr bool Complete() const { return !family || (document && PreviewDone() != Preview::OfTheFamily); }
+};
+
 struct ExportRow {
   const char* name;
   int ordinal;
   void (*entry)();  // the extern "C" function, to be cast back to its own type
+  const ExportDeclaration* declaration;
 };
 
 // Every row of the library, in no particular order.
@@ -51,36 +73,87 @@ struct Arg<R (*)(A...), N> {
 template <auto Routine, std::size_t N>
 using ArgOf = typename Arg<decltype(Routine), N>::type;
 
+// The declaration's text, as the host reads it; Write with no room counts the characters.
+constexpr const char* PreviewWord(Preview p) {
+  switch (p) {
+    case Preview::WritesNothing: return "preview";
+    case Preview::None: return "no-preview";
+    case Preview::MarksPrinted: return "marks-printed";
+    case Preview::NumbersSlips: return "numbers-slips";
+    case Preview::OfTheFamily: break;
+  }
+  return "";
+}
+
+constexpr std::size_t Write(char* out, const char* name, const ExportDeclaration& d) {
+  std::size_t n = 0;
+  const auto put = [&](char c) {
+    if (out) out[n] = c;
+    ++n;
+  };
+  const auto text = [&](const char* s) {
+    while (*s) put(*s++);
+  };
+  const auto number = [&](int v) {  // ordinals and key sets are never negative
+    char digits[12]{};
+    int k = 0;
+    do {
+      digits[k++] = char('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (k > 0) put(digits[--k]);
+  };
+  text(name);
+  put('\t');
+  number(d.ordinal);
+  if (d.family) {
+    for (const char* field : {d.family->form, d.document->kind, d.document->table, d.document->column}) {
+      put('\t');
+      text(field);
+    }
+    put('\t');
+    number(d.document->keySet);
+    put('\t');
+    text(PreviewWord(d.PreviewDone()));
+    put('\t');
+    if (d.variantItems) text("variant-items");
+  }
+  put('\0');
+  return n;
+}
+
+template <std::size_t N>
+consteval std::array<char, N> Text(const char* name, const ExportDeclaration& d) {
+  std::array<char, N> text{};
+  Write(text.data(), name, d);
+  return text;
+}
+
 }  // namespace exports
 }  // namespace talvo
 
-// The section holds one pointer per row, aligned to its size so that the compiler pads nothing between
-// them; the linker's bounds of the section then delimit an array.
-#define TALVO_EXPORT_ROW(ordinal, name)                                                                         \
-  static const ::talvo::ExportRow talvo_export_row_##name{#name, ordinal, reinterpret_cast<void (*)()>(&name)}; \
+// The declaration, its text for the host and its row for the library. The section of rows holds one
+// pointer per row, aligned to its size so that the compiler pads nothing between them; the linker's bounds
+// of the section then delimit an array.
+#define TALVO_DECLARE_EXPORT(name, ...)                                                                         \
+  static constexpr ::talvo::ExportDeclaration talvo_declaration_##name = __VA_ARGS__;                           \
+  static_assert(talvo_declaration_##name.Complete(), #name ": its family, document or preview is missing");     \
+  [[gnu::used, gnu::section("talvo_declarations")]] static constexpr auto talvo_declaration_text_##name =       \
+      ::talvo::exports::Text<::talvo::exports::Write(nullptr, #name, talvo_declaration_##name)>(                \
+          #name, talvo_declaration_##name);                                                                     \
+  static const ::talvo::ExportRow talvo_export_row_##name{                                                      \
+      #name, talvo_declaration_##name.ordinal, reinterpret_cast<void (*)()>(&name), &talvo_declaration_##name}; \
   [[gnu::used, gnu::section("talvo_exports"),                                                                   \
     gnu::aligned(sizeof(void*))]] static const ::talvo::ExportRow* const talvo_export_entry_##name =            \
       &talvo_export_row_##name
 
-#define TALVO_EXPORT_1(ordinal, name, routine)                                                                \
+#define TALVO_EXPORT_1(name, routine, ...)                                                                    \
   extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a) { routine(a); } \
-  TALVO_EXPORT_ROW(ordinal, name)
+  TALVO_DECLARE_EXPORT(name, __VA_ARGS__)
 
-#define TALVO_EXPORT_2(ordinal, name, routine)                                                  \
+#define TALVO_EXPORT_2(name, routine, ...)                                                      \
   extern "C" [[gnu::visibility("default")]] void name(::talvo::exports::ArgOf<&routine, 0> a,   \
                                                       ::talvo::exports::ArgOf<&routine, 1> b) { \
     routine(a, b);                                                                              \
   }                                                                                             \
-  TALVO_EXPORT_ROW(ordinal, name)
-
-#define TALVO_FORM_ROW(ordinal, name, form, document)                                       \
-  [[gnu::used, gnu::section("talvo_editions")]] static const char talvo_form_row_##name[] = \
-      #name "\t" #ordinal "\t" form "\t" document
-
-#define TALVO_FORM_EXPORT_1(ordinal, name, routine, form, document) \
-  TALVO_EXPORT_1(ordinal, name, routine);                           \
-  TALVO_FORM_ROW(ordinal, name, form, document)
-
-#define TALVO_FORM_EXPORT_2(ordinal, name, routine, form, document) \
-  TALVO_EXPORT_2(ordinal, name, routine);                           \
-  TALVO_FORM_ROW(ordinal, name, form, document)
+  TALVO_DECLARE_EXPORT(name, __VA_ARGS__)

@@ -1,4 +1,4 @@
-#include "core/OrdinalRow.h"
+#include "core/ExportTable.h"
 
 #include "core/HostProtocol.h"
 
@@ -12,10 +12,10 @@ extern const talvo::ExportRow* const __stop_talvo_exports[] __attribute__((weak)
 
 // The host passes three pointer-sized arguments; only the second, its open connection, is used.
 extern "C" [[gnu::visibility("default")]] void DBSync(void*, db::Connection* Handle, void*) { talvo::DBSync(Handle); }
-TALVO_LISTED_EXPORT_ROW(116, DBSync);
+TALVO_DECLARE_EXPORT(DBSync, {.ordinal = 116});
 
 extern "C" [[gnu::visibility("default")]] void LibExit() { talvo::LibExit(); }
-TALVO_LISTED_EXPORT_ROW(117, LibExit);
+TALVO_DECLARE_EXPORT(LibExit, {.ordinal = 117});
 
 namespace talvo {
 

@@ -1,6 +1,6 @@
 #include "forms/ManutencaoEspecieCobrancaPedidos.h"
 
-#include "core/OrdinalRow.h"
+#include "core/ExportTable.h"
 #include "core/SharedDb.h"
 #include "forms/CampoCodigo.h"
 #include "forms/FormsUnit.h"
@@ -456,4 +456,5 @@ void AbreManutencaoEspecieCobrancaPedidos(void*, bool Modal) {
 
 }  // namespace talvo::forms
 
-TALVO_LISTED_EXPORT_2(4, Ex_F_ManutencaoEspecieCobrancaPedidos, talvo::forms::AbreManutencaoEspecieCobrancaPedidos);
+TALVO_EXPORT_2(Ex_F_ManutencaoEspecieCobrancaPedidos, talvo::forms::AbreManutencaoEspecieCobrancaPedidos,
+               {.ordinal = 4});

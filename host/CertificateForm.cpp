@@ -76,13 +76,9 @@ WrittenMembers WrittenBack(const TForm& form) {
           {QStringLiteral("ConsignatarioVerificado"), FlagText(form.ConsignatarioVerificado)}};
 }
 
-// The editions whose item rows begin with the product's S.I.F. code, which only the form's variant item
-// query selects.
-bool ReadsVariantItemQuery(const QString& exportName) { return exportName == u"ex_impressao_guia_transito_halvik"; }
-
 // The item rows of the invoice and its company's setting, as the host opens them before the call.
-void OpenQueries(TForm& form, const QString& exportName, qint64 invoice) {
-  if (ReadsVariantItemQuery(exportName))
+void OpenQueries(TForm& form, const EditionRow& row, qint64 invoice) {
+  if (row.variantItems)
     form.Q_Relatorio->SQL().SetText(
         dynamic_cast<db::TQuery&>(*form.FindComponent(QStringLiteral("Q_RelatorioFaltero"))).SQL().Text());
   form.Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(double(invoice));
@@ -100,7 +96,7 @@ void OpenQueries(TForm& form, const QString& exportName, qint64 invoice) {
 
 }  // namespace
 
-WrittenMembers CallWithCertificateForm(void* entry, const PrintRequest& request, HostDatabase&) {
+WrittenMembers CallWithCertificateForm(void* entry, const PrintRequest& request, const EditionRow& row, HostDatabase&) {
   if (request.keys.size() != 1)
     throw UsageError(QStringLiteral("print: a certificate or guide is printed for one invoice; --keys takes one key"));
   TForm form;
@@ -108,7 +104,7 @@ WrittenMembers CallWithCertificateForm(void* entry, const PrintRequest& request,
   // unless one is given.
   form.EdtSif->Text.clear();
   for (const auto& [name, value] : request.formMembers) SetMember(form, name, value);
-  OpenQueries(form, request.exportName, request.keys.first());
+  OpenQueries(form, row, request.keys.first());
 
   // Wide and long enough for every position of the pre-printed forms (up to line 53, column 150).
   rdprint::TRDprint& report = *form.RDprint1;

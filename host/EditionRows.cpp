@@ -15,48 +15,74 @@ bool Identifier(const QString& text) {
   return identifier.match(text).hasMatch();
 }
 
-EditionRow ParseRow(const QString& text, const QString& libraryPath) {
-  const QStringList fields = text.split(u'\t');
-  bool ordinalOk = false, keySetOk = false;
-  EditionRow row;
-  if (fields.size() == 7) {
-    row = {fields[0], fields[1].toInt(&ordinalOk), fields[2], fields[3], fields[4],
-           fields[5], fields[6].toInt(&keySetOk)};
-  }
-  if (!ordinalOk || !keySetOk || !Identifier(row.name) || !Identifier(row.form) || !Identifier(row.table) ||
-      !Identifier(row.column))
-    throw rtl::Exception(QStringLiteral("%1 holds a malformed edition row: \"%2\"").arg(libraryPath, text));
-  return row;
+std::optional<PreviewDone> PreviewOf(const QString& word) {
+  if (word == u"preview") return PreviewDone::WritesNothing;
+  if (word == u"no-preview") return PreviewDone::None;
+  if (word == u"marks-printed") return PreviewDone::MarksPrinted;
+  if (word == u"numbers-slips") return PreviewDone::NumbersSlips;
+  return std::nullopt;
 }
 
-// The rows of a section are NUL-terminated texts; the compiler may pad between them with NULs.
-QStringList SectionRows(const QString& libraryPath, const QString& section) {
+// The traits, each at most once; false on a word the host does not know.
+bool ReadTraits(const QString& text, EditionRow& row) {
+  if (text.isEmpty()) return true;
+  for (const QString& trait : text.split(u',')) {
+    if (trait != u"variant-items" || row.variantItems) return false;
+    row.variantItems = true;
+  }
+  return true;
+}
+
+// The declarations are NUL-terminated texts; the compiler may pad between them with NULs.
+QStringList Declarations(const QString& libraryPath) {
   QStringList rows;
-  for (const QByteArray& text : SectionContents(libraryPath, section).split('\0'))
+  for (const QByteArray& text : SectionContents(libraryPath, QStringLiteral("talvo_declarations")).split('\0'))
     if (!text.isEmpty()) rows << QString::fromUtf8(text);
   return rows;
 }
 
+[[noreturn]] void Malformed(const QString& text, const QString& libraryPath) {
+  throw rtl::Exception(QStringLiteral("%1 holds a malformed export declaration: \"%2\"").arg(libraryPath, text));
+}
+
+// Name and ordinal, which every declaration begins with.
+std::pair<QString, int> NameAndOrdinal(const QStringList& fields, const QString& text, const QString& libraryPath) {
+  bool ok = false;
+  const int ordinal = fields.size() >= 2 ? fields[1].toInt(&ok) : 0;
+  if (!ok || !Identifier(fields[0])) Malformed(text, libraryPath);
+  return {fields[0], ordinal};
+}
+
 }  // namespace
+
+std::optional<EditionRow> ParseDeclaration(const QString& text, const QString& libraryPath) {
+  const QStringList fields = text.split(u'\t');
+  const auto [name, ordinal] = NameAndOrdinal(fields, text, libraryPath);
+  if (fields.size() == 2) return std::nullopt;
+  if (fields.size() != 9) Malformed(text, libraryPath);
+  bool keySetOk = false;
+  EditionRow row{name, ordinal, fields[2], fields[3], fields[4], fields[5], fields[6].toInt(&keySetOk)};
+  const std::optional<PreviewDone> preview = PreviewOf(fields[7]);
+  if (!keySetOk || !preview || !ReadTraits(fields[8], row) || !Identifier(row.form) || !Identifier(row.table) ||
+      !Identifier(row.column))
+    Malformed(text, libraryPath);
+  row.preview = *preview;
+  return row;
+}
 
 std::vector<EditionRow> EditionRows(const QString& libraryPath) {
   std::vector<EditionRow> rows;
-  for (const QString& text : SectionRows(libraryPath, QStringLiteral("talvo_editions")))
-    rows.push_back(ParseRow(text, libraryPath));
+  for (const QString& text : Declarations(libraryPath))
+    if (std::optional<EditionRow> row = ParseDeclaration(text, libraryPath)) rows.push_back(std::move(*row));
   return rows;
 }
 
 QMap<QString, int> ExportOrdinals(const QString& libraryPath) {
   QMap<QString, int> ordinals;
-  for (const EditionRow& row : EditionRows(libraryPath)) ordinals.insert(row.name, row.ordinal);
-  // The exports that are no edition's.
-  for (const QString& text : SectionRows(libraryPath, QStringLiteral("talvo_ordinals"))) {
-    const QStringList fields = text.split(u'\t');
-    bool ok = false;
-    const int ordinal = fields.size() == 2 ? fields[1].toInt(&ok) : 0;
-    if (!ok || !Identifier(fields[0]))
-      throw rtl::Exception(QStringLiteral("%1 holds a malformed export row: \"%2\"").arg(libraryPath, text));
-    ordinals.insert(fields[0], ordinal);
+  for (const QString& text : Declarations(libraryPath)) {
+    ParseDeclaration(text, libraryPath);  // a malformed declaration is refused wherever it is read
+    const auto [name, ordinal] = NameAndOrdinal(text.split(u'\t'), text, libraryPath);
+    ordinals.insert(name, ordinal);
   }
   return ordinals;
 }

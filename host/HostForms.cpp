@@ -65,7 +65,7 @@ WrittenMembers WrittenBack(const TF_Nota_Faturada& form) {
           {QStringLiteral("CondicoesInformadas"), FlagText(form.CondicoesInformadas)}};
 }
 
-WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, HostDatabase&) {
+WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, const EditionRow&, HostDatabase&) {
   TF_Nota_Faturada form;
   QStringList keys;
   for (qint64 k : request.keys) keys << QString::number(k);
@@ -86,7 +86,7 @@ WrittenMembers CallWithInvoiceForm(void* entry, const PrintRequest& request, Hos
 
 // A standalone-invoice export takes the host's standalone-invoice form, which owns its queries, and
 // that form's print component, both by value.
-WrittenMembers CallWithStandaloneForm(void* entry, const PrintRequest& request, HostDatabase&) {
+WrittenMembers CallWithStandaloneForm(void* entry, const PrintRequest& request, const EditionRow&, HostDatabase&) {
   TF_Nota_Avulsa form;
   for (const auto& [name, value] : request.formMembers) {
     if (name != u"IdPropriedadeRural") NoMember(QStringLiteral("TF_Nota_Avulsa"), name);
@@ -99,7 +99,7 @@ WrittenMembers CallWithStandaloneForm(void* entry, const PrintRequest& request, 
 
 // A form the prints write nothing back into.
 template <void (*Call)(void*, const PrintRequest&, HostDatabase&)>
-WrittenMembers NothingWrittenBack(void* entry, const PrintRequest& request, HostDatabase& database) {
+WrittenMembers NothingWrittenBack(void* entry, const PrintRequest& request, const EditionRow&, HostDatabase& database) {
   Call(entry, request, database);
   return {};
 }

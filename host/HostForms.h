@@ -1,5 +1,5 @@
 #pragma once
-// The host forms the exports take, by the form their edition rows name: each kind builds its form as the
+// The host forms the exports take, by the form their declarations name: each kind builds its form as the
 // application would have it before the call, sets the members the request names, and calls the export
 // with it; what the export wrote back into the form is reported after the call.
 
@@ -15,11 +15,12 @@ namespace host {
 
 struct HostFormKind {
   QString form;  // the class name, for messages
-  std::function<WrittenMembers(void* entry, const PrintRequest& request, HostDatabase& database)> call;
+  std::function<WrittenMembers(void* entry, const PrintRequest& request, const EditionRow& row, HostDatabase& database)>
+      call;
 };
 
 const std::vector<HostFormKind>& HostFormKinds();
-// The kind of the form the export's edition row names; rtl::Exception when the export has no row or
+// The kind of the form the export's declaration names; rtl::Exception when the export has no family or
 // the host builds no form of that name.
 const HostFormKind& FormKindFor(const QString& exportName, const std::optional<EditionRow>& row);
 

@@ -89,7 +89,6 @@ int RunPrint(const Arguments& args, Streams io) { return RunPrintWith(DefaultLib
 
 int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) {
   const PrintRequest request = ReadPrintRequest(args);
-  RefusePreviewOfPlainText(request);
 
   // Everything the call needs is resolved before the database is touched.
   Library library(libraryPath);
@@ -98,7 +97,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
   const auto dbSync = library.Function<DBSyncEntry>(QStringLiteral("DBSync"));
   const std::optional<EditionRow> row = EditionRowFor(libraryPath, request.exportName);
   const HostFormKind& kind = FormKindFor(request.exportName, row);
-  RefusePreviewThatWritesBack(request, row->form);
+  RefusePreview(request, *row);
 
   SessionDatabase session(request.database);
   HostDatabase database(session.Connection());
@@ -123,7 +122,7 @@ int RunPrintWith(const QString& libraryPath, const Arguments& args, Streams io) 
     bool noPrinter = false;
     status = CallLibrary(io.err, responder, [&] {
       try {
-        written = kind.call(entry, request, database);
+        written = kind.call(entry, request, *row, database);
       } catch (rtl::Exception& e) {
         noPrinter = dynamic_cast<const rdprint::ENoPrinter*>(&e) != nullptr;
         FinishAfterFailure(outputs, e);

@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 // The titles given by --keys, under the key set they were written to.
-WrittenMembers CallWithSlipForm(void* entry, const PrintRequest& request, HostDatabase&) {
+WrittenMembers CallWithSlipForm(void* entry, const PrintRequest& request, const EditionRow&, HostDatabase&) {
   if (!request.formMembers.isEmpty())
     throw UsageError(
         QStringLiteral("print: the slip form has no member %1 that can be set").arg(request.formMembers.first().first));

@@ -4,6 +4,13 @@
 
 #include <array>
 #include <map>
+#include <mutex>
+
+// Bounds of the banks' registration lines; weak, so that a program linking no bank still links.
+extern "C" {
+extern const talvo::slip::TFabricaDeBanco __start_talvo_bancos[] __attribute__((weak));
+extern const talvo::slip::TFabricaDeBanco __stop_talvo_bancos[] __attribute__((weak));
+}
 
 namespace talvo::slip {
 namespace {
@@ -33,6 +40,15 @@ int Numero(const QString& codigo) {
 const QString kPrefixo = QStringLiteral("TcbBanco");
 
 }  // namespace
+
+void RegistraBancos() {
+  static std::once_flag feito;
+  std::call_once(feito, [] {
+    if (!__start_talvo_bancos) return;
+    for (const TFabricaDeBanco* banco = __start_talvo_bancos; banco != __stop_talvo_bancos; ++banco)
+      RegisterClass((*banco)());
+  });
+}
 
 void RegisterClass(std::unique_ptr<const TcbBancoRegras> regras) {
   const QString nome = kPrefixo + regras->Codigo();

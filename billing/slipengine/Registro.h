@@ -1,5 +1,12 @@
 #pragma once
 // The bank registry: rules found by the class name "TcbBanco" + three-digit code.
+//
+// A bank is its file under banks/, which ends with the one line that registers it:
+//
+//     TALVO_BANCO(TcbBanco021) { return std::make_unique<TcbBanco021Regras>(); }
+//
+// The line puts the function that makes the bank's rules into the library's section "talvo_bancos",
+// which RegistraBancos walks: nothing else names the bank.
 
 #include "billing/slipengine/Regras.h"
 
@@ -8,6 +15,9 @@
 #include <memory>
 
 namespace talvo::slip {
+
+// What a bank's registration line leaves in the section.
+using TFabricaDeBanco = std::unique_ptr<const TcbBancoRegras> (*)();
 
 // Registers every bank's rules once; later calls do nothing. Called by the library's load sequence.
 void RegistraBancos();
@@ -25,3 +35,8 @@ QString CodigoDoBanco(const QString& codigoArmazenado);
 const TcbBancoRegras& RegrasDoBanco(const QString& codigoArmazenado, Operacao operacao);
 
 }  // namespace talvo::slip
+
+#define TALVO_BANCO(nome)                                                                                             \
+  static std::unique_ptr<const ::talvo::slip::TcbBancoRegras> nome();                                                 \
+  [[gnu::used, gnu::section("talvo_bancos")]] static const ::talvo::slip::TFabricaDeBanco talvo_banco_##nome = &nome; \
+  static std::unique_ptr<const ::talvo::slip::TcbBancoRegras> nome()

@@ -1,6 +1,7 @@
 #pragma once
 // What a bank's rules answer about a title. One object per bank, without state, registered at load.
 
+#include "billing/slipengine/BoletoDoBanco.h"
 #include "billing/slipengine/LinhasDaRemessa.h"
 #include "billing/slipengine/LinhasDoRetorno.h"
 #include "platform/rtl/StringList.h"
@@ -26,17 +27,24 @@ enum class Arquivos {
 
 class TcbBancoRegras {
  public:
-  TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos)
-      : codigo_(std::move(codigo)), nome_(std::move(nome)), arquivos_(arquivos) {}
+  TcbBancoRegras(QString codigo, QString nome, Arquivos arquivos, TBoletoDoBanco boleto = {})
+      : codigo_(std::move(codigo)), nome_(std::move(nome)), arquivos_(arquivos), boleto_(std::move(boleto)) {}
   virtual ~TcbBancoRegras() = default;
 
   const QString& Codigo() const { return codigo_; }
   QString GetNomeBanco() const { return nome_; }
+  // What the bank's printed slip does its own way.
+  const TBoletoDoBanco& Boleto() const { return boleto_; }
+  // The slip's texts that may follow the title's account; by default those the bank declares.
+  virtual QString CodigoNoBoleto(const TcbTitulo&) const { return boleto_.CodigoNoBoleto; }
+  virtual QString LegendaLocalPagamento(const TcbTitulo&) const { return boleto_.LegendaLocalPagamento; }
 
   // Each of these refuses with its operation's message unless the bank gives it.
   virtual QString CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const;
   // The 25 digits of barcode positions 20 to 44.
   virtual QString GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const;
+  // What the title keeps of the free field as its ChaveASBACE: nothing, unless the bank prints it.
+  virtual QString ChaveASBACE(const QString&) const { return {}; }
   // The texts of the slip's bank boxes; an output the bank leaves alone keeps the caller's value.
   virtual void FormatarBoleto(const TcbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                               QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
@@ -59,6 +67,7 @@ class TcbBancoRegras {
   QString codigo_;
   QString nome_;
   Arquivos arquivos_;
+  TBoletoDoBanco boleto_;
 };
 
 }  // namespace talvo::slip

@@ -67,7 +67,7 @@ TcbCobCodBar TcbTitulo::CodigoBarra() {
             .arg(banco, rtl::CurrToStr(ValorDocumento)));
 
   const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
-  ChaveASBACE = Cedente->ContaBancaria->Banco.Codigo() == u"021" ? campoLivre : QString();
+  ChaveASBACE = regras.ChaveASBACE(campoLivre);
   if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
     throw rtl::Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                              .arg(banco, campoLivre));

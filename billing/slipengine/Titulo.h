@@ -66,9 +66,9 @@ class TcbTitulo : public rtl::TComponent, public TcbTituloDados {
   QString CalcularDigitoNossoNumero() const;
   QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
 
-  // A new barcode on every call. Leaves the free field in ChaveASBACE for bank 021 and empties it
-  // otherwise. Refuses, naming the bank, a title without a due date, one due before the factor's base,
-  // an amount beyond ten digits of cents, or a bank free field that is not 25 digits.
+  // A new barcode on every call. Leaves in ChaveASBACE what the bank keeps of the free field for its slip
+  // (TcbBancoRegras::ChaveASBACE). Refuses, naming the bank, a title without a due date, one due before
+  // the factor's base, an amount beyond ten digits of cents, or a bank free field that is not 25 digits.
   TcbCobCodBar CodigoBarra();
 
   // The three texts read as numbers and added, in the shortest form (12, 34 and 5 give 51).

@@ -245,6 +245,8 @@ void ImprimeNotaSaidaBrantelCP(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(25, ex_impressao_nota_saida_brantel, talvo::ImprimeNotaSaidaBrantel, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Brantel()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Brantel()),
+               .preview = talvo::Preview::MarksPrinted);
 TALVO_EDICAO_1(24, ex_impressao_nota_saida_brantelcp, talvo::ImprimeNotaSaidaBrantelCP, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::BrantelCP()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::BrantelCP()),
+               .preview = talvo::Preview::MarksPrinted);

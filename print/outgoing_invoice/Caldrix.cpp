@@ -328,6 +328,8 @@ void ImprimeNotaSaidaCaldrixNorte(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(36, ex_impressao_nota_saida_caldrix, talvo::ImprimeNotaSaidaCaldrix, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Caldrix()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Caldrix()),
+               .preview = talvo::Preview::MarksPrinted);
 TALVO_EDICAO_1(35, ex_impressao_nota_saida_caldrixnorte, talvo::ImprimeNotaSaidaCaldrixNorte, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::CaldrixNorte()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::CaldrixNorte()),
+               .preview = talvo::Preview::MarksPrinted);

@@ -194,4 +194,4 @@ void ImprimeNotaSaidaDerwalt(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(18, ex_impressao_nota_saida_derwalt, talvo::ImprimeNotaSaidaDerwalt, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute());
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(), .preview = talvo::Preview::MarksPrinted);

@@ -243,4 +243,5 @@ void ImprimeNotaSaidaMarvosk(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(22, ex_impressao_nota_saida_marvosk, talvo::ImprimeNotaSaidaMarvosk, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Marvosk()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Marvosk()),
+               .preview = talvo::Preview::MarksPrinted);

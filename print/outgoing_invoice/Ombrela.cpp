@@ -390,4 +390,5 @@ void ImprimeNotaSaidaOmbrela(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(32, ex_impressao_nota_saida_ombrela, talvo::ImprimeNotaSaidaOmbrela, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Ombrela()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Ombrela()),
+               .preview = talvo::Preview::MarksPrinted);

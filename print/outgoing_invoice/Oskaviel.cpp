@@ -110,4 +110,5 @@ void ImprimeNotaSaidaOskaviel(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(19, ex_impressao_nota_saida_oskaviel, talvo::ImprimeNotaSaidaOskaviel, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Oskaviel()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Oskaviel()),
+               .preview = talvo::Preview::MarksPrinted);

@@ -325,4 +325,4 @@ void ImprimeNotaSaidaPalquena(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(17, ex_impressao_nota_saida_palquena, talvo::ImprimeNotaSaidaPalquena, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute());
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(), .preview = talvo::Preview::MarksPrinted);

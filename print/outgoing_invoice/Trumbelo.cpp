@@ -123,4 +123,5 @@ void ImprimeNotaSaidaTrumbelo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(20, ex_impressao_nota_saida_trumbelo, talvo::ImprimeNotaSaidaTrumbelo, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Trumbelo()));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(talvo::saida::Trumbelo()),
+               .preview = talvo::Preview::MarksPrinted);

@@ -299,6 +299,6 @@ void ImprimeNotaSaidaVirtonelNovo(host::TF_Nota_Faturada*& F_Nota_Faturada) {
 }  // namespace talvo
 
 TALVO_EDICAO_1(34, ex_impressao_nota_saida_virtonel, talvo::ImprimeNotaSaidaVirtonel, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(false));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(false), .preview = talvo::Preview::MarksPrinted);
 TALVO_EDICAO_1(33, ex_ImpressaoNotaSaidaVirtonelNovo, talvo::ImprimeNotaSaidaVirtonelNovo, TALVO_FORMA_NOTA_FATURADA,
-               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(true));
+               TALVO_DOCUMENTO_NOTA_SAIDA, talvo::saida::Leiaute(true), .preview = talvo::Preview::MarksPrinted);

@@ -81,5 +81,5 @@ void ImprimeNotaDevolucaoSorvaneContinuo(host::TF_Devolucao_Nota_Saida* Form, rd
 
 TALVO_EDICAO_2(53, ex_impressao_nota_devolucao_sorvane, talvo::ImprimeNotaDevolucaoSorvane, TALVO_FORMA_DEVOLUCAO,
                TALVO_DOCUMENTO_DEVOLUCAO, talvo::devolucao::Leiaute(talvo::devolucao::Sorvane()));
-TALVO_EDICAO_SEM_LEIAUTE_2(52, ex_impressao_nota_devolucao_sorvane_continuo, talvo::ImprimeNotaDevolucaoSorvaneContinuo,
-                           TALVO_FORMA_DEVOLUCAO, TALVO_DOCUMENTO_DEVOLUCAO);
+TALVO_EXPORT_2(ex_impressao_nota_devolucao_sorvane_continuo, talvo::ImprimeNotaDevolucaoSorvaneContinuo,
+               {.ordinal = 52, .family = &TALVO_FORMA_DEVOLUCAO, .document = &TALVO_DOCUMENTO_DEVOLUCAO});

@@ -297,5 +297,8 @@ void ImprimeNotaAvulsaSelvaro(rtl::TComponent*, rdprint::TRDprint*) {
 
 }  // namespace talvo
 
-TALVO_EDICAO_SEM_LEIAUTE_2(83, ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro,
-                           TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+TALVO_EXPORT_2(ex_impressao_nota_avulsa_selvaro, talvo::ImprimeNotaAvulsaSelvaro,
+               {.ordinal = 83,
+                .family = &TALVO_FORMA_NOTA_AVULSA,
+                .document = &TALVO_DOCUMENTO_NOTA_AVULSA,
+                .preview = talvo::Preview::None});

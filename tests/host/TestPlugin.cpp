@@ -68,5 +68,6 @@ void ex_impressao_nota_avulsa_teste(rtl::TComponent* owner, rdprint::TRDprint* p
 }
 }
 
-// The row that makes the host build its standalone-invoice form for the test edition.
-TALVO_FORM_ROW(1, ex_impressao_nota_avulsa_teste, TALVO_FORMA_NOTA_AVULSA, TALVO_DOCUMENTO_NOTA_AVULSA);
+// The declaration that makes the host build its standalone-invoice form for the test edition.
+TALVO_DECLARE_EXPORT(ex_impressao_nota_avulsa_teste,
+                     {.ordinal = 1, .family = &TALVO_FORMA_NOTA_AVULSA, .document = &TALVO_DOCUMENTO_NOTA_AVULSA});

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -14,7 +14,9 @@ QString NossoNumeroDoConvenio(const TcbTitulo& t) { return NossoNumero(t, Conven
 
 class TcbBanco001Regras : public TcbBancoRegras {
  public:
-  TcbBanco001Regras() : TcbBancoRegras(QStringLiteral("001"), QStringLiteral("Banco do Brasil SA"), Arquivos::Recusa) {}
+  TcbBanco001Regras()
+      : TcbBancoRegras(QStringLiteral("001"), QStringLiteral("Banco do Brasil SA"), Arquivos::Recusa,
+                       {.PontosDoLocalPagamento = 7, .LegendaLocalPagamento = QStringLiteral("Local de Pagamento")}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(NossoNumeroDoConvenio(t), 9, false);
@@ -39,6 +41,6 @@ class TcbBanco001Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco001() { return std::make_unique<TcbBanco001Regras>(); }
+TALVO_BANCO(TcbBanco001) { return std::make_unique<TcbBanco001Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -8,7 +8,9 @@ using namespace campos;
 
 class TcbBanco004Regras : public TcbBancoRegras {
  public:
-  TcbBanco004Regras() : TcbBancoRegras(QStringLiteral("004"), QStringLiteral("BANCO DO NORDESTE"), Arquivos::Recusa) {}
+  TcbBanco004Regras()
+      : TcbBancoRegras(QStringLiteral("004"), QStringLiteral("BANCO DO NORDESTE"), Arquivos::Recusa,
+                       {.PontosDoNome = 8, .PontosDoNomeSemRegistro = 8}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo11(NossoNumero(t, 7), 9, false); }
 
@@ -30,6 +32,6 @@ class TcbBanco004Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco004() { return std::make_unique<TcbBanco004Regras>(); }
+TALVO_BANCO(TcbBanco004) { return std::make_unique<TcbBanco004Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -30,14 +30,16 @@ QString DigitosASBACE(const QString& chave) {
   return QString::number(primeiro) + QString::number(r == 0 ? 0 : 11 - r);
 }
 
-QString ChaveASBACE(const TcbTitulo& t) {
+QString ChaveSemDigitos(const TcbTitulo& t) {
   const TcbContaBancaria& conta = Conta(t);
   return NossoNumero(t, 8) + F((conta.NumeroConta + conta.DigitoConta).left(11), 11) + QStringLiteral("4021");
 }
 
 class TcbBanco021Regras : public TcbBancoRegras {
  public:
-  TcbBanco021Regras() : TcbBancoRegras(QStringLiteral("021"), QStringLiteral("BANESTES"), Arquivos::Recusa) {}
+  TcbBanco021Regras()
+      : TcbBancoRegras(QStringLiteral("021"), QStringLiteral("BANESTES"), Arquivos::Recusa,
+                       {.Modelo = TModeloBoleto::Boleto021}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     const QString primeiro = Modulo11(NossoNumero(t, 8), 9, false);
@@ -45,9 +47,12 @@ class TcbBanco021Regras : public TcbBancoRegras {
   }
 
   QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override {
-    const QString chave = ChaveASBACE(t);
+    const QString chave = ChaveSemDigitos(t);
     return chave + DigitosASBACE(chave);
   }
+
+  // The slip prints the whole free field as the title's ASBACE key.
+  QString ChaveASBACE(const QString& campoLivre) const override { return campoLivre; }
 
   void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                       QString& AEspecieDocumento, QString& AUsoBanco) const override {
@@ -61,6 +66,6 @@ class TcbBanco021Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco021() { return std::make_unique<TcbBanco021Regras>(); }
+TALVO_BANCO(TcbBanco021) { return std::make_unique<TcbBanco021Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -11,7 +11,14 @@ int LarguraNossoNumero(const TcbTitulo& t) { return t.NossoNumero.size() > 7 ? 1
 
 class TcbBanco033Regras : public TcbBancoRegras {
  public:
-  TcbBanco033Regras() : TcbBancoRegras(QStringLiteral("033"), QStringLiteral("Santander"), Arquivos::Recusa) {}
+  TcbBanco033Regras()
+      : TcbBancoRegras(QStringLiteral("033"), QStringLiteral("Santander"), Arquivos::Recusa,
+                       {.CarteiraRCR = QStringLiteral("101"),
+                        .PontosDoNomeSemRegistro = 15,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSantander"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSantander"),
+                                     .Registro = QStringLiteral("imgNomeBancoSantander2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSantander3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(NossoNumero(t, LarguraNossoNumero(t)), 9, false);
@@ -35,6 +42,6 @@ class TcbBanco033Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco033() { return std::make_unique<TcbBanco033Regras>(); }
+TALVO_BANCO(TcbBanco033) { return std::make_unique<TcbBanco033Regras>(); }
 
 }  // namespace talvo::slip

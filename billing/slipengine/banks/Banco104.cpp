@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Caixa.h"
 #include "billing/slipengine/banks/Campos.h"
 #include "platform/rtl/Exceptions.h"
@@ -38,7 +38,9 @@ QString EspecieCaixa(TEspecieDocumento especie) {
 
 class TcbBanco104Regras : public TcbBancoRegras {
  public:
-  TcbBanco104Regras() : TcbBancoRegras(QStringLiteral("104"), QStringLiteral("Caixa Econ. Federal"), Arquivos::Cnab) {}
+  TcbBanco104Regras()
+      : TcbBancoRegras(QStringLiteral("104"), QStringLiteral("Caixa Econ. Federal"), Arquivos::Cnab,
+                       {.Modelo = TModeloBoleto::Boleto104}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(NossoNumero(t, 17), 9, false);
@@ -90,6 +92,6 @@ class TcbBanco104Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco104() { return std::make_unique<TcbBanco104Regras>(); }
+TALVO_BANCO(TcbBanco104) { return std::make_unique<TcbBanco104Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/TextosOriginalABC.h"
 
 namespace talvo::slip {
@@ -19,9 +19,13 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 TextosAgenciaCarteira TextosOriginalABC() { return {AgenciaCodigoCedente, NossoNumeroImpresso, true}; }
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco212() {
-  return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"),
-                                                  Arquivos::Recusa, TextosOriginalABC());
+TALVO_BANCO(TcbBanco212) {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("212"), QStringLiteral(" Banco Original S/A"), Arquivos::Recusa, TextosOriginalABC(),
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaOriginal"),
+                                  .Recibo = QStringLiteral("imgNomeBancoOriginal"),
+                                  .Registro = QStringLiteral("imgNomeBancoOriginal2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoOriginal3")}});
 }
 
 }  // namespace talvo::slip

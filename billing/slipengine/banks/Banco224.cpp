@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
 
 namespace talvo::slip {
@@ -16,10 +16,13 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco224() {
+TALVO_BANCO(TcbBanco224) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("224"), QStringLiteral("BANCO FIBRA"), Arquivos::Nenhum,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Recibo = QStringLiteral("imgNomeBancoFibra1"),
+                                  .Registro = QStringLiteral("imgNomebancoFibra2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoFibra3")}});
 }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaBradesco.h"
 #include "billing/slipengine/banks/Relogio.h"
 
@@ -16,6 +16,19 @@ QString NossoNumero422(const TcbTitulo& t) { return NossoNumero(t, 8) + Modulo11
 class TcbBanco237Regras : public TcbBancoRegras {
  public:
   TcbBanco237Regras() : TcbBancoRegras(QStringLiteral("237"), QStringLiteral("BRADESCO S.A."), Arquivos::Nenhum) {}
+
+  // Through correspondents 229 and 707 the bank box and the caption of the place of payment are their own.
+  QString CodigoNoBoleto(const TcbTitulo& t) const override {
+    const QString& correspondente = Conta(t).BancoCorrespondente;
+    if (correspondente == u"229") return QStringLiteral("237-2");
+    if (correspondente == u"707") return QStringLiteral("237-4");
+    return {};
+  }
+
+  QString LegendaLocalPagamento(const TcbTitulo& t) const override {
+    const QString& correspondente = Conta(t).BancoCorrespondente;
+    return correspondente == u"229" || correspondente == u"707" ? QStringLiteral("Local de Pagamento") : QString();
+  }
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     const QString& correspondente = Conta(t).BancoCorrespondente;
@@ -62,6 +75,6 @@ class TcbBanco237Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco237() { return std::make_unique<TcbBanco237Regras>(); }
+TALVO_BANCO(TcbBanco237) { return std::make_unique<TcbBanco237Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,11 +1,15 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/TextosOriginalABC.h"
 
 namespace talvo::slip {
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco246() {
-  return std::make_unique<FamiliaAgenciaCarteira>(QStringLiteral("246"), QStringLiteral("ABC do Brasil"),
-                                                  Arquivos::Recusa, TextosOriginalABC());
+TALVO_BANCO(TcbBanco246) {
+  return std::make_unique<FamiliaAgenciaCarteira>(
+      QStringLiteral("246"), QStringLiteral("ABC do Brasil"), Arquivos::Recusa, TextosOriginalABC(),
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaABC"),
+                                  .Recibo = QStringLiteral("imgNomeBancoABC"),
+                                  .Registro = QStringLiteral("imgNomeBancoABC2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoABC3")}});
 }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Real.h"
 
 namespace talvo::slip {
@@ -28,6 +28,6 @@ class TcbBanco275Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco275() { return std::make_unique<TcbBanco275Regras>(); }
+TALVO_BANCO(TcbBanco275) { return std::make_unique<TcbBanco275Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaBradesco.h"
 
 namespace talvo::slip {
@@ -8,7 +8,15 @@ using namespace campos;
 
 class TcbBanco329Regras : public FamiliaBradesco {
  public:
-  TcbBanco329Regras() : FamiliaBradesco(QStringLiteral("329"), QStringLiteral("QI SCD"), Arquivos::Nenhum) {}
+  TcbBanco329Regras()
+      : FamiliaBradesco(QStringLiteral("329"), QStringLiteral("QI SCD"), Arquivos::Nenhum,
+                        {.LegendaLocalPagamento = QStringLiteral("Local de Pagamento"),
+                         .CodigoNoBoleto = QStringLiteral("329-8"),
+                         .InstrucoesAntesDasObservacoes = true,
+                         .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaQI"),
+                                      .Recibo = QStringLiteral("imgNomeBancoQI"),
+                                      .Registro = QStringLiteral("imgNomeBancoQI2"),
+                                      .Compensacao = QStringLiteral("imgNomeBancoQI3")}}) {}
 
   void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                       QString& AEspecieDocumento, QString& AUsoBanco) const override {
@@ -22,6 +30,6 @@ class TcbBanco329Regras : public FamiliaBradesco {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco329() { return std::make_unique<TcbBanco329Regras>(); }
+TALVO_BANCO(TcbBanco329) { return std::make_unique<TcbBanco329Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 #include "billing/slipengine/banks/Cnab400.h"
 
@@ -11,7 +11,14 @@ using namespace campos;
 class TcbBanco341Regras : public cnab400::itau::TRegras {
  public:
   TcbBanco341Regras()
-      : cnab400::itau::TRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab) {}
+      : cnab400::itau::TRegras(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), Arquivos::Cnab,
+                               {.LegendaLocalPagamento = QStringLiteral(
+                                    "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"),
+                                .SemValoresForaDoRegistro = true,
+                                .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaItau"),
+                                             .Recibo = QStringLiteral("imgNomeBancoItau"),
+                                             .Registro = QStringLiteral("imgNomeBancoItau2"),
+                                             .Compensacao = QStringLiteral("imgNomeBancoItau3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo10(Agencia(t, 4) % NumeroConta(t, 5) % Carteira(t, 3) % NossoNumero(t, 8));
@@ -35,6 +42,6 @@ class TcbBanco341Regras : public cnab400::itau::TRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco341() { return std::make_unique<TcbBanco341Regras>(); }
+TALVO_BANCO(TcbBanco341) { return std::make_unique<TcbBanco341Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -48,6 +48,6 @@ class TcbBanco347Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco347() { return std::make_unique<TcbBanco347Regras>(); }
+TALVO_BANCO(TcbBanco347) { return std::make_unique<TcbBanco347Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Real.h"
 
 namespace talvo::slip {
@@ -11,7 +11,12 @@ using namespace campos;
 class TcbBanco356Regras : public TcbBancoRegras {
  public:
   TcbBanco356Regras()
-      : TcbBancoRegras(QStringLiteral("356"), QStringLiteral("Banco Real ABN AMRO"), Arquivos::Recusa) {}
+      : TcbBancoRegras(QStringLiteral("356"), QStringLiteral("Banco Real ABN AMRO"), Arquivos::Recusa,
+                       {.NomeComLogo = true,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaReal"),
+                                     .Recibo = QStringLiteral("imgNomeBancoReal"),
+                                     .Registro = QStringLiteral("imgNomeBancoReal2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoReal3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return DigitoReal(t); }
 
@@ -33,6 +38,6 @@ class TcbBanco356Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco356() { return std::make_unique<TcbBanco356Regras>(); }
+TALVO_BANCO(TcbBanco356) { return std::make_unique<TcbBanco356Regras>(); }
 
 }  // namespace talvo::slip

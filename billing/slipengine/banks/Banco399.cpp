@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -18,7 +18,19 @@ QString ContaHsbc(const TcbTitulo& t) {
 // Registered collection is any value but 0 for the digit and the free field.
 class TcbBanco399Regras : public TcbBancoRegras {
  public:
-  TcbBanco399Regras() : TcbBancoRegras(QStringLiteral("399"), QStringLiteral("HSBC"), Arquivos::Recusa) {}
+  TcbBanco399Regras()
+      : TcbBancoRegras(
+            QStringLiteral("399"), QStringLiteral("HSBC"), Arquivos::Recusa,
+            {.Cnr = true,
+             .CedenteSemAgencia = true,
+             .LegendaLocalPagamento = QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)"),
+             .Moeda = QStringLiteral("REAL"),
+             .EspecieDocumento = QStringLiteral("PD"),
+             .NomeComLogo = true,
+             .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntrega"),
+                          .Recibo = QStringLiteral("imgNomeBanco"),
+                          .Registro = QStringLiteral("imgNomeBanco2"),
+                          .Compensacao = QStringLiteral("imgNomeBanco03")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     if (t.CobrancaRegistrada != 0) return Modulo11(NossoNumero(t, 10), 7, false);
@@ -50,6 +62,6 @@ class TcbBanco399Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco399() { return std::make_unique<TcbBanco399Regras>(); }
+TALVO_BANCO(TcbBanco399) { return std::make_unique<TcbBanco399Regras>(); }
 
 }  // namespace talvo::slip

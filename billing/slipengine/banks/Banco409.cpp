@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -12,7 +12,11 @@ QString SuperDigito(const TcbTitulo& t, const QString& digito) {
 
 class TcbBanco409Regras : public TcbBancoRegras {
  public:
-  TcbBanco409Regras() : TcbBancoRegras(QStringLiteral("409"), QStringLiteral("UNIBANCO"), Arquivos::Recusa) {}
+  TcbBanco409Regras()
+      : TcbBancoRegras(QStringLiteral("409"), QStringLiteral("UNIBANCO"), Arquivos::Recusa,
+                       {.LocalPagamentoComoEsta = true,
+                        .LegendaLocalPagamento =
+                            QStringLiteral("Local de Pagamento:   Até o vencimento pagável em qualquer Banco.")}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(NossoNumero(t, 10), 9, false);
@@ -38,6 +42,6 @@ class TcbBanco409Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco409() { return std::make_unique<TcbBanco409Regras>(); }
+TALVO_BANCO(TcbBanco409) { return std::make_unique<TcbBanco409Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -32,6 +32,6 @@ class TcbBanco422Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco422() { return std::make_unique<TcbBanco422Regras>(); }
+TALVO_BANCO(TcbBanco422) { return std::make_unique<TcbBanco422Regras>(); }
 
 }  // namespace talvo::slip

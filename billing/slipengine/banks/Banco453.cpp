@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -39,6 +39,6 @@ class TcbBanco453Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco453() { return std::make_unique<TcbBanco453Regras>(); }
+TALVO_BANCO(TcbBanco453) { return std::make_unique<TcbBanco453Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaBradesco.h"
 
 namespace talvo::slip {
@@ -8,7 +8,12 @@ using namespace campos;
 
 class TcbBanco457Regras : public FamiliaBradesco {
  public:
-  TcbBanco457Regras() : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum) {}
+  TcbBanco457Regras()
+      : FamiliaBradesco(QStringLiteral("457"), QStringLiteral("UY3"), Arquivos::Nenhum,
+                        {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaUY3"),
+                                      .Recibo = QStringLiteral("imgNomeBancoUY3"),
+                                      .Registro = QStringLiteral("imgNomeBancoUY32"),
+                                      .Compensacao = QStringLiteral("imgNomeBancoUY33")}}) {}
 
   void FormatarBoleto(const TcbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                       QString& AEspecieDocumento, QString& AUsoBanco) const override {
@@ -23,6 +28,6 @@ class TcbBanco457Regras : public FamiliaBradesco {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco457() { return std::make_unique<TcbBanco457Regras>(); }
+TALVO_BANCO(TcbBanco457) { return std::make_unique<TcbBanco457Regras>(); }
 
 }  // namespace talvo::slip

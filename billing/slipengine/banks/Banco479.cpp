@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -28,6 +28,6 @@ class TcbBanco479Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco479() { return std::make_unique<TcbBanco479Regras>(); }
+TALVO_BANCO(TcbBanco479) { return std::make_unique<TcbBanco479Regras>(); }
 
 }  // namespace talvo::slip

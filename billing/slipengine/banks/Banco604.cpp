@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
 
 namespace talvo::slip {
@@ -18,10 +18,14 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco604() {
+TALVO_BANCO(TcbBanco604) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("604"), QStringLiteral("BANCO INDUSTRIAL DO BRASIL"), Arquivos::RecusaRetornoComoRemessa,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, true},
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaIndustrial"),
+                                  .Recibo = QStringLiteral("imgNomeBancoIndustrial"),
+                                  .Registro = QStringLiteral("imgNomeBancoIndustrial2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoIndustrial3")}});
 }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
 
 namespace talvo::slip {
@@ -15,10 +15,14 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco643() {
+TALVO_BANCO(TcbBanco643) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("643"), QStringLiteral("Banco Pine S/A"), Arquivos::Recusa,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaPine"),
+                                  .Recibo = QStringLiteral("imgNomeBancoPine1"),
+                                  .Registro = QStringLiteral("imgNomeBancoPine2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoPine3")}});
 }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 #include "billing/slipengine/banks/Cnab400.h"
 
@@ -10,8 +10,11 @@ using namespace campos;
 class TcbBanco653Regras : public cnab400::itau::TRegras {
  public:
   TcbBanco653Regras()
-      : cnab400::itau::TRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab) {
-  }
+      : cnab400::itau::TRegras(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"), Arquivos::Cnab,
+                               {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaVoiter"),
+                                             .Recibo = QStringLiteral("imgNomeBancoVoiter"),
+                                             .Registro = QStringLiteral("imgNomeBancoVoiter2"),
+                                             .Compensacao = QStringLiteral("imgNomeBancoVoiter3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override { return Modulo10(NossoNumero(t, 8)); }
 
@@ -31,6 +34,6 @@ class TcbBanco653Regras : public cnab400::itau::TRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco653() { return std::make_unique<TcbBanco653Regras>(); }
+TALVO_BANCO(TcbBanco653) { return std::make_unique<TcbBanco653Regras>(); }
 
 }  // namespace talvo::slip

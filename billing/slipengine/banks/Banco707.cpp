@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/FamiliaAgenciaCarteira.h"
 
 namespace talvo::slip {
@@ -18,10 +18,13 @@ QString NossoNumeroImpresso(const TcbTitulo& t) {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco707() {
+TALVO_BANCO(TcbBanco707) {
   return std::make_unique<FamiliaAgenciaCarteira>(
       QStringLiteral("707"), QStringLiteral("DAYCOVAL"), Arquivos::Nenhum,
-      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false});
+      TextosAgenciaCarteira{AgenciaCodigoCedente, NossoNumeroImpresso, false},
+      TBoletoDoBanco{.Logotipo = {.Recibo = QStringLiteral("imgNomeBancoDaycoval1"),
+                                  .Registro = QStringLiteral("imgNomeBancoDaycoval2"),
+                                  .Compensacao = QStringLiteral("imgNomeBancoDaycoval3")}});
 }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -31,6 +31,6 @@ class TcbBanco745Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco745() { return std::make_unique<TcbBanco745Regras>(); }
+TALVO_BANCO(TcbBanco745) { return std::make_unique<TcbBanco745Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -14,7 +14,14 @@ QString ChaveCedente(const TcbTitulo& t) {
 
 class TcbBanco748Regras : public TcbBancoRegras {
  public:
-  TcbBanco748Regras() : TcbBancoRegras(QStringLiteral("748"), QStringLiteral("SICREDI"), Arquivos::Nenhum) {}
+  TcbBanco748Regras()
+      : TcbBancoRegras(QStringLiteral("748"), QStringLiteral("SICREDI"), Arquivos::Nenhum,
+                       {.CodigoNoBoleto = QStringLiteral("748-X"),
+                        .NomeEmNegritoSemRegistro = true,
+                        .Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSicredi"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSicredi"),
+                                     .Registro = QStringLiteral("imgNomeBancoSicredi2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSicredi3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return Modulo11(Agencia(t, 4) + F(Conta(t).PostoAgencia, 2) + ChaveCedente(t) + NossoNumero(t, 8), 9, false);
@@ -40,6 +47,6 @@ class TcbBanco748Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco748() { return std::make_unique<TcbBanco748Regras>(); }
+TALVO_BANCO(TcbBanco748) { return std::make_unique<TcbBanco748Regras>(); }
 
 }  // namespace talvo::slip

@@ -1,4 +1,4 @@
-#include "billing/slipengine/banks/Bancos.h"
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/banks/Campos.h"
 
 namespace talvo::slip {
@@ -21,7 +21,12 @@ QString CedenteSicoob(const TcbTitulo& t) { return F(RemoverZerosEsquerda(t.Cede
 
 class TcbBanco756Regras : public TcbBancoRegras {
  public:
-  TcbBanco756Regras() : TcbBancoRegras(QStringLiteral("756"), QStringLiteral("SICOOB"), Arquivos::Nenhum) {}
+  TcbBanco756Regras()
+      : TcbBancoRegras(QStringLiteral("756"), QStringLiteral("SICOOB"), Arquivos::Nenhum,
+                       {.Logotipo = {.Entrega = QStringLiteral("imgNomeBancoEntregaSicoob"),
+                                     .Recibo = QStringLiteral("imgNomeBancoSicoob"),
+                                     .Registro = QStringLiteral("imgNomeBancoSicoob2"),
+                                     .Compensacao = QStringLiteral("imgNomeBancoSicoob3")}}) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override {
     return CalcularDigitoSicoob(Conta(t).CodigoAgencia, CodigoCedente(t, 9) + F(t.Cedente->DigitoCodigoCedente, 1),
@@ -47,6 +52,6 @@ class TcbBanco756Regras : public TcbBancoRegras {
 
 }  // namespace
 
-std::unique_ptr<const TcbBancoRegras> TcbBanco756() { return std::make_unique<TcbBanco756Regras>(); }
+TALVO_BANCO(TcbBanco756) { return std::make_unique<TcbBanco756Regras>(); }
 
 }  // namespace talvo::slip

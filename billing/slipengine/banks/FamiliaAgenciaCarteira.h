@@ -15,8 +15,9 @@ struct TextosAgenciaCarteira {
 
 class FamiliaAgenciaCarteira : public TcbBancoRegras {
  public:
-  FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos)
-      : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos), textos_(textos) {}
+  FamiliaAgenciaCarteira(QString codigo, QString nome, Arquivos arquivos, TextosAgenciaCarteira textos,
+                         TBoletoDoBanco boleto = {})
+      : TcbBancoRegras(std::move(codigo), std::move(nome), arquivos, std::move(boleto)), textos_(textos) {}
 
   QString CalcularDigitoNossoNumero(const TcbTitulo& t) const override;
   QString GetCampoLivreCodigoBarra(const TcbTitulo& t) const override;

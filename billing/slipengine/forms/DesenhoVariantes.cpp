@@ -2,6 +2,7 @@
 // form does otherwise.
 #include "billing/slipengine/forms/DesenhoBoleto.h"
 
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/forms/Partes.h"
 
 namespace talvo::slip::forms {
@@ -16,6 +17,12 @@ TBandaDesenho& Banda(TDesenhoBoleto& d, TParte p) { return d.Banda(BandaDaParte(
 QString N(const char* base, TParte p) { return NaParte(QString::fromUtf8(base), p); }
 
 bool EhLogo(const TCelula& c) { return c.tipo == TTipoCelula::Logo; }
+
+// The bank keeps its name beside its logo, and so its logo on the unregistered form.
+bool NomeComLogo(const QString& banco) {
+  const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + banco);
+  return regras && regras->Boleto().NomeComLogo;
+}
 
 // A vertical rule of the grid, found by its left.
 bool EhVertical(const TCelula& c, double x) {
@@ -128,8 +135,7 @@ TDesenhoBoleto DesenhoBoleto021() {
 
 TDesenhoBoleto DesenhoBoletoSemRegistro() {
   TDesenhoBoleto d = DesenhoBoleto();
-  for (TParte p : kPartes)
-    Banda(d, p).RemoverSe([](const TCelula& c) { return EhLogo(c) && c.banco != u"399" && c.banco != u"356"; });
+  for (TParte p : kPartes) Banda(d, p).RemoverSe([](const TCelula& c) { return EhLogo(c) && !NomeComLogo(c.banco); });
   Legendas(d, {{"lblNomeCedente", "Cedente"},
                {"lblAgenciaCodigoCedente", "Agência/Código Cedente"},
                {"lblSacado", "Sacado"},

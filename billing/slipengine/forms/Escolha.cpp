@@ -1,30 +1,35 @@
 #include "billing/slipengine/forms/Escolha.h"
 
+#include "billing/slipengine/Registro.h"
 #include "billing/slipengine/Titulo.h"
 #include "billing/slipengine/forms/Preencher.h"
 
 namespace talvo::slip::forms {
 
-std::unique_ptr<TFormularioBoleto> BoletoPreenchido(TcbTitulo& titulo) {
-  const QString& codigo = titulo.Cedente->ContaBancaria->Banco.Codigo();
-  if (codigo == u"399" && titulo.CobrancaRegistrada == 0) {
-    auto boleto = std::make_unique<TBoletoSemRegistro>();
-    PreencherBoletoSemRegistro(titulo, *boleto);
-    return boleto;
-  }
-  if (codigo == u"104") {
-    auto boleto = std::make_unique<TBoleto104>();
-    PreencherBoleto104(titulo, *boleto);
-    return boleto;
-  }
-  if (codigo == u"021") {
-    auto boleto = std::make_unique<TBoleto021>();
-    PreencherBoleto021(titulo, *boleto);
-    return boleto;
-  }
-  auto boleto = std::make_unique<TBoleto>();
-  PreencherBoleto(titulo, *boleto);
+namespace {
+
+template <class TForma, void (*Preencher)(TcbTitulo&, TForma&)>
+std::unique_ptr<TFormularioBoleto> Preenchido(TcbTitulo& titulo) {
+  auto boleto = std::make_unique<TForma>();
+  Preencher(titulo, *boleto);
   return boleto;
+}
+
+}  // namespace
+
+std::unique_ptr<TFormularioBoleto> BoletoPreenchido(TcbTitulo& titulo) {
+  const TcbBancoRegras* regras = RegrasDoBoleto(titulo);
+  if (!regras) return Preenchido<TBoleto, PreencherBoleto>(titulo);
+  const TBoletoDoBanco& banco = regras->Boleto();
+  if (banco.Cnr && titulo.CobrancaRegistrada == 0)
+    return Preenchido<TBoletoSemRegistro, PreencherBoletoSemRegistro>(titulo);
+  switch (banco.Modelo) {
+    case TModeloBoleto::Boleto104: return Preenchido<TBoleto104, PreencherBoleto104>(titulo);
+    case TModeloBoleto::Boleto021: return Preenchido<TBoleto021, PreencherBoleto021>(titulo);
+    case TModeloBoleto::SemRegistro: return Preenchido<TBoletoSemRegistro, PreencherBoletoSemRegistro>(titulo);
+    case TModeloBoleto::Boleto: break;
+  }
+  return Preenchido<TBoleto, PreencherBoleto>(titulo);
 }
 
 }  // namespace talvo::slip::forms

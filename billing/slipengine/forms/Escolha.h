@@ -1,6 +1,6 @@
 #pragma once
-// The form that fits a title, created and filled: bank 399 outside registered collection gets
-// TBoletoSemRegistro, bank 104 TBoleto104, bank 021 TBoleto021, every other title TBoleto.
+// The form that fits a title, created and filled: the one its bank declares (TBoletoDoBanco::Modelo),
+// TBoletoSemRegistro for a bank's CNR title outside registered collection, TBoleto for a code without rules.
 
 #include "billing/slipengine/forms/Boleto.h"
 

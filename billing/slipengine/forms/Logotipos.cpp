@@ -1,5 +1,7 @@
 #include "billing/slipengine/forms/Logotipos.h"
 
+#include "billing/slipengine/Registro.h"
+
 #include <QDir>
 #include <QFile>
 #include <map>
@@ -17,38 +19,26 @@ static void RegistrarLogotipos() {
 namespace talvo::slip::forms {
 
 const std::vector<TLogotipo>& Logotipos() {
-  static const std::vector<TLogotipo> logotipos = {
-      {QStringLiteral("033"), QStringLiteral("Santander"), true},
-      {QStringLiteral("212"), QStringLiteral("Original"), true},
-      {QStringLiteral("224"), QStringLiteral("Fibra"), false},
-      {QStringLiteral("246"), QStringLiteral("ABC"), true},
-      {QStringLiteral("329"), QStringLiteral("QI"), true},
-      {QStringLiteral("341"), QStringLiteral("Itau"), true},
-      {QStringLiteral("356"), QStringLiteral("Real"), true},
-      {QStringLiteral("399"), QString(), true},
-      {QStringLiteral("457"), QStringLiteral("UY3"), true},
-      {QStringLiteral("604"), QStringLiteral("Industrial"), true},
-      {QStringLiteral("643"), QStringLiteral("Pine"), true},
-      {QStringLiteral("653"), QStringLiteral("Voiter"), true},
-      {QStringLiteral("707"), QStringLiteral("Daycoval"), false},
-      {QStringLiteral("748"), QStringLiteral("Sicredi"), true},
-      {QStringLiteral("756"), QStringLiteral("Sicoob"), true},
-  };
+  static const std::vector<TLogotipo> logotipos = [] {
+    RegistraBancos();
+    std::vector<TLogotipo> comLogo;
+    for (const QString& codigo : BancosRegistrados()) {
+      const TLogotipoDoBanco& logotipo = FindClass(QStringLiteral("TcbBanco") + codigo)->Boleto().Logotipo;
+      if (logotipo.Tem()) comLogo.push_back({codigo, logotipo});
+    }
+    return comLogo;
+  }();
   return logotipos;
 }
 
 QString ComponenteDoLogo(const QString& banco, TParte parte) {
   for (const TLogotipo& l : Logotipos()) {
     if (l.banco != banco) continue;
-    const QString& p = l.palavra;
     switch (parte) {
-      case TParte::Entrega: return l.naEntrega ? QStringLiteral("imgNomeBancoEntrega") + p : QString();
-      case TParte::Recibo:
-        return QStringLiteral("imgNomeBanco") + p +
-               (p == u"Daycoval" || p == u"Fibra" || p == u"Pine" ? QStringLiteral("1") : QString());
-      case TParte::Registro:
-        return p == u"Fibra" ? QStringLiteral("imgNomebancoFibra2") : QStringLiteral("imgNomeBanco") + p + u'2';
-      case TParte::Compensacao: return QStringLiteral("imgNomeBanco") + (p.isEmpty() ? QStringLiteral("0") : p) + u'3';
+      case TParte::Entrega: return l.componentes.Entrega;
+      case TParte::Recibo: return l.componentes.Recibo;
+      case TParte::Registro: return l.componentes.Registro;
+      case TParte::Compensacao: return l.componentes.Compensacao;
     }
   }
   return {};

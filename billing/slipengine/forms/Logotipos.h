@@ -1,8 +1,10 @@
 #pragma once
-// The banks' logos of TBoleto: which bank has one in which part, the component that holds it, and its
-// picture. The pictures shipped are placeholders of the logo box's size; a deployment puts the banks'
-// own artwork as CODE.png (for example 341.png) in the folder that TALVO_SLIP_LOGOS names.
+// The banks' logos of TBoleto: which bank has one in which part, the component that holds it (as each
+// bank declares, TBoletoDoBanco::Logotipo), and its picture. The pictures shipped are placeholders of the
+// logo box's size; a deployment puts the banks' own artwork as CODE.png (for example 341.png) in the
+// folder that TALVO_SLIP_LOGOS names.
 
+#include "billing/slipengine/BoletoDoBanco.h"
 #include "billing/slipengine/forms/Partes.h"
 
 #include <QImage>
@@ -13,10 +15,10 @@ namespace talvo::slip::forms {
 
 struct TLogotipo {
   QString banco;
-  QString palavra;  // the bank word of the component names
-  bool naEntrega;   // the delivery receipt holds it too
+  TLogotipoDoBanco componentes;
 };
 
+// The registered banks that have a logo, in the order of their codes.
 const std::vector<TLogotipo>& Logotipos();
 // The component of the bank's logo in the part; empty when the bank has none there.
 QString ComponenteDoLogo(const QString& banco, TParte parte);

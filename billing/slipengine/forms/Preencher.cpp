@@ -14,7 +14,7 @@
 namespace talvo::slip::forms {
 namespace {
 
-enum class TModelo { Boleto, Boleto021, Boleto104, SemRegistro };
+using TModelo = TModeloBoleto;
 
 QString Data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -26,6 +26,8 @@ QString AcimaDeZero(rtl::Currency v) { return v > rtl::Currency() ? Valor(v) : Q
 
 QString Maiusculas(const QString& s) { return rtl::AnsiUpperCase(s); }
 
+const TBoletoDoBanco kBoletoComum;
+
 const QString kCpf = QStringLiteral("!000\\.000\\.000\\-00;0; ");
 const QString kCnpj = QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; ");
 const QString kCep = QStringLiteral("00000-000;0; ");
@@ -34,7 +36,9 @@ const QString kCep = QStringLiteral("00000-000;0; ");
 struct TValores {
   TModelo modelo;
   QString codigo;
-  bool naoRegistrada;  // CobrancaRegistrada 0
+  const TcbBancoRegras* regras;  // the bank's, or none for a code without rules
+  const TBoletoDoBanco* banco;   // what its slip does its own way
+  bool naoRegistrada;            // CobrancaRegistrada 0
   QString agenciaCodigo, nossoNumero, carteira, especie, usoBanco, cip;
   QStringList instrucoes;
   QString nomeBanco, digitoBanco;
@@ -48,10 +52,10 @@ void ConferirNossoNumero(const TcbTitulo& t) {
     throw rtl::Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(t.NossoNumero));
 }
 
-QStringList Instrucoes(const TcbTitulo& t, TModelo modelo, const QString& codigo) {
+QStringList Instrucoes(const TcbTitulo& t, TModelo modelo, const TBoletoDoBanco& banco) {
   QStringList linhas;
-  const bool ordem329 = modelo == TModelo::Boleto && codigo == u"329";
-  if (ordem329) linhas << t.Instrucoes.Lines();
+  const bool antes = modelo == TModelo::Boleto && banco.InstrucoesAntesDasObservacoes;
+  if (antes) linhas << t.Instrucoes.Lines();
   if (t.GeraObsevacaoPadraoVariaveis == 1) {
     if (t.DataProtesto.isValid()) linhas << QStringLiteral("Protestar em ") + Data(t.DataProtesto);
     if (t.ValorAbatimento != rtl::Currency())
@@ -67,7 +71,8 @@ QStringList Instrucoes(const TcbTitulo& t, TModelo modelo, const QString& codigo
                     (t.DataMoraJuros.isValid() ? QStringLiteral(" para pagamento a partir de ") + Data(t.DataMoraJuros)
                                                : QString());
   }
-  if (!ordem329) linhas << t.Instrucoes.Lines();
+  if (!antes) linhas << t.Instrucoes.Lines();
+  // Correspondent 320 holds the titles in trust, whatever the bank.
   if (t.Cedente->ContaBancaria->BancoCorrespondente == u"320" && modelo != TModelo::Boleto021) {
     const TcbCedente& c = *t.Cedente;
     const TcbEndereco& e = *c.Endereco;
@@ -85,19 +90,21 @@ TValores Preparar(TcbTitulo& t, TModelo modelo) {
   v.modelo = modelo;
   const TcbContaBancaria& conta = *std::as_const(t).Cedente->ContaBancaria;
   v.codigo = conta.Banco.Codigo();
+  v.regras = RegrasDoBoleto(t);
+  v.banco = v.regras ? &v.regras->Boleto() : &kBoletoComum;
   v.naoRegistrada = t.CobrancaRegistrada == 0;
   const bool agenciaSempre = modelo == TModelo::Boleto021 || modelo == TModelo::Boleto104;
-  v.agenciaCodigo = v.codigo == u"399" && !agenciaSempre ? t.Cedente->CodigoCedente
-                                                         : conta.CodigoAgencia + u'/' + t.Cedente->CodigoCedente;
+  v.agenciaCodigo = v.banco->CedenteSemAgencia && !agenciaSempre
+                        ? t.Cedente->CodigoCedente
+                        : conta.CodigoAgencia + u'/' + t.Cedente->CodigoCedente;
   ConferirNossoNumero(t);
-  const bool nossoSemDigito = modelo == TModelo::SemRegistro && v.codigo == u"399" && v.naoRegistrada;
+  const bool nossoSemDigito = modelo == TModelo::SemRegistro && v.banco->Cnr && v.naoRegistrada;
   v.nossoNumero =
       conta.ImprimirDigitoBoleto == 1 && !nossoSemDigito ? t.NossoNumero + u'-' + t.DigitoNossoNumero() : t.NossoNumero;
   v.carteira = t.Carteira;
   v.cip = conta.CIP;
-  if (const TcbBancoRegras* regras = FindClass(QStringLiteral("TcbBanco") + Formatar(v.codigo, 3)))
-    regras->FormatarBoleto(t, v.agenciaCodigo, v.nossoNumero, v.carteira, v.especie, v.usoBanco);
-  v.instrucoes = Instrucoes(t, modelo, v.codigo);
+  if (v.regras) v.regras->FormatarBoleto(t, v.agenciaCodigo, v.nossoNumero, v.carteira, v.especie, v.usoBanco);
+  v.instrucoes = Instrucoes(t, modelo, *v.banco);
   v.nomeBanco = conta.Banco.Nome();
   v.digitoBanco = conta.Banco.Digito();
   const TcbCobCodBar codigoBarra = t.CodigoBarra();
@@ -126,23 +133,20 @@ class TPreenchimento {
   const TValores& v;
 
   const QString& Codigo() const { return v.codigo; }
+  const TBoletoDoBanco& Banco() const { return *v.banco; }
   const QString& Correspondente() const { return t.Cedente->ContaBancaria->BancoCorrespondente; }
-  bool Cnr399() const { return v.codigo == u"399" && v.naoRegistrada; }
+  bool Cnr() const { return Banco().Cnr && v.naoRegistrada; }
+  // The common forms print what the bank says of its boxes; the banks' own forms print theirs.
+  bool Comum() const { return v.modelo == TModelo::Boleto || v.modelo == TModelo::SemRegistro; }
 
   void Texto(const QString& nome, const QString& texto) { f.Rotulo(nome).Caption = texto; }
   void Texto(const char* base, TParte p, const QString& texto) { Texto(NaParte(QString::fromUtf8(base), p), texto); }
   void Mostrar(const QString& nome, bool mostrar) { f.Componente(nome).Enabled = mostrar; }
 
   QString LocalPagamento() const {
-    return Codigo() == u"409" && v.modelo != TModelo::Boleto021 && v.modelo != TModelo::Boleto104
-               ? t.LocalPagamento
-               : Maiusculas(t.LocalPagamento);
+    return Banco().LocalPagamentoComoEsta && Comum() ? t.LocalPagamento : Maiusculas(t.LocalPagamento);
   }
-  QString Moeda() const {
-    return Codigo() == u"399" && (v.modelo == TModelo::Boleto || v.modelo == TModelo::SemRegistro)
-               ? QStringLiteral("REAL")
-               : QStringLiteral("R$");
-  }
+  QString Moeda() const { return !Banco().Moeda.isEmpty() && Comum() ? Banco().Moeda : QStringLiteral("R$"); }
 
   void Cabecalho(TParte p) {
     report::TLabel* nome = f.Tem(NaParte(QStringLiteral("txtNomeBanco"), p))
@@ -150,12 +154,14 @@ class TPreenchimento {
                                : nullptr;
     if (nome) nome->Caption = v.nomeBanco;
     // Every logo of the part emptied, then the bank's own put back when the part has it.
-    const bool guardaNome = Codigo() == u"399" || Codigo() == u"356";
+    const bool guardaNome = Banco().NomeComLogo;
     QString componente;
     switch (v.modelo) {
       case TModelo::Boleto: componente = ComponenteDoLogo(Codigo(), p); break;
       case TModelo::Boleto021: componente = ComponenteDoLogoUnico(p); break;
-      case TModelo::Boleto104: componente = Codigo() == u"104" ? ComponenteDoLogoUnico(p) : QString(); break;
+      case TModelo::Boleto104:
+        componente = Banco().Modelo == TModelo::Boleto104 ? ComponenteDoLogoUnico(p) : QString();
+        break;
       case TModelo::SemRegistro: componente = guardaNome ? ComponenteDoLogo(Codigo(), p) : QString(); break;
     }
     for (report::TElement* e : f.Banda(p).Elements())
@@ -165,10 +171,10 @@ class TPreenchimento {
     if (nome) {
       if (!componente.isEmpty() && !guardaNome) nome->Caption.clear();
       if (v.modelo == TModelo::SemRegistro) {
-        nome->Font.points = Codigo() == u"033" ? 15 : Codigo() == u"004" ? 8 : 10;
-        if (Codigo() == u"748") nome->Font = Arial(10, true);
-      } else if (Codigo() == u"004" && v.modelo == TModelo::Boleto) {
-        nome->Font.points = 8;
+        nome->Font.points = Banco().PontosDoNomeSemRegistro;
+        if (Banco().NomeEmNegritoSemRegistro) nome->Font = Arial(10, true);
+      } else if (Banco().PontosDoNome != 0 && v.modelo == TModelo::Boleto) {
+        nome->Font.points = Banco().PontosDoNome;
       } else if (componente.isEmpty()) {
         nome->Font.points = 10;
       }
@@ -180,18 +186,8 @@ class TPreenchimento {
     else if (v.modelo != TModelo::Boleto021)
       Texto(legenda, LegendaLocalPagamento(nome ? nome->Caption : QString()));
 
-    QString codigoBanco = Codigo() + u'-' + v.digitoBanco;
-    if (v.modelo == TModelo::Boleto || v.modelo == TModelo::SemRegistro) {
-      if (Codigo() == u"237" && Correspondente() == u"229")
-        codigoBanco = QStringLiteral("237-2");
-      else if (Codigo() == u"237" && Correspondente() == u"707")
-        codigoBanco = QStringLiteral("237-4");
-      else if (Codigo() == u"748")
-        codigoBanco = QStringLiteral("748-X");
-      else if (Codigo() == u"329")
-        codigoBanco = QStringLiteral("329-8");
-    }
-    Texto(NaParte(QStringLiteral("txtCodigoBanco"), p), codigoBanco);
+    const QString proprio = v.regras && Comum() ? v.regras->CodigoNoBoleto(t) : QString();
+    Texto(NaParte(QStringLiteral("txtCodigoBanco"), p), proprio.isEmpty() ? Codigo() + u'-' + v.digitoBanco : proprio);
   }
 
   QString ComponenteDoLogoUnico(TParte p) const {
@@ -201,19 +197,15 @@ class TPreenchimento {
   }
 
   QString LegendaLocalPagamento(const QString& nomeNoCabecalho) const {
-    if (Codigo() == u"341")
-      return QStringLiteral("Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)");
-    if (Codigo() == u"399") return QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)");
-    if (Codigo() == u"409") return QStringLiteral("Local de Pagamento:   Até o vencimento pagável em qualquer Banco.");
-    if (Codigo() == u"001" || Codigo() == u"329" ||
-        (Codigo() == u"237" && (Correspondente() == u"229" || Correspondente() == u"707")))
-      return QStringLiteral("Local de Pagamento");
+    const QString propria = v.regras ? v.regras->LegendaLocalPagamento(t) : QString();
+    if (!propria.isEmpty()) return propria;
     return QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") + nomeNoCabecalho +
            u')';
   }
 
   QString NomeCedente(TParte p) const {
     QString nome = Maiusculas(t.Cedente->Nome);
+    // What correspondents 707 and 637 add to the payee's name, whatever the bank.
     const bool adicoes = v.modelo != TModelo::Boleto021 || p == TParte::Registro;
     if (Correspondente() == u"707" && adicoes) return nome + QStringLiteral(" / BANCO DAYCOVAL S.A");
     if (p == TParte::Entrega) return nome;
@@ -299,20 +291,20 @@ class TPreenchimento {
     Cabecalho(p);
     report::TLabel& local = f.Rotulo(NaParte(QStringLiteral("txtLocalPagamento"), p));
     local.Caption = LocalPagamento();
-    if (m != TModelo::Boleto104) local.Font.points = m == TModelo::Boleto021 || Codigo() != u"001" ? 8 : 7;
+    if (m != TModelo::Boleto104) local.Font.points = m == TModelo::Boleto021 ? 8 : Banco().PontosDoLocalPagamento;
     Texto("txtDataVencimento", p, Data(t.DataVencimento));
     Texto("txtNomeCedente", p, NomeCedente(p));
     Beneficiario(p);
     Texto("txtAgenciaCodigoCedente", p, v.agenciaCodigo);
     Texto("lblInstrucoes", p, LegendaInstrucoes(p));
-    const bool semDocumento = m == TModelo::SemRegistro && Cnr399();
+    const bool semDocumento = m == TModelo::SemRegistro && Cnr();
     Texto("txtDataDocumento", p, semDocumento ? QString() : Data(t.DataDocumento));
     Texto("txtNumeroDocumento", p, t.NumeroDocumento);
     if (f.Tem(NaParte(QStringLiteral("txtCIP"), p))) Texto("txtCIP", p, v.cip);
     Texto("txtEspecieDocumento", p,
-          semDocumento                      ? QString()
-          : Codigo() == u"399" && !proprios ? QStringLiteral("PD")
-                                            : v.especie);
+          semDocumento                                       ? QString()
+          : !Banco().EspecieDocumento.isEmpty() && !proprios ? Banco().EspecieDocumento
+                                                             : v.especie);
     Texto("txtAceite", p,
           semDocumento                 ? QString()
           : t.AceiteDocumento == adSim ? QStringLiteral("S")
@@ -325,7 +317,7 @@ class TPreenchimento {
     Texto("txtValorMoeda", p, QString());
     Texto("txtValorDocumento", p, Valor(t.ValorDocumento));
     f.Memo(NaParte(QStringLiteral("txtInstrucoes"), p)).Lines = v.instrucoes;
-    const bool rcr = Codigo() == u"033" && v.carteira == u"101" && !proprios;
+    const bool rcr = !Banco().CarteiraRCR.isEmpty() && v.carteira == Banco().CarteiraRCR && !proprios;
     Texto("txtCarteira", p, rcr ? QStringLiteral("RCR") : v.carteira);
     Texto("txtValorDescontoAbatimento", p, AcimaDeZero(t.DescontoAbatimento));
     Texto("txtValorCobrado", p, AcimaDeZero(t.ValorCobrado));
@@ -340,9 +332,9 @@ class TPreenchimento {
     const QString quatro = QStringLiteral("    ");
     Texto("txtSacadoCEPBairroCidadeEstado", p,
           Maiusculas(FormatarMascara(kCep, e.CEP) + quatro + e.Bairro + quatro + e.Cidade + quatro + e.Estado));
-    Texto("txtCodigoBaixa", p, Cnr399() && !proprios ? QString() : v.nossoNumero);
+    Texto("txtCodigoBaixa", p, Cnr() && !proprios ? QString() : v.nossoNumero);
     if (p != TParte::Registro) Sacador(p);
-    if (m == TModelo::Boleto && Codigo() == u"341" && v.naoRegistrada) {
+    if (m == TModelo::Boleto && Banco().SemValoresForaDoRegistro && v.naoRegistrada) {
       for (const char* base : {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado", "txtValorMoraMultaB",
                                "lblOutrasDeducoes", "lblOutrosAcrescimos"})
         Texto(base, p, QString());
@@ -393,6 +385,10 @@ void Preencher(TcbTitulo& titulo, TFormularioBoleto& boleto, TModelo modelo) {
 }
 
 }  // namespace
+
+const TcbBancoRegras* RegrasDoBoleto(const TcbTitulo& titulo) {
+  return FindClass(QStringLiteral("TcbBanco") + Formatar(titulo.Cedente->ContaBancaria->Banco.Codigo(), 3));
+}
 
 std::vector<int> LargurasDasBarras(const QString& codigo) {
   const QString padrao = GerarBarras(codigo);

@@ -8,9 +8,14 @@
 
 namespace talvo::slip {
 class TcbTitulo;
-}
+class TcbBancoRegras;
+}  // namespace talvo::slip
 
 namespace talvo::slip::forms {
+
+// The rules registered under the payee's bank code as stored, which the slip asks what it does its own
+// way; none for a code without rules of its own (229 prints the common slip).
+const TcbBancoRegras* RegrasDoBoleto(const TcbTitulo& titulo);
 
 void PreencherBoleto(TcbTitulo& titulo, TBoleto& boleto);
 void PreencherBoleto021(TcbTitulo& titulo, TBoleto021& boleto);

@@ -106,4 +106,5 @@ void ImprimeGuiaTransitoAvulsoHalvik(host::TF_Rel_Nota_Avulsa_Certificado_Inspec
 }  // namespace talvo
 
 TALVO_EDICAO_1(87, ex_impressao_guia_transito_halvik, talvo::ImprimeGuiaTransitoAvulsoHalvik, TALVO_FORMA_CERTIFICADO,
-               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaHalvik()));
+               TALVO_DOCUMENTO_NOTA_AVULSA, talvo::certificado::Leiaute(talvo::certificado::GuiaHalvik()),
+               .variantItems = true);
