@@ -65,5 +65,5 @@ done < <(sed -nE 's/^ *\{"(ex_[^"]*)", "([^"]*)"(, [0-9]+)?\},.*/\1\t\2/p' "$her
 check "slip 10044" slip --keys 10044 --pdf @PDF@
 check "form report" form --order 3005 --billing-type 2 --report @PDF@
 
-echo "$compared prints compared ($skipped wrote no PDF in either build), $differ differ"
+echo "$compared prints compared ($skipped wrote no PDF in either build): $differ differ (goal: none)"
 [ "$differ" -eq 0 ]
