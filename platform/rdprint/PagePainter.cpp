@@ -30,9 +30,9 @@ bool Plain(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0x
 constexpr std::size_t kPlainEnd = 0x100;
 
 struct Glyph {
-  quint32 index = 0;  // 0: not looked up yet, or the font has none
+  quint32 index = 0;  // 0 when the font has no glyph for the character
   double advance = 0;
-  bool known = false;
+  bool known = false;  // looked up
 };
 
 // The font of a cell's styles at the page's line height, and the advance of one of its characters; made
