@@ -2,8 +2,9 @@
 # The demo's PDFs of two builds, byte for byte: every print export's demo documents (the rows of
 # tests/print/common/DemoExports.h that print), the bank slip and the accounting report of tools/demo.sh,
 # each printed to --pdf by both builds on copies of one demo database, one right after the other. The
-# producer and the creation date are masked; a pair that differs is printed again once, in case the clock
-# turned a minute between the two (the forms print the server's time).
+# producer and the creation date are masked. The forms print the server's time, to the second: with
+# faketime installed every print runs on a clock that stands nearly still at one moment; without it a
+# pair that differs is printed again once, which a busy machine may not make equal.
 # usage: bench/host_print/pdf_same.sh BUILD_BEFORE BUILD_AFTER
 #   (a build folder, or a folder holding host/talvoprint and lib/ copied from one)
 # Exits non-zero when a PDF differs or only one build writes it.
@@ -16,6 +17,12 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 # The writer lists a file's fonts in the order of a hash table, which Qt seeds anew in every process.
 export QT_HASH_SEED=0
+clock=()
+if command -v faketime >/dev/null; then
+  clock=(env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@2026-01-05 10:00:00 x0.0001')
+else
+  echo "faketime is not installed: the times the forms print may differ between two prints" >&2
+fi
 "$before" demo-db "$work/demo" >/dev/null
 
 # masked FILE: the PDF with its producer and creation date blanked, same length.
@@ -28,7 +35,7 @@ pdf() {
   shift 2
   rm -rf "$work/db"
   cp -r "$work/demo" "$work/db"
-  "$host" "${@/@PDF@/$work/$name.pdf}" --db "$work/db" >/dev/null 2>"$work/$name.err" && echo 0 >"$work/$name.rc" ||
+  "${clock[@]}" "$host" "${@/@PDF@/$work/$name.pdf}" --db "$work/db" >/dev/null 2>"$work/$name.err" && echo 0 >"$work/$name.rc" ||
     echo $? >"$work/$name.rc"
 }
 
