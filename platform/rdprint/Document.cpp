@@ -1,9 +1,7 @@
 #include "platform/rdprint/Document.h"
 
-#include <QHash>
-#include <QPair>
-
 #include <algorithm>
+#include <utility>
 
 namespace rdprint {
 
@@ -15,25 +13,52 @@ int Document::LinesSpanned() const {
 }
 
 Page Shown(const Page& page) {
-  // The placement that shows in each cell: the last one to cover it.
-  QHash<QPair<int, int>, std::size_t> shownIn;
-  for (std::size_t i = 0; i < page.size(); ++i)
-    for (int n = 0; n < page[i].text.size(); ++n) shownIn.insert({page[i].line, page[i].column + n}, i);
-  Page shown;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    Placement placement = page[i];
-    int visible = 0;  // up to the last character that shows
-    for (int n = 0; n < placement.text.size(); ++n) {
-      if (shownIn.value({placement.line, placement.column + n}) == i)
-        visible = n + 1;
-      else
-        placement.text[n] = QLatin1Char(' ');
+  // Texts meet only within a run of texts on one line whose columns overlap one another: in line and
+  // column order, a run goes on while the next text starts before the run's end. Most texts are a run of
+  // their own and show whole; in a longer run each character cell shows the last text to cover it.
+  std::vector<std::size_t> order(page.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair(page[a].line, page[a].column) < std::pair(page[b].line, page[b].column);
+  });
+  std::vector<Placement> shown(page.begin(), page.end());
+  std::vector<bool> kept(page.size(), true);
+  std::vector<std::size_t> owner;  // of each cell of a run, from its first column
+  for (std::size_t first = 0; first < order.size();) {
+    const Placement& start = page[order[first]];
+    long long end = start.column + static_cast<long long>(start.text.size());
+    std::size_t last = first + 1;
+    for (; last < order.size(); ++last) {
+      const Placement& next = page[order[last]];
+      if (next.line != start.line || next.column >= end) break;
+      end = std::max(end, next.column + static_cast<long long>(next.text.size()));
     }
-    if (visible == 0 && !placement.text.isEmpty()) continue;
-    placement.text.truncate(visible);
-    shown.push_back(std::move(placement));
+    if (last - first > 1) {
+      std::vector<std::size_t> run(order.begin() + first, order.begin() + last);
+      std::sort(run.begin(), run.end());
+      owner.assign(end - start.column, 0);
+      for (std::size_t i : run)
+        for (qsizetype n = 0; n < page[i].text.size(); ++n) owner[page[i].column - start.column + n] = i;
+      for (std::size_t i : run) {
+        QString& text = shown[i].text;
+        qsizetype visible = 0;  // up to the last character that shows
+        for (qsizetype n = 0; n < text.size(); ++n) {
+          if (owner[page[i].column - start.column + n] == i)
+            visible = n + 1;
+          else
+            text[n] = QLatin1Char(' ');
+        }
+        if (visible == 0 && !text.isEmpty()) kept[i] = false;
+        text.truncate(visible);
+      }
+    }
+    first = last;
   }
-  return shown;
+  Page result;
+  result.reserve(page.size());
+  for (std::size_t i = 0; i < page.size(); ++i)
+    if (kept[i]) result.push_back(std::move(shown[i]));
+  return result;
 }
 
 }  // namespace rdprint

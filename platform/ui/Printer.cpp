@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <malloc.h>
+
 namespace ui {
 
 QPrinter& Printer() {
@@ -27,6 +29,22 @@ void WithoutBeginWarning(QtMsgType type, const QMessageLogContext& context, cons
   Previous()(type, context, message);
 }
 
+// Qt's PDF writer compresses every page through two buffers of 16 MB that it frees right after. glibc
+// would serve them by raising the heap's top and give that top back at the free, so that every page
+// faulted its buffers and its compressor's state in anew: the heap keeps up to 64 MB free at its top
+// and serves blocks of up to 32 MB itself. Only the pages touched stay resident. Set once, for the
+// process.
+void KeepTheHeapForPdfPages() {
+#ifdef __GLIBC__
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)kept;
+#endif
+}
+
 }  // namespace
 
 bool BeginPainting(QPainter& painter, QPaintDevice& device) {
@@ -37,6 +55,7 @@ bool BeginPainting(QPainter& painter, QPaintDevice& device) {
 }
 
 void SetUpPdfWriter(QPdfWriter& writer, const QPageSize& pageSize, int dpi) {
+  KeepTheHeapForPdfPages();
   writer.setResolution(dpi);
   writer.setPageSize(pageSize);
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));

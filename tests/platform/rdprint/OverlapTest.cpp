@@ -75,6 +75,41 @@ TEST(Overlap, TheTextPlacedLastWinsEachCharacterCell) {
   for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == apart[i]);
 }
 
+// Texts on one line whose columns run into one another, in the orders a form places them.
+TEST(Overlap, EachCellShowsTheLastTextToCoverItAlongARunOfTexts) {
+  const auto at = [](int column, const char* text) { return Placement{3, column, text, Normal, S10cpp}; };
+  const struct {
+    const char* what;
+    Page placed, shown;
+  } cases[] = {
+      {"a text ending right before the next one's column", {at(1, "abc"), at(4, "def")}, {at(1, "abc"), at(4, "def")}},
+      {"a text running one column into the next one", {at(1, "abc"), at(3, "def")}, {at(1, "ab"), at(3, "def")}},
+      {"a later text covering the start of an earlier one",
+       {at(5, "xyz"), at(1, "abcdef")},
+       {at(5, "  z"), at(1, "abcdef")}},
+      {"a text reaching a third one through a second",
+       {at(1, "abcdefgh"), at(7, "12"), at(2, "XYZ")},
+       {at(1, "a   ef"), at(7, "12"), at(2, "XYZ")}},
+      {"a text covered whole inside a longer run",
+       {at(1, "abcdefgh"), at(3, "cd"), at(2, "bcde")},
+       {at(1, "a    fgh"), at(2, "bcde")}},
+      {"a text covered whole, the run going on past it",
+       {at(1, "ab"), at(1, "abcd"), at(4, "XY")},
+       {at(1, "abc"), at(4, "XY")}},
+      {"two texts at one column", {at(4, "abc"), at(4, "xy")}, {at(4, "  c"), at(4, "xy")}},
+      {"an empty text inside another", {at(1, "abc"), at(2, "")}, {at(1, "abc"), at(2, "")}},
+      {"the same columns on other lines",
+       {at(1, "abc"), Placement{4, 1, "x", Normal, S10cpp}, Placement{2, 2, "yz", Normal, S10cpp}},
+       {at(1, "abc"), Placement{4, 1, "x", Normal, S10cpp}, Placement{2, 2, "yz", Normal, S10cpp}}},
+  };
+  for (const auto& c : cases) {
+    const Page shown = Shown(c.placed);
+    EXPECT_EQ(shown.size(), c.shown.size()) << c.what;
+    for (std::size_t i = 0; i < std::min(shown.size(), c.shown.size()); ++i)
+      EXPECT_TRUE(shown[i] == c.shown[i]) << c.what << ": " << shown[i].text.toStdString();
+  }
+}
+
 TEST(Overlap, EveryOutputShowsThePageAsTheModelDecides) {
   const Document overlapping = Of(Overlapping()), shown = Of(AsShown());
 
