@@ -47,7 +47,7 @@ class Writer {
       case Node::Name: {
         Space();
         QStringList parts;
-        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? QuoteIdentifier(n.parts[i]) : n.parts[i]);
+        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? Quoted(n.parts[i]) : n.parts[i]);
         text_ += parts.join(u'.');
         return;
       }
@@ -64,8 +64,15 @@ class Writer {
     }
     Space();
     switch (t.kind) {
-      case TokenKind::String: text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\''; break;
-      case TokenKind::Quoted: text_ += QuoteIdentifier(t.text); break;
+      case TokenKind::String:
+        // Oracle's '' is NULL, which the server keeps apart from an empty text.
+        if (t.text.isEmpty() && engine_ == Engine::Postgres) {
+          text_ += QLatin1String("NULL");
+          break;
+        }
+        text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\'';
+        break;
+      case TokenKind::Quoted: text_ += Quoted(t.text); break;
       case TokenKind::Param: {
         const QString name = t.text.toUpper();
         int index = out_.params.indexOf(name);
@@ -78,6 +85,12 @@ class Writer {
       }
       default: text_ += t.text;
     }
+  }
+
+  // Oracle's upper case is the server's lower case: "USER" is the name unquoted USER would be.
+  QString Quoted(const QString& name) const {
+    if (engine_ == Engine::Postgres && name == name.toUpper()) return QuoteIdentifier(name.toLower());
+    return QuoteIdentifier(name);
   }
 
   const Engine engine_;
