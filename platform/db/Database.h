@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/db/Strings.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Strings.h"
 #include "platform/rtl/Component.h"
 
 namespace db {

@@ -8,6 +8,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ProgramSteps.h"
 #include "platform/db/dialect/DialectError.h"
+#include "platform/db/dialect/PostgresRuntime.h"
 #include "platform/db/dialect/SchemaNames.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/db/postgres/PgErrors.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kTranslationCacheSize = 4096;  // texts that splice values in would grow it without end
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+// The advisory lock that the runtime's install holds.
+constexpr qint64 kRuntimeLock = 0x74616c766f;
 
 struct ResultDeleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -127,6 +130,7 @@ void PgConnection::Prepare() {
   // the application's, then the dialect's runtime.
   QStringList path{QStringLiteral("pg_temp")};
   for (const QString& schema : dialect::Schemas()) path << schema.toLower();
+  path << QString::fromLatin1(dialect::kPostgresRuntimeSchema);
   Control("SELECT set_config('search_path', $1, false)", {path.join(QStringLiteral(", ")).toUtf8()});
   const QList<QByteArray> zones = ZoneSettings();
   for (int i = 0; i < zones.size(); ++i) {
@@ -142,6 +146,36 @@ void PgConnection::Prepare() {
   postgres::BeforeStatement();
   Result tables(PQexec(conn_, postgres::kPrivateTables));
   if (!Succeeded(tables.get())) Fail(tables.release(), QStringLiteral("the session's private tables"));
+  InstallRuntime();
+}
+
+int PgConnection::RuntimeVersion() {
+  const QByteArray query = dialect::PostgresRuntimeVersionQuery().toUtf8();
+  postgres::BeforeStatement();
+  Result r(PQexec(conn_, query.constData()));
+  if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) Fail(r.release(), QStringLiteral("the dialect's runtime version"));
+  return QByteArray(PQgetvalue(r.get(), 0, 0)).toInt();
+}
+
+void PgConnection::InstallRuntime() {
+  if (RuntimeVersion() == dialect::PostgresRuntimeVersion()) return;
+  // Under a lock of the whole server's, so that two sessions that connect at once never install it together;
+  // the second finds it installed.
+  const QByteArray key = QByteArray::number(kRuntimeLock);
+  Control("SELECT pg_advisory_lock($1)", {key});
+  try {
+    if (RuntimeVersion() != dialect::PostgresRuntimeVersion()) {
+      // One text of several statements: the server runs it as one transaction, installed whole or not at all.
+      const QByteArray script = dialect::PostgresRuntimeSql().toUtf8();
+      postgres::BeforeStatement();
+      Result r(PQexec(conn_, script.constData()));
+      if (!Succeeded(r.get())) Fail(r.release(), QStringLiteral("the dialect's runtime (install script)"));
+    }
+  } catch (...) {
+    Quietly("SELECT pg_advisory_unlock_all()");
+    throw;
+  }
+  Control("SELECT pg_advisory_unlock($1)", {key});
 }
 
 PGconn* PgConnection::Native() {
@@ -152,8 +186,9 @@ PGconn* PgConnection::Native() {
 
 void PgConnection::RefuseWhenLost() const {
   if (lost_)
-    throw EDatabaseError(QStringLiteral("the connection to the database server was lost earlier: nothing more runs "
-                                        "on it; connect again"));
+    throw EDatabaseError(
+        QStringLiteral("the connection to the database server was lost earlier: nothing more runs "
+                       "on it; connect again"));
 }
 
 void PgConnection::SetLockTimeout(int milliseconds) {
@@ -220,13 +255,15 @@ void PgConnection::Fail(PGresult* result, const QString& source) {
   if (state == postgres::kLockTimeout)
     message = QStringLiteral("locked by another session; gave up after %1 s").arg(lockTimeout_ / 1000.0);
   else if (state == postgres::kDeadlock)
-    message = QStringLiteral("deadlock: this session and another waited for each other's locks, and the server "
-                             "rolled this session's transaction back; nothing of it was written");
+    message = QStringLiteral(
+        "deadlock: this session and another waited for each other's locks, and the server "
+        "rolled this session's transaction back; nothing of it was written");
   else if (state == postgres::kTooLong)
     message = QStringLiteral("a text is longer than its column allows (%1)").arg(reason);
   else if (state == postgres::kAborted)
-    message = QStringLiteral("an earlier statement of the transaction failed: the server refuses the rest of it "
-                             "until it is rolled back");
+    message = QStringLiteral(
+        "an earlier statement of the transaction failed: the server refuses the rest of it "
+        "until it is rolled back");
   throw EServerError(EDatabaseError::ForStatement(message, source).Message(), state);
 }
 
@@ -254,9 +291,9 @@ QHash<QString, QString> PgConnection::Columns(const QString& schema, const QStri
   // The session's own tables are in pg_temp, whatever schema the statement names them under.
   QString name = quoted(table);
   if (!schema.isEmpty())
-    name.prepend((dialect::MapSchema(schema, table) == QLatin1String("temp") ? QStringLiteral("pg_temp")
-                                                                              : quoted(schema)) +
-                 u'.');
+    name.prepend(
+        (dialect::MapSchema(schema, table) == QLatin1String("temp") ? QStringLiteral("pg_temp") : quoted(schema)) +
+        u'.');
   if (lost_) return {};
   const QByteArray text = name.toUtf8();
   const char* values[] = {text.constData()};
@@ -381,7 +418,8 @@ void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, con
     QVector<QVariant> cells(columns);
     for (int i = 0; i < columns; ++i)
       if (!PQgetisnull(r.get(), row, i))
-        cells[i] = postgres::CellValue(kinds[std::size_t(i)], PQgetvalue(r.get(), row, i), PQgetlength(r.get(), row, i));
+        cells[i] =
+            postgres::CellValue(kinds[std::size_t(i)], PQgetvalue(r.get(), row, i), PQgetlength(r.get(), row, i));
     rows->rows.push_back(std::move(cells));
   }
 }
@@ -459,7 +497,8 @@ void PgConnection::Reopen() {
 
 void PgConnection::Lock(const dialect::Op& op, const QString& source) {
   try {
-    Execute(op.text, [](const QString&) { return QVariant(); }, source, nullptr, nullptr);
+    Execute(
+        op.text, [](const QString&) { return QVariant(); }, source, nullptr, nullptr);
   } catch (const EServerError& e) {
     if (e.State() != postgres::kLockTimeout) throw;
     const QString table = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
@@ -490,8 +529,9 @@ void PgConnection::Commit() {
     // The server would end it as a rollback and call that a success.
     Quietly("ROLLBACK");
     ApplyPending();
-    throw EDatabaseError(QStringLiteral("the transaction cannot commit: one of its statements failed, so the server "
-                                        "rolled it back whole; nothing of it was written"));
+    throw EDatabaseError(
+        QStringLiteral("the transaction cannot commit: one of its statements failed, so the server "
+                       "rolled it back whole; nothing of it was written"));
   }
   Control("COMMIT");
   ApplyPending();

@@ -43,7 +43,9 @@ class PgConnection : public Connection, private dialect::Catalog {
  private:
   explicit PgConnection(PGconn* conn, const QString& user);
   void Prepare();
+  // The dialect's runtime, installed when the database holds none or another version of it.
   void InstallRuntime();
+  int RuntimeVersion();
   QHash<QString, QString> Columns(const QString& schema, const QString& table) const override;
   std::shared_ptr<const dialect::Program> Translated(const QString& oracleSql);
 
@@ -54,8 +56,7 @@ class PgConnection : public Connection, private dialect::Catalog {
   void Lock(const dialect::Op& op, const QString& source);
 
   // One statement of the application's: its rows into `rows` or `set` when given.
-  void Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
-               RowSet* set);
+  void Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows, RowSet* set);
   // The prepared statement's name for the text, prepared at its first run.
   const QByteArray& Statement(const QString& sql, int parameters, const QString& source);
   // Runs a statement of the connection's own (transaction control, settings); text parameters.

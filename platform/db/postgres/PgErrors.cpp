@@ -13,8 +13,9 @@ QString Target(PGconn* conn) {
   const QString host = Trimmed(PQhost(conn));
   const QString port = Trimmed(PQport(conn));
   const QString database = Trimmed(PQdb(conn));
-  QString where = host.startsWith(u'/') ? QStringLiteral("on socket folder %1").arg(host)
-                                        : QStringLiteral("at %1").arg(host.isEmpty() ? QStringLiteral("localhost") : host);
+  QString where = host.startsWith(u'/')
+                      ? QStringLiteral("on socket folder %1").arg(host)
+                      : QStringLiteral("at %1").arg(host.isEmpty() ? QStringLiteral("localhost") : host);
   if (!port.isEmpty()) where += QStringLiteral(" port %1").arg(port);
   return database.isEmpty() ? where : QStringLiteral("%1, database %2").arg(where, database);
 }
@@ -32,10 +33,9 @@ void RefusePassword(const QString& conninfo) {
     // libpq's reason quotes the part it could not read, which may be a password.
     static const QRegularExpression secret(QStringLiteral("password|://[^/@]*:[^/@]*@"),
                                            QRegularExpression::CaseInsensitiveOption);
-    throw EDatabaseError(
-        QStringLiteral("the database server's name is not a connection string (key=value pairs, or a "
-                       "postgresql:// URI)%1")
-            .arg(conninfo.contains(secret) ? QString() : QStringLiteral(": ") + reason));
+    throw EDatabaseError(QStringLiteral("the database server's name is not a connection string (key=value pairs, or a "
+                                        "postgresql:// URI)%1")
+                             .arg(conninfo.contains(secret) ? QString() : QStringLiteral(": ") + reason));
   }
   for (const PQconninfoOption* o = options.get(); o->keyword; ++o) {
     if (qstrcmp(o->keyword, "password") == 0 && o->val && *o->val)
@@ -49,8 +49,9 @@ QString ConnectFailure(PGconn* conn) {
   if (!conn) return QStringLiteral("cannot connect to the database server: out of memory");
   const QString reason = Trimmed(PQerrorMessage(conn)).replace(QLatin1String("\n\t"), QLatin1String(" ")).simplified();
   if (PQconnectionNeedsPassword(conn))
-    return QStringLiteral("the database server %1 asks for a password for user %2: put it in a password file "
-                          "(~/.pgpass, or the file PGPASSFILE names) or in PGPASSWORD")
+    return QStringLiteral(
+               "the database server %1 asks for a password for user %2: put it in a password file "
+               "(~/.pgpass, or the file PGPASSFILE names) or in PGPASSWORD")
         .arg(Target(conn), Trimmed(PQuser(conn)));
   static const QRegularExpression refused(
       QStringLiteral("authentication failed|does not exist|no pg_hba\\.conf entry|permission denied|too many "

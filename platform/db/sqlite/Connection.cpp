@@ -411,7 +411,8 @@ void SqliteConnection::RunBlock(const dialect::Program& program, const Binder& b
   }
 }
 
-void SqliteConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
+void SqliteConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source,
+                              ResultSet* rows) {
   for (const dialect::Op& op : ops) {
     if (op.kind != dialect::Op::Commit && op.kind != dialect::Op::Rollback) Reopen();
     switch (op.kind) {
@@ -521,7 +522,7 @@ void SqliteConnection::Release(sqlite3_stmt* s, Kept* kept) {
 }
 
 void SqliteConnection::ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names,
-                             QVector<bool>& dates) const {
+                                   QVector<bool>& dates) const {
   names.clear();
   dates.clear();
   for (int i = 0; i < sqlite3_column_count(s); ++i) {
@@ -578,7 +579,7 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 }  // namespace
 
 void SqliteConnection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
-                      QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
+                            QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
   const auto [s, kept] = Acquire(text.sql, source);
   // Resets the statement and hands it back to the cache, also when a step throws.
   struct InUse {
@@ -618,7 +619,8 @@ void SqliteConnection::Step(const dialect::SqlText& text, const Binder& bind, co
   }
 }
 
-void SqliteConnection::StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows) {
+void SqliteConnection::StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source,
+                                ResultSet* rows) {
   if (!rows) {
     Step(text, bind, source, nullptr, nullptr, [](sqlite3_stmt*, int) {});
     return;
