@@ -23,6 +23,7 @@ using postgres::EServerError;
 namespace {
 
 constexpr int kTranslationCacheSize = 4096;  // texts that splice values in would grow it without end
+constexpr int kStatementCacheSize = 1024;
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 // The advisory lock that the runtime's install holds.
 constexpr qint64 kRuntimeLock = 0x74616c766f;
@@ -324,6 +325,7 @@ void PgConnection::Retrying(const std::function<void()>& run) {
   // Outside the client's transaction a deadlock rolled back only the statement (or a block that had not
   // committed yet): it runs once more. Inside one, the caller's rollback takes back what the rest wrote.
   const bool retriable = !explicit_;
+  committedInBlock_ = false;
   try {
     run();
   } catch (const EServerError& e) {
@@ -363,6 +365,11 @@ ResultSet PgConnection::Run(const QString& sql, const Binder& bind) {
 const QByteArray& PgConnection::Statement(const QString& sql, int parameters, const QString& source) {
   const auto it = statements_.constFind(sql);
   if (it != statements_.constEnd()) return it.value();
+  if (statements_.size() >= kStatementCacheSize) {
+    // Texts that splice values in would fill the session without end: the server forgets them all.
+    Quietly("DEALLOCATE ALL");
+    statements_.clear();
+  }
   const QByteArray name = "talvo_" + QByteArray::number(++prepared_);
   const QByteArray text = sql.toUtf8();
   // Untyped: the server reads each parameter as what it meets (a NUMERIC key keeps its index).
