@@ -515,6 +515,6 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT extract(epoch FROM (a - b)) / 86400 $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_sysdate() RETURNS timestamp(0)
 LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
 
--- The application's user as the connection names it (the setting talvo.user), else the login role.
+-- The application's user as the connection names it (the setting talvo.application_user), else the login role.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_user() RETURNS text
-LANGUAGE sql STABLE AS $$ SELECT upper(coalesce(nullif(current_setting('talvo.user', true), ''), session_user)) $$;
+LANGUAGE sql STABLE AS $$ SELECT upper(coalesce(nullif(current_setting('talvo.application_user', true), ''), session_user)) $$;
