@@ -130,23 +130,34 @@ function(talvo_test_program name)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             TALVO_PG_FOLDER="${TALVO_PG_FOLDER}")
+                                             TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
   cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(P_SERVER)
-    list(APPEND properties FIXTURES_REQUIRED talvo_pg_server)
+    talvo_pg_server()
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+    list(APPEND properties FIXTURES_REQUIRED ${fixture})
   endif()
   talvo_test_groups(${name} PROPERTIES ${properties})
 endfunction()
 
-# The test run's private PostgreSQL server (tools/pg-server): CTest starts it before the first test of a
-# program registered with SERVER and stops it after the last. Its clients read TALVO_PG_FOLDER/conninfo.
-set(TALVO_PG_FOLDER ${PROJECT_BINARY_DIR}/pgtest)
+# The private PostgreSQL server (tools/pg-server) of the test programs of one folder that are registered
+# with SERVER: CTest starts it before the first of their tests and stops it after the last, also when only
+# that folder's tests run. Its clients read TALVO_PG_FOLDER/conninfo.
 function(talvo_pg_server)
-  add_test(NAME talvo_pg_server_start COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server start ${TALVO_PG_FOLDER})
-  set_tests_properties(talvo_pg_server_start PROPERTIES FIXTURES_SETUP talvo_pg_server)
-  add_test(NAME talvo_pg_server_stop COMMAND ${PROJECT_SOURCE_DIR}/tools/pg-server stop ${TALVO_PG_FOLDER})
-  set_tests_properties(talvo_pg_server_stop PROPERTIES FIXTURES_CLEANUP talvo_pg_server)
+  get_property(done DIRECTORY PROPERTY TALVO_PG_SERVER)
+  if(done)
+    return()
+  endif()
+  set_property(DIRECTORY PROPERTY TALVO_PG_SERVER ON)
+  file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+  set(server ${PROJECT_SOURCE_DIR}/tools/pg-server)
+  add_test(NAME ${fixture}_start COMMAND ${server} start ${CMAKE_CURRENT_BINARY_DIR}/pgtest)
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture})
+  add_test(NAME ${fixture}_stop COMMAND ${server} stop ${CMAKE_CURRENT_BINARY_DIR}/pgtest)
+  set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 
 # talvo_test(name sources... [LIBS libs...] [SERVER]): one GoogleTest executable linked against the static
