@@ -74,7 +74,8 @@ Seq UnqualifyUpdate(Seq s) {
 
 }  // namespace
 
-Rewriter::Rewriter(const Catalog* catalog, QSet<QString> loopVars) : scope_(catalog), loopVars_(std::move(loopVars)) {}
+Rewriter::Rewriter(const Catalog* catalog, Engine engine, QSet<QString> loopVars)
+    : scope_(catalog), engine_(engine), loopVars_(std::move(loopVars)) {}
 
 Seq Rewriter::Statement(const Seq& s) {
   dateColumns_.clear();

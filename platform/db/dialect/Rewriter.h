@@ -1,6 +1,7 @@
 #pragma once
 #include <QSet>
 
+#include "platform/db/dialect/Engine.h"
 #include "platform/db/dialect/Scope.h"
 
 namespace db::dialect {
@@ -11,7 +12,7 @@ namespace db::dialect {
 class Rewriter {
  public:
   // `loopVars`: cursor variables of enclosing FOR loops; `reg.col` becomes the parameter "REG.COL".
-  Rewriter(const Catalog* catalog, QSet<QString> loopVars = {});
+  Rewriter(const Catalog* catalog, Engine engine, QSet<QString> loopVars = {});
 
   Seq Statement(const Seq& statement);
   // Result columns of the last rewritten SELECT statement whose value is a date.
@@ -28,6 +29,7 @@ class Rewriter {
   void NoteDateColumns(const Seq& select);
 
   Scope scope_;
+  Engine engine_;
   QSet<QString> loopVars_;
   QVector<int> dateColumns_;
 };

@@ -5,6 +5,8 @@ namespace {
 
 class Writer {
  public:
+  explicit Writer(Engine engine) : engine_(engine) {}
+
   SqlText Run(const Seq& seq) {
     Write(seq);
     out_.sql = text_;
@@ -71,13 +73,14 @@ class Writer {
           out_.params << name;
           index = out_.params.size() - 1;
         }
-        text_ += u'?' + QString::number(index + 1);
+        text_ += (engine_ == Engine::Postgres ? u'$' : u'?') + QString::number(index + 1);
         break;
       }
       default: text_ += t.text;
     }
   }
 
+  const Engine engine_;
   QString text_;
   SqlText out_;
   bool glue_ = false;
@@ -85,7 +88,7 @@ class Writer {
 
 }  // namespace
 
-SqlText Serialize(const Seq& seq) { return Writer().Run(seq); }
+SqlText Serialize(const Seq& seq, Engine engine) { return Writer(engine).Run(seq); }
 
 QString QuoteIdentifier(const QString& name) {
   return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';

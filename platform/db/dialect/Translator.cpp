@@ -21,7 +21,7 @@ int LineOf(const Seq& s, int i) { return i < s.size() ? s[i].tok.line : (s.isEmp
 
 class BlockParser {
  public:
-  BlockParser(const Seq& s, const Catalog* catalog) : s_(s), catalog_(catalog) {}
+  BlockParser(const Seq& s, const Catalog* catalog, Engine engine) : s_(s), catalog_(catalog), engine_(engine) {}
 
   QVector<Op> Run() {
     QVector<Op> ops = Block();
@@ -125,8 +125,8 @@ class BlockParser {
   }
 
   SqlText Rewrite(const Seq& stmt, int line) {
-    Rewriter rw(catalog_, loopVars_);
-    SqlText text = Serialize(rw.Statement(stmt));
+    Rewriter rw(catalog_, engine_, loopVars_);
+    SqlText text = Serialize(rw.Statement(stmt), engine_);
     text.dateColumns = rw.DateColumns();
     text.line = line;
     return text;
@@ -156,6 +156,7 @@ class BlockParser {
  private:
   const Seq& s_;
   const Catalog* catalog_;
+  Engine engine_;
   int i_ = 0;
   QSet<QString> loopVars_;
 };
@@ -171,7 +172,7 @@ void CollectParams(const QVector<Op>& ops, QStringList* out) {
 
 }  // namespace
 
-Program Translate(const QString& oracleSql, const Catalog* catalog) {
+Program Translate(const QString& oracleSql, const Catalog* catalog, Engine engine) {
   Tokens tokens = Tokenize(oracleSql);
   Program program;
   if (tokens.isEmpty()) throw DialectError(QStringLiteral("empty statement"));
@@ -180,7 +181,7 @@ Program Translate(const QString& oracleSql, const Catalog* catalog) {
   if (first.IsWord("BEGIN")) {
     program.block = true;
     const Seq tree = BuildTree(tokens);
-    program.ops = BlockParser(tree, catalog).Run();
+    program.ops = BlockParser(tree, catalog, engine).Run();
   } else {
     while (!tokens.isEmpty() && (tokens.last().IsSymbol(";") || tokens.last().IsSymbol("/"))) tokens.removeLast();
     for (const Token& t : tokens) {
@@ -198,8 +199,8 @@ Program Translate(const QString& oracleSql, const Catalog* catalog) {
       op.kind = first.IsWord("COMMIT") ? Op::Commit : Op::Rollback;
     } else {
       program.ddl = first.IsWord("CREATE") || first.IsWord("DROP") || first.IsWord("ALTER");
-      Rewriter rw(catalog);
-      op.text = Serialize(rw.Statement(tree));
+      Rewriter rw(catalog, engine);
+      op.text = Serialize(rw.Statement(tree), engine);
       op.text.dateColumns = rw.DateColumns();
       op.text.line = first.line;
     }
