@@ -9,10 +9,6 @@ const QString kNumeric = QStringLiteral("numeric");
 const QString kText = QStringLiteral("text");
 const QString kTimestamp = QStringLiteral("timestamp");
 
-bool IsEmptyString(const Node& n) {
-  return n.kind == Node::Leaf && n.tok.kind == TokenKind::String && n.tok.text.isEmpty();
-}
-
 bool IsComparison(const Node& n) {
   for (const char* op : {"=", "<>", "!=", "<", ">", "<=", ">="})
     if (n.IsSymbol(op)) return true;
@@ -99,7 +95,7 @@ QString ServerTypeOf(const Seq& e, const ColumnType& columnType) {
       return {};
     }
     if (n.kind == Node::Leaf && n.tok.kind == TokenKind::Number) return kNumeric;
-    if (n.kind == Node::Leaf && n.tok.kind == TokenKind::String && !n.tok.text.isEmpty()) return kText;
+    if (n.kind == Node::Leaf && n.tok.kind == TokenKind::String) return kText;
     return {};
   }
   if (e.size() == 2 && IsCallAt(e, 0) && e[0].IsName(1))
@@ -226,7 +222,7 @@ void TypeNullsOfBranches(QVector<Seq>* branches, const QVector<QStringList>& bra
       QVector<Seq> items = SelectItems(branch);
       if (c >= items.size()) continue;
       const Seq expr = ItemExpression(items[c]);
-      if (expr.size() != 1 || !(expr[0].IsWord("NULL") || IsEmptyString(expr[0]))) continue;
+      if (expr.size() != 1 || !expr[0].IsWord("NULL")) continue;
       items[c][0] = Node::MakeName({QStringLiteral("CAST")});
       items[c].insert(
           1, Node::MakeGroup({Node::Word(QStringLiteral("NULL")), Node::Word(QStringLiteral("AS")), Node::Word(type)}));

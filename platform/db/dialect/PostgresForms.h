@@ -33,7 +33,7 @@ QVector<Seq> SelectItems(const Seq& select);
 Seq ItemExpression(const Seq& item);
 Seq WithSelectItems(const Seq& select, const QVector<Seq>& items);
 
-// Gives each bare NULL (or '') item of the compound SELECT's branches the type its column has in the
+// Gives each bare NULL item of the compound SELECT's branches the type its column has in the
 // branch that tells it (the first that does): `SELECT DISTINCT NULL` alone would be text.
 void TypeNullsOfBranches(QVector<Seq>* branches, const QVector<QStringList>& branchTypes);
 

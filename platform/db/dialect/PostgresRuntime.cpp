@@ -11,7 +11,7 @@ QString PostgresRuntimeSql() {
                                                          .arg(PostgresRuntimeVersion());
 }
 
-int PostgresRuntimeVersion() { return 1; }
+int PostgresRuntimeVersion() { return 2; }
 
 QString PostgresRuntimeVersionQuery() {
   return QStringLiteral(

@@ -64,14 +64,7 @@ class Writer {
     }
     Space();
     switch (t.kind) {
-      case TokenKind::String:
-        // Oracle's '' is NULL, which the server keeps apart from an empty text.
-        if (t.text.isEmpty() && engine_ == Engine::Postgres) {
-          text_ += QLatin1String("NULL");
-          break;
-        }
-        text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\'';
-        break;
+      case TokenKind::String: text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\''; break;
       case TokenKind::Quoted: text_ += Quoted(t.text); break;
       case TokenKind::Param: {
         const QString name = t.text.toUpper();

@@ -1,10 +1,10 @@
 #pragma once
 // A fresh database on either engine, adopted by the database name "Data_Base": the embedded one in memory with the
-// stand-in's schema, or one of its own on the test run's server (ServerDatabase).
+// stand-in's schema, or one of its own on the test run's server (ServerDb).
 #include <optional>
 #include <ostream>
 
-#include "ServerDatabase.h"
+#include "ServerDb.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/sqlite/Connection.h"
@@ -50,7 +50,7 @@ class EngineDb {
   // The first column of the first row, as text.
   QString Text(const QString& sql) { return Open(sql).Fields(0).AsString(); }
 
-  std::optional<ServerDatabase> server;
+  std::optional<ServerDb> server;
   std::unique_ptr<db::Connection> connection;
   rtl::TComponent owner;
   db::TDatabase database;

@@ -10,7 +10,7 @@
 #include <future>
 #include <thread>
 
-#include "ServerDatabase.h"
+#include "ServerDb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/dialect/PostgresRuntime.h"
 
@@ -39,7 +39,7 @@ QString First(db::Connection& c, const QString& sql) {
 }
 
 TEST(ServerSessions, ALockWaitPastItsLimitIsRefusedNamingTheLock) {
-  ServerDatabase server;
+  ServerDb server;
   const auto holder = server.Connect();
   const auto late = server.Connect();
   holder->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
@@ -77,7 +77,7 @@ TEST(ServerSessions, ALockWaitPastItsLimitIsRefusedNamingTheLock) {
 TEST(ServerSessions, ADeadlockGetsItsOwnMessageAndIsRunAgainOnlyWhereThatIsSafe) {
   for (const bool inTransaction : {true, false}) {
     SCOPED_TRACE(inTransaction ? "inside a transaction" : "a block outside one");
-    ServerDatabase server;
+    ServerDb server;
     const auto a = server.Connect();
     const auto b = server.Connect();
     a->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
@@ -124,12 +124,12 @@ TEST(ServerSessions, ADeadlockGetsItsOwnMessageAndIsRunAgainOnlyWhereThatIsSafe)
 // The server ends the session in the middle of a transaction: the statement gets its message, every later call
 // is refused, and nothing of the transaction was written.
 TEST(ServerSessions, AConnectionCutByTheServerIsNamedAndLosesNothing) {
-  ServerDatabase server;
+  ServerDb server;
   const auto cut = server.Connect();
   cut->StartTransaction();
   cut->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
   const int pid = PQbackendPID(cut->Native());
-  ServerDatabase::Admin(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+  ServerDb::Admin(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
 
   const QString lost = Refusal([&] { cut->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (2, 6)", kNone); });
   EXPECT_THAT(lost.toStdString(), HasSubstr("the connection to the database server was lost"));
@@ -144,7 +144,7 @@ TEST(ServerSessions, AConnectionCutByTheServerIsNamedAndLosesNothing) {
 }
 
 TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
-  ServerDatabase server;
+  ServerDb server;
   const auto one = server.Connect();
   const auto two = server.Connect();
   one->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10)", kNone);
@@ -155,8 +155,8 @@ TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
 // Sessions that connect at once to a database without the runtime: one installs it, none fails.
 TEST(ServerSessions, TheRuntimeIsInstalledOnceBySessionsConnectingAtOnce) {
   const QString name = QStringLiteral("talvo_runtime_%1").arg(::getpid());
-  ServerDatabase::Admin(QStringLiteral("CREATE DATABASE %1").arg(name));
-  const QString conninfo = ServerDatabase::ServerConninfo() + QStringLiteral(" dbname=") + name;
+  ServerDb::Admin(QStringLiteral("CREATE DATABASE %1").arg(name));
+  const QString conninfo = ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + name;
   std::vector<std::future<QString>> sessions;
   for (int i = 0; i < 6; ++i)
     sessions.push_back(std::async(std::launch::async, [&] {
@@ -167,12 +167,12 @@ TEST(ServerSessions, TheRuntimeIsInstalledOnceBySessionsConnectingAtOnce) {
   PGresult* r = PQexec(c->Native(), db::dialect::PostgresRuntimeVersionQuery().toUtf8().constData());
   EXPECT_EQ(QByteArray(PQgetvalue(r, 0, 0)).toInt(), db::dialect::PostgresRuntimeVersion());
   PQclear(r);
-  ServerDatabase::Admin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+  ServerDb::Admin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
 // SYSDATE is the plant's clock: the session's zone is the client's.
 TEST(ServerSessions, TheSessionKeepsTheClientsTimeZone) {
-  ServerDatabase server;
+  ServerDb server;
   const QByteArray before = qgetenv("TZ");
   qputenv("TZ", "America/Sao_Paulo");
   tzset();
@@ -189,7 +189,7 @@ TEST(ServerSessions, TheSessionKeepsTheClientsTimeZone) {
 // A client killed before any of its statements, as a crash would stop it: its transaction is on the server
 // whole or not at all, and the same client run again to its end writes it.
 TEST(ServerSessions, AClientKilledBeforeEachStatementLeavesItsTransactionWholeOrNothing) {
-  ServerDatabase server;
+  ServerDb server;
   const auto check = server.Connect();
   QTemporaryDir dir;
   const auto run = [&](long killAt) {

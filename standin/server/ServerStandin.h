@@ -1,0 +1,21 @@
+#pragma once
+// The stand-in on a PostgreSQL server database: made on an empty database, recognised on a filled one.
+
+#include <QString>
+
+namespace standin {
+
+class ServerSession;
+
+// Whether the session's database holds the stand-in's schemas.
+bool HoldsStandin(ServerSession& session);
+
+// Whether the session's database holds no table, view or routine of its own (a database fresh from
+// CREATE DATABASE).
+bool IsEmptyDatabase(ServerSession& session);
+
+// Creates the schemas, tables, views and stored routines on an empty database, in one transaction:
+// a failure leaves the database as it was.
+void CreateServerStandin(ServerSession& session);
+
+}  // namespace standin
