@@ -119,7 +119,20 @@ function(talvo_test_program name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Werror $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  talvo_pch(${name} test <gtest/gtest.h>)
+  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(P_SERVER)
+    # The folder's server, named to the program by a definition of its own: a precompiled header holds the
+    # definitions it was made with, so the programs of each such folder share one of their own.
+    talvo_pg_server()
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+    list(APPEND properties FIXTURES_REQUIRED ${fixture})
+    target_compile_definitions(${name} PRIVATE TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
+    talvo_pch(${name} test_${fixture} <gtest/gtest.h>)
+  else()
+    talvo_pch(${name} test <gtest/gtest.h>)
+  endif()
   # Test units share most of their headers and the code made from them (fixtures, assertions on the same
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
   if(TALVO_UNITY_TESTS)
@@ -129,16 +142,7 @@ function(talvo_test_program name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
-  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  if(P_SERVER)
-    talvo_pg_server()
-    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
-    list(APPEND properties FIXTURES_REQUIRED ${fixture})
-  endif()
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   talvo_test_groups(${name} PROPERTIES ${properties})
 endfunction()
 

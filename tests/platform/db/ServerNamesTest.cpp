@@ -40,8 +40,7 @@ TEST(ServerNames, AConnectionStringNamesAServerAndAnythingElseAFolder) {
 
 TEST(ServerNames, APasswordInTheConnectionStringIsRefusedAndNeverEchoed) {
   const char* const cases[] = {
-      "host=/tmp dbname=talvo password=s3cr3t-word",
-      "postgresql://talvo:s3cr3t-word@localhost/talvo",
+      "host=/tmp dbname=talvo password=s3cr3t-word", "postgresql://talvo:s3cr3t-word@localhost/talvo",
       "host=/tmp password='s3cr3t-word' dbname=talvo",
       "host=/tmp password s3cr3t-word",  // not a connection string: libpq's reason would quote it
   };

@@ -56,7 +56,8 @@ TEST(ServerSessions, ALockWaitPastItsLimitIsRefusedNamingTheLock) {
   late->Rollback();
   // A row's lock too: the write waits for the holder's, then gives up.
   EXPECT_THAT(Refusal([&] {
-                late->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9 WHERE CODIGO_EMPRESA = 1", kNone);
+                late->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9 WHERE CODIGO_EMPRESA = 1",
+                          kNone);
               }).toStdString(),
               HasSubstr("locked by another session; gave up after 0.2 s"));
 
@@ -87,9 +88,10 @@ TEST(ServerSessions, ADeadlockGetsItsOwnMessageAndIsRunAgainOnlyWhereThatIsSafe)
     std::future<QString> refusal = std::async(std::launch::async, [&] {
       return Refusal([&] {
         if (!inTransaction) {
-          b->Run("BEGIN\r\n UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
-                 " UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\nEND;\r\n",
-                 kNone);
+          b->Run(
+              "BEGIN\r\n UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
+              " UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\nEND;\r\n",
+              kNone);
           return;
         }
         b->StartTransaction();
@@ -195,7 +197,7 @@ TEST(ServerSessions, AClientKilledBeforeEachStatementLeavesItsTransactionWholeOr
   const auto run = [&](long killAt) {
     QProcess client;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_PRELOAD", TALVO_KILL_AT_STATEMENT);
+    env.insert("LD_PRELOAD", TALVO_BINARY_DIR "/tests/platform/db/libtalvo_kill_at_statement.so");
     env.insert("TALVO_KILL_AT_STATEMENT", QString::number(killAt));
     env.insert("TALVO_STATEMENT_COUNT", dir.filePath("count"));
     client.setProcessEnvironment(env);
