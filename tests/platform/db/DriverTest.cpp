@@ -1,6 +1,8 @@
 // What the application's statements get from either engine: the same values, transactions and blocks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/rtl/DateTime.h"
@@ -187,6 +189,31 @@ TEST_P(Driver, TheSessionsOwnTablesAreThere) {
   db.Exec("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (1, '12', 'a')");
   EXPECT_EQ(db.Text("SELECT NUMERO + 1 FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1"), "13")
       << "a text written into the number column is read as a number";
+}
+
+// Oracle's rule on both engines: a text past its column's declared length is refused, and nothing is written.
+TEST_P(Driver, ATextLongerThanItsColumnIsRefusedNamingTheCause) {
+  db::TQuery* q = db.Query("INSERT INTO TALVO.PARAMETRO_LOG (CHAVE_TABELA, USUARIO) VALUES (1, :u)");
+  q->ParamByName("u").SetAsString(QString(31, u'x'));
+  QString message;
+  try {
+    q->ExecSQL();
+  } catch (const db::EDatabaseError& e) {
+    message = e.Message();
+  }
+  EXPECT_TRUE(message.contains(GetParam() == Engine::Sqlite ? "value too large for column" : "longer than its column"))
+      << message.toStdString();
+  EXPECT_EQ(db.Text("SELECT COUNT(*) FROM TALVO.PARAMETRO_LOG"), "0");
+  q->ParamByName("u").SetAsString(QString(30, u'x'));
+  q->ExecSQL();
+  EXPECT_EQ(db.Text("SELECT LENGTH(USUARIO) FROM TALVO.PARAMETRO_LOG"), "30");
+}
+
+TEST_P(Driver, UserIsTheConnectionsAndSysdateTheClientsClock) {
+  EXPECT_EQ(db.Text("SELECT USER FROM DUAL"), "TALVO_USER");
+  const double now = rtl::Now();
+  const double sysdate = db.Open("SELECT SYSDATE FROM DUAL").Fields(0).AsDateTime();
+  EXPECT_LT(std::abs(sysdate - now) * 86400, 60) << rtl::DateTimeToStr(sysdate).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Driver, ::testing::Values(Engine::Sqlite, Engine::Postgres),
