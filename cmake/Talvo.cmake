@@ -119,7 +119,17 @@ function(talvo_test_program name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Werror $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  talvo_pch(${name} test <gtest/gtest.h>)
+  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+  # A program of the folder's server names it in a definition, which a precompiled header must share:
+  # those programs share one per folder, the others one for all.
+  if(P_SERVER)
+    target_compile_definitions(${name} PRIVATE TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
+    talvo_pch(${name} test_${fixture} <gtest/gtest.h>)
+  else()
+    talvo_pch(${name} test <gtest/gtest.h>)
+  endif()
   # Test units share most of their headers and the code made from them (fixtures, assertions on the same
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
   if(TALVO_UNITY_TESTS)
@@ -129,14 +139,10 @@ function(talvo_test_program name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
-  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(P_SERVER)
     talvo_pg_server()
-    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
     list(APPEND properties FIXTURES_REQUIRED ${fixture})
   endif()
   talvo_test_groups(${name} PROPERTIES ${properties})
