@@ -119,7 +119,17 @@ function(talvo_test_program name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Werror $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  talvo_pch(${name} test <gtest/gtest.h>)
+  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+  # A precompiled header is used only with the definitions it was made with: the programs of a folder's
+  # server share one of their own, as they share the folder's server.
+  if(P_SERVER)
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "test_${folder}" flavour)
+    talvo_pch(${name} ${flavour} <gtest/gtest.h>)
+    target_compile_definitions(${name} PRIVATE TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
+  else()
+    talvo_pch(${name} test <gtest/gtest.h>)
+  endif()
   # Test units share most of their headers and the code made from them (fixtures, assertions on the same
   # types): compiled a batch to a unit, each is parsed and emitted once per batch instead of once per file.
   if(TALVO_UNITY_TESTS)
@@ -129,9 +139,7 @@ function(talvo_test_program name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
-  cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
+                                             TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(P_SERVER)
     talvo_pg_server()
