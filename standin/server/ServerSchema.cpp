@@ -1,5 +1,6 @@
 #include "standin/server/ServerSchema.h"
 
+#include "platform/db/dialect/PostgresRuntime.h"
 #include "platform/db/dialect/SchemaNames.h"
 #include "standin/DdlText.h"
 #include "standin/Schema.h"
@@ -113,6 +114,32 @@ QString ScalarMinMax(const QString& s) {
   return out;
 }
 
+// SQLite's `a IS b` and `a IS NOT b` compare NULLs as values; the server says so in words. `IS [NOT] NULL`
+// stays.
+QString NullSafeComparisons(const QString& s) {
+  static const QRegularExpression isNot(R"(\bIS\s+NOT\s+(?!NULL\b|DISTINCT\b))", kCaseless);
+  static const QRegularExpression is(R"(\bIS\s+(?!NOT\b|NULL\b|DISTINCT\b))", kCaseless);
+  QString out;
+  for (qsizetype i = 0; i < s.size();) {
+    const qsizetype past = ddl::Skip(s, i);
+    if (past != i) {
+      out += s.mid(i, past - i);
+      i = past;
+      continue;
+    }
+    qsizetype next = i + 1;
+    while (next < s.size() && ddl::Skip(s, next) == next) ++next;
+    QString plain = s.mid(i, next - i);
+    plain.replace(isNot, QStringLiteral("IS DISTINCT FROM ")).replace(is, QStringLiteral("IS NOT DISTINCT FROM "));
+    out += plain;
+    i = next;
+  }
+  return out;
+}
+
+// An expression of SQLite's as the server says it.
+QString ServerExpression(const QString& s) { return NullSafeComparisons(ScalarMinMax(s)); }
+
 QString TriggerStatement(const QString& statement, const QString& trigger) {
   static const QRegularExpression raise(R"(^SELECT\s+RAISE\s*\(\s*(ABORT|FAIL|ROLLBACK)\s*,\s*('(?:[^']|'')*')\s*\)$)",
                                         kCaseless);
@@ -120,7 +147,7 @@ QString TriggerStatement(const QString& statement, const QString& trigger) {
     return QStringLiteral("RAISE EXCEPTION USING MESSAGE = %1").arg(m.captured(2));
   if (statement.contains(QRegularExpression(R"(\bRAISE\s*\()", kCaseless)))
     Untranslatable(QStringLiteral("RAISE"), trigger);
-  return ScalarMinMax(statement);
+  return ServerExpression(statement);
 }
 
 QString CreateTrigger(const QRegularExpressionMatch& m, const QString& statement) {
@@ -134,7 +161,7 @@ QString CreateTrigger(const QRegularExpressionMatch& m, const QString& statement
                            : event == QLatin1String("DELETE") ? QStringLiteral("OLD")
                                                               : QStringLiteral("NEW");
   QString block = body.join(u'\n');
-  if (!condition.isEmpty()) block = QStringLiteral("IF %1 THEN\n%2\nEND IF;").arg(ScalarMinMax(condition), block);
+  if (!condition.isEmpty()) block = QStringLiteral("IF %1 THEN\n%2\nEND IF;").arg(ServerExpression(condition), block);
   // The statements name tables as the SQLite file does: by their bare names, first in the trigger's schema.
   return QStringLiteral(
              "CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql SET search_path = %1, %3 AS $standin$\n"
@@ -179,7 +206,10 @@ QStringList ServerSchemas() {
   return schemas;
 }
 
-QString ServerSearchPath() { return QStringLiteral("pg_temp, ") + ServerSchemas().join(QStringLiteral(", ")); }
+QString ServerSearchPath() {
+  return QStringLiteral("pg_temp, ") + ServerSchemas().join(QStringLiteral(", ")) + QStringLiteral(", ") +
+         QString::fromLatin1(db::dialect::kPostgresRuntimeSchema);
+}
 
 QString TranslateDdlStatement(const QString& statement) {
   static const QRegularExpression table(R"(^CREATE\s+TABLE\s+(\w+\.\w+)\s*\()", kCaseless);
@@ -200,13 +230,17 @@ QString TranslateDdlStatement(const QString& statement) {
   Untranslatable(QStringLiteral("a statement the translation does not know"), statement);
 }
 
+QString TranslateSqliteScript(const QString& script) {
+  QStringList out;
+  for (const QString& statement : ddl::Statements(script)) out << TranslateDdlStatement(statement);
+  return out.join(QStringLiteral(";\n")) + u';';
+}
+
 QString ServerSchemaSql() {
   QStringList out;
   for (const QString& schema : ServerSchemas()) out << QStringLiteral("CREATE SCHEMA %1").arg(schema);
   out << QStringLiteral("SET LOCAL search_path = ") + ServerSearchPath();
-  for (const SchemaFile& file : SchemaFiles())
-    for (const QString& statement : ddl::Statements(QString::fromUtf8(file.text)))
-      out << TranslateDdlStatement(statement);
+  for (const SchemaFile& file : SchemaFiles()) out << TranslateSqliteScript(QString::fromUtf8(file.text)).chopped(1);
   for (const auto& [table, schemas] : AlsoNamedUnder())
     for (const QString& schema : schemas)
       out << QStringLiteral("CREATE VIEW %1.%2 AS SELECT * FROM %3").arg(schema, table.section(u'.', 1), table);

@@ -28,4 +28,7 @@ QString ServerSchemaSql();
 // One statement of the SQLite DDL (without its semicolon), translated.
 QString TranslateDdlStatement(const QString& statement);
 
+// A script of such statements (the DDL's files, a trigger of the demo's), translated.
+QString TranslateSqliteScript(const QString& script);
+
 }  // namespace standin

@@ -159,6 +159,15 @@ TEST(ServerSchema, TheTranslationRefusesWhatItDoesNotKnowAndKeepsSqlitesNullRule
       << update.toStdString();
   EXPECT_TRUE(update.contains("SELECT MAX(E) FROM Z")) << update.toStdString();
   EXPECT_TRUE(update.contains("AFTER UPDATE OF B ON TALVO.X")) << update.toStdString();
+
+  // SQLite's IS compares NULLs as values.
+  const QString compare = standin::TranslateDdlStatement(
+      "CREATE TRIGGER TALVO.T BEFORE UPDATE ON X WHEN NEW.A IS NOT OLD.A AND NEW.B IS NULL AND NEW.C IS NOT NULL"
+      " AND NEW.D IS OLD.D AND NEW.E = 'IS NOT' BEGIN SELECT RAISE(ABORT, 'x'); END");
+  EXPECT_TRUE(
+      compare.contains("IF NEW.A IS DISTINCT FROM OLD.A AND NEW.B IS NULL AND NEW.C IS NOT NULL AND NEW.D IS "
+                       "NOT DISTINCT FROM OLD.D AND NEW.E = 'IS NOT' THEN"))
+      << compare.toStdString();
 }
 
 }  // namespace
