@@ -216,9 +216,6 @@ TEST_P(Driver, UserIsTheConnectionsAndSysdateTheClientsClock) {
   EXPECT_LT(std::abs(sysdate - now) * 86400, 60) << rtl::DateTimeToStr(sysdate).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Driver, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine>& info) {
-                           return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-                         });
+TALVO_ON_BOTH_ENGINES(Driver);
 
 }  // namespace
