@@ -200,6 +200,8 @@ TEST(ServerSessions, AClientKilledBeforeEachStatementLeavesItsTransactionWholeOr
     env.insert("LD_PRELOAD", TALVO_BINARY_DIR "/tests/platform/db/libtalvo_kill_at_statement.so");
     env.insert("TALVO_KILL_AT_STATEMENT", QString::number(killAt));
     env.insert("TALVO_STATEMENT_COUNT", dir.filePath("count"));
+    // Under the address sanitizer the preloaded counter comes before its runtime, which it then accepts.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     client.setProcessEnvironment(env);
     client.start(QStringLiteral(TALVO_BINARY_DIR "/tests/platform/db/db_server_session"), {server.Conninfo()});
     client.waitForFinished(60000);
