@@ -145,6 +145,21 @@ TEST(ServerSessions, AConnectionCutByTheServerIsNamedAndLosesNothing) {
   EXPECT_EQ(First(*other, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
 }
 
+// The same database named by a URI: OpenConnection takes it for a server's.
+TEST(ServerSessions, ADatabaseIsReachedByItsURIToo) {
+  ServerDb server;
+  QString host, database;
+  for (const QString& pair : server.Conninfo().split(u' ', Qt::SkipEmptyParts)) {
+    if (pair.startsWith(QLatin1String("host="))) host = pair.mid(5);
+    if (pair.startsWith(QLatin1String("dbname="))) database = pair.mid(7);  // the last one names it
+  }
+  const QString uri = QStringLiteral("postgresql://postgres@/%1?host=%2").arg(database, host);
+  const std::unique_ptr<db::Connection> c = db::OpenConnection(uri, QStringLiteral("talvo_user"));
+  EXPECT_NE(dynamic_cast<db::PgConnection*>(c.get()), nullptr);
+  EXPECT_EQ(First(*c, "SELECT 5 FROM DUAL"), "5");
+  EXPECT_EQ(First(*c, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
+}
+
 TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
   ServerDb server;
   const auto one = server.Connect();
