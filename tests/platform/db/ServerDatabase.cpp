@@ -34,9 +34,10 @@ ServerDatabase::ServerDatabase() {
   connection_ = Connect(conninfo_ + QStringLiteral(" dbname=") + name_);
   // The runtime goes in as the driver installs it: one text, in a transaction.
   Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  Run(QStringLiteral("SET search_path = pg_temp, %1; SET talvo.application_user = 'talvo_user';"
+  Run(QStringLiteral("SET search_path = pg_temp, %1; SET %2 = 'talvo_user';"
                      "CREATE TEMP TABLE DUAL (DUMMY varchar(1)); INSERT INTO DUAL VALUES ('X');")
-          .arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
+          .arg(QLatin1String(db::dialect::kPostgresRuntimeSchema),
+               QLatin1String(db::dialect::kApplicationUserSetting)));
 }
 
 ServerDatabase::~ServerDatabase() {
