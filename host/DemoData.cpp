@@ -1,5 +1,9 @@
 #include "host/DemoData.h"
 
+#include "platform/db/Script.h"
+#include "platform/rtl/Exceptions.h"
+#include "standin/Standin.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -8,11 +12,30 @@ namespace host {
 QList<Script> DemoScripts() {
   QList<Script> scripts;
   const QDir dir(QStringLiteral(":/standin/demo"));
-  for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+  for (const QString& name :
+       dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name)) {
     QFile file(dir.filePath(name));
-    if (file.open(QIODevice::ReadOnly)) scripts.append({name, QString::fromUtf8(file.readAll())});
+    if (file.open(QIODevice::ReadOnly))
+      scripts.append({name, QString::fromUtf8(file.readAll()), name.endsWith(QLatin1String(".sqlite"))});
   }
   return scripts;
+}
+
+void LoadDemo(db::Connection& connection) {
+  for (const Script& s : DemoScripts()) {
+    try {
+      if (s.sqlite) {
+        standin::RunMapped(connection.Native(), s.text, s.name.toStdString());
+        connection.SchemaChanged();
+      } else {
+        db::RunScript(connection, s.text);
+      }
+    } catch (const rtl::Exception& e) {
+      throw rtl::Exception(QStringLiteral("demo data %1: %2").arg(s.name, e.Message()));
+    } catch (const std::exception& e) {
+      throw rtl::Exception(QStringLiteral("demo data %1: %2").arg(s.name, QString::fromUtf8(e.what())));
+    }
+  }
 }
 
 }  // namespace host

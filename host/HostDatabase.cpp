@@ -28,14 +28,6 @@ std::unique_ptr<db::Connection> Connect(const QString& folder, Opening opening) 
                                       : db::Connection::Open(folder, HostUser());
 }
 
-void Execute(sqlite3* native, const QString& script, const QString& name) {
-  try {
-    standin::RunMapped(native, script, name.toStdString());
-  } catch (const std::runtime_error& e) {
-    throw rtl::Exception(QString::fromStdString(e.what()));
-  }
-}
-
 }  // namespace
 
 QString HostUser() { return QStringLiteral("TALVO"); }
@@ -52,12 +44,17 @@ std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder) {
     throw rtl::Exception(QStringLiteral("%1 already holds a database; it is left as it is").arg(folder));
   try {
     std::unique_ptr<db::Connection> connection = Connect(folder, Opening::New);
-    sqlite3* native = connection->Native();
-    standin::CreateSchema(native);
-    Execute(native, QStringLiteral("BEGIN"), QStringLiteral("demo data"));
-    for (const Script& s : DemoScripts()) Execute(native, s.text, s.name);
-    Execute(native, QStringLiteral("COMMIT"), QStringLiteral("demo data"));
+    try {
+      standin::CreateSchema(connection->Native());
+    } catch (const std::runtime_error& e) {
+      throw rtl::Exception(QString::fromStdString(e.what()));
+    }
     connection->SchemaChanged();
+    // The demo is the application's own data: its scripts run through the connection as the library's
+    // statements do, in one transaction.
+    connection->StartTransaction();
+    LoadDemo(*connection);
+    connection->Commit();
     return connection;
   } catch (...) {
     // A half-made database would be refused next time; take away what this call made (the file was not

@@ -1,8 +1,10 @@
 #include "standin/DbFixture.h"
 
-#include "standin/FixtureSql.h"
+#include "platform/db/Script.h"
 #include "standin/Sqlite.h"
 #include "standin/Standin.h"
+
+#include <QFile>
 
 namespace standin {
 
@@ -38,10 +40,35 @@ void DbFixture::LendAs(const QString& databaseName) {
   database_->SetHandle(connection_.get());
 }
 
-void DbFixture::RunScript(const QString& sql) { RunMapped(connection_->Native(), sql, "fixture script"); }
+void DbFixture::RunScript(const QString& sql) {
+  try {
+    db::RunScript(*connection_, sql);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("fixture script: ") + e.what());
+  }
+}
 
-void DbFixture::RunScriptFile(const QString& path) { standin::RunScriptFile(connection_->Native(), path); }
+void DbFixture::RunScriptFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read fixture script " + path.toStdString());
+  try {
+    db::RunScript(*connection_, QString::fromUtf8(file.readAll()));
+  } catch (const std::exception& e) {
+    throw std::runtime_error("fixture script " + path.toStdString() + ": " + e.what());
+  }
+}
 
-QVariant DbFixture::Value(const QString& sql) { return FirstValue(connection_->Native(), sql); }
+QVariant DbFixture::Value(const QString& sql) {
+  try {
+    return db::FirstValue(*connection_, sql);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("fixture query: ") + e.what());
+  }
+}
+
+void DbFixture::RunSqlite(const QString& sql) {
+  RunMapped(connection_->Native(), sql, "fixture script");
+  connection_->SchemaChanged();
+}
 
 }  // namespace standin

@@ -18,8 +18,9 @@ void InstallOnEveryConnection();
 std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user);
 
 // A stand-in for tests: in memory (or in a folder, as several workstations share one), routines
-// installed, tables created; a test fills the rows it needs with small scripts in SQLite's own dialect
-// and runs the library's statements on Connection(), or lends it to the library as the host does.
+// installed, tables created; a test fills the rows it needs with small scripts in the application's
+// dialect, run through the connection's translator as the library's statements are, and runs the
+// library's statements on Connection(), or lends it to the library as the host does.
 class DbFixture {
  public:
   explicit DbFixture(const QString& user = "TALVO", const QString& folder = QString());
@@ -32,11 +33,17 @@ class DbFixture {
   // fixture ends.
   void LendAs(const QString& databaseName);
 
-  // Throw std::runtime_error on a failure.
+  // Throw std::runtime_error on a failure. Outside a transaction of the test's own a script is written
+  // whole or not at all.
   void RunScript(const QString& sql);
   void RunScriptFile(const QString& path);
-  // The first column of the first row; an invalid QVariant when there is no row, a null one for NULL.
+  // The first column of the first row of a query in the application's dialect; an invalid QVariant when
+  // there is no row, a null one for NULL.
   QVariant Value(const QString& sql);
+  // Statements in SQLite's own dialect, names mapped (db::dialect::MapNames), on the handle itself: only
+  // for what a test sets up in SQLite's own file and engine, which no other engine has (its settings, a
+  // trigger that makes a write fail).
+  void RunSqlite(const QString& sql);
 
  private:
   std::unique_ptr<db::Connection> connection_;

@@ -1,5 +1,7 @@
 #include "standin/DdlText.h"
 
+#include "platform/db/dialect/ScriptStatements.h"
+
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -16,16 +18,8 @@ qsizetype Skip(const QString& s, qsizetype i) {
     return end < 0 ? s.size() : end + 2;
   }
   if (s[i] == u'\'' || s[i] == u'"') {
-    const QChar quote = s[i];
-    for (qsizetype j = i + 1; j < s.size(); ++j) {
-      if (s[j] != quote) continue;
-      if (j + 1 < s.size() && s[j + 1] == quote) {
-        ++j;
-        continue;
-      }
-      return j + 1;
-    }
-    return s.size();
+    const qsizetype end = db::dialect::QuotedEnd(s, i);
+    return end < 0 ? s.size() : end;
   }
   return i;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// A stand-in database for tests: in memory, the routines installed and the DDL
+// A stand-in database for tests: in memory, the dialect's functions and the routines installed and the DDL
 // run; a test fills just the rows it needs with small SQL scripts in SQLite's own dialect.
+
+#include "platform/db/sqlite/Functions.h"
 
 #include <QString>
 #include <QVariant>
-
-struct sqlite3;
 
 namespace standin {
 
@@ -28,6 +28,7 @@ class Fixture {
 
  private:
   sqlite3* db_ = nullptr;
+  db::sqlite::FunctionContext functions_;  // the routines' bodies call the dialect's functions
 };
 
 }  // namespace standin

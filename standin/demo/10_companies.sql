@@ -1,5 +1,5 @@
 -- Demo data: the plant's three companies (the third, a processing unit, prints its own standalone forms), the places and the settings every document reads.
--- Dates are day numbers: julianday(date) - 2415018.5 counts from 1899-12-30.
+-- Dates are written as TO_DATE of their day, as the application writes them.
 
 INSERT INTO TALVO_FIS.EMPRESA
     (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, SIF, CNPJ, INSCRICAO_ESTADUAL, ENDERECO, CIDADE, UF,

@@ -47,7 +47,7 @@ VALUES
     (504, 2504, 'Distribuidora Amazônia Alimentos Ltda', 'Amazônia Alimentos', 'J', '63775120000144',
      '063001254', 2, 1, 3, 'Avenida Djalma Batista', '3000', 'Chapada', 'Manaus', 1302603, '69075-000', 'AM',
      '(92) 3642-7700', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '200123456', 1,
-     julianday('2027-06-30') - 2415018.5, 180000),
+     TO_DATE('2027-06-30', 'YYYY-MM-DD'), 180000),
     (505, 2505, 'Casa de Carnes São Jorge Ltda', 'São Jorge Carnes', 'J', '79211504000107', '9012233418', 2, 1, 2,
      'Rua XV de Novembro', '1120', 'Centro', 'Curitiba', 4106902, '80010-000', 'PR', '(41) 3224-5566',
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 60000);

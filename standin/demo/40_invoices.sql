@@ -18,42 +18,42 @@ INSERT INTO TALVO_MAT.NOTA_SAIDA
      ESPECIE_VOLUMES, MARCA, OBSERVACOES, OBSERVACOES_CORPO)
 VALUES
     (1001, NULL, 1, 3001, 501, 1, 1, 701, '6101', 'N', NULL, NULL,
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 350, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 350, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', 'Pedido do cliente 88231. Entrega agendada para 17/12/2026, doca 4.', NULL),
     (1002, 1234, 1, 3002, 502, 1, 1, 701, '5101', 'I', 'NF', '1',
-     julianday('2026-12-10') - 2415018.5, julianday('2026-12-10') - 2415018.5, 0, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-10', 'YYYY-MM-DD'), TO_DATE('2026-12-10', 'YYYY-MM-DD'), 0, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1003, NULL, 1, 3003, 503, 2, 2, 702, '7101', 'N', NULL, NULL,
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-16') - 2415018.5, 0, 1850, 'F', 'HTR4E56',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-16', 'YYYY-MM-DD'), 0, 1850, 'F', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', 'Container MSCU 482211-7, lacre 0098812. Porto de embarque: Santos.',
      'Registro de exportação 26/1234567-001'),
     (1004, NULL, 1, 3004, 504, 1, 1, 701, '6109', 'N', NULL, NULL,
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 980, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 980, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1005, NULL, 1, 3005, 505, 1, 2, 702, '6101', 'N', NULL, NULL,
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 420, 0, 'C', 'HTR4E56',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 420, 0, 'C', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1006, 585, 2, 3006, 501, 1, 2, 702, '6101', 'I', 'NF', '1',
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 180, 0, 'C', 'HTR4E56',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 180, 0, 'C', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1007, 1151, 1, 3007, 505, 1, 2, 702, '6101', 'I', 'NF', '1',
-     julianday('2026-12-02') - 2415018.5, julianday('2026-12-03') - 2415018.5, 640, 0, 'C', 'HTR4E56',
+     TO_DATE('2026-12-02', 'YYYY-MM-DD'), TO_DATE('2026-12-03', 'YYYY-MM-DD'), 640, 0, 'C', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', 'Carga completa para o centro de distribuição do cliente.', NULL),
     (1008, 101, 4, 3008, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
-     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 210, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-09', 'YYYY-MM-DD'), TO_DATE('2026-12-09', 'YYYY-MM-DD'), 210, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1009, 201, 5, 3009, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
-     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 230, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-09', 'YYYY-MM-DD'), TO_DATE('2026-12-09', 'YYYY-MM-DD'), 230, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL),
     (1010, 301, 6, 3010, 501, 1, 1, 701, '6101', 'I', 'NF', '1',
-     julianday('2026-12-09') - 2415018.5, julianday('2026-12-09') - 2415018.5, 0, 0, 'F', 'QAB1D23',
+     TO_DATE('2026-12-09', 'YYYY-MM-DD'), TO_DATE('2026-12-09', 'YYYY-MM-DD'), 0, 0, 'F', 'QAB1D23',
      'TAMBORES', NULL, NULL, NULL),
     (1011, 1152, 1, 3011, 503, 2, 2, 702, '7101', 'I', 'NF', '1',
-     julianday('2026-12-01') - 2415018.5, julianday('2026-12-03') - 2415018.5, 0, 950, 'F', 'HTR4E56',
+     TO_DATE('2026-12-01', 'YYYY-MM-DD'), TO_DATE('2026-12-03', 'YYYY-MM-DD'), 0, 950, 'F', 'HTR4E56',
      'CAIXAS', 'VALE DO TALVO', 'Container MSCU 479032-1, lacre 0098790. Porto de embarque: Santos.',
      'Registro de exportação 26/1230456-001'),
     (1012, 1153, 1, 3012, 504, 1, 1, 701, '6109', 'I', 'NF', '1',
-     julianday('2026-12-04') - 2415018.5, julianday('2026-12-05') - 2415018.5, 720, 0, 'C', 'QAB1D23',
+     TO_DATE('2026-12-04', 'YYYY-MM-DD'), TO_DATE('2026-12-05', 'YYYY-MM-DD'), 720, 0, 'C', 'QAB1D23',
      'CAIXAS', 'VALE DO TALVO', NULL, NULL);
 
 -- Product rows: item, invoice, product, tax situation, boxes, net weight, price per kg, ICMS rate.
@@ -90,7 +90,7 @@ SELECT v.item, v.nota, v.produto, p.DESCRICAO_FATURAMENTO, p.CODIGO_UNIDADE_MEDI
   FROM v JOIN TALVO_VEN.PRODUTO p ON p.SEQUENCIAL_PRODUTO = v.produto;
 
 -- 25 product rows of 1005 and 40 of 1007, cycling through the products.
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40),
+WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 40),
      v(nota, linhas) AS (VALUES (1005, 25), (1007, 40))
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO
     (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
@@ -109,7 +109,7 @@ INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO
      DESCONTO_SUFRAMA, OBSERVACAO_CORPO)
 VALUES
     (100106, 1001, NULL, 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO', 0, 0, NULL),
-    (100107, 1001, NULL, NULL, 0, 0, 'Lote de produção 2026-1214-A' || char(13) || 'Temperatura de expedição: 2 °C'),
+    (100107, 1001, NULL, NULL, 0, 0, 'Lote de produção 2026-1214-A' || CHR(13) || 'Temperatura de expedição: 2 °C'),
     (100404, 1004, NULL, NULL, 0, 0, 'Desconto de ICMS da Zona Franca de Manaus (7%)');
 UPDATE TALVO_VEN.ITEM_SAIDA_PRODUTO
    SET DESCONTO_SUFRAMA = (SELECT ROUND(SUM(TOTAL_ITEM) * 0.07, 2) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO
@@ -175,7 +175,7 @@ SELECT i.SEQUENCIAL_ITEM_SAIDA_PRODUTO, n.SEQUENCIAL_PEDIDO, i.SEQUENCIAL_PRODUT
 -- Stock movements of the invoices; DOCUMENTO carries the number once the invoice is printed.
 INSERT INTO TALVO_VEN.CONTA_CORRENTE_PRODUTO
     (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, DOCUMENTO, QUANTIDADE)
-SELECT i.SEQUENCIAL_ITEM_SAIDA_PRODUTO, i.SEQUENCIAL_NOTA_SAIDA, i.SEQUENCIAL_PRODUTO, CAST(n.NOTA_SAIDA AS TEXT),
+SELECT i.SEQUENCIAL_ITEM_SAIDA_PRODUTO, i.SEQUENCIAL_NOTA_SAIDA, i.SEQUENCIAL_PRODUTO, TO_CHAR(n.NOTA_SAIDA),
        -i.PESO_LIQUIDO
   FROM TALVO_VEN.ITEM_SAIDA_PRODUTO i JOIN TALVO_MAT.NOTA_SAIDA n ON n.SEQUENCIAL_NOTA_SAIDA = i.SEQUENCIAL_NOTA_SAIDA
  WHERE i.SEQUENCIAL_PRODUTO IS NOT NULL;

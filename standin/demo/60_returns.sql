@@ -33,29 +33,29 @@ INSERT INTO TALVO_MAT.NOTA_ENTRADA
      CODIGO_NATUREZA_OPERACAO, SITUACAO, ESPECIE, SERIE, DATA_EMISSAO, DATA_ENTRADA, FRETE, DESPESAS_ACESSORIAS,
      TIPO_FRETE, ESPECIE_VOLUMES, OBSERVACOES)
 VALUES
-    (4001, 1229, 1, 502, 1, '1201', 'N', 'NF', '1', julianday('2026-12-12') - 2415018.5,
-     julianday('2026-12-14') - 2415018.5, 0, 0, 'C', 'CAIXAS',
-     'Devolução parcial da nota fiscal 1234: mercadoria entregue fora da temperatura.' || char(13) || char(10) ||
+    (4001, 1229, 1, 502, 1, '1201', 'N', 'NF', '1', TO_DATE('2026-12-12', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS',
+     'Devolução parcial da nota fiscal 1234: mercadoria entregue fora da temperatura.' || CHR(13) || CHR(10) ||
      'Conferida na doca 2 pelo controle de qualidade.'),
-    (4002, 583, 2, 501, NULL, '2201', 'I', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'CAIXAS', NULL),
-    (4003, 1233, 1, 502, 2, '2201', 'C', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-16') - 2415018.5, 0, 0, 'C', 'CAIXAS', 'Devolução cancelada a pedido do cliente.'),
-    (4004, 1154, 1, 505, 2, '2201', 'N', 'NF', '1', julianday('2026-12-11') - 2415018.5,
-     julianday('2026-12-12') - 2415018.5, 320, 0, 'C', 'CAIXAS',
+    (4002, 583, 2, 501, NULL, '2201', 'I', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'F', 'CAIXAS', NULL),
+    (4003, 1233, 1, 502, 2, '2201', 'C', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-16', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS', 'Devolução cancelada a pedido do cliente.'),
+    (4004, 1154, 1, 505, 2, '2201', 'N', 'NF', '1', TO_DATE('2026-12-11', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-12', 'YYYY-MM-DD'), 320, 0, 'C', 'CAIXAS',
      'Devolução parcial da nota fiscal 1151: avaria no transporte.'),
-    (4005, 1155, 1, 503, 2, '3201', 'N', 'NF', '1', julianday('2026-12-13') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'CAIXAS', 'Devolução da exportação 1152: embarque recusado.'),
-    (4006, 1156, 1, 504, 1, '2201', 'N', 'NF', '1', julianday('2026-12-12') - 2415018.5,
-     julianday('2026-12-14') - 2415018.5, 0, 0, 'C', 'CAIXAS', NULL),
-    (4007, 120, 1, 502, 1, '1201', 'I', 'NF', '6', julianday('2026-12-11') - 2415018.5,
-     julianday('2026-12-11') - 2415018.5, 0, 0, 'C', 'CAIXAS', NULL),
-    (4008, 95, 4, 501, 1, '2201', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'C', 'CAIXAS', NULL),
-    (4009, 195, 5, 501, 1, '2201', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'C', 'CAIXAS', NULL),
-    (4010, 295, 6, 501, 1, '2201', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'C', 'TAMBORES', NULL);
+    (4005, 1155, 1, 503, 2, '3201', 'N', 'NF', '1', TO_DATE('2026-12-13', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'F', 'CAIXAS', 'Devolução da exportação 1152: embarque recusado.'),
+    (4006, 1156, 1, 504, 1, '2201', 'N', 'NF', '1', TO_DATE('2026-12-12', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS', NULL),
+    (4007, 120, 1, 502, 1, '1201', 'I', 'NF', '6', TO_DATE('2026-12-11', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-11', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS', NULL),
+    (4008, 95, 4, 501, 1, '2201', 'N', 'NF', '1', TO_DATE('2026-12-14', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS', NULL),
+    (4009, 195, 5, 501, 1, '2201', 'N', 'NF', '1', TO_DATE('2026-12-14', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'C', 'CAIXAS', NULL),
+    (4010, 295, 6, 501, 1, '2201', 'N', 'NF', '1', TO_DATE('2026-12-14', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'C', 'TAMBORES', NULL);
 
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE
     (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO, TIPO_NOTA, NUMERO_NOTA_ENTRADA)
@@ -92,13 +92,13 @@ WITH RECURSIVE v(item, nota, produto, caixas) AS (VALUES
     (80911, 8091, 107, 4),
     (81011, 8101, 106, 1)),
 -- 804: 30 lines of invoice 1007, one box each of a product in turn.
-    l(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM l WHERE i < 30),
+    l(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM l WHERE i < 30),
     todos(item, nota, produto, caixas) AS (SELECT * FROM v UNION ALL
                                            SELECT 80400 + i, 8041, 101 + (i - 1) % 8, 1 + i % 3 FROM l)
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM
     (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,
      CODIGO_ALMOXARIFADO)
-SELECT v.item, v.nota, v.produto, v.caixas, ROUND(i.PESO_LIQUIDO * v.caixas / CAST(i.QUANTIDADE AS REAL), 2), i.VALOR_UNITARIO, 1
+SELECT v.item, v.nota, v.produto, v.caixas, ROUND(i.PESO_LIQUIDO * v.caixas / i.QUANTIDADE, 2), i.VALOR_UNITARIO, 1
   FROM todos v
   JOIN TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA n ON n.ID_DEVOLUCAO_CLIENTE_NOTA = v.nota
   JOIN TALVO_VEN.ITEM_SAIDA_PRODUTO i
@@ -142,7 +142,7 @@ UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 1201 WHERE CODI
 -- The lots of the returned goods kept by lot, each with the stock movement of its outgoing item.
 INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE, NUMERO_LOTE)
 SELECT i.ID_DEVOLUCAO_CLIENTE_ITEM, c.SEQUENCIAL_CONTA_CORRENTE,
-       'L' || CAST(n.SEQUENCIAL_NOTA_SAIDA AS TEXT) || '-' || CAST(i.SEQUENCIAL_PRODUTO AS TEXT)
+       'L' || TO_CHAR(n.SEQUENCIAL_NOTA_SAIDA) || '-' || TO_CHAR(i.SEQUENCIAL_PRODUTO)
   FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM i
   JOIN TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA n ON n.ID_DEVOLUCAO_CLIENTE_NOTA = i.ID_DEVOLUCAO_CLIENTE_NOTA
   JOIN TALVO_MAT.V_MATERIAL m ON m.CODIGO_MATERIAL = i.SEQUENCIAL_PRODUTO AND m.UTILIZA_LOTE_VALIDADE = 'S'

@@ -16,26 +16,26 @@ INSERT INTO TALVO_MAT.NOTA_SAIDA
      DATA_SAIDA, FRETE, DESPESAS_ACESSORIAS, TIPO_FRETE, PLACA_VEICULO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,
      PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS)
 VALUES
-    (2001, 1235, 1, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 250, 0, 'C', 'QAB1D23', 45, 'CAIXAS', 1050, 1000,
+    (2001, 1235, 1, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-14', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 250, 0, 'C', 'QAB1D23', 45, 'CAIXAS', 1050, 1000,
      'Pedido do cliente 88307, entrega na doca 2.', 'Mercadoria conferida na expedição.'),
-    (2002, 1236, 1, 503, 2, 2, '7101', 'M', 'N', 'NF', '1', julianday('2026-12-10') - 2415018.5,
-     julianday('2026-12-11') - 2415018.5, 0, 0, 'F', 'HTR4E56', 600, 'CAIXAS', 15400, 15000,
+    (2002, 1236, 1, 503, 2, 2, '7101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-10', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-11', 'YYYY-MM-DD'), 0, 0, 'F', 'HTR4E56', 600, 'CAIXAS', 15400, 15000,
      'Registro de exportação 26/1234999-001', NULL),
-    (2003, 1237, 1, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-14') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'HTR4E56', 21, 'CAIXAS', 520, 500, NULL, NULL),
-    (2004, 311, 3, 501, 1, 1, '5101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 180, 0, 'F', 'QAB1D23', 120, 'CAIXAS', 2450, 2400,
+    (2003, 1237, 1, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-14', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'F', 'HTR4E56', 21, 'CAIXAS', 520, 500, NULL, NULL),
+    (2004, 311, 3, 501, 1, 1, '5101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 180, 0, 'F', 'QAB1D23', 120, 'CAIXAS', 2450, 2400,
      'Pedido do cliente 88412.', NULL),
-    (2005, 300, 6, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 0, 0, 'F', 'QAB1D23', 8, 'TAMBORES', 1500, 1440, NULL, NULL),
-    (2006, 400, 7, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-16') - 2415018.5, 150, 0, 'C', 'HTR4E56', 35, 'CAIXAS', 780, 750,
+    (2005, 300, 6, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 0, 0, 'F', 'QAB1D23', 8, 'TAMBORES', 1500, 1440, NULL, NULL),
+    (2006, 400, 7, 505, 1, 2, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-16', 'YYYY-MM-DD'), 150, 0, 'C', 'HTR4E56', 35, 'CAIXAS', 780, 750,
      'Entrega no centro de distribuição do cliente.', NULL),
-    (2007, 100, 4, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 120, 0, 'C', 'QAB1D23', 30, 'CAIXAS', 640, 600, NULL, NULL),
-    (2008, 200, 5, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', julianday('2026-12-15') - 2415018.5,
-     julianday('2026-12-15') - 2415018.5, 120, 0, 'C', 'QAB1D23', 25, 'CAIXAS', 520, 500, NULL, NULL);
+    (2007, 100, 4, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 120, 0, 'C', 'QAB1D23', 30, 'CAIXAS', 640, 600, NULL, NULL),
+    (2008, 200, 5, 501, 1, 1, '6101', 'M', 'N', 'NF', '1', TO_DATE('2026-12-15', 'YYYY-MM-DD'),
+     TO_DATE('2026-12-15', 'YYYY-MM-DD'), 120, 0, 'C', 'QAB1D23', 25, 'CAIXAS', 520, 500, NULL, NULL);
 
 -- Items: invoice, product, tax situation, boxes, weight, price, ICMS rate.
 WITH v(item, nota, produto, cst, caixas, peso, preco, aliquota) AS (VALUES
@@ -57,13 +57,13 @@ SELECT v.item, v.nota, p.CODIGO_PRODUTO, p.DESCRICAO, p.CODIGO_UNIDADE_MEDIDA, v
        ROUND(v.peso * v.preco, 2), v.aliquota
   FROM v JOIN TALVO_VEN.PRODUTO p ON p.SEQUENCIAL_PRODUTO = v.produto;
 
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 21)
+WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 21)
 INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO
     (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
      CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS)
 SELECT 200300 + i, 2003, 10207, 'Costela bovina congelada - lote ' || i, 'KG', '000', 1, 25, 17.60, 440, 7 FROM n;
 
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 12)
 INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO
     (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
      CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS)

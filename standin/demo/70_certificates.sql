@@ -8,13 +8,13 @@ INSERT INTO TALVO_MAT.NOTA_SAIDA
      CODIGO_NATUREZA_OPERACAO, ORIGEM, SITUACAO, ESPECIE, SERIE, DATA_EMISSAO, DATA_SAIDA, TIPO_FRETE, PLACA_VEICULO, ESPECIE_VOLUMES, MARCA)
 VALUES
     (7001, 1201, 1, 505, 2, '6101', 'M', 'I', 'NF', '1',
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 'C', 'HTR4E56', 'CAIXAS',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 'C', 'HTR4E56', 'CAIXAS',
      'VALE DO TALVO'),
     (7002, 1202, 1, 501, 1, '6101', 'M', 'I', 'NF', '1',
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 'C', 'QAB1D23', 'TAMBORES',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 'C', 'QAB1D23', 'TAMBORES',
      NULL),
     (7003, 1201, 2, 501, 1, '6101', 'M', 'I', 'NF', '1',
-     julianday('2026-12-14') - 2415018.5, julianday('2026-12-15') - 2415018.5, 'C', 'QAB1D23', 'TAMBORES',
+     TO_DATE('2026-12-14', 'YYYY-MM-DD'), TO_DATE('2026-12-15', 'YYYY-MM-DD'), 'C', 'QAB1D23', 'TAMBORES',
      NULL);
 
 -- Item, invoice, product code, boxes, net weight.

@@ -13,9 +13,9 @@ INSERT INTO TALVO_VEN.PEDIDO
      ID_ESPECIE_COBRANCA, FECHADO, USUARIO_DIGITACAO, DATA_EMISSAO, DATA_CRIACAO)
 VALUES
     (3201, 45201, 1, 'E', 501, 41, 2, 1, 1, 1, 1, 0, 'TALVO',
-     julianday('2026-12-16') - 2415018.5, julianday('2026-12-16') - 2415018.5),
+     TO_DATE('2026-12-16', 'YYYY-MM-DD'), TO_DATE('2026-12-16', 'YYYY-MM-DD')),
     (3202, 45202, 1, 'A', 502, 41, 1, 2, 1, 1, 2, 1, 'TALVO',
-     julianday('2026-12-17') - 2415018.5, julianday('2026-12-17') - 2415018.5);
+     TO_DATE('2026-12-17', 'YYYY-MM-DD'), TO_DATE('2026-12-17', 'YYYY-MM-DD'));
 
 -- Items sold by weight, in kg, none weighed or shipped yet.
 INSERT INTO TALVO_VEN.ITEM_PEDIDO

@@ -1,5 +1,7 @@
 #include "standin/server/ServerFixture.h"
 
+#include "platform/db/dialect/PostgresRuntime.h"
+#include "standin/server/ServerRoutines.h"
 #include "standin/server/ServerSchema.h"
 #include "standin/server/ServerStandin.h"
 
@@ -24,7 +26,10 @@ QString ReadConninfo(const QString& file) {
 // The template's name carries a digest of what it holds, so that a server kept across builds never
 // serves a schema older than the code.
 QString TemplateName() {
-  const QByteArray digest = QCryptographicHash::hash(ServerSchemaSql().toUtf8(), QCryptographicHash::Sha1).toHex();
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const QString& part : {db::dialect::PostgresRuntimeSql(), ServerSchemaSql(), ServerRoutinesSql()})
+    hash.addData(part.toUtf8());
+  const QByteArray digest = hash.result().toHex();
   return QStringLiteral("talvo_standin_") + QString::fromLatin1(digest.left(12));
 }
 
@@ -57,11 +62,11 @@ void EnsureTemplate(ServerSession& server, const QString& conninfo, const QStrin
 
 }  // namespace
 
-ServerFixture::ServerFixture(const QString& conninfoFile) : server_(ReadConninfo(conninfoFile)) {
+ServerFixture::ServerFixture(const QString& conninfoFile, Content content) : server_(ReadConninfo(conninfoFile)) {
   static std::atomic<int> counter{0};
   ServerSession server(server_);
-  const QString source = TemplateName();
-  EnsureTemplate(server, server_, source);
+  const QString source = content == Content::Standin ? TemplateName() : QStringLiteral("template0");
+  if (content == Content::Standin) EnsureTemplate(server, server_, source);
   name_ = QStringLiteral("talvo_test_%1_%2").arg(getpid()).arg(++counter);
   server.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuotedName(name_)));
   // A file copy of the template's folder: no WAL for every page of it, on a server whose data is throwaway.
@@ -69,7 +74,7 @@ ServerFixture::ServerFixture(const QString& conninfoFile) : server_(ReadConninfo
       QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(QuotedName(name_), QuotedName(source)));
   conninfo_ = server_ + QStringLiteral(" dbname=") + name_;
   session_ = std::make_unique<ServerSession>(server_, name_);
-  session_->Run(QStringLiteral("SET search_path = ") + ServerSearchPath());
+  if (content == Content::Standin) SetStandinSearchPath(*session_);
 }
 
 ServerFixture::~ServerFixture() {

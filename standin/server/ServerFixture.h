@@ -14,14 +14,18 @@ namespace standin {
 
 class ServerFixture {
  public:
+  enum class Content {
+    Standin,  // the schema and the routines, no rows
+    Empty,    // nothing: a database as CREATE DATABASE makes it
+  };
   // `conninfoFile`: the file in which the test run's server gives its conninfo (TALVO_PG_FOLDER
   // "/conninfo"). Throws std::runtime_error when there is no server.
-  explicit ServerFixture(const QString& conninfoFile);
+  explicit ServerFixture(const QString& conninfoFile, Content content = Content::Standin);
   ~ServerFixture();
   ServerFixture(const ServerFixture&) = delete;
   ServerFixture& operator=(const ServerFixture&) = delete;
 
-  // The conninfo of this fixture's database.
+  // The conninfo of this fixture's database (key=value pairs, as the server's file gives them).
   const QString& Conninfo() const { return conninfo_; }
   const QString& DatabaseName() const { return name_; }
   // A session on it, its search path that of the stand-in.

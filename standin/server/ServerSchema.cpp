@@ -1,5 +1,6 @@
 #include "standin/server/ServerSchema.h"
 
+#include "platform/db/dialect/PostgresRuntime.h"
 #include "platform/db/dialect/SchemaNames.h"
 #include "standin/DdlText.h"
 #include "standin/Schema.h"
@@ -179,7 +180,10 @@ QStringList ServerSchemas() {
   return schemas;
 }
 
-QString ServerSearchPath() { return QStringLiteral("pg_temp, ") + ServerSchemas().join(QStringLiteral(", ")); }
+QString ServerSearchPath() {
+  return QStringLiteral("pg_temp, ") + ServerSchemas().join(QStringLiteral(", ")) + QStringLiteral(", ") +
+         QString::fromLatin1(db::dialect::kPostgresRuntimeSchema);
+}
 
 QString TranslateDdlStatement(const QString& statement) {
   static const QRegularExpression table(R"(^CREATE\s+TABLE\s+(\w+\.\w+)\s*\()", kCaseless);

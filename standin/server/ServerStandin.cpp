@@ -1,7 +1,11 @@
 #include "standin/server/ServerStandin.h"
 
+#include "platform/db/dialect/PostgresRuntime.h"
+#include "standin/server/ServerRoutines.h"
 #include "standin/server/ServerSchema.h"
 #include "standin/server/ServerSession.h"
+
+#include <stdexcept>
 
 namespace standin {
 
@@ -27,12 +31,35 @@ bool IsEmptyDatabase(ServerSession& session) {
 void CreateServerStandin(ServerSession& session) {
   session.Run(QStringLiteral("BEGIN"));
   try {
+    // The routines' bodies call the dialect's runtime, which must be there when they are made.
+    session.Run(db::dialect::PostgresRuntimeSql(), QStringLiteral("dialect runtime"));
     session.Run(ServerSchemaSql(), QStringLiteral("stand-in schema"));
+    session.Run(ServerRoutinesSql(), QStringLiteral("stand-in routines"));
+    SetStandinSearchPath(session);
     session.Run(QStringLiteral("COMMIT"));
   } catch (...) {
     session.Run(QStringLiteral("ROLLBACK"));
     throw;
   }
+}
+
+void SetStandinSearchPath(ServerSession& session) {
+  session.Rows(QStringLiteral("SELECT set_config('search_path', $1, false)"), {ServerSearchPath()});
+  session.Run(QStringLiteral("DO $standin$ BEGIN"
+                             " EXECUTE format('ALTER DATABASE %I SET search_path FROM CURRENT', current_database());"
+                             " END $standin$"),
+              QStringLiteral("stand-in search path"));
+}
+
+void OpenServerStandin(const QString& conninfo) {
+  ServerSession session(conninfo);
+  if (HoldsStandin(session)) return;
+  if (!IsEmptyDatabase(session))
+    throw std::runtime_error(
+        QStringLiteral("the database %1 holds tables of its own and no stand-in; it is left as it is")
+            .arg(session.Database())
+            .toStdString());
+  CreateServerStandin(session);
 }
 
 }  // namespace standin

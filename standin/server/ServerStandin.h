@@ -18,4 +18,12 @@ bool IsEmptyDatabase(ServerSession& session);
 // a failure leaves the database as it was.
 void CreateServerStandin(ServerSession& session);
 
+// Gives the session's database the search path of the stand-in for every session that logs on to it
+// later (a database copied from a template does not take its template's).
+void SetStandinSearchPath(ServerSession& session);
+
+// Opens the stand-in on the server database `conninfo` names: as it is when it holds one, filled when it
+// is empty; std::runtime_error, leaving it as it is, when it holds something else.
+void OpenServerStandin(const QString& conninfo);
+
 }  // namespace standin

@@ -135,7 +135,7 @@ TEST_F(SlipTest, ABankNumberAnotherTitleHoldsRefusesTheRun) {
 }
 
 TEST_F(SlipTest, AFailedWriteLeavesEveryTitleOfTheReportUnnumbered) {
-  fx.db.RunScript(
+  fx.db.RunSqlite(
       "CREATE TRIGGER TALVO_FIN.RECUSA BEFORE UPDATE ON TITULO_RECEBER"
       " WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 10013 BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END;");
   EXPECT_THROW(Imprime(talvo::ImprimeBoletosNotaSaidaBancoDoBrasil), rtl::Exception);

@@ -129,10 +129,14 @@ TEST(ProcessarContabilizacaoInconsistencia, NothingFoundShowsNoForm) {
 TEST(ProcessarContabilizacaoInconsistencia, TheDemoOrderRefusedByTheAccountingShowsItsTwoInconsistencies) {
   Inconsistencias f;
   const QDir demo(QStringLiteral(TALVO_SOURCE_DIR "/standin/demo"));
-  for (const QString& script : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+  // the application's data, then the accounting's refusal, a trigger in the engine's own language
+  for (const QString& script : demo.entryList({"*.sql", "*.sqlite"}, QDir::Files, QDir::Name)) {
     QFile file(demo.filePath(script));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    f.data.Script(file.readAll().constData());
+    if (script.endsWith(".sqlite"))
+      f.data.ScriptSqlite(file.readAll().constData());
+    else
+      f.data.Script(file.readAll().constData());
   }
   const auto especie = [&](int pedido) {
     return f.data.Text(

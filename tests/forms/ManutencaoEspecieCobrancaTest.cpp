@@ -211,7 +211,7 @@ TEST(ManutencaoEspecieCobranca, ChangingTwoMarkedOrdersChangesExactlyThoseTwo) {
 TEST(ManutencaoEspecieCobranca, AChangeThatFailsHalfwayChangesNothing) {
   Lista f;
   talvo::GravaClausulaIn(1, rtl::Variant(999.0));
-  f.data.Script(
+  f.data.ScriptSqlite(
       "CREATE TRIGGER TALVO_VEN.FALHA_PEDIDO BEFORE UPDATE OF ID_ESPECIE_COBRANCA ON PEDIDO"
       " WHEN NEW.SEQUENCIAL_PEDIDO = 102 BEGIN SELECT RAISE(ABORT, 'pedido bloqueado'); END;");
   QString erro;

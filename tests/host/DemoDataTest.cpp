@@ -1,6 +1,6 @@
 #include "host/DemoData.h"
 
-#include "standin/Fixture.h"
+#include "standin/DbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 class DemoData : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    db = new standin::Fixture;
-    for (const host::Script& s : host::DemoScripts()) db->RunScript(s.text);
+    db = new standin::DbFixture;
+    host::LoadDemo(db->Connection());
   }
   static void TearDownTestSuite() {
     delete db;
@@ -20,9 +20,9 @@ class DemoData : public testing::Test {
   static qint64 Count(const char* sql) { return db->Value(QString::fromUtf8(sql)).toLongLong(); }
   static qint64 Count(const QString& sql) { return db->Value(sql).toLongLong(); }
 
-  static standin::Fixture* db;
+  static standin::DbFixture* db;
 };
-standin::Fixture* DemoData::db = nullptr;
+standin::DbFixture* DemoData::db = nullptr;
 
 TEST_F(DemoData, ScriptsAreCompiledInInOrder) {
   const QList<host::Script> scripts = host::DemoScripts();

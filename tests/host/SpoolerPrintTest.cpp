@@ -8,7 +8,8 @@
 namespace {
 
 const QString EstadoNota1001 =
-    "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1001";
+    "SELECT SITUACAO || '/' || NVL(TO_CHAR(NOTA_SAIDA), '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+    "1001";
 const QString EstadoHostrel =
     "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
     "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019";
@@ -89,7 +90,8 @@ TEST_F(PrintThroughTheSpooler, ARawEditionAndAPlainTextBillReachTheQueueAsEscpWr
        "LPT1=queue:fila",
        // Brantel prints the number an invoice has: the numbered invoice 1002, marked printed again.
        {"print", "ex_impressao_nota_saida_brantel", "--db", Banco(), "--keys", "1002"},
-       "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1002",
+       "SELECT SITUACAO || '/' || NVL(TO_CHAR(NOTA_SAIDA), '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA "
+       "= 1002",
        "I/1234"},
       {"hostrel",
        "TALVO_TEXT_PRINTER_QUEUE",

@@ -101,7 +101,7 @@ TEST(Block, ProcedureCallsRunAsFunctions) {
 TEST(Block, SessionRowsReadAndDeleted) {
   DbFixture f;
   f.Script(
-      "INSERT INTO temp.TALVO_SESSION VALUES ('*BDE*USER NAME', 'fulano', 2), ('*BDE*LANGUAGE', '2', 1),"
+      "INSERT INTO TALVO.TALVO_SESSION VALUES ('*BDE*USER NAME', 'fulano', 2), ('*BDE*LANGUAGE', '2', 1),"
       " ('*bde*x', 'y', 3), ('OUTRO', 'z', 4)");
   db::TQuery& q = f.Open("select * from talvo.talvo_session where name like '*BDE*%' order by n_value");
   QStringList names;

@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Script.h"
 #include "platform/db/sqlite/Connection.h"
 #include "standin/Standin.h"
 
@@ -19,8 +20,13 @@ class DbFixture {
     database.SetHandle(connection.get());
   }
 
-  // Raw SQLite script for fixture rows.
-  void Script(const char* sql) { standin::RunMapped(connection->Native(), QString::fromUtf8(sql), "fixture script"); }
+  // Fixture rows, a script in the application's dialect.
+  void Script(const char* sql) { db::RunScript(*connection, QString::fromUtf8(sql)); }
+  // What only SQLite has (a trigger that makes a write fail), in its own dialect on the handle.
+  void ScriptSqlite(const char* sql) {
+    standin::RunMapped(connection->Native(), QString::fromUtf8(sql), "fixture script");
+    connection->SchemaChanged();
+  }
 
   // Opens an Oracle statement on "Data_Base" and returns the query (owned by the fixture).
   db::TQuery& Open(const QString& sql) {

@@ -44,5 +44,5 @@ inline const char* HeaderRows() {
          " SEQUENCIAL_TRANSPORTADORA, ID_PROPRIEDADE_RURAL, DATA_EMISSAO) VALUES"
          " (1, 30, 1, 1, 7, 5, 45366), (2, NULL, 1, 2, NULL, NULL, 45366), (3, 10, 1, 3, NULL, 6, 45366), (4, 5, 1, 4, "
          "7, 5, 45366);"
-         "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (0, 3), (2, 4);";
+         "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (0, 3), (2, 4);";
 }

@@ -86,7 +86,7 @@ TEST(Query, UnsetParameterAndMissingFieldFailClearly) {
 
 TEST(Query, NullsSortLastAscendingAndFirstDescending) {
   DbFixture f;
-  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 2), (0, NULL), (0, 1)");
+  f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 2), (0, NULL), (0, 1)");
   auto order = [&](const char* dir) {
     db::TQuery& q = f.Open(QStringLiteral("select numero from talvo.clausula_in order by numero %1").arg(dir));
     QStringList seen;
@@ -99,7 +99,7 @@ TEST(Query, NullsSortLastAscendingAndFirstDescending) {
 
 TEST(Query, NavigationAndFieldsOfEmptyAndFinishedResults) {
   DbFixture f;
-  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 10), (0, 20)");
+  f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 10), (0, 20)");
   db::TQuery& q = f.Open("select numero from talvo.clausula_in order by numero");
   EXPECT_TRUE(q.Bof());
   EXPECT_EQ(q.RecordCount(), 2);
@@ -207,14 +207,14 @@ TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
 TEST(Database, PrivateTablesArePerConnection) {
   DbFixture a;
   auto other = db::Connection::Open({}, "outro");
-  a.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
+  a.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
   EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
   EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
 }
 
 TEST(Query, RownumCountsTheRowsBeforeGrouping) {
   DbFixture f;
-  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
+  f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
   db::TQuery& q = f.Open("select chave, max(ROWNUM) num from talvo.clausula_in group by chave order by chave");
   QStringList seen;
   for (; !q.Eof(); q.Next()) seen << q.FieldByName("num").AsString();
@@ -294,7 +294,7 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
 TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
   DbFixture f;
   f.Script(
-      "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
+      "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
       "(1, 10, 'dez'), (1, 11, 'onze'), (1, 12, 'doze'), (2, 20, 'vinte'), (3, 30, NULL)");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -318,7 +318,7 @@ TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
 // nor those of its earlier open.
 TEST(Query, FailedOpenLeavesNoRows) {
   DbFixture f;
-  f.Script("INSERT INTO temp.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '5'), (2, '6'), (3, 'x')");
+  f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '5'), (2, '6'), (3, 'x')");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText("select to_number(caracter) n from talvo.clausula_in where chave <= :ate");

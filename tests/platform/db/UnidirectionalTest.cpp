@@ -11,10 +11,10 @@ namespace {
 // blocks of a forward-only set end at rows of every shape: row i has NUMERO i, DATA i + 0.5 and
 // CARACTER null for every seventh row, otherwise a text of i % 50 letters after "çé".
 void Linhas(DbFixture& f, int linhas) {
-  f.Script(QStringLiteral("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER)"
-                          " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+  f.Script(QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER)"
+                          " WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                           " SELECT 0, i, i + 0.5, CASE WHEN i % 7 = 0 THEN NULL"
-                          " ELSE 'çé' || substr(hex(zeroblob(50)), 1, i % 50) END FROM n")
+                          " ELSE 'çé' || substr(RPAD('0', 100, '0'), 1, i % 50) END FROM n")
                .arg(linhas)
                .toUtf8()
                .constData());

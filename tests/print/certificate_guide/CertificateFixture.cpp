@@ -79,7 +79,7 @@ void CertificateFixture::Itens(int quantidade, int produto, int chave) {
   db.RunScript(QStringLiteral("UPDATE TALVO_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = NULL WHERE CODIGO_PRODUTO = %1")
                    .arg(produto));
   db.RunScript(
-      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                      "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                      "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO) "
                      "SELECT %4 + i, %3, %2, 'ITEM ' || substr('0' || i, -2), 'KG', i, i * 10 + 0.5 FROM n")

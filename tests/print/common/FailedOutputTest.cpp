@@ -21,11 +21,11 @@ struct SaidaRecusada {
 void PrintTo(const SaidaRecusada& saidaRecusada, std::ostream* os) { *os << saidaRecusada.nome; }
 
 const QString EstadoNotaSaida =
-    "SELECT SITUACAO || '/' || IFNULL(NOTA_SAIDA, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ";
+    "SELECT SITUACAO || '/' || NVL(TO_CHAR(NOTA_SAIDA), '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ";
 // A slip's bank number is bound under the lock before the slip goes out, so every try holds one of its own
 // (never another title's): what counts here is that the title holds one and is printed only once accepted.
 const QString EstadoBoleto =
-    "SELECT IFNULL(SITUACAO, '-') || '/' || IIF(NUMERO_TITULO_BANCO IS NULL, '-', 'numerado') "
+    "SELECT NVL(SITUACAO, '-') || '/' || NVL2(NUMERO_TITULO_BANCO, 'numerado', '-') "
     "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ";
 
 // A print of the documents whose state the statement reads.
@@ -44,7 +44,7 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
        "I/1238"},
       {"devolucao",
        {"print", "ex_impressao_nota_devolucao_caldrixnorte", "--keys", "801"},
-       "SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '-') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+       "SELECT SITUACAO || '/' || NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), '-') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
        "WHERE ID_DEVOLUCAO_CLIENTE = 801",
        "A/1238",
        "I/1238"},

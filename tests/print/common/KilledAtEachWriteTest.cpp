@@ -81,9 +81,10 @@ QString Estado(const QString& banco) {
   standin::DbFixture db("TALVO", banco);
   return db
       .Value(
-          "SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ifnull(NOTA_SAIDA, '-'), ' ')"
+          "SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || NVL(TO_CHAR(NOTA_SAIDA), '-'), ' ')"
           "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1))"
-          " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ifnull(NUMERO_NOTA_ENTRADA, "
+          " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || "
+          "NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), "
           "'-'), ' ')"
           "          FROM (SELECT * FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY 1))"
           " || ' / ' || (SELECT group_concat(SEQUENCIA_NOTA, ' ')"

@@ -27,7 +27,8 @@ const char* const Empresa =
     "  VALUES (101, NULL, 1, 'A'), (105, 7, 1, 'I');"
     // Documents 1000 to 1059 for the workstations.
     "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
-    "  WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' FROM n;";
+    "  WITH RECURSIVE n(i) AS (SELECT 1000 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' "
+    "FROM n;";
 
 class Numbering : public ::testing::Test {
  protected:
@@ -278,11 +279,18 @@ TEST_F(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
 namespace {
 
 // The plan of every statement prepared on the connection, a line for each step of each.
-std::vector<std::string> Planos(sqlite3* db) {
-  std::vector<std::string> textos, planos;
-  for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
-    textos.push_back(sqlite3_sql(s));
-  for (const std::string& texto : textos) {
+// The texts of the statements the connection keeps prepared.
+std::set<std::string> Textos(sqlite3* db) {
+  std::set<std::string> textos;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s)) textos.insert(sqlite3_sql(s));
+  return textos;
+}
+
+// The plans of the statements kept prepared, but those of `antes` (the fixture's own).
+std::vector<std::string> Planos(sqlite3* db, const std::set<std::string>& antes) {
+  std::vector<std::string> planos;
+  for (const std::string& texto : Textos(db)) {
+    if (antes.count(texto)) continue;
     sqlite3_stmt* plano = nullptr;
     if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + texto).c_str(), -1, &plano, nullptr) == SQLITE_OK)
       while (sqlite3_step(plano) == SQLITE_ROW)
@@ -302,6 +310,7 @@ TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
       "  VALUES (501, 9001, 1);"
       "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
       "  VALUES (51, 501, 'A');");
+  const std::set<std::string> doFixture = Textos(db.Connection().Native());
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
   db::TQuery devolucao;
   devolucao.SetDatabaseName("Data_Base");
@@ -313,7 +322,7 @@ TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
   const devolucao::TNumeracaoDevolucao numeracao{.PelaConfiguracao = false};
   EXPECT_EQ(devolucao::NumeroNaImpressaoDaDevolucao(devolucao, numeracao, [](db::TQuery&) { return true; }), 43);
 
-  const std::vector<std::string> planos = Planos(db.Connection().Native());
+  const std::vector<std::string> planos = Planos(db.Connection().Native(), doFixture);
   const auto usa = [&](const std::string& busca) {
     return std::any_of(planos.begin(), planos.end(), [&](const std::string& p) {
       return p.find(busca) != std::string::npos && p.find("USING INDEX") != std::string::npos;

@@ -249,8 +249,8 @@ TEST_F(Ombrela, ALineBreakOfAnObservationMayTurnTheForm) {
   Itens(f, 16);
   f.db.RunScript(
       "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-      " TOTAL_ITEM, OBSERVACAO_CORPO) VALUES (200, 701, 0, 'AB' || char(13) || char(10) || 'CD' || char(13) ||"
-      " char(10) || 'EF')");
+      " TOTAL_ITEM, OBSERVACAO_CORPO) VALUES (200, 701, 0, 'AB' || CHR(13) || CHR(10) || 'CD' || CHR(13) ||"
+      " CHR(10) || 'EF')");
   f.Seleciona({701});
   ImprimeNotaSaidaOmbrela(f.form);
   ASSERT_EQ(f.sink.documents.at(0).pages.size(), 2u);

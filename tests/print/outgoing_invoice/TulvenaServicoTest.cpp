@@ -43,9 +43,9 @@ class TulvenaServico : public ::testing::Test {
   }
 
   void Seleciona(std::initializer_list<int> chaves) {
-    db.RunScript("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
+    db.RunScript("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
     for (int chave : chaves)
-      db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
+      db.RunScript(QString("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
   }
   // An item of the invoice, numbered in the order of the rows.
   void Item(int nota, const QString& descricao, double quantidade = 2, double unitario = 45, double total = 90) {
@@ -271,7 +271,7 @@ TEST_F(TulvenaServico, TheObservationsPartsEachOnLinesOfTheirOwn) {
 
   sink.documents.clear();
   QString linhas;
-  for (int i = 1; i <= 8; ++i) linhas += QString("'Linha %1' || char(13) || char(10) || ").arg(i);
+  for (int i = 1; i <= 8; ++i) linhas += QString("'Linha %1' || CHR(13) || CHR(10) || ").arg(i);
   Observacao(1, linhas + "'Fim'");
   Imprime({1});
   esperada = CabecaPessoaJuridica();
@@ -331,7 +331,7 @@ TEST_F(TulvenaServico, AFailureInTheSecondInvoiceKeepsTheFirstOneOutAndMarked) {
 TEST_F(TulvenaServico, EachStateWriteIsCommittedOnItsOwn) {
   Itens(1, 1);
   Itens(2, 1);
-  db.RunScript(
+  db.RunSqlite(
       "CREATE TRIGGER TALVO_NFE.recusa BEFORE UPDATE ON NOTA_FISCAL WHEN NEW.ID_NOTA_FISCAL = 502 "
       "BEGIN SELECT RAISE(ABORT, 'nota fiscal bloqueada'); END");
   EXPECT_THROW(Imprime({1, 2}), rtl::Exception);

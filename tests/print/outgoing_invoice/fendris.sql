@@ -57,7 +57,7 @@ INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENC
          (9, 501, 9, 'SEBO', 1, '000', 'KG', 1, 5, 5, 12, 0, NULL),
          (10, 501, NULL, '.', 0, NULL, NULL, 0, 0, 0, 0, 0, NULL),
          (11, 501, NULL, 'LOTE 42', 0, NULL, NULL, 0, 0, 7.5, 0, 0, NULL),
-         (12, 501, NULL, NULL, 0, NULL, NULL, 0, 0, 0, 0, 25, 'Observação um' || char(13) || char(10) || 'linha dois');
+         (12, 501, NULL, NULL, 0, NULL, NULL, 0, 0, 0, 0, 25, 'Observação um' || CHR(13) || CHR(10) || 'linha dois');
 
 INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)
   VALUES (301, '77-1', 46402, 300), (302, '77-2', 46433, 300), (303, '77-3', 46433, 300), (304, '77-4', 46433, 300),

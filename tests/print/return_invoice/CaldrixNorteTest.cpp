@@ -70,7 +70,7 @@ TEST_F(CaldrixNorte, NumbersAtPrintAndPrintsThePageWhole) {
       "INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA VALUES (301, 1, 3, '2201', 58.5, 12, 7.02, 'ICMS DESTACADO NA NOTA "
       "FISCAL')");
   Executa(
-      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
+      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || CHR(13) || CHR(10) || "
       "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
   Imprime({1});
   ASSERT_EQ(f.Paginas(), 1u);
@@ -246,7 +246,7 @@ TEST_F(CaldrixNorte, DrawsANumberOnlyWhereTheStateWillBeWritten) {
 // no lock held.
 TEST_F(CaldrixNorte, AFailedBindingLeavesNothingWritten) {
   Controla("0");
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());

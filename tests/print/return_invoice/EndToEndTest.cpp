@@ -16,7 +16,7 @@ class ReturnEndToEnd : public DemoHost {
     ASSERT_EQ(Executa({"sql", "--db", Banco(),
                        QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
                                "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
-                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                "SELECT 90000 + i, 8011, 105, 1 FROM n")
                            .arg(quantos)})
                   .codigo,

@@ -44,7 +44,7 @@ class Palquena : public ::testing::Test {
   QString Documentos() {
     return f
         .Valor(
-            "SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || IFNULL(DOCUMENTO, ''), ' ') FROM "
+            "SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || NVL(DOCUMENTO, ''), ' ') FROM "
             "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)")
         .toString();
   }
@@ -319,7 +319,7 @@ TEST_F(Palquena, ACancelledSetupWritesNothing) {
 // A number that cannot be bound is rolled back: nothing written, no lock held, nothing printed.
 TEST_F(Palquena, AFailedBindingLeavesNothingWritten) {
   f.Controla("0");
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());

@@ -14,9 +14,9 @@ ReturnFixture::ReturnFixture() {
 }
 
 void ReturnFixture::Seleciona(std::initializer_list<int> devolucoes) {
-  db.RunScript("DELETE FROM temp.CLAUSULA_IN");
+  db.RunScript("DELETE FROM TALVO.CLAUSULA_IN");
   for (int id : devolucoes)
-    db.RunScript(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
+    db.RunScript(QString("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(id));
 }
 
 void ReturnFixture::ListaEm(int devolucao) {
@@ -101,9 +101,10 @@ int ReturnFixture::Mostrados(ui::DialogKind tipo) const {
 }
 
 QString ReturnFixture::Estado(int devolucao) {
-  return Valor(QString("SELECT SITUACAO || '/' || IFNULL(NUMERO_NOTA_ENTRADA, '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
-                       "WHERE ID_DEVOLUCAO_CLIENTE = %1")
-                   .arg(devolucao))
+  return Valor(
+             QString("SELECT SITUACAO || '/' || NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), '') FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                     "WHERE ID_DEVOLUCAO_CLIENTE = %1")
+                 .arg(devolucao))
       .toString();
 }
 

@@ -23,7 +23,7 @@ class SorvaneRuvet : public ::testing::Test {
   void MaisReferencias(int quantas) {
     for (int i = 1; i <= quantas; ++i)
       Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                      "CODIGO_CLIENTE, DATA_EMISSAO) VALUES (%1, %2, 1, 10, julianday('2026-12-02') - 2415018.5);"
+                      "CODIGO_CLIENTE, DATA_EMISSAO) VALUES (%1, %2, 1, 10, TO_DATE('2026-12-02', 'YYYY-MM-DD'));"
                       "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (%3, 1, %1)")
                   .arg(210 + i)
                   .arg(900 + i)

@@ -135,7 +135,7 @@ TEST_F(SorvaneTossin, ObservationRowTakesALinePerPieceAndCountsOnce) {
       "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
       "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (113, 11, 103, 1)");
   Executa(
-      "UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '  VER ANEXO' || char(13) || char(10) || 'DA NOTA  ' "
+      "UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = '  VER ANEXO' || CHR(13) || CHR(10) || 'DA NOTA  ' "
       "WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   ImprimeDevolucao(1);
   f.Confere({
@@ -167,7 +167,7 @@ TEST_F(SorvaneTossin, ReferencedInvoicesAtMostFive) {
     Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 5");
     for (int n = 0; n < caso.notas; ++n) {
       Executa(QString("INSERT OR IGNORE INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                      "DATA_EMISSAO) VALUES (%1, %2, 1, julianday('2026-11-0%3') - 2415018.5)")
+                      "DATA_EMISSAO) VALUES (%1, %2, 1, TO_DATE('2026-11-0%3', 'YYYY-MM-DD'))")
                   .arg(210 + n)
                   .arg(910 + n)
                   .arg(n + 1));

@@ -45,7 +45,7 @@ class Virtonel : public ::testing::Test {
         "INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
         "SEQUENCIAL_PRODUTO) VALUES (4, 201, 104)");
     Executa(
-        QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        QString("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
                 "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
                 "SELECT 1000 + i, 61, CASE WHEN %2 > 0 AND i >= %2 THEN 104 ELSE 101 END, 1, 1, 2 FROM n")
@@ -126,7 +126,7 @@ TEST_F(Virtonel, PrintsThePageWholeWithTheEntryInvoicesProperty) {
   f.Controla("1");
   Executa("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_ENTRADA = DATA_ENTRADA + 0.5 WHERE SEQUENCIAL_NOTA_ENTRADA = 301");
   Executa(
-      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || char(13) || char(10) || "
+      "UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'MERCADORIA AVARIADA' || CHR(13) || CHR(10) || "
       "'NA ENTREGA' WHERE ID_DEVOLUCAO_CLIENTE = 1");
   Imprime({1});
   ASSERT_EQ(f.Paginas(), 1u);
@@ -359,7 +359,7 @@ TEST_F(Virtonel, ThreeReturnsTakeConsecutiveNumbers) {
 // A number that cannot be bound to its return is rolled back with everything of it: nothing written,
 // the lock free, and the next print draws the same number.
 TEST_F(Virtonel, AFailedUpdateLeavesNothingWrittenAndTheLockFree) {
-  Executa(
+  f.db.RunSqlite(
       "CREATE TRIGGER TALVO_VEN.RECUSA BEFORE UPDATE ON DEVOLUCAO_CLIENTE BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   EXPECT_ANY_THROW(Imprime({1}));
   EXPECT_FALSE(talvo::BaseCompartilhada().InTransaction());
@@ -367,7 +367,7 @@ TEST_F(Virtonel, AFailedUpdateLeavesNothingWrittenAndTheLockFree) {
   EXPECT_EQ(f.Sequencia(), 100);
   EXPECT_TRUE(f.sink.documents.empty());
 
-  Executa("DROP TRIGGER TALVO_VEN.RECUSA");
+  f.db.RunSqlite("DROP TRIGGER TALVO_VEN.RECUSA");
   Imprime({1});
   EXPECT_EQ(f.Texto(3, 130), "101");
   EXPECT_EQ(f.Estado(1), "I/101");

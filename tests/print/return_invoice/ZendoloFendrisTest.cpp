@@ -28,7 +28,7 @@ class ZendoloFendris : public ::testing::Test {
                 .arg(QString(133, 'O') + "SETE777"));
     for (int i = 1; i <= 6; ++i) {
       Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                      "DATA_EMISSAO) VALUES (%1, %2, 1, julianday('2026-12-0%3') - 2415018.5)")
+                      "DATA_EMISSAO) VALUES (%1, %2, 1, TO_DATE('2026-12-0%3', 'YYYY-MM-DD'))")
                   .arg(210 + i)
                   .arg(900 + i)
                   .arg(i + 1));

@@ -236,7 +236,7 @@ class Brantel : public StandaloneFixture {
   }
   // `quantos` product rows of 10,00 from key `primeiro` on.
   void Itens(int quantos, int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI, IPI_VALOR, TIPO) "

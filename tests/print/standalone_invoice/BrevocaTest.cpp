@@ -19,12 +19,12 @@ class Brevoca : public StandaloneFixture {
   }
   // `quantos` items of one kind worth `valor` each, keys from `primeiro`, descriptions of `tamanho`.
   void Itens(const char* tipo, int quantos, double valor, int primeiro = 1, int tamanho = 10) {
-    Run(QString(
-            "WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
-            "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-            "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-            "SELECT i, 101, '%1', substr('%1' || i || replace(hex(zeroblob(%5)), '0', 'X'), 1, %5), 'UN', 1, %4, %4 "
-            "FROM n")
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
+                "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
+                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
+                "SELECT i, 101, '%1', substr('%1' || i || replace(RPAD('0', 2 * %5, '0'), '0', 'X'), 1, %5), 'UN', 1, "
+                "%4, %4 "
+                "FROM n")
             .arg(tipo)
             .arg(primeiro)
             .arg(quantos)

@@ -142,10 +142,10 @@ class CaldrixNorte : public StandaloneFixture {
 
   // Items of `tamanho`-character descriptions worth `valor` each, from key `primeiro` on: "D<key>XXX...".
   void Itens(int quantos, int tamanho = 10, double valor = 1, int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %2 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %2 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "DESCRICAO, CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) "
-                "SELECT i, 101, substr('D' || i || replace(hex(zeroblob(%3)), '0', 'X'), 1, %3), 'KG', %4 FROM n")
+                "SELECT i, 101, substr('D' || i || replace(RPAD('0', 2 * %3, '0'), '0', 'X'), 1, %3), 'KG', %4 FROM n")
             .arg(primeiro)
             .arg(quantos)
             .arg(tamanho)
@@ -176,7 +176,7 @@ TEST_F(CaldrixNorte, OneInvoiceOnOnePageUnderTheNumberDrawnAndWrittenBack) {
       "DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, "
       "ICMS) "
       "VALUES (1, 101, 10101, 'CONTRAFILÉ', 'KGS', '000', 10, 2.5, 10, 100, 12);"
-      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA ' || char(13) || char(10) || 'NA DOCA', "
+      "UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA ' || CHR(13) || CHR(10) || 'NA DOCA', "
       "OBSERVACOES_ADICIONAIS = 'PEDIDO 77' WHERE SEQUENCIAL_NOTA_SAIDA = 101");
   Imprime(Caldrix);
   EXPECT_EQ(responder.Shown().at(0).kind, ui::DialogKind::PrintDialog);
@@ -445,7 +445,8 @@ TEST_F(CaldrixNorte, NumbersOfPrintedAndOfficeControlledInvoices) {
 TEST_F(CaldrixNorte, AnInvoicePrintedMeanwhileKeepsItsNumber) {
   Itens(1);
   Nota(102, 4568);
-  Run("CREATE TRIGGER TALVO_MAT.outra_estacao AFTER UPDATE OF NOTA_SAIDA ON NOTA_SAIDA "
+  db.RunSqlite(
+      "CREATE TRIGGER TALVO_MAT.outra_estacao AFTER UPDATE OF NOTA_SAIDA ON NOTA_SAIDA "
       "WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 101 BEGIN "
       "UPDATE NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 777 WHERE SEQUENCIAL_NOTA_SAIDA = 102; END");
   Imprime(Caldrix, {101, 102});

@@ -23,11 +23,11 @@ class Caldrix : public StandaloneFixture {
   }
   // `quantos` items of 10,00 numbered from 1, the first one's description of `primeira` characters.
   void Itens(int quantos, int primeira = 10, int chave = 101) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS) "
-                "SELECT %3 * 1000 + i, %3, i, CASE WHEN i = 1 THEN substr('D1' || replace(hex(zeroblob(%2)), '0', "
+                "SELECT %3 * 1000 + i, %3, i, CASE WHEN i = 1 THEN substr('D1' || replace(RPAD('0', 2 * %2, '0'), '0', "
                 "'X'), 1, %2) ELSE 'ITEM ' || i END, '000', 'KG', 2, 1.5, 5, 10, 12 FROM n")
             .arg(quantos)
             .arg(primeira)
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A continuation row of a description counts on the page it lands on, also after a break.
 TEST_F(Caldrix, DescriptionRowsCountOnThePageTheyLandOn) {
   Itens(27);
-  Run("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ITEM 14' || substr(replace(hex(zeroblob(40)), '0', 'Y'), "
+  Run("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ITEM 14' || substr(replace(RPAD('0', 80, '0'), '0', 'Y'), "
       "1, 34) WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 101014");
   Imprime();
   ASSERT_EQ(Paginas(), 3u);

@@ -98,7 +98,7 @@ class Marvosk : public StandaloneFixture {
         "DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO");
   }
   void Produtos(int quantos, int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, TIPO) "
@@ -108,7 +108,7 @@ class Marvosk : public StandaloneFixture {
   }
   // Services "SERVICO <key>" (or a description of `tamanho` characters) of a value, with IRRF.
   void Servicos(int quantos, int primeiro = 101, double valor = 100, double irrf = 0, int tamanho = 0) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %1 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "DESCRICAO, VALOR_TOTAL, IRRF, TIPO) "
                 "SELECT i, 101, %5, %3, %4, 'S' FROM n")
@@ -116,7 +116,7 @@ class Marvosk : public StandaloneFixture {
             .arg(primeiro)
             .arg(valor)
             .arg(irrf)
-            .arg(tamanho ? QString("substr('S' || i || replace(hex(zeroblob(%1)), '0', 'Y'), 1, %1)").arg(tamanho)
+            .arg(tamanho ? QString("substr('S' || i || replace(RPAD('0', 2 * %1, '0'), '0', 'Y'), 1, %1)").arg(tamanho)
                          : QString("'SERVICO ' || i")));
   }
   void Imprime(bool previa = true) {
@@ -467,11 +467,12 @@ TEST_F(Marvosk, TrumbeloCancelledDialogOpensNothing) {
 TEST_F(Marvosk, TitlesAlongTheirLines) {
   Produtos(1);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
       "DATA_VENCIMENTO, VALOR) SELECT 400 + i, i, 1, 45000 + i, 1000 * i FROM n;"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-      "SELECT 400 + i, 101 FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) SELECT i "
+      "SELECT 400 + i, 101 FROM (WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+      "SELECT i "
       "FROM n)");
   Imprime();
   QStringList titulos;

@@ -26,7 +26,7 @@ class Iltrova : public StandaloneFixture {
   }
   // `quantos` rows of 10,00 of a kind, numbered from `primeiro`.
   void Itens(int quantos, const QString& tipo = "P", int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %3 UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %3 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %3 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %3 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, TIPO, ISS) "

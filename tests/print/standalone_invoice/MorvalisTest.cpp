@@ -18,7 +18,7 @@ class Morvalis : public StandaloneFixture {
   void Titulos(int quantos) {
     Run(QString(
             "DELETE FROM TALVO_FIN.TITULO_RECEBER; DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
             "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
             "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) "
             "SELECT 300 + i, '1234567-' || substr('0' || i, -2), 1, 45000 + i, 110 FROM n;"

@@ -27,7 +27,7 @@ class Palquena : public StandaloneFixture {
   }
   // `quantos` items of 10,00 with product codes from 1.
   void Itens(int quantos, int chave = 101) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS) "
@@ -51,7 +51,7 @@ class Palquena : public StandaloneFixture {
   }
   QString Estado() {
     return Valor(
-               "SELECT NOTA_SAIDA || SITUACAO || ifnull(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+               "SELECT NOTA_SAIDA || SITUACAO || NVL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
                "WHERE SEQUENCIAL_NOTA_SAIDA = 101")
         .toString();
   }
@@ -235,7 +235,8 @@ TEST_F(Palquena, TheNumberIsCommittedBeforeTheLayout) {
 
 TEST_F(Palquena, AFailedNumberingRollsBackAndPrintsNothing) {
   Itens(1);
-  Run("CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
+  db.RunSqlite(
+      "CREATE TRIGGER TALVO_MAT.RECUSA BEFORE UPDATE OF SITUACAO ON NOTA_SAIDA BEGIN SELECT RAISE(ABORT, 'recusa'); "
       "END");
   Seleciona({101});
   EXPECT_ANY_THROW(talvo::ImprimeNotaAvulsaPalquena(&form, form.RDprint));

@@ -223,7 +223,7 @@ TEST_F(Quelbra, BodyObservationOnOneOrTwoLines) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
   for (int tamanho : {120, 121, 150, 151}) {
     sink.documents.clear();
-    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = substr('A' || replace(hex(zeroblob(300)), '0', "
+    Run(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = substr('A' || replace(RPAD('0', 600, '0'), '0', "
                 "'B'), 1, %1)")
             .arg(tamanho));
     Imprime();
@@ -236,7 +236,7 @@ TEST_F(Quelbra, BodyObservationOnOneOrTwoLines) {
 // company 60 prints its order.
 TEST_F(Quelbra, TheLinesOfCompaniesSixAndSixty) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', CODIGO_EMPRESA = 6, SEQUENCIAL_PEDIDO = 880, "
-      "OBSERVACOES_ADICIONAIS = substr(replace(hex(zeroblob(90)), '0', 'O'), 1, 90)");
+      "OBSERVACOES_ADICIONAIS = substr(replace(RPAD('0', 180, '0'), '0', 'O'), 1, 90)");
   Imprime();
   EXPECT_EQ(Texto(61, 1), QString(80, 'O'));
   EXPECT_EQ(Texto(62, 1), QString(10, 'O'));

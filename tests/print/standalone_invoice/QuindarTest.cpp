@@ -18,12 +18,12 @@ class Quindar : public StandaloneFixture {
   }
   // `quantos` items of one kind worth `valor` each, numbered from `primeiro`.
   void Itens(const char* tipo, int quantos, double valor, int primeiro = 1, int tamanho = 10, double irrf = 0) {
-    Run(QString(
-            "WITH RECURSIVE n(i) AS (SELECT %2 UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
-            "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-            "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF) "
-            "SELECT i, 101, '%1', substr('%6' || i || replace(hex(zeroblob(%5)), '0', 'X'), 1, %5), 'UN', 1, %4, %4, "
-            "%7 FROM n")
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %2 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2 + %3 - 1) "
+                "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
+                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF) "
+                "SELECT i, 101, '%1', substr('%6' || i || replace(RPAD('0', 2 * %5, '0'), '0', 'X'), 1, %5), 'UN', 1, "
+                "%4, %4, "
+                "%7 FROM n")
             .arg(tipo)
             .arg(primeiro)
             .arg(quantos)
@@ -119,9 +119,9 @@ TEST_F(Quindar, MoreThanTwentyObservationLinesAreRefused) {
       "UPDATE TALVO_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1;"
       "UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 10101, CODIGO_SITUACAO_TRIBUTARIA = '000';"
       "INSERT INTO TALVO_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 2);"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
       "INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
-      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) SELECT 1, 2, 1, '000', i || substr(replace(hex(zeroblob(300)), '0', "
+      "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) SELECT 1, 2, 1, '000', i || substr(replace(RPAD('0', 600, '0'), '0', "
       "'O'), "
       "1, 300) FROM n");
   EXPECT_THROW(Imprime(), rtl::EAbort);  // 7 observations of three lines

@@ -28,7 +28,7 @@ class Selvaro : public StandaloneFixture {
   }
   // `quantos` items of 10,00 each, numbered from `primeiro`.
   void Itens(int quantos, int primeiro = 1) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %2 - 1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT %1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1 + %2 - 1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
                 "SELECT i, 101, 'ITEM ' || i, 'KG', 1, 10, 10 FROM n")
@@ -85,7 +85,7 @@ TEST_F(Selvaro, OnePageAsThePrinterReceivesIt) {
   ASSERT_EQ(impressora.Runs(), 1);
   ComparaGolden("selvaro_one_page.prn");
   EXPECT_EQ(Linhas().size(), 36);
-  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || IFNULL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4567I");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || NVL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4567I");
   EXPECT_EQ(Sequencia(1).toInt(), 4000) << "the stored number leaves the sequence alone";
 }
 
@@ -145,7 +145,7 @@ TEST_F(Selvaro, DueDatesWithTheirHeadingAndTheFormLength) {
 // A form without items carries 0,00 out and the next brings nothing in, yet keeps its 36 lines.
 TEST_F(Selvaro, AFormWithoutItemsBringsNothingInAndKeepsItsLength) {
   Itens(12);
-  Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14) "
+  Run("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 14) "
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) "
       "SELECT 101, 'CO', 1, i FROM n;"
       "DELETE FROM TALVO_FIN.TITULO_RECEBER");
@@ -190,7 +190,7 @@ TEST_F(Selvaro, TheNumberFromTheSequenceOrARefusal) {
   Run("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
   Imprime();
   EXPECT_EQ(Linhas()[3], LinhaNumero("4001"));
-  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || IFNULL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4001IU");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || NVL(SERIE, '') FROM TALVO_MAT.NOTA_SAIDA").toString(), "4001IU");
   EXPECT_EQ(Sequencia(1).toInt(), 4001);
 
   Imprime();

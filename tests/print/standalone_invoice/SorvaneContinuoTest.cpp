@@ -33,11 +33,11 @@ class SorvaneContinuo : public StandaloneFixture {
   }
   // `quantos` items of 10,00 numbered from 1, the first one's description of `primeira` characters.
   void Itens(int quantos, int primeira = 6) {
-    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+    Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI) "
-                "SELECT 101000 + i, 101, i, CASE WHEN i = 1 THEN substr('D1' || replace(hex(zeroblob(%2)), '0', "
+                "SELECT 101000 + i, 101, i, CASE WHEN i = 1 THEN substr('D1' || replace(RPAD('0', 2 * %2, '0'), '0', "
                 "'X'), 1, %2) ELSE 'ITEM ' || i END, '000', 'KG', 2, 1.5, 5, 10, 12, 5 FROM n")
             .arg(quantos)
             .arg(primeira));
@@ -344,7 +344,7 @@ TEST_F(SorvaneContinuo, NcmLegendOfEachForm) {
             "%1, %1);")
             .arg(n + 10));
   Itens(1);
-  Run("WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 19) "
+  Run("WITH RECURSIVE n(i) AS (SELECT 11 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 19) "
       "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
       "DESCRICAO, VALOR_TOTAL) SELECT 200 + i, 101, i, 'X', 1 FROM n");
   // Ten rows: the item without a product has none of its own.

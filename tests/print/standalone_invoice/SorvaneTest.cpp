@@ -161,8 +161,8 @@ TEST_P(Dispatch, TheHighestCompanyOfTheSelectionDecides) {
             .arg(chave));
     chaves.push_back(chave);
   }
-  Run("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
-  for (int chave : chaves) Run(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
+  Run("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
+  for (int chave : chaves) Run(QString("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
   form.RDprint->UsaGerenciadorImpr = false;
   bool abortada = false;
   try {

@@ -19,8 +19,8 @@ QVariant StandaloneFixture::Sequencia(int empresa) {
 }
 
 void StandaloneFixture::Seleciona(std::initializer_list<int> chaves) {
-  Run("DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = 0");
-  for (int chave : chaves) Run(QString("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
+  Run("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
+  for (int chave : chaves) Run(QString("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(chave));
 }
 
 void StandaloneFixture::Nota(int chave, int numero) {
@@ -33,10 +33,10 @@ void StandaloneFixture::Nota(int chave, int numero) {
 
 void StandaloneFixture::Itens(int chave, int quantos, int tamanho) {
   Run(QString(
-          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+          "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
           "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, "
           "CODIGO_UNIDADE_MEDIDA, VALOR_TOTAL) "
-          "SELECT %1 * 1000 + i, %1, substr(replace(hex(zeroblob(%3)), '0', 'X'), 1, %3), 'KG', 1 FROM n")
+          "SELECT %1 * 1000 + i, %1, substr(replace(RPAD('0', 2 * %3, '0'), '0', 'X'), 1, %3), 'KG', 1 FROM n")
           .arg(chave)
           .arg(quantos)
           .arg(tamanho));

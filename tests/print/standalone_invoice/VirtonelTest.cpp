@@ -28,12 +28,12 @@ class Virtonel : public StandaloneFixture {
   // `quantos` items of 10,00 numbered from 1, each description of `tamanho` characters.
   void Itens(int quantos, int tamanho = 0, int chave = 101) {
     Run(QString("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = %3;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                 "INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
                 "CODIGO_PRODUTO, DESCRICAO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
                 "VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI, IPI_VALOR) "
                 "SELECT %3 * 1000 + i, %3, i, CASE WHEN %2 = 0 THEN 'ITEM ' || i ELSE substr('ITEM ' || i || "
-                "replace(hex(zeroblob(%2)), '0', 'X'), 1, %2) END, "
+                "replace(RPAD('0', 2 * %2, '0'), '0', 'X'), 1, %2) END, "
                 "'000', 'KG', 2, 5, 10, 12, 5, 0.5 FROM n")
             .arg(quantos)
             .arg(tamanho)
@@ -122,7 +122,7 @@ class Virtonel : public StandaloneFixture {
         << "page " << pagina << Diferencas(PaginaEstilos(pagina), esperada);
   }
   QString Gravado(int chave = 101) {
-    return Valor(QString("SELECT NOTA_SAIDA || '/' || SITUACAO || '/' || IFNULL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
+    return Valor(QString("SELECT NOTA_SAIDA || '/' || SITUACAO || '/' || NVL(UF, '-') FROM TALVO_MAT.NOTA_SAIDA "
                          "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                      .arg(chave))
         .toString();
@@ -200,7 +200,8 @@ TEST_F(Virtonel, AFailureInsideTheTransactionLeavesNothingWritten) {
   Itens(1);
   Nota(102, 0);
   Itens(1, 6, 102);
-  Run("CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = "
+  db.RunSqlite(
+      "CREATE TEMP TRIGGER falha BEFORE UPDATE ON NOTA_SAIDA WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 102 AND NEW.SITUACAO = "
       "'I' "
       "BEGIN SELECT RAISE(ABORT, 'falha de escrita'); END");
   EXPECT_THROW(Imprime(talvo::ImprimeNotaAvulsaVirtonel, {101, 102}), rtl::Exception);
