@@ -283,9 +283,10 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     // DECODE matches NULL with NULL, as SQLite's IS and the server's IS NOT DISTINCT FROM do.
     Node c;
     c.kind = Node::Case;
+    const Seq expr = engine_ == Engine::Postgres ? DecodedAsSearched(args[0], args[1], ColumnTypes()) : args[0];
     int k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"));
+      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(expr) << Node::Word(QStringLiteral("IS"));
       if (engine_ == Engine::Postgres)
         c.kids << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("DISTINCT"))
                << Node::Word(QStringLiteral("FROM"));

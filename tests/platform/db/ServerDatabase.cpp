@@ -34,9 +34,10 @@ ServerDatabase::ServerDatabase() {
   connection_ = Connect(conninfo_ + QStringLiteral(" dbname=") + name_);
   // The runtime goes in as the driver installs it: one text, in a transaction.
   Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  Run(QStringLiteral("SET search_path = pg_temp, %1; SET talvo.application_user = 'talvo_user';"
+  Run(QStringLiteral("SET search_path = pg_temp, %1; SET %2 = 'talvo_user';"
                      "CREATE TEMP TABLE DUAL (DUMMY varchar(1)); INSERT INTO DUAL VALUES ('X');")
-          .arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
+          .arg(QLatin1String(db::dialect::kPostgresRuntimeSchema),
+               QLatin1String(db::dialect::kApplicationUserSetting)));
 }
 
 ServerDatabase::~ServerDatabase() {
@@ -62,16 +63,21 @@ PGresult* ServerDatabase::Exec(PGconn* connection, const QString& sql) {
 
 void ServerDatabase::Run(const QString& sql) { PQclear(Exec(connection_, sql)); }
 
-ServerDatabase::Cell ServerDatabase::One(const QString& sql) {
+QVector<ServerDatabase::Row> ServerDatabase::Rows(const QString& sql) {
   PGresult* r = Exec(connection_, sql);
-  Cell cell;
-  if (PQntuples(r) < 1 || PQnfields(r) < 1) {
-    PQclear(r);
-    throw std::runtime_error("no rows: " + sql.toStdString());
+  QVector<Row> rows;
+  for (int i = 0; i < PQntuples(r); ++i) {
+    Row row;
+    for (int j = 0; j < PQnfields(r); ++j)
+      row.push_back({bool(PQgetisnull(r, i, j)), PQftype(r, j), QString::fromUtf8(PQgetvalue(r, i, j))});
+    rows.push_back(row);
   }
-  cell.null = PQgetisnull(r, 0, 0);
-  cell.type = PQftype(r, 0);
-  cell.text = QString::fromUtf8(PQgetvalue(r, 0, 0));
   PQclear(r);
-  return cell;
+  return rows;
+}
+
+ServerDatabase::Cell ServerDatabase::One(const QString& sql) {
+  const QVector<Row> rows = Rows(sql);
+  if (rows.isEmpty() || rows[0].isEmpty()) throw std::runtime_error("no rows: " + sql.toStdString());
+  return rows[0][0];
 }
