@@ -142,7 +142,7 @@ void PgConnection::Prepare() {
       if (lost_ || i + 1 == zones.size()) throw;
     }
   }
-  Control("SELECT set_config('talvo.application_user', $1, false)", {user_.toUtf8()});
+  Control("SELECT set_config($1, $2, false)", {dialect::kApplicationUserSetting, user_.toUtf8()});
   SetLockTimeout(lockTimeout_);
   postgres::BeforeStatement();
   Result tables(PQexec(conn_, postgres::kPrivateTables));
