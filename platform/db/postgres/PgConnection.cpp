@@ -132,7 +132,12 @@ void PgConnection::Prepare() {
   QStringList path{QStringLiteral("pg_temp")};
   for (const QString& schema : dialect::Schemas()) path << schema.toLower();
   path << QString::fromLatin1(dialect::kPostgresRuntimeSchema);
-  Control("SELECT set_config('search_path', $1, false)", {path.join(QStringLiteral(", ")).toUtf8()});
+  // Dates as texts are read day first, as the plants' Oracle sessions read them; they are written in ISO form,
+  // which the driver reads back.
+  Control(
+      "SELECT set_config('search_path', $1, false), set_config($2, $3, false), "
+      "set_config('DateStyle', 'ISO, DMY', false)",
+      {path.join(QStringLiteral(", ")).toUtf8(), dialect::kApplicationUserSetting, user_.toUtf8()});
   const QList<QByteArray> zones = ZoneSettings();
   for (int i = 0; i < zones.size(); ++i) {
     try {
@@ -142,7 +147,6 @@ void PgConnection::Prepare() {
       if (lost_ || i + 1 == zones.size()) throw;
     }
   }
-  Control("SELECT set_config($1, $2, false)", {dialect::kApplicationUserSetting, user_.toUtf8()});
   SetLockTimeout(lockTimeout_);
   postgres::BeforeStatement();
   Result tables(PQexec(conn_, postgres::kPrivateTables));
