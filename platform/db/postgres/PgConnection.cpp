@@ -117,6 +117,8 @@ std::unique_ptr<PgConnection> PgConnection::Open(const QString& conninfo, const 
     PQfinish(conn);
     throw EDatabaseError(why);
   }
+  // The server's notices (an IF NOT EXISTS that skipped) would go to the host's error output: they are dropped.
+  PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
   std::unique_ptr<PgConnection> c(new PgConnection(conn, user));
   c->Prepare();
   return c;
