@@ -118,7 +118,8 @@ std::unique_ptr<PgConnection> PgConnection::Open(const QString& conninfo, const 
     throw EDatabaseError(why);
   }
   // The server's notices (an IF NOT EXISTS that skipped) would go to the host's error output: they are dropped.
-  PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      conn, [](void*, const char*) {}, nullptr);
   std::unique_ptr<PgConnection> c(new PgConnection(conn, user));
   c->Prepare();
   return c;
@@ -554,6 +555,7 @@ void PgConnection::Rollback() {
   explicit_ = false;
   beginPending_ = false;
   // A session lost took its transaction with it: nothing is left to roll back.
+  if (PQstatus(conn_) == CONNECTION_BAD) lost_ = true;
   if (lost_ || PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
   Control("ROLLBACK");
   ApplyPending();

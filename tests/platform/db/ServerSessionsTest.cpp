@@ -160,6 +160,29 @@ TEST(ServerSessions, ADatabaseIsReachedByItsURIToo) {
   EXPECT_EQ(First(*c, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
 }
 
+// A server of the test's own, stopped at once (tools/pg-server stop: an immediate shutdown) in the middle of a
+// transaction: the next statement says the connection was lost, a new log-on that the server is down.
+TEST(ServerSessions, AServerStoppedAtOnceIsNamedBothMidTransactionAndAtTheNextLogOn) {
+  QTemporaryDir folder;
+  const auto server = [&](const char* what) {
+    return QProcess::execute(QStringLiteral(TALVO_SOURCE_DIR "/tools/pg-server"), {what, folder.path()});
+  };
+  ASSERT_EQ(server("start"), 0);
+  QFile file(folder.filePath("conninfo"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString conninfo = QString::fromUtf8(file.readAll()).trimmed();
+  const auto c = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+  c->StartTransaction();
+  c->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)", kNone);
+  ASSERT_EQ(server("stop"), 0);
+  const QString lost = Refusal([&] { c->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 2)", kNone); });
+  EXPECT_THAT(lost.toStdString(), HasSubstr("the connection to the database server was lost"));
+  EXPECT_THAT(lost.toStdString(), HasSubstr("nothing of it was written"));
+  EXPECT_EQ(Refusal([&] { c->Rollback(); }), QString());
+  EXPECT_THAT(Refusal([&] { db::PgConnection::Open(conninfo, QStringLiteral("talvo_user")); }).toStdString(),
+              HasSubstr("down or unreachable"));
+}
+
 TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
   ServerDb server;
   const auto one = server.Connect();
