@@ -1,58 +1,13 @@
 #include "standin/DeclaredLimits.h"
 
-#include "platform/db/dialect/ScriptStatements.h"
+#include "standin/DdlText.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace standin {
 namespace {
-
-// The end of a comment or a quoted text that starts at `i`, or `i` when none starts there.
-qsizetype Skip(const QString& s, qsizetype i) {
-  if (s.mid(i, 2) == u"--") {
-    const qsizetype end = s.indexOf(u'\n', i);
-    return end < 0 ? s.size() : end;
-  }
-  if (s[i] == u'\'' || s[i] == u'"') {
-    const qsizetype end = db::dialect::QuotedEnd(s, i);
-    return end < 0 ? s.size() : end;
-  }
-  return i;
-}
-
-// The column definitions and table constraints between the parentheses that open at `open`, each
-// without its comments; `close` is set to the closing parenthesis.
-QStringList Items(const QString& s, qsizetype open, qsizetype& close) {
-  QStringList items;
-  QString item;
-  int depth = 0;
-  for (qsizetype i = open + 1; i < s.size(); ++i) {
-    const qsizetype past = Skip(s, i);
-    if (past != i) {
-      if (s[i] != u'-') item += s.mid(i, past - i);
-      i = past - 1;
-      continue;
-    }
-    const QChar c = s[i];
-    if (c == u'(') ++depth;
-    if (c == u')' && depth-- == 0) {
-      close = i;
-      items << item;
-      return items;
-    }
-    if (c == u',' && depth == 0) {
-      items << item;
-      item.clear();
-    } else {
-      item += c;
-    }
-  }
-  throw std::runtime_error("stand-in schema: a CREATE TABLE without its closing parenthesis");
-}
 
 // The CHECK of one column definition, or "" when its type declares no limit.
 QString CheckOf(const QString& table, const QString& definition) {
@@ -82,7 +37,7 @@ std::string WithDeclaredLimits(const std::string& ddl) {
   QString out;
   qsizetype done = 0;
   for (qsizetype i = 0; i < s.size();) {
-    const qsizetype past = Skip(s, i);
+    const qsizetype past = ddl::Skip(s, i);
     if (past != i) {
       i = past;
       continue;
@@ -94,7 +49,7 @@ std::string WithDeclaredLimits(const std::string& ddl) {
     }
     qsizetype close = 0;
     QStringList checks;
-    for (const QString& item : Items(s, m.capturedEnd() - 1, close))
+    for (const QString& item : ddl::Items(s, m.capturedEnd() - 1, close))
       if (const QString check = CheckOf(m.captured(1).toUpper(), item); !check.isEmpty()) checks << check;
     out += s.mid(done, close - done);
     for (const QString& check : checks) out += ",\n    " + check;

@@ -13,6 +13,8 @@ Fixture::Fixture() {
     throw std::runtime_error("opening the stand-in: " + message);
   }
   try {
+    functions_.user = QStringLiteral("TALVO");
+    db::sqlite::RegisterFunctions(db_, &functions_);
     Install(db_);
     CreateSchema(db_);
   } catch (...) {

@@ -3,10 +3,10 @@
 // installed and the DDL run; a test fills just the rows it needs with small scripts in SQLite's own dialect.
 // Tests of the library use standin::DbFixture, whose scripts are the application's.
 
+#include "platform/db/sqlite/Functions.h"
+
 #include <QString>
 #include <QVariant>
-
-struct sqlite3;
 
 namespace standin {
 
@@ -29,6 +29,7 @@ class Fixture {
 
  private:
   sqlite3* db_ = nullptr;
+  db::sqlite::FunctionContext functions_;  // the routines' bodies call the dialect's functions
 };
 
 }  // namespace standin

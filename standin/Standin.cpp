@@ -11,8 +11,8 @@ namespace standin {
 void Install(sqlite3* db) {
   RegisterSqlBodiedRoutines(db);
   RegisterSessionRoutines(db);
-  RegisterTextRoutines(db);
   RegisterLimitRoutines(db);
+  RegisterLotRoutines(db);
 }
 
 void CreateSchema(sqlite3* db) {

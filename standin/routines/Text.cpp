@@ -1,13 +1,13 @@
-// talvo.formata_rg_inscricao: a state registration laid out with its state's mask for print.
+// talvo.formata_rg_inscricao: a state registration laid out with its state's mask for print. Its body is
+// SQL made from the table of masks, so that both engines run the same text.
 
 #include "standin/routines/Routines.h"
 
-#include "standin/Sqlite.h"
-
-#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <string>
 
 namespace standin {
 namespace {
@@ -22,40 +22,43 @@ const std::map<QString, QString>& Masks() {
   return masks;
 }
 
-QString Text(sqlite3_value* value) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-  return text ? QString::fromUtf8(text) : QString();
+// The registration I laid out with `mask`: its runs of digits and the mask's other characters, in order.
+QString Layout(const QString& mask) {
+  QStringList parts;
+  int next = 1;
+  for (qsizetype i = 0; i < mask.size();) {
+    qsizetype j = i;
+    while (j < mask.size() && (mask[j] == u'#') == (mask[i] == u'#')) ++j;
+    if (mask[i] == u'#') {
+      parts << QStringLiteral("SUBSTR(I, %1, %2)").arg(next).arg(j - i);
+      next += int(j - i);
+    } else {
+      parts << u'\'' + mask.mid(i, j - i) + u'\'';
+    }
+    i = j;
+  }
+  return parts.join(QStringLiteral(" || "));
 }
 
 // A registration that is not all digits ("ISENTO", one already masked), or whose digits do not fit the
-// state's mask, is printed as stored.
-QString Formata(const QString& inscricao, const QString& uf) {
-  const QString stored = inscricao.trimmed();
-  const auto mask = Masks().find(uf.trimmed().toUpper());
-  if (mask == Masks().end() || stored.isEmpty() || !stored.contains(QRegularExpression("^[0-9]+$"))) return stored;
-  if (stored.size() != mask->second.count('#')) return stored;
-  QString result;
-  qsizetype next = 0;
-  for (QChar c : mask->second) result += c == '#' ? stored[next++] : c;
-  return result;
-}
-
-void FormataRgInscricao(sqlite3_context* context, int, sqlite3_value** argv) {
-  const QString result = Formata(Text(argv[0]), Text(argv[2]));
-  if (result.isEmpty()) {
-    sqlite3_result_null(context);  // empty text is NULL, as in the application's database
-    return;
-  }
-  const QByteArray utf8 = result.toUtf8();
-  sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+// state's mask, is printed as stored; blank, it is NULL.
+std::string Body() {
+  QString cases;
+  for (const auto& [uf, mask] : Masks())
+    cases +=
+        QStringLiteral(" WHEN U = '%1' AND LENGTH(I) = %2 THEN %3").arg(uf).arg(mask.count(u'#')).arg(Layout(mask));
+  return QStringLiteral(
+             "SELECT CASE WHEN LENGTH(TRANSLATE(I, 'x0123456789', 'x')) > 0 THEN I%1 ELSE I END"
+             "  FROM (SELECT TRIM(:1) I, UPPER(TRIM(:3)) U)")
+      .arg(cases)
+      .toStdString();
 }
 
 }  // namespace
 
-void RegisterTextRoutines(sqlite3* db) {
-  const int rc = sqlite3_create_function_v2(db, "TALVO__FORMATA_RG_INSCRICAO", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                            nullptr, FormataRgInscricao, nullptr, nullptr, nullptr);
-  Check(db, rc, "registering TALVO__FORMATA_RG_INSCRICAO");
+SqlRoutine FormataRgInscricaoRoutine() {
+  static const std::string body = Body();
+  return {"TALVO.FORMATA_RG_INSCRICAO", {"VARCHAR2", "VARCHAR2", "VARCHAR2"}, "VARCHAR2", {body.c_str()}};
 }
 
 }  // namespace standin

@@ -58,5 +58,13 @@ CREATE TABLE TALVO_FIS.INCONSISTENCIA_CONTABILIZACAO (
     DESCRICAO_ERRO  VARCHAR2(4000)
 );
 
--- The inconsistencies the online accounting found and not yet reset, in the same columns.
-CREATE TABLE TALVO_FIS.INCONSISTENCIA_PENDENTE AS SELECT * FROM TALVO_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE 0;
+-- The inconsistencies the online accounting found and not yet reset, in the same columns (declared, not
+-- copied: a table made AS SELECT would lose their types and lengths).
+CREATE TABLE TALVO_FIS.INCONSISTENCIA_PENDENTE (
+    CODIGO_EMPRESA  NUMBER,
+    DATA            DATE,
+    CHAVE           NUMBER,
+    ESPECIE         VARCHAR2(30),
+    DOCUMENTO       VARCHAR2(30),
+    DESCRICAO_ERRO  VARCHAR2(4000)
+);

@@ -1,6 +1,7 @@
 // The stored routines the library calls, on the stand-in's tables.
 
 #include "platform/db/dialect/SchemaNames.h"
+#include "platform/db/sqlite/Functions.h"
 #include "standin/Fixture.h"
 #include "standin/Standin.h"
 
@@ -156,6 +157,8 @@ TEST(SqlRoutine, AFailingBodyFailsTheCallingStatement) {
 TEST(SqlRoutine, PreparedBodiesFollowTheDataAndCloseWithTheConnection) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  db::sqlite::FunctionContext functions;
+  db::sqlite::RegisterFunctions(db, &functions);
   standin::Install(db);
   standin::CreateSchema(db);
   auto text = [db](const char* sql) {

@@ -37,20 +37,39 @@ int Term(const Seq& s, int k) {
   return j;
 }
 
-// SQLite takes at most 127 arguments to a function: a longer chain concatenates in runs, and the runs
-// in turn, so that the calls nest only as deep as the chain's length has digits in base 100.
-Seq ConcatCall(const QVector<Seq>& operands) {
+const QString kConcat = QStringLiteral("ORA_CONCAT");
+
+// A literal, a parameter or a concatenation is a text already (or takes the text type on the server).
+bool IsText(const Seq& operand) {
+  if (operand.size() == 2 && IsCallAt(operand, 0) && operand[0].IsName(1) && operand[0].parts[0] == kConcat)
+    return true;
+  return operand.size() == 1 && operand[0].kind == Node::Leaf &&
+         (operand[0].tok.kind == TokenKind::String || operand[0].tok.kind == TokenKind::Param ||
+          operand[0].tok.IsWord("NULL"));
+}
+
+// SQLite and the server take at most 127 and 100 arguments to a function: a longer chain concatenates
+// in runs, and the runs in turn, so that the calls nest only as deep as the chain's length has digits in
+// base 100.
+Seq ConcatCall(const QVector<Seq>& operands, Engine engine) {
   constexpr int kRun = 100;
-  if (operands.size() <= kRun)
-    return {Node::MakeName({QStringLiteral("ORA_CONCAT")}), Node::MakeGroup(JoinSeqs(operands, ","))};
+  if (operands.size() <= kRun) {
+    QVector<Seq> args = operands;
+    if (engine == Engine::Postgres) {
+      for (Seq& a : args) {
+        if (!IsText(a)) a = {Node::MakeName({QStringLiteral("ORA_TEXT")}), Node::MakeGroup(a)};
+      }
+    }
+    return {Node::MakeName({kConcat}), Node::MakeGroup(JoinSeqs(args, ","))};
+  }
   QVector<Seq> runs;
-  for (int i = 0; i < operands.size(); i += kRun) runs.push_back(ConcatCall(operands.mid(i, kRun)));
-  return ConcatCall(runs);
+  for (int i = 0; i < operands.size(); i += kRun) runs.push_back(ConcatCall(operands.mid(i, kRun), engine));
+  return ConcatCall(runs, engine);
 }
 
 }  // namespace
 
-Seq RewriteConcatenation(const Seq& s) {
+Seq RewriteConcatenation(const Seq& s, Engine engine) {
   bool any = false;
   for (const Node& n : s) any = any || n.IsSymbol("||");
   if (!any) return s;
@@ -87,7 +106,7 @@ Seq RewriteConcatenation(const Seq& s) {
       if (ops[k].IsSymbol("||")) {
         QVector<Seq> operands{acc};
         while (k < ops.size() && ops[k].IsSymbol("||")) operands.push_back(terms[++k]);
-        acc = ConcatCall(operands);
+        acc = ConcatCall(operands, engine);
       } else {
         Seq grouped = acc;
         grouped.push_back(ops[k]);

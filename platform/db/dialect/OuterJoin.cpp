@@ -64,7 +64,7 @@ bool HasOuterMark(const Seq& seq) {
   return found;
 }
 
-Seq ApplyOuterJoins(const Seq& select, const Scope& scope) {
+Seq ApplyOuterJoins(const Seq& select, const Scope& scope, Engine engine) {
   const SelectShape shape = ShapeOf(select);
   if (shape.where < 0) {
     if (HasOuterMark(select)) throw Refuse(QStringLiteral("mark outside a WHERE clause"));
@@ -127,7 +127,9 @@ Seq ApplyOuterJoins(const Seq& select, const Scope& scope) {
   QSet<int> placed;
   for (int i = 0; i < items.size(); ++i) {
     if (optional[i]) continue;
-    if (!from.isEmpty()) from.push_back(Node::Sym(QStringLiteral(",")));
+    if (!from.isEmpty() && engine == Engine::Sqlite) from.push_back(Node::Sym(QStringLiteral(",")));
+    if (!from.isEmpty() && engine == Engine::Postgres)
+      from << Node::Word(QStringLiteral("CROSS")) << Node::Word(QStringLiteral("JOIN"));
     from += items[i].source;
     if (!items[i].alias.isEmpty()) from.push_back(Node::MakeName({items[i].alias}));
     placed.insert(i);

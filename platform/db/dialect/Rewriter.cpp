@@ -3,6 +3,7 @@
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Operators.h"
 #include "platform/db/dialect/OuterJoin.h"
+#include "platform/db/dialect/PostgresForms.h"
 #include "platform/db/dialect/SchemaNames.h"
 
 namespace db::dialect {
@@ -74,7 +75,8 @@ Seq UnqualifyUpdate(Seq s) {
 
 }  // namespace
 
-Rewriter::Rewriter(const Catalog* catalog, QSet<QString> loopVars) : scope_(catalog), loopVars_(std::move(loopVars)) {}
+Rewriter::Rewriter(const Catalog* catalog, Engine engine, QSet<QString> loopVars)
+    : scope_(catalog), engine_(engine), loopVars_(std::move(loopVars)) {}
 
 Seq Rewriter::Statement(const Seq& s) {
   dateColumns_.clear();
@@ -106,32 +108,39 @@ Seq Rewriter::Sequence(const Seq& s, bool topLevel) {
       break;
     }
   }
-  if (select < 0) return RewriteNullOrdering(RewriteConcatenation(Elements(s)));
+  if (select < 0) return RewriteNullOrdering(Finish(Elements(s)));
 
-  Seq out = select > 0 ? RewriteConcatenation(Elements(s.mid(0, select))) : Seq{};
+  Seq out = select > 0 ? Finish(Elements(s.mid(0, select))) : Seq{};
   // Compound SELECT: each part has its own FROM list.
+  QVector<Seq> branches, operators;
+  QVector<QStringList> branchTypes;
   Seq part;
-  bool first = true;
   auto flush = [&]() {
-    out += Select(part, topLevel && first);
-    first = false;
+    branches.push_back(Select(part, topLevel && branches.isEmpty()));
+    branchTypes.push_back(selectTypes_);
     part.clear();
   };
   for (int i = select; i < s.size(); ++i) {
     const Node& n = s[i];
     if (n.IsWord("UNION") || n.IsWord("MINUS") || n.IsWord("INTERSECT") || n.IsWord("EXCEPT")) {
       flush();
-      out.push_back(n.IsWord("MINUS") ? Node::Word(QStringLiteral("EXCEPT")) : n);
-      if (i + 1 < s.size() && s[i + 1].IsWord("ALL")) out.push_back(s[++i]);
+      operators.push_back({n.IsWord("MINUS") ? Node::Word(QStringLiteral("EXCEPT")) : n});
+      if (i + 1 < s.size() && s[i + 1].IsWord("ALL")) operators.back().push_back(s[++i]);
       continue;
     }
     part.push_back(n);
   }
   flush();
+  if (engine_ == Engine::Postgres && branches.size() > 1) TypeNullsOfBranches(&branches, branchTypes);
+  for (int b = 0; b < branches.size(); ++b) {
+    if (b > 0) out += operators[b - 1];
+    out += branches[b];
+  }
   return RewriteNullOrdering(out);
 }
 
-Seq Rewriter::Select(const Seq& part, bool topLevel) {
+Seq Rewriter::Select(const Seq& written, bool topLevel) {
+  const Seq part = engine_ == Engine::Postgres ? NameSubqueriesInFrom(written) : written;
   const SelectShape shape = ShapeOf(part);
   QVector<FromItem> items;
   if (shape.from >= 0) {
@@ -142,11 +151,25 @@ Seq Rewriter::Select(const Seq& part, bool topLevel) {
       throw Unsupported(QStringLiteral("ROWNUM in a WHERE clause"), part[shape.where].tok.line);
   }
   scope_.Push(items);
-  const Seq joined = ApplyOuterJoins(part, scope_);
+  const Seq joined = ApplyOuterJoins(part, scope_, engine_);
   if (topLevel) NoteDateColumns(joined);
-  Seq out = RewriteConcatenation(Elements(joined));
+  Seq out = Finish(Elements(joined));
+  selectTypes_.clear();
+  if (engine_ == Engine::Postgres) {
+    for (const Seq& item : SelectItems(out)) selectTypes_.push_back(ServerTypeOf(ItemExpression(item), ColumnTypes()));
+  }
   scope_.Pop();
   return out;
+}
+
+Seq Rewriter::Finish(const Seq& s) {
+  const Seq joined = RewriteConcatenation(s, engine_);
+  if (engine_ != Engine::Postgres) return joined;
+  return CastTextComparedWithNumber(DateArithmetic(joined, ColumnTypes()), ColumnTypes());
+}
+
+ColumnType Rewriter::ColumnTypes() const {
+  return [this](const Node& name) { return ServerType(scope_.TypeOf(name)); };
 }
 
 Seq Rewriter::Elements(const Seq& s) {
@@ -181,7 +204,11 @@ Seq Rewriter::Name(const Node& n) {
     const QString& w = n.parts[0];
     if (w == QLatin1String("SYSDATE")) return CallOf(QStringLiteral("ORA_SYSDATE"), {});
     if (w == QLatin1String("USER")) return CallOf(QStringLiteral("ORA_USER"), {});
-    if (w == QLatin1String("ROWNUM")) return CallOf(QStringLiteral("ORA_ROWNUM"), {});
+    if (w == QLatin1String("ROWNUM")) {
+      if (engine_ == Engine::Sqlite) return CallOf(QStringLiteral("ORA_ROWNUM"), {});
+      return {Group(
+          {Node::MakeName({QStringLiteral("ROW_NUMBER")}), Group({}), Node::Word(QStringLiteral("OVER")), Group({})})};
+    }
     return {n};
   }
   if (n.parts.size() == 2 && loopVars_.contains(n.parts[0])) {
@@ -191,11 +218,15 @@ Seq Rewriter::Name(const Node& n) {
   if (n.parts.size() == 3) {
     const Catalog* catalog = scope_.catalog();
     const bool column =
-        (n.parts[0] == QLatin1String("TALVO") && MapSchema(n.parts[0], n.parts[1]) == QLatin1String("temp")) ||
-        (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
+        IsPrivateTable(n.parts[0], n.parts[1]) || (catalog && !catalog->Columns(n.parts[0], n.parts[1]).isEmpty());
     if (!column) return RoutineCall(n.parts, {});
   }
-  if (n.parts.size() >= 2) {
+  if (n.parts.size() >= 2 && engine_ == Engine::Postgres) {
+    if (IsPrivateTable(n.parts[0], n.parts[1])) {
+      mapped.parts[0] = ServerSchema(n.parts[0], n.parts[1]);
+      mapped.quoted[0] = false;
+    }
+  } else if (n.parts.size() >= 2) {
     const QString schema = MapSchema(n.parts[0], n.parts[1]);
     if (schema.isEmpty()) {
       mapped.parts.removeFirst();
@@ -208,8 +239,17 @@ Seq Rewriter::Name(const Node& n) {
 }
 
 Seq Rewriter::RoutineCall(const QStringList& parts, const Seq& args) {
-  QString name = parts.join(QStringLiteral("__")).toUpper();
-  return {Node::MakeName({name}), Group(args)};
+  return {Node::MakeName(RoutineName(parts, engine_)), Group(args)};
+}
+
+QStringList RoutineName(const QStringList& parts, Engine engine) {
+  QStringList upper;
+  for (const QString& p : parts) upper << p.toUpper();
+  // SQLite has no schemas of routines: every part goes into the one name. A server's routine names have
+  // two parts at most: a package's routine is SCHEMA.PACKAGE__ROUTINE.
+  if (engine == Engine::Sqlite) return {upper.join(QStringLiteral("__"))};
+  if (upper.size() <= 2) return upper;
+  return {upper[0], upper.mid(1).join(QStringLiteral("__"))};
 }
 
 Seq Rewriter::Call(const Node& name, const Node& group) {
@@ -226,7 +266,7 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
   };
   if (f == QLatin1String("NVL")) {
     need(2, 2);
-    return CallOf(QStringLiteral("IFNULL"), args);
+    return CallOf(engine_ == Engine::Sqlite ? QStringLiteral("IFNULL") : QStringLiteral("COALESCE"), args);
   }
   if (f == QLatin1String("NVL2")) {
     need(3, 3);
@@ -240,13 +280,17 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
   }
   if (f == QLatin1String("DECODE")) {
     if (args.size() < 3) need(3, 255);
-    // DECODE matches NULL with NULL, as IS does.
+    // DECODE matches NULL with NULL, as SQLite's IS and the server's IS NOT DISTINCT FROM do.
     Node c;
     c.kind = Node::Case;
+    const Seq expr = engine_ == Engine::Postgres ? DecodedAsSearched(args[0], args[1], ColumnTypes()) : args[0];
     int k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"))
-             << Group(args[k]) << Node::Word(QStringLiteral("THEN")) << Group(args[k + 1]);
+      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(expr) << Node::Word(QStringLiteral("IS"));
+      if (engine_ == Engine::Postgres)
+        c.kids << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("DISTINCT"))
+               << Node::Word(QStringLiteral("FROM"));
+      c.kids << Group(args[k]) << Node::Word(QStringLiteral("THEN")) << Group(args[k + 1]);
     }
     if (k < args.size()) c.kids << Node::Word(QStringLiteral("ELSE")) << Group(args[k]);
     return {c};
@@ -292,19 +336,9 @@ bool Rewriter::IsDate(const Seq& e) const {
 }
 
 void Rewriter::NoteDateColumns(const Seq& select) {
-  const SelectShape shape = ShapeOf(select);
-  int start = 1;
-  if (start < select.size() && (select[start].IsWord("DISTINCT") || select[start].IsWord("ALL"))) ++start;
-  const int end = shape.from >= 0 ? shape.from : select.size();
-  const QVector<Seq> items = SplitTopLevel(select.mid(start, end - start), ",");
+  const QVector<Seq> items = SelectItems(select);
   for (int i = 0; i < items.size(); ++i) {
-    Seq expr = items[i];
-    if (expr.size() >= 2 && expr.last().IsName(1) &&
-        !(expr[expr.size() - 2].kind == Node::Leaf && expr[expr.size() - 2].tok.kind == TokenKind::Symbol)) {
-      expr.removeLast();
-      if (!expr.isEmpty() && expr.last().IsWord("AS")) expr.removeLast();
-    }
-    if (IsDate(expr)) dateColumns_.push_back(i);
+    if (IsDate(ItemExpression(items[i]))) dateColumns_.push_back(i);
   }
 }
 

@@ -39,12 +39,19 @@ const QStringList& Schemas() {
   return kSchemas;
 }
 
+bool IsPrivateTable(const QString& schema, const QString& table) {
+  return schema.compare(QLatin1String("TALVO"), Qt::CaseInsensitive) == 0 &&
+         (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
+          table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0);
+}
+
+QString ServerSchema(const QString& schema, const QString& table) {
+  return IsPrivateTable(schema, table) ? QStringLiteral("pg_temp") : schema;
+}
+
 QString MapSchema(const QString& schema, const QString& table) {
-  const QString upper = schema.toUpper();
-  if (upper == QLatin1String("TALVO") && (table.compare(QLatin1String("CLAUSULA_IN"), Qt::CaseInsensitive) == 0 ||
-                                          table.compare(QLatin1String("TALVO_SESSION"), Qt::CaseInsensitive) == 0))
-    return QStringLiteral("temp");
-  if (Schemas().contains(upper)) return {};
+  if (IsPrivateTable(schema, table)) return QStringLiteral("temp");
+  if (Schemas().contains(schema.toUpper())) return {};
   return schema;
 }
 

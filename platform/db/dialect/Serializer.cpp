@@ -5,6 +5,8 @@ namespace {
 
 class Writer {
  public:
+  explicit Writer(Engine engine) : engine_(engine) {}
+
   SqlText Run(const Seq& seq) {
     Write(seq);
     out_.sql = text_;
@@ -45,7 +47,7 @@ class Writer {
       case Node::Name: {
         Space();
         QStringList parts;
-        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? QuoteIdentifier(n.parts[i]) : n.parts[i]);
+        for (int i = 0; i < n.parts.size(); ++i) parts << (n.quoted[i] ? Quoted(n.parts[i]) : n.parts[i]);
         text_ += parts.join(u'.');
         return;
       }
@@ -63,7 +65,7 @@ class Writer {
     Space();
     switch (t.kind) {
       case TokenKind::String: text_ += u'\'' + QString(t.text).replace(u'\'', QLatin1String("''")) + u'\''; break;
-      case TokenKind::Quoted: text_ += QuoteIdentifier(t.text); break;
+      case TokenKind::Quoted: text_ += Quoted(t.text); break;
       case TokenKind::Param: {
         const QString name = t.text.toUpper();
         int index = out_.params.indexOf(name);
@@ -71,13 +73,20 @@ class Writer {
           out_.params << name;
           index = out_.params.size() - 1;
         }
-        text_ += u'?' + QString::number(index + 1);
+        text_ += (engine_ == Engine::Postgres ? u'$' : u'?') + QString::number(index + 1);
         break;
       }
       default: text_ += t.text;
     }
   }
 
+  // Oracle's upper case is the server's lower case: "USER" is the name unquoted USER would be.
+  QString Quoted(const QString& name) const {
+    if (engine_ == Engine::Postgres && name == name.toUpper()) return QuoteIdentifier(name.toLower());
+    return QuoteIdentifier(name);
+  }
+
+  const Engine engine_;
   QString text_;
   SqlText out_;
   bool glue_ = false;
@@ -85,7 +94,7 @@ class Writer {
 
 }  // namespace
 
-SqlText Serialize(const Seq& seq) { return Writer().Run(seq); }
+SqlText Serialize(const Seq& seq, Engine engine) { return Writer(engine).Run(seq); }
 
 QString QuoteIdentifier(const QString& name) {
   return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';

@@ -21,7 +21,7 @@ int LineOf(const Seq& s, int i) { return i < s.size() ? s[i].tok.line : (s.isEmp
 
 class BlockParser {
  public:
-  BlockParser(const Seq& s, const Catalog* catalog) : s_(s), catalog_(catalog) {}
+  BlockParser(const Seq& s, const Catalog* catalog, Engine engine) : s_(s), catalog_(catalog), engine_(engine) {}
 
   QVector<Op> Run() {
     QVector<Op> ops = Block();
@@ -102,7 +102,7 @@ class BlockParser {
       return op;
     }
     if (first.IsWord("NULL") && stmt.size() == 1) return std::nullopt;
-    if (first.IsWord("LOCK")) return Lock(stmt, line);
+    if (first.IsWord("LOCK")) return Lock(stmt, line, engine_);
     if (first.IsWord("SELECT")) {
       for (const Node& n : stmt) {
         if (n.IsWord("INTO")) throw Unsupported(QStringLiteral("SELECT ... INTO in a block"), line);
@@ -114,7 +114,7 @@ class BlockParser {
     }
     // A procedure call: name or name(args); it runs as a SELECT of the routine's function.
     if (first.IsName() && (stmt.size() == 1 || (stmt.size() == 2 && stmt[1].kind == Node::Group))) {
-      Seq call{Node::Word(QStringLiteral("SELECT")), Node::MakeName({first.parts.join(QStringLiteral("__"))}),
+      Seq call{Node::Word(QStringLiteral("SELECT")), Node::MakeName(first.parts),
                stmt.size() == 2 ? stmt[1] : Node::MakeGroup({})};
       op.text = Rewrite(call, line);
       return op;
@@ -125,15 +125,15 @@ class BlockParser {
   }
 
   SqlText Rewrite(const Seq& stmt, int line) {
-    Rewriter rw(catalog_, loopVars_);
-    SqlText text = Serialize(rw.Statement(stmt));
+    Rewriter rw(catalog_, engine_, loopVars_);
+    SqlText text = Serialize(rw.Statement(stmt), engine_);
     text.dateColumns = rw.DateColumns();
     text.line = line;
     return text;
   }
 
  public:
-  static Op Lock(const Seq& stmt, int line) {
+  static Op Lock(const Seq& stmt, int line, Engine engine) {
     // LOCK TABLE name IN EXCLUSIVE MODE
     if (!(stmt.size() == 6 && stmt[1].IsWord("TABLE") && stmt[2].IsName() && stmt[2].parts.size() <= 2 &&
           stmt[3].IsWord("IN") && stmt[4].IsNamed("EXCLUSIVE") && stmt[5].IsWord("MODE")))
@@ -143,19 +143,26 @@ class BlockParser {
     const QStringList& parts = stmt[2].parts;
     op.lockTable = parts.last();
     op.lockSchema = parts.size() == 2 ? parts[0] : QString();
+    op.text.line = line;
+    if (engine == Engine::Postgres) {
+      // The server's own lock, held until the client's transaction ends.
+      const QString schema = parts.size() == 2 ? ServerSchema(parts[0], parts[1]) + u'.' : QString();
+      op.text.sql = QStringLiteral("LOCK TABLE %1%2 IN EXCLUSIVE MODE").arg(schema, op.lockTable);
+      return op;
+    }
     const QString where = parts.size() == 2 ? MapSchema(parts[0], parts[1]) : QString();
     // A write that changes nothing takes the database's write lock, held until the transaction ends. A
     // DELETE that can match nothing opens no table (an UPDATE of the rowid would build a temporary
     // table at every lock).
     op.text.sql = QStringLiteral("DELETE FROM %1%2 WHERE 0")
                       .arg(where.isEmpty() ? QString() : QuoteIdentifier(where) + u'.', QuoteIdentifier(op.lockTable));
-    op.text.line = line;
     return op;
   }
 
  private:
   const Seq& s_;
   const Catalog* catalog_;
+  Engine engine_;
   int i_ = 0;
   QSet<QString> loopVars_;
 };
@@ -171,7 +178,7 @@ void CollectParams(const QVector<Op>& ops, QStringList* out) {
 
 }  // namespace
 
-Program Translate(const QString& oracleSql, const Catalog* catalog) {
+Program Translate(const QString& oracleSql, const Catalog* catalog, Engine engine) {
   Tokens tokens = Tokenize(oracleSql);
   Program program;
   if (tokens.isEmpty()) throw DialectError(QStringLiteral("empty statement"));
@@ -180,7 +187,7 @@ Program Translate(const QString& oracleSql, const Catalog* catalog) {
   if (first.IsWord("BEGIN")) {
     program.block = true;
     const Seq tree = BuildTree(tokens);
-    program.ops = BlockParser(tree, catalog).Run();
+    program.ops = BlockParser(tree, catalog, engine).Run();
   } else {
     while (!tokens.isEmpty() && (tokens.last().IsSymbol(";") || tokens.last().IsSymbol("/"))) tokens.removeLast();
     for (const Token& t : tokens) {
@@ -189,17 +196,18 @@ Program Translate(const QString& oracleSql, const Catalog* catalog) {
     const Seq tree = BuildTree(tokens);
     Op op;
     if (first.IsWord("LOCK")) {
-      op = BlockParser::Lock(tree, first.line);
+      op = BlockParser::Lock(tree, first.line, engine);
     } else if (first.IsWord("SET") && tree.size() > 1 && tree[1].IsNamed("ROLE")) {
       // The stand-in gives every session every privilege: enabling a role has nothing to do.
-      op.text.sql = QStringLiteral("SELECT NULL WHERE 0");
+      op.text.sql =
+          engine == Engine::Sqlite ? QStringLiteral("SELECT NULL WHERE 0") : QStringLiteral("SELECT NULL WHERE false");
       op.text.line = first.line;
     } else if ((first.IsWord("COMMIT") || first.IsWord("ROLLBACK")) && tree.size() == 1) {
       op.kind = first.IsWord("COMMIT") ? Op::Commit : Op::Rollback;
     } else {
       program.ddl = first.IsWord("CREATE") || first.IsWord("DROP") || first.IsWord("ALTER");
-      Rewriter rw(catalog);
-      op.text = Serialize(rw.Statement(tree));
+      Rewriter rw(catalog, engine);
+      op.text = Serialize(rw.Statement(tree), engine);
       op.text.dateColumns = rw.DateColumns();
       op.text.line = first.line;
     }

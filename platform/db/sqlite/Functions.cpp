@@ -158,7 +158,8 @@ void Pad(sqlite3_context* ctx, int argc, Args argv) {
   const QString s = Text(argv[0]);
   const int n = Int(argv[1]);
   const QString pad = argc > 2 ? Text(argv[2]) : QStringLiteral(" ");
-  if (n < 1) return sqlite3_result_null(ctx);
+  // An empty text stored as such pads nothing: it is NULL to Oracle.
+  if (n < 1 || pad.isEmpty()) return sqlite3_result_null(ctx);
   if (n > kMaxTextLength)
     throw std::invalid_argument(QStringLiteral("%1 of %2 characters exceeds the maximum text length of %3")
                                     .arg(Left ? QLatin1String("LPAD") : QLatin1String("RPAD"))

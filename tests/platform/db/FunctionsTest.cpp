@@ -104,6 +104,15 @@ TEST(OracleFunctions, GiveOracleResults) {
   }
 }
 
+// A text stored empty (a fixture's, an import's) is NULL to Oracle: padding with it gives NULL and ends.
+TEST(OracleFunctions, PaddingWithAStoredEmptyTextIsNull) {
+  DbFixture f;
+  f.Script("CREATE TEMP TABLE PADS (FILL TEXT); INSERT INTO PADS VALUES ('')");
+  for (const char* sql : {"select lpad('a', 3, fill) from pads", "select rpad('a', 3, fill) from pads"}) {
+    EXPECT_TRUE(f.Open(QString::fromUtf8(sql)).Fields(0).IsNull()) << sql;
+  }
+}
+
 TEST(OracleFunctions, UserAndSysdate) {
   DbFixture f;
   EXPECT_EQ(f.Text("select user \"USER\" from dual"), "TALVO_USER");

@@ -1,0 +1,44 @@
+#pragma once
+// A stand-in on the test run's PostgreSQL server: each fixture is a database of its own, copied from a
+// template that holds the schema (made once per server, the first time a test asks for it), and dropped
+// when the fixture ends. A test runs its statements on Session(), or hands Conninfo() to what it tests.
+
+#include "standin/server/ServerSession.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace standin {
+
+class ServerFixture {
+ public:
+  enum class Content {
+    Standin,  // the schema and the routines, no rows
+    Empty,    // nothing: a database as CREATE DATABASE makes it
+  };
+  // `conninfoFile`: the file in which the test run's server gives its conninfo (TALVO_PG_FOLDER
+  // "/conninfo"). Throws std::runtime_error when there is no server.
+  explicit ServerFixture(const QString& conninfoFile, Content content = Content::Standin);
+  ~ServerFixture();
+  ServerFixture(const ServerFixture&) = delete;
+  ServerFixture& operator=(const ServerFixture&) = delete;
+
+  // The conninfo of this fixture's database (key=value pairs, as the server's file gives them).
+  const QString& Conninfo() const { return conninfo_; }
+  const QString& DatabaseName() const { return name_; }
+  // A session on it, its search path that of the stand-in.
+  ServerSession& Session() { return *session_; }
+
+  void RunScript(const QString& sql) { session_->Run(sql, QStringLiteral("fixture script")); }
+  QVariant Value(const QString& sql) { return session_->Value(sql); }
+
+ private:
+  QString server_;  // the server's own conninfo, as its file gives it
+  QString name_;
+  QString conninfo_;
+  std::unique_ptr<ServerSession> session_;
+};
+
+}  // namespace standin
