@@ -14,36 +14,36 @@ namespace host {
 
 namespace {
 
-QString MainFile(const QString& folder) { return QDir(folder).filePath(db::Connection::FileName()); }
+QString MainFile(const QString& folder) { return QDir(folder).filePath(db::SqliteConnection::FileName()); }
 
 enum class Opening { Existing, New };
 
-std::unique_ptr<db::Connection> Connect(const QString& folder, Opening opening) {
+std::unique_ptr<db::SqliteConnection> Connect(const QString& folder, Opening opening) {
   static const bool hooked = [] {
-    db::Connection::SetOpenHook([](sqlite3* native) { standin::Install(native); });
+    db::SqliteConnection::SetOpenHook([](sqlite3* native) { standin::Install(native); });
     return true;
   }();
   (void)hooked;
-  return opening == Opening::Existing ? db::Connection::OpenExisting(folder, HostUser())
-                                      : db::Connection::Open(folder, HostUser());
+  return opening == Opening::Existing ? db::SqliteConnection::OpenExisting(folder, HostUser())
+                                      : db::SqliteConnection::Open(folder, HostUser());
 }
 
 }  // namespace
 
 QString HostUser() { return QStringLiteral("TALVO"); }
 
-std::unique_ptr<db::Connection> OpenDatabase(const QString& folder) {
-  db::Connection::RefuseEarlierLayout(folder);
+std::unique_ptr<db::SqliteConnection> OpenDatabase(const QString& folder) {
+  db::SqliteConnection::RefuseEarlierLayout(folder);
   if (!QFileInfo::exists(MainFile(folder)))
     throw rtl::Exception(QStringLiteral("no database in %1 (talvoprint demo-db makes one)").arg(folder));
   return Connect(folder, Opening::Existing);
 }
 
-std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder) {
+std::unique_ptr<db::SqliteConnection> CreateDemoDatabase(const QString& folder) {
   if (QFileInfo::exists(MainFile(folder)))
     throw rtl::Exception(QStringLiteral("%1 already holds a database; it is left as it is").arg(folder));
   try {
-    std::unique_ptr<db::Connection> connection = Connect(folder, Opening::New);
+    std::unique_ptr<db::SqliteConnection> connection = Connect(folder, Opening::New);
     try {
       standin::CreateSchema(connection->Native());
     } catch (const std::runtime_error& e) {

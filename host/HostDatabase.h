@@ -3,6 +3,7 @@
 // schema, the stored routines registered on every connection the process opens.
 
 #include "platform/db/Database.h"
+#include "platform/db/sqlite/Connection.h"
 
 #include <QString>
 #include <memory>
@@ -13,9 +14,9 @@ namespace host {
 QString HostUser();
 
 // Opens the database in `folder`; rtl::Exception when the folder holds none.
-std::unique_ptr<db::Connection> OpenDatabase(const QString& folder);
+std::unique_ptr<db::SqliteConnection> OpenDatabase(const QString& folder);
 // Creates the schemas and the demo data in `folder`, which must not hold a database yet.
-std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& folder);
+std::unique_ptr<db::SqliteConnection> CreateDemoDatabase(const QString& folder);
 
 // The host's database name over a connection, as its forms' queries use it.
 class HostDatabase {

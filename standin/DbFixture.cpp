@@ -9,12 +9,12 @@
 namespace standin {
 
 void InstallOnEveryConnection() {
-  db::Connection::SetOpenHook([](sqlite3* native) { Install(native); });
+  db::SqliteConnection::SetOpenHook([](sqlite3* native) { Install(native); });
 }
 
-std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user) {
+std::unique_ptr<db::SqliteConnection> OpenStandin(const QString& folder, const QString& user) {
   InstallOnEveryConnection();
-  auto connection = db::Connection::Open(folder, user);
+  auto connection = db::SqliteConnection::Open(folder, user);
   sqlite3* native = connection->Native();
   sqlite3_stmt* raw = nullptr;
   Check(native, sqlite3_prepare_v2(native, "SELECT COUNT(*) FROM main.sqlite_schema", -1, &raw, nullptr),

@@ -15,7 +15,7 @@ void InstallOnEveryConnection();
 
 // Opens the stand-in kept in `folder` (its one database file; an empty folder name: in memory) as `user`,
 // creating its tables when the folder holds none yet.
-std::unique_ptr<db::Connection> OpenStandin(const QString& folder, const QString& user);
+std::unique_ptr<db::SqliteConnection> OpenStandin(const QString& folder, const QString& user);
 
 // A stand-in for tests: in memory (or in a folder, as several workstations share one), routines
 // installed, tables created; a test fills the rows it needs with small scripts in the application's
@@ -26,9 +26,9 @@ class DbFixture {
   explicit DbFixture(const QString& user = "TALVO", const QString& folder = QString());
   ~DbFixture();
 
-  db::Connection& Connection() { return *connection_; }
+  db::SqliteConnection& Connection() { return *connection_; }
   // What a host hands the library as its connection handle.
-  db::Connection* Handle() { return connection_.get(); }
+  db::SqliteConnection* Handle() { return connection_.get(); }
   // Lends the connection under a database name (the library's shared one is "Data_Base") until the
   // fixture ends.
   void LendAs(const QString& databaseName);
@@ -46,7 +46,7 @@ class DbFixture {
   void RunSqlite(const QString& sql);
 
  private:
-  std::unique_ptr<db::Connection> connection_;
+  std::unique_ptr<db::SqliteConnection> connection_;
   std::unique_ptr<db::TDatabase> database_;
 };
 

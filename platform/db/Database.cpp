@@ -83,8 +83,7 @@ void TDatabase::SetHandle(Connection* handle) {
 
 Connection& TDatabase::Use() {
   if (connection_) return *connection_;
-  own_ = Connection::OpenExisting(params_.Values(QStringLiteral("SERVER NAME")),
-                                  params_.Values(QStringLiteral("USER NAME")));
+  own_ = OpenConnection(params_.Values(QStringLiteral("SERVER NAME")), params_.Values(QStringLiteral("USER NAME")));
   connection_ = own_.get();
   if (AfterConnect) {
     try {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Strings.h"
-#include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/Component.h"
 
 namespace db {
@@ -12,8 +12,9 @@ namespace db {
 class TQuery;
 
 // A database name through which queries reach one connection. It either logs on by itself with its
-// Params ("SERVER NAME": the folder of the database, empty for one in memory; "USER NAME"), or adopts
-// the open connection of its host through Handle, which it never closes.
+// Params ("SERVER NAME": a database server's connection string, or the folder of an embedded database,
+// empty for one in memory, as OpenConnection takes them; "USER NAME"), or adopts the open connection of
+// its host through Handle, which it never closes.
 class TDatabase : public rtl::TComponent {
  public:
   explicit TDatabase(rtl::TComponent* owner = nullptr);

@@ -1,5 +1,7 @@
 #include "platform/db/Param.h"
 
+#include "platform/db/Connection.h"
+
 namespace db {
 
 QVariant TParam::ToDriver() const {
@@ -13,8 +15,8 @@ QVariant TParam::ToDriver() const {
     case rtl::varBoolean: return QVariant(qint64(value_.AsInt64()));
     case rtl::varSingle:
     case rtl::varDouble:
-    case rtl::varCurrency:
-    case rtl::varDate: return QVariant(value_.AsDouble());
+    case rtl::varCurrency: return QVariant(value_.AsDouble());
+    case rtl::varDate: return QVariant::fromValue(DriverDate{value_.AsDouble()});
     case rtl::varUString: return QVariant(value_.AsString());
   }
   return QVariant(value_.AsString());

@@ -28,7 +28,7 @@ class TParam {
   bool IsNull() const { return value_.IsNull() || value_.IsEmpty(); }
   bool Bound() const { return !value_.IsEmpty(); }
 
-  // The value as the driver binds it; '' is NULL there.
+  // The value as the driver binds it (a date as a DriverDate); '' is NULL there.
   QVariant ToDriver() const;
 
  private:

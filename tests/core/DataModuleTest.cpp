@@ -23,13 +23,13 @@ class OwnLogOn : public ::testing::Test {
     qputenv("TALVO_USER_NAME", "talvo_print");
     qputenv("TALVO_PASSWORD", "segredo");
     qputenv("TALVO_ROLE_PASSWORD", "R0LE2PASSWORD");
-    db::Connection::SetOpenHook([](sqlite3* native) {
+    db::SqliteConnection::SetOpenHook([](sqlite3* native) {
       standin::Install(native);
       standin::CreateSchema(native);
     });
   }
   ~OwnLogOn() override {
-    db::Connection::SetOpenHook(nullptr);
+    db::SqliteConnection::SetOpenHook(nullptr);
     for (const char* name : {"TALVO_SERVER_NAME", "TALVO_USER_NAME", "TALVO_PASSWORD", "TALVO_ROLE_PASSWORD"})
       qunsetenv(name);
   }

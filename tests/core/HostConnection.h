@@ -14,7 +14,7 @@
 class HostConnection {
  public:
   explicit HostConnection(const QString& name = QStringLiteral("HOST_DB"))
-      : connection(db::Connection::Open(QString(), QStringLiteral("talvo_user"))) {
+      : connection(db::SqliteConnection::Open(QString(), QStringLiteral("talvo_user"))) {
     standin::Install(connection->Native());
     standin::CreateSchema(connection->Native());
     database.SetDatabaseName(name);
@@ -45,7 +45,7 @@ class HostConnection {
          order);
   }
 
-  std::unique_ptr<db::Connection> connection;
+  std::unique_ptr<db::SqliteConnection> connection;
   db::TDatabase database;
 
  private:

@@ -47,14 +47,14 @@ TEST_F(DatabaseCommands, DemoDbMakesTheDatabaseOnce) {
   EXPECT_EQ(Sql(QStringLiteral("select count(*) n from talvo_mat.nota_saida where origem is null")).out,
             QStringLiteral("N\n12\n"));
   // One file in WAL mode (bytes 18 and 19 are 2), its log and the log's index kept beside it once closed.
-  QFile file(QDir(folder).filePath(db::Connection::FileName()));
+  QFile file(QDir(folder).filePath(db::SqliteConnection::FileName()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray header = file.read(20);
   EXPECT_TRUE(header.startsWith("SQLite format 3"));
   EXPECT_EQ(header.mid(18, 2), QByteArray("\2\2", 2));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
-            QStringList({db::Connection::FileName(), db::Connection::FileName() + QStringLiteral("-shm"),
-                         db::Connection::FileName() + QStringLiteral("-wal")}));
+            QStringList({db::SqliteConnection::FileName(), db::SqliteConnection::FileName() + QStringLiteral("-shm"),
+                         db::SqliteConnection::FileName() + QStringLiteral("-wal")}));
 }
 
 TEST_F(DatabaseCommands, SqlPrintsTheRowsOfAnOuterJoin) {
@@ -129,7 +129,7 @@ TEST(OpenDatabase, AFolderThatIsNotTheApplicationsDatabaseIsRefusedAndLeftAsItWa
   // A folder of other files that happens to hold a file of the database's name, first not a database at
   // all, then the start of an SQLite header alone.
   for (const Case& c : {Case{"notes"}, Case{QByteArray("SQLite format 3\0", 16)}}) {
-    QFile file(QDir(folder).filePath(db::Connection::FileName()));
+    QFile file(QDir(folder).filePath(db::SqliteConnection::FileName()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.content);
     file.close();
@@ -224,7 +224,7 @@ TEST(OpenDatabase, AFileWithoutItsLogIsRefusedAndLeftAsItWas) {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("demo"));
   ASSERT_EQ(RunHost({QStringLiteral("demo-db"), folder}).status, host::ExitDone);
-  const QString log = QDir(folder).filePath(db::Connection::FileName() + QStringLiteral("-wal"));
+  const QString log = QDir(folder).filePath(db::SqliteConnection::FileName() + QStringLiteral("-wal"));
   const QString aside = dir.filePath(QStringLiteral("log"));
   ASSERT_TRUE(QFile::rename(log, aside));
   const QStringList before = Contents(folder);

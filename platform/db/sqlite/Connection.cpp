@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/ProgramSteps.h"
 #include "platform/db/dialect/DialectError.h"
 #include "platform/db/dialect/Rewriter.h"
 #include "platform/db/dialect/SchemaNames.h"
@@ -102,11 +103,11 @@ constexpr int kLayout = 2;
 
 }  // namespace
 
-void Connection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = std::move(hook); }
+void SqliteConnection::SetOpenHook(std::function<void(sqlite3*)> hook) { OpenHook() = std::move(hook); }
 
 // The files of the two earlier layouts: one per schema (each in WAL mode, committing on its own), or a main
 // file beside them with every file in a rollback journal. Neither is opened, nor changed.
-void Connection::RefuseEarlierLayout(const QString& folder) {
+void SqliteConnection::RefuseEarlierLayout(const QString& folder) {
   for (const QString& name : QStringList{QStringLiteral("MAIN")} + dialect::Schemas()) {
     const QString file = QDir(folder).filePath(name + QStringLiteral(".db"));
     if (ReadHeader(file).database)
@@ -119,12 +120,12 @@ void Connection::RefuseEarlierLayout(const QString& folder) {
   }
 }
 
-const QString& Connection::FileName() {
+const QString& SqliteConnection::FileName() {
   static const QString kFile = QStringLiteral("TALVOPRINT.db");
   return kFile;
 }
 
-std::unique_ptr<Connection> Connection::Open(const QString& folder, const QString& user) {
+std::unique_ptr<SqliteConnection> SqliteConnection::Open(const QString& folder, const QString& user) {
   const bool memory = folder.isEmpty();
   const QString file = memory ? QStringLiteral(":memory:") : QDir(folder).filePath(FileName());
   if (!memory) {
@@ -145,7 +146,7 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   }
   // In Oracle a double-quoted name is always a name: an unknown one must fail, not turn into a text.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
-  std::unique_ptr<Connection> c(new Connection(raw));
+  std::unique_ptr<SqliteConnection> c(new SqliteConnection(raw));
   c->file_ = memory ? QString() : file;
   // Before the first statement: another workstation may hold the write lock while this one opens.
   c->SetLockTimeout(c->lockTimeout_);
@@ -179,7 +180,7 @@ std::unique_ptr<Connection> Connection::Open(const QString& folder, const QStrin
   return c;
 }
 
-std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, const QString& user) {
+std::unique_ptr<SqliteConnection> SqliteConnection::OpenExisting(const QString& folder, const QString& user) {
   if (!folder.isEmpty()) {
     RefuseEarlierLayout(folder);
     const QString file = QDir(folder).filePath(FileName());
@@ -190,20 +191,20 @@ std::unique_ptr<Connection> Connection::OpenExisting(const QString& folder, cons
   return Open(folder, user);
 }
 
-QString Connection::Holder() const {
+QString SqliteConnection::Holder() const {
   const QString holder = file_.isEmpty() ? QString() : WriteLockHolder(file_);
   return holder.isEmpty() ? QStringLiteral("another session") : holder;
 }
 
-Connection::Connection(sqlite3* db) : db_(db) {}
+SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {}
 
-Connection::~Connection() {
+SqliteConnection::~SqliteConnection() {
   for (const auto& [sql, kept] : statements_) sqlite3_finalize(kept.stmt);
   for (sqlite3_stmt* s : std::as_const(control_)) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
 }
 
-void Connection::Begin() {
+void SqliteConnection::Begin() {
   if (!beginPending_) return;
   beginPending_ = false;
   const Outcome outcome = Control(kBeginOwn);
@@ -217,7 +218,7 @@ void Connection::Begin() {
   throw EDatabaseError::ForStatement(outcome.message, QString::fromLatin1(kBeginOwn));
 }
 
-void Connection::SetLockTimeout(int milliseconds) {
+void SqliteConnection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
   // SQLite's own wait sleeps longer and longer, up to 100 ms between tries, while another workstation's
   // commit holds the lock for a millisecond or less: the waiters would sleep through most of the time the
@@ -225,7 +226,7 @@ void Connection::SetLockTimeout(int milliseconds) {
   sqlite3_busy_handler(
       db_,
       [](void* self, int tries) -> int {
-        auto* c = static_cast<Connection*>(self);
+        auto* c = static_cast<SqliteConnection*>(self);
         if (tries == 0) c->waitingSince_.start();
         if (c->waitingSince_.elapsed() >= c->lockTimeout_) return 0;
         ::usleep(100);
@@ -234,7 +235,7 @@ void Connection::SetLockTimeout(int milliseconds) {
       this);
 }
 
-void Connection::Exec(const char* sql) {
+void SqliteConnection::Exec(const char* sql) {
   Begin();
   char* error = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
@@ -244,7 +245,7 @@ void Connection::Exec(const char* sql) {
   }
 }
 
-Connection::Outcome Connection::Control(const QByteArray& sql) {
+SqliteConnection::Outcome SqliteConnection::Control(const QByteArray& sql) {
   Begin();
   sqlite3_stmt*& s = control_[sql];
   Outcome outcome;
@@ -266,23 +267,23 @@ Connection::Outcome Connection::Control(const QByteArray& sql) {
   return outcome;
 }
 
-void Connection::ControlOrFail(const char* sql) {
+void SqliteConnection::ControlOrFail(const char* sql) {
   const Outcome outcome = Control(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
   if (outcome.rc != SQLITE_OK) throw EDatabaseError::ForStatement(outcome.message, QString::fromUtf8(sql));
 }
 
-void Connection::Fail(const QString& source) const {
+void SqliteConnection::Fail(const QString& source) const {
   throw EDatabaseError::ForStatement(QString::fromUtf8(sqlite3_errmsg(db_)), source);
 }
 
-void Connection::SchemaChanged() {
+void SqliteConnection::SchemaChanged() {
   translations_.clear();
   byIdentity_.clear();
   columns_.clear();
   for (auto& [sql, kept] : statements_) kept.names.reset();
 }
 
-QHash<QString, QString> Connection::Columns(const QString& schema, const QString& table) const {
+QHash<QString, QString> SqliteConnection::Columns(const QString& schema, const QString& table) const {
   const QString key = schema + u'.' + table;
   auto it = columns_.find(key);
   if (it != columns_.end()) return it.value();
@@ -312,7 +313,7 @@ QHash<QString, QString> Connection::Columns(const QString& schema, const QString
   return cols;
 }
 
-std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sql) {
+std::shared_ptr<const dialect::Program> SqliteConnection::Translated(const QString& sql) {
   // The very characters of a text seen before (a query opens the string it keeps for its text again and
   // again): found without reading the text. Held, they stay where they are and cannot change.
   const auto known = byIdentity_.constFind(sql.constData());
@@ -334,15 +335,9 @@ std::shared_ptr<const dialect::Program> Connection::Translated(const QString& sq
   return program;
 }
 
-bool Connection::IsSelect(const dialect::Program& program) {
-  return !program.block && program.ops[0].kind == dialect::Op::Exec &&
-         (program.ops[0].text.sql.startsWith(QLatin1String("SELECT")) ||
-          program.ops[0].text.sql.startsWith(QLatin1String("WITH")));
-}
+bool SqliteConnection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(sql)); }
 
-bool Connection::ReturnsRows(const QString& sql) { return IsSelect(*Translated(sql)); }
-
-void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
+void SqliteConnection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
   rows.Clear();
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
   if (!IsSelect(*program))
@@ -352,7 +347,7 @@ void Connection::Select(const QString& sql, const Binder& bind, RowSet& rows) {
   rows.Complete();
 }
 
-ResultSet Connection::Run(const QString& sql, const Binder& bind) {
+ResultSet SqliteConnection::Run(const QString& sql, const Binder& bind) {
   const std::shared_ptr<const dialect::Program> program = Translated(sql);
   ResultSet rows;
   if (program->block) {
@@ -370,7 +365,7 @@ ResultSet Connection::Run(const QString& sql, const Binder& bind) {
   return rows;
 }
 
-void Connection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
+void SqliteConnection::RunBlock(const dialect::Program& program, const Binder& bind, const QString& source) {
   // Outside a transaction a block is atomic and commits at its end, as one call does under autocommit.
   const bool own = !explicit_ && sqlite3_get_autocommit(db_);
   // A block of table locks only writes nothing that a failing lock would have to take back: the
@@ -416,7 +411,8 @@ void Connection::RunBlock(const dialect::Program& program, const Binder& bind, c
   }
 }
 
-void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source, ResultSet* rows) {
+void SqliteConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, const QString& source,
+                              ResultSet* rows) {
   for (const dialect::Op& op : ops) {
     if (op.kind != dialect::Op::Commit && op.kind != dialect::Op::Rollback) Reopen();
     switch (op.kind) {
@@ -434,32 +430,22 @@ void Connection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, con
         // The cursor is read first, so the loop's own updates never change what it visits.
         ResultSet cursor;
         StepInto(op.text, bind, source, &cursor);
-        const QString prefix = op.loopVar + u'.';
-        for (const QVector<QVariant>& row : std::as_const(cursor.rows)) {
-          const Binder rowBind = [&](const QString& name) -> QVariant {
-            if (!name.startsWith(prefix)) return bind(name);
-            const QString column = name.mid(prefix.size());
-            for (int i = 0; i < cursor.names.size(); ++i)
-              if (cursor.names[i].compare(column, Qt::CaseInsensitive) == 0) return row[i];
-            throw EDatabaseError::ForStatement(QStringLiteral("%1 is not a column of the loop's SELECT").arg(name),
-                                               source);
-          };
-          RunOps(op.body, rowBind, source, nullptr);
-        }
+        for (const QVector<QVariant>& row : std::as_const(cursor.rows))
+          RunOps(op.body, RowBinder(cursor, row, op.loopVar, bind, source), source, nullptr);
         break;
       }
     }
   }
 }
 
-void Connection::Reopen() {
+void SqliteConnection::Reopen() {
   if (!reopen_) return;
   reopen_ = false;
   ControlOrFail(kBeginOwn);
   ControlOrFail("SAVEPOINT talvo_block");
 }
 
-void Connection::Lock(const dialect::Op& op, const QString& source, bool first) {
+void SqliteConnection::Lock(const dialect::Op& op, const QString& source, bool first) {
   // The client's transaction begins here when the lock is its first statement, so that a session that
   // waits too long is told which lock it waited for.
   if (first && explicit_ && beginPending_) {
@@ -477,7 +463,7 @@ void Connection::Lock(const dialect::Op& op, const QString& source, bool first) 
     throw EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE: ") + outcome.message, source);
 }
 
-void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
+void SqliteConnection::LockedOut(const dialect::Op& op, const QString& source) const {
   const QString table = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
   const QString holder = Holder();
   throw EDatabaseError::ForStatement(
@@ -487,7 +473,7 @@ void Connection::LockedOut(const dialect::Op& op, const QString& source) const {
       source);
 }
 
-sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {
+sqlite3_stmt* SqliteConnection::Prepare(const QString& sql, const QString& source) {
   sqlite3_stmt* s = nullptr;
   const QByteArray utf8 = sql.toUtf8();
   if (sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
@@ -497,7 +483,7 @@ sqlite3_stmt* Connection::Prepare(const QString& sql, const QString& source) {
   return s;
 }
 
-std::pair<sqlite3_stmt*, Connection::Kept*> Connection::Acquire(const QString& sql, const QString& source) {
+std::pair<sqlite3_stmt*, SqliteConnection::Kept*> SqliteConnection::Acquire(const QString& sql, const QString& source) {
   // The translated texts live in their programs: a statement is found by its text's identity first.
   Kept* found = nullptr;
   const auto alias = keptByIdentity_.constFind(sql.constData());
@@ -520,12 +506,12 @@ std::pair<sqlite3_stmt*, Connection::Kept*> Connection::Acquire(const QString& s
   return {s, &kept};
 }
 
-void Connection::KeepIdentity(const QString& sql, Kept* kept) {
+void SqliteConnection::KeepIdentity(const QString& sql, Kept* kept) {
   if (keptByIdentity_.size() >= kTranslationCacheSize) keptByIdentity_.clear();
   keptByIdentity_.insert(sql.constData(), {sql, kept});
 }
 
-void Connection::Release(sqlite3_stmt* s, Kept* kept) {
+void SqliteConnection::Release(sqlite3_stmt* s, Kept* kept) {
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
   if (kept) {
@@ -535,8 +521,8 @@ void Connection::Release(sqlite3_stmt* s, Kept* kept) {
   }
 }
 
-void Connection::ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names,
-                             QVector<bool>& dates) const {
+void SqliteConnection::ReadColumns(sqlite3_stmt* s, const dialect::SqlText& text, QStringList& names,
+                                   QVector<bool>& dates) const {
   names.clear();
   dates.clear();
   for (int i = 0; i < sqlite3_column_count(s); ++i) {
@@ -553,6 +539,10 @@ namespace {
 void BindValue(sqlite3_stmt* s, int index, const QVariant& v) {
   if (!v.isValid() || v.isNull()) {
     sqlite3_bind_null(s, index);
+    return;
+  }
+  if (v.userType() == qMetaTypeId<DriverDate>()) {
+    sqlite3_bind_double(s, index, v.value<DriverDate>().days);
     return;
   }
   switch (v.typeId()) {
@@ -588,12 +578,12 @@ QVariant Cell(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
-                      QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
+void SqliteConnection::Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
+                            QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow) {
   const auto [s, kept] = Acquire(text.sql, source);
   // Resets the statement and hands it back to the cache, also when a step throws.
   struct InUse {
-    Connection* connection;
+    SqliteConnection* connection;
     sqlite3_stmt* s;
     Kept* kept;
     ~InUse() { connection->Release(s, kept); }
@@ -629,7 +619,8 @@ void Connection::Step(const dialect::SqlText& text, const Binder& bind, const QS
   }
 }
 
-void Connection::StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows) {
+void SqliteConnection::StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source,
+                                ResultSet* rows) {
   if (!rows) {
     Step(text, bind, source, nullptr, nullptr, [](sqlite3_stmt*, int) {});
     return;
@@ -641,13 +632,13 @@ void Connection::StepInto(const dialect::SqlText& text, const Binder& bind, cons
   });
 }
 
-void Connection::StartTransaction() {
+void SqliteConnection::StartTransaction() {
   if (explicit_) throw EDatabaseError(QStringLiteral("a transaction is already active"));
   explicit_ = true;
   beginPending_ = true;
 }
 
-void Connection::Commit() {
+void SqliteConnection::Commit() {
   explicit_ = false;
   beginPending_ = false;
   if (sqlite3_get_autocommit(db_)) return;
@@ -659,7 +650,7 @@ void Connection::Commit() {
   throw EDatabaseError::ForStatement(outcome.message, QStringLiteral("COMMIT"));
 }
 
-void Connection::Rollback() {
+void SqliteConnection::Rollback() {
   explicit_ = false;
   beginPending_ = false;
   if (!sqlite3_get_autocommit(db_)) ControlOrFail("ROLLBACK");

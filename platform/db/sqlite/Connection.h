@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/db/Connection.h"
 #include "platform/db/dialect/Catalog.h"
 #include "platform/db/dialect/Program.h"
 #include "platform/db/sqlite/Functions.h"
@@ -17,13 +18,10 @@
 
 namespace db {
 
-// The value bound to a named parameter (upper-cased name); throws when the parameter has none.
-using Binder = std::function<QVariant(const QString& name)>;
-
-// One open connection to the stand-in database: every schema's tables in one file (see dialect::MapSchema); DUAL,
-// TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it. Oracle texts run through the dialect translator, cached
-// by their text.
-class Connection : private dialect::Catalog {
+// One open connection to the embedded database: every schema's tables in one file (see dialect::MapSchema);
+// DUAL, TALVO.CLAUSULA_IN and TALVO.TALVO_SESSION are private to it. Oracle texts run through the dialect
+// translator, cached by their text.
+class SqliteConnection : public Connection, private dialect::Catalog {
  public:
   // The one file of a database folder, beside its write-ahead log (FILE-wal) and the log's index (FILE-shm).
   static const QString& FileName();
@@ -36,14 +34,14 @@ class Connection : private dialect::Catalog {
   // the process or the machine stops. A folder of an earlier layout, or a file whose log is lost, is
   // refused and left as it is. An empty folder name opens everything in memory. `user` is what USER
   // returns.
-  static std::unique_ptr<Connection> Open(const QString& folder, const QString& user);
+  static std::unique_ptr<SqliteConnection> Open(const QString& folder, const QString& user);
   // The same for a database that must be there: EDatabaseError, before anything in the folder is
   // created or changed, unless it holds the FileName(). An empty folder name still opens in memory.
-  static std::unique_ptr<Connection> OpenExisting(const QString& folder, const QString& user);
+  static std::unique_ptr<SqliteConnection> OpenExisting(const QString& folder, const QString& user);
   // Runs on every connection opened after it is set, before its first statement: the program
   // that provides the database's stored routines registers them here.
   static void SetOpenHook(std::function<void(sqlite3*)> hook);
-  ~Connection() override;
+  ~SqliteConnection() override;
 
   // The handle itself. A transaction started and not yet begun in SQLite begins here: what the caller
   // runs on the handle runs inside it.
@@ -51,32 +49,32 @@ class Connection : private dialect::Catalog {
     Begin();
     return db_;
   }
-  const QString& User() const { return functions_.user; }
+  const QString& User() const override { return functions_.user; }
   // How long a statement waits for another session's write lock before it fails.
-  void SetLockTimeout(int milliseconds);
+  void SetLockTimeout(int milliseconds) override;
 
   // Runs an Oracle text with its parameters; returns the rows of a SELECT (empty for the rest).
-  ResultSet Run(const QString& oracleSql, const Binder& bind);
+  ResultSet Run(const QString& oracleSql, const Binder& bind) override;
   // The rows of a SELECT (EDatabaseError for any other text), kept as SQLite returns them, in place of
   // those `rows` held.
-  void Select(const QString& oracleSql, const Binder& bind, RowSet& rows);
+  void Select(const QString& oracleSql, const Binder& bind, RowSet& rows) override;
   // True when the text is a SELECT (not a block, not DML).
-  bool ReturnsRows(const QString& oracleSql);
+  bool ReturnsRows(const QString& oracleSql) override;
 
-  bool InTransaction() const { return explicit_; }
+  bool InTransaction() const override { return explicit_; }
   // The transaction begins in SQLite at its first statement that writes (or calls a stored routine),
   // holding the database's write lock from then on (see kBeginOwn): other sessions read meanwhile, and
   // write once it ends. Reads before it run on what is committed when each runs.
-  void StartTransaction();
+  void StartTransaction() override;
   // Commit and Rollback of a transaction that a block already ended are no-ops.
-  void Commit();
-  void Rollback();
+  void Commit() override;
+  void Rollback() override;
 
   // Forget cached column lists and translations after DDL run directly on Native().
-  void SchemaChanged();
+  void SchemaChanged() override;
 
  private:
-  explicit Connection(sqlite3* db);
+  explicit SqliteConnection(sqlite3* db);
   std::shared_ptr<const dialect::Program> Translated(const QString& oracleSql);
   QHash<QString, QString> Columns(const QString& schema, const QString& table) const override;
 
@@ -86,7 +84,6 @@ class Connection : private dialect::Catalog {
   void Step(const dialect::SqlText& text, const Binder& bind, const QString& source, QStringList* names,
             QVector<bool>* dates, const std::function<void(sqlite3_stmt*, int columns)>& perRow);
   void StepInto(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows);
-  static bool IsSelect(const dialect::Program& program);
   // `first`: the lock is the first step of a block of locks alone, inside the client's transaction.
   void Lock(const dialect::Op& op, const QString& source, bool first);
   [[noreturn]] void LockedOut(const dialect::Op& op, const QString& source) const;

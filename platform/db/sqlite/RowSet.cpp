@@ -26,7 +26,7 @@ void RowSet::Clear() {
   spilled_.reset();
 }
 
-void RowSet::Append(sqlite3_stmt* s, int columns) {
+RowSet::Cell* RowSet::AddRow(int columns) {
   columns_ = columns;
   if (forwardOnly_ && cells_.size() * sizeof(Cell) + text_.size() >= kBlockBytes) Spill();
   const std::size_t first = cells_.size();
@@ -34,7 +34,20 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
     cells_.reserve(std::max({2 * cells_.capacity(), first + std::size_t(columns), std::size_t(columns) * 32}));
   cells_.resize(first + std::size_t(columns));
   ++rows_;
-  Cell* cell = cells_.data() + first;
+  return cells_.data() + first;
+}
+
+void RowSet::SetText(Cell& cell, const char* text, std::size_t size) {
+  cell.kind = Cell::Text;
+  cell.text = {quint32(text_.size()), quint32(size)};
+  // A set's texts grow from room for a few rows, not from the few bytes a string starts with.
+  if (text_.capacity() < text_.size() + size)
+    text_.reserve(std::max({2 * text_.capacity(), text_.size() + size, std::size_t(1024)}));
+  text_.append(text ? text : "", size);
+}
+
+void RowSet::Append(sqlite3_stmt* s, int columns) {
+  Cell* cell = AddRow(columns);
   for (int i = 0; i < columns; ++i, ++cell) {
     sqlite3_value* value = sqlite3_column_value(s, i);
     switch (sqlite3_value_type(value)) {
@@ -52,13 +65,7 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
         break;
       default: {
         const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        const int size = sqlite3_value_bytes(value);
-        cell->kind = Cell::Text;
-        cell->text = {quint32(text_.size()), quint32(size)};
-        // A set's texts grow from room for a few rows, not from the few bytes a string starts with.
-        if (text_.capacity() < text_.size() + std::size_t(size))
-          text_.reserve(std::max({2 * text_.capacity(), text_.size() + std::size_t(size), std::size_t(1024)}));
-        text_.append(text ? text : "", std::size_t(size));
+        SetText(*cell, text, std::size_t(sqlite3_value_bytes(value)));
       }
     }
   }

@@ -11,7 +11,7 @@
 
 namespace db {
 
-// The rows of a SELECT, read to the end when it is opened, each cell as SQLite gave it: numbers as they
+// The rows of a SELECT, read to the end when it is opened, each cell as the engine gave it: numbers as they
 // are and texts as their UTF-8 bytes, made a QString only when a field is read. Prints read a few of the
 // many columns they select, so no cell is converted ahead of its read.
 //
@@ -54,6 +54,10 @@ class RowSet {
   void Clear();
   // Appends the statement's current row.
   void Append(sqlite3_stmt* statement, int columns);
+  // Appends a row of `columns` cells for a driver to fill, each set through its fields or SetText.
+  Cell* AddRow(int columns);
+  void SetText(Cell& cell, const char* text, std::size_t size);
+  bool ForwardOnly() const { return forwardOnly_; }
   // After the statement's last row.
   void Complete();
   // Forward only: the block that holds `row`, which comes at or after the rows held, read in.

@@ -13,7 +13,7 @@
 class DbFixture {
  public:
   explicit DbFixture(const QString& folder = {}, const QString& name = QStringLiteral("Data_Base"))
-      : connection(db::Connection::Open(folder, QStringLiteral("talvo_user"))) {
+      : connection(db::SqliteConnection::Open(folder, QStringLiteral("talvo_user"))) {
     standin::Install(connection->Native());
     if (folder.isEmpty()) standin::CreateSchema(connection->Native());
     database.SetDatabaseName(name);
@@ -45,7 +45,7 @@ class DbFixture {
   // The first column of the first row, as text.
   QString Text(const QString& sql) { return Open(sql).Fields(0).AsString(); }
 
-  std::unique_ptr<db::Connection> connection;
+  std::unique_ptr<db::SqliteConnection> connection;
   rtl::TComponent owner;
   db::TDatabase database;
 };

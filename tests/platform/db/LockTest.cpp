@@ -34,7 +34,7 @@ class Session {
 };
 
 void MakeDatabase(const QString& folder) {
-  auto setup = db::Connection::Open(folder, "setup");
+  auto setup = db::SqliteConnection::Open(folder, "setup");
   standin::Install(setup->Native());
   standin::CreateSchema(setup->Native());
 }

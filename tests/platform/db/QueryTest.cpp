@@ -206,7 +206,7 @@ TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
 
 TEST(Database, PrivateTablesArePerConnection) {
   DbFixture a;
-  auto other = db::Connection::Open({}, "outro");
+  auto other = db::SqliteConnection::Open({}, "outro");
   a.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
   EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
   EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
@@ -275,7 +275,7 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
   EXPECT_EQ(q.Fields(0).AsString(), "TALVO_USER");
   EXPECT_EQ(anew(), "TALVO_USER");
   q.Close();
-  const std::unique_ptr<db::Connection> outra = db::Connection::Open({}, "outro");
+  const std::unique_ptr<db::SqliteConnection> outra = db::SqliteConnection::Open({}, "outro");
   f.database.SetDatabaseName("Antiga");
   {
     db::TDatabase segunda;

@@ -1,0 +1,232 @@
+// What a server brings that the embedded engine never shows: sessions that wait for each other's locks, a
+// deadlock between two of them, a session the server cuts, a client killed at any statement.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <future>
+#include <thread>
+
+#include "ServerDb.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/dialect/PostgresRuntime.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const char* const kLock = "Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n";
+const db::Binder kNone = [](const QString&) { return QVariant(); };
+
+// The message of what `run` throws; empty when it throws nothing.
+template <typename F>
+QString Refusal(F run) {
+  try {
+    run();
+  } catch (const db::EDatabaseError& e) {
+    return e.Message();
+  }
+  return {};
+}
+
+QString First(db::Connection& c, const QString& sql) {
+  const db::ResultSet r = c.Run(sql, kNone);
+  return r.rows.isEmpty() ? QString() : r.rows[0][0].toString();
+}
+
+TEST(ServerSessions, ALockWaitPastItsLimitIsRefusedNamingTheLock) {
+  ServerDb server;
+  const auto holder = server.Connect();
+  const auto late = server.Connect();
+  holder->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
+  holder->StartTransaction();
+  holder->Run(kLock, kNone);
+  late->SetLockTimeout(200);
+
+  late->StartTransaction();
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_THAT(Refusal([&] { late->Run(kLock, kNone); }).toStdString(),
+              HasSubstr("LOCK TABLE TALVO_MAT.NOTA_SAIDA_SEQUENCIA: locked by another session; gave up after 0.2 s"));
+  EXPECT_GE(waited.elapsed(), 200);
+  late->Rollback();
+  // A row's lock too: the write waits for the holder's, then gives up.
+  EXPECT_THAT(Refusal([&] {
+                late->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9 WHERE CODIGO_EMPRESA = 1",
+                          kNone);
+              }).toStdString(),
+              HasSubstr("locked by another session; gave up after 0.2 s"));
+
+  holder->Commit();
+  late->StartTransaction();
+  EXPECT_EQ(Refusal([&] { late->Run(kLock, kNone); }), QString()) << "the lock is free once the holder commits";
+  late->Commit();
+  // Outside a transaction the lock is a transaction of its own, over at once.
+  late->Run(kLock, kNone);
+  holder->StartTransaction();
+  EXPECT_EQ(Refusal([&] { holder->Run(kLock, kNone); }), QString());
+  holder->Rollback();
+}
+
+// Workstation A writes a return, then the sequence; B the sequence, then the same return, and waits first, so
+// that the server picks B. Inside B's transaction the deadlock is refused and B's rollback leaves nothing; a block
+// of B's outside one is run again once A is through.
+TEST(ServerSessions, ADeadlockGetsItsOwnMessageAndIsRunAgainOnlyWhereThatIsSafe) {
+  for (const bool inTransaction : {true, false}) {
+    SCOPED_TRACE(inTransaction ? "inside a transaction" : "a block outside one");
+    ServerDb server;
+    const auto a = server.Connect();
+    const auto b = server.Connect();
+    a->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
+    a->Run("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SITUACAO) VALUES (2, 'A')", kNone);
+    a->StartTransaction();
+    a->Run("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'X' WHERE ID_DEVOLUCAO_CLIENTE = 2", kNone);
+    std::future<QString> refusal = std::async(std::launch::async, [&] {
+      return Refusal([&] {
+        if (!inTransaction) {
+          b->Run(
+              "BEGIN\r\n UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1;\r\n"
+              " UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2;\r\nEND;\r\n",
+              kNone);
+          return;
+        }
+        b->StartTransaction();
+        try {
+          b->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7 WHERE CODIGO_EMPRESA = 1", kNone);
+          b->Run("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = 2", kNone);
+          b->Commit();
+        } catch (...) {
+          b->Rollback();
+          throw;
+        }
+      });
+    });
+    QThread::msleep(300);  // B waits for the return
+    a->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6 WHERE CODIGO_EMPRESA = 1", kNone);
+    a->Commit();
+    const QString message = refusal.get();
+    const QString written =
+        First(*a, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA") + u' ' +
+        First(*a, "SELECT SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 2");
+    if (inTransaction) {
+      EXPECT_THAT(message.toStdString(), HasSubstr("deadlock"));
+      EXPECT_THAT(message.toStdString(), HasSubstr("nothing of it was written"));
+      EXPECT_EQ(written, "6 X") << "only A's writes";
+    } else {
+      EXPECT_EQ(message, QString());
+      EXPECT_EQ(written, "7 I") << "B's block ran again after A's commit";
+    }
+  }
+}
+
+// The server ends the session in the middle of a transaction: the statement gets its message, every later call
+// is refused, and nothing of the transaction was written.
+TEST(ServerSessions, AConnectionCutByTheServerIsNamedAndLosesNothing) {
+  ServerDb server;
+  const auto cut = server.Connect();
+  cut->StartTransaction();
+  cut->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
+  const int pid = PQbackendPID(cut->Native());
+  ServerDb::Admin(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+
+  const QString lost = Refusal([&] { cut->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (2, 6)", kNone); });
+  EXPECT_THAT(lost.toStdString(), HasSubstr("the connection to the database server was lost"));
+  EXPECT_THAT(lost.toStdString(), HasSubstr("nothing of it was written"));
+  EXPECT_THAT(Refusal([&] { cut->Run("SELECT 1 FROM DUAL", kNone); }).toStdString(), HasSubstr("lost earlier"));
+  EXPECT_EQ(Refusal([&] { cut->Rollback(); }), QString()) << "the caller's rollback after the failure is quiet";
+  EXPECT_THAT(Refusal([&] { cut->Commit(); }).toStdString(), HasSubstr("lost earlier"));
+  EXPECT_FALSE(cut->InTransaction());
+
+  const auto other = server.Connect();
+  EXPECT_EQ(First(*other, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
+}
+
+TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
+  ServerDb server;
+  const auto one = server.Connect();
+  const auto two = server.Connect();
+  one->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10)", kNone);
+  EXPECT_EQ(First(*one, "SELECT COUNT(*) FROM TALVO.CLAUSULA_IN"), "1");
+  EXPECT_EQ(First(*two, "SELECT COUNT(*) FROM TALVO.CLAUSULA_IN"), "0");
+}
+
+// Sessions that connect at once to a database without the runtime: one installs it, none fails.
+TEST(ServerSessions, TheRuntimeIsInstalledOnceBySessionsConnectingAtOnce) {
+  const QString name = QStringLiteral("talvo_runtime_%1").arg(::getpid());
+  ServerDb::Admin(QStringLiteral("CREATE DATABASE %1").arg(name));
+  const QString conninfo = ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + name;
+  std::vector<std::future<QString>> sessions;
+  for (int i = 0; i < 6; ++i)
+    sessions.push_back(std::async(std::launch::async, [&] {
+      return Refusal([&] { db::PgConnection::Open(conninfo, QStringLiteral("talvo_user")); });
+    }));
+  for (auto& s : sessions) EXPECT_EQ(s.get(), QString());
+  const auto c = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+  PGresult* r = PQexec(c->Native(), db::dialect::PostgresRuntimeVersionQuery().toUtf8().constData());
+  EXPECT_EQ(QByteArray(PQgetvalue(r, 0, 0)).toInt(), db::dialect::PostgresRuntimeVersion());
+  PQclear(r);
+  ServerDb::Admin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+}
+
+// SYSDATE is the plant's clock: the session's zone is the client's.
+TEST(ServerSessions, TheSessionKeepsTheClientsTimeZone) {
+  ServerDb server;
+  const QByteArray before = qgetenv("TZ");
+  qputenv("TZ", "America/Sao_Paulo");
+  tzset();
+  const auto c = server.Connect();
+  PGresult* r = PQexec(c->Native(), "SELECT current_setting('TimeZone'), to_char(localtimestamp, 'HH24')");
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "America/Sao_Paulo");
+  const int hour = QDateTime::currentDateTime().time().hour();
+  EXPECT_EQ(QByteArray(PQgetvalue(r, 0, 1)).toInt(), hour);
+  PQclear(r);
+  before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
+  tzset();
+}
+
+// A client killed before any of its statements, as a crash would stop it: its transaction is on the server
+// whole or not at all, and the same client run again to its end writes it.
+TEST(ServerSessions, AClientKilledBeforeEachStatementLeavesItsTransactionWholeOrNothing) {
+  ServerDb server;
+  const auto check = server.Connect();
+  QTemporaryDir dir;
+  const auto run = [&](long killAt) {
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", TALVO_BINARY_DIR "/tests/platform/db/libtalvo_kill_at_statement.so");
+    env.insert("TALVO_KILL_AT_STATEMENT", QString::number(killAt));
+    env.insert("TALVO_STATEMENT_COUNT", dir.filePath("count"));
+    client.setProcessEnvironment(env);
+    client.start(QStringLiteral(TALVO_BINARY_DIR "/tests/platform/db/db_server_session"), {server.Conninfo()});
+    client.waitForFinished(60000);
+    return client.exitStatus() == QProcess::CrashExit ? -1 : client.exitCode();
+  };
+  const auto rows = [&] {
+    return First(*check, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA") + u'+' +
+           First(*check, "SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE");
+  };
+  const auto clear = [&] {
+    check->Run("DELETE FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA", kNone);
+    check->Run("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE", kNone);
+  };
+  ASSERT_EQ(run(0), 0);
+  QFile counted(dir.filePath("count"));
+  ASSERT_TRUE(counted.open(QIODevice::ReadOnly));
+  const long statements = counted.readAll().trimmed().toLong();
+  ASSERT_GE(statements, 4);  // the session's set-up, BEGIN, two inserts, COMMIT
+  EXPECT_EQ(rows(), "1+1");
+  for (long at = 1; at <= statements; ++at) {
+    SCOPED_TRACE(at);
+    clear();
+    ASSERT_EQ(run(at), -1) << "killed";
+    EXPECT_EQ(rows(), "0+0") << "nothing of the transaction, its COMMIT never sent";
+    EXPECT_EQ(run(0), 0);
+    EXPECT_EQ(rows(), "1+1");
+  }
+}
+
+}  // namespace
