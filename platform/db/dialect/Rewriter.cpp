@@ -239,17 +239,13 @@ Seq Rewriter::Name(const Node& n) {
 }
 
 Seq Rewriter::RoutineCall(const QStringList& parts, const Seq& args) {
-  return {Node::MakeName(RoutineName(parts, engine_)), Group(args)};
-}
-
-QStringList RoutineName(const QStringList& parts, Engine engine) {
   QStringList upper;
   for (const QString& p : parts) upper << p.toUpper();
   // SQLite has no schemas of routines: every part goes into the one name. A server's routine names have
   // two parts at most: a package's routine is SCHEMA.PACKAGE__ROUTINE.
-  if (engine == Engine::Sqlite) return {upper.join(QStringLiteral("__"))};
-  if (upper.size() <= 2) return upper;
-  return {upper[0], upper.mid(1).join(QStringLiteral("__"))};
+  if (engine_ == Engine::Postgres && upper.size() > 2) upper = QStringList{upper[0], upper.mid(1).join(u"__")};
+  if (engine_ == Engine::Sqlite) upper = QStringList{upper.join(u"__")};
+  return {Node::MakeName(upper), Group(args)};
 }
 
 Seq Rewriter::Call(const Node& name, const Node& group) {

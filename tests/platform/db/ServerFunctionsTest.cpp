@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "DbFixture.h"
-#include "ServerDatabase.h"
+#include "ServerDb.h"
 #include "platform/db/dialect/PostgresRuntime.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {
-
-// The server's type groups, by the OIDs of its catalog.
-bool IsNumberType(Oid t) { return t == 20 || t == 21 || t == 23 || t == 700 || t == 701 || t == 1700; }
-bool IsDateType(Oid t) { return t == 1082 || t == 1114 || t == 1184; }
 
 // The tables of the statements' fixture under their Oracle types, on both engines.
 class FixtureCatalog : public db::dialect::Catalog {
@@ -32,68 +28,103 @@ std::string ServerText(const QString& oracle) {
   return p.ops.value(0).text.sql.toStdString();
 }
 
-// The embedded database's value and the server's are the same: both NULL, or the same number, date or text.
-void ExpectSameCell(const db::TField& f, const ServerDatabase::Cell& s) {
-  ASSERT_EQ(f.IsNull(), s.null) << "embedded '" << f.AsString().toStdString() << "', server '" << s.text.toStdString()
-                                << "'";
-  if (s.null) return;
-  if (IsNumberType(s.type)) {
-    const double server = s.text.toDouble(), embedded = f.AsFloat();
-    // The embedded database holds a date as a day number in a double: days between two dates come to
-    // within a microsecond there, where the server counts exactly.
-    EXPECT_LE(std::fabs(server - embedded), std::max(1e-9, 1e-12 * std::fabs(server)))
-        << "embedded " << embedded << ", server " << s.text.toStdString();
-  } else if (IsDateType(s.type)) {
-    EXPECT_EQ(rtl::ToQDateTime(f.AsDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-              s.text.toStdString());
+// The embedded database's value and the server's are the same: both NULL, or the same date, number or text.
+void ExpectSameField(const db::TField& embedded, const db::TField& server) {
+  ASSERT_EQ(embedded.IsNull(), server.IsNull())
+      << "embedded '" << embedded.AsString().toStdString() << "', server '" << server.AsString().toStdString() << "'";
+  if (server.IsNull()) return;
+  const rtl::VarType type = server.AsVariant().Type();
+  if (server.IsDate() || embedded.IsDate()) {
+    // The embedded database computes a date as a day number in a double: to the second.
+    EXPECT_EQ(std::llround(embedded.AsDateTime() * 86400.0), std::llround(server.AsDateTime() * 86400.0))
+        << "embedded " << embedded.AsString().toStdString() << ", server " << server.AsString().toStdString();
+  } else if (type == rtl::varDouble || type == rtl::varInteger || type == rtl::varInt64) {
+    // Days between two such dates come to within a microsecond there, where the server counts exactly.
+    const double a = embedded.AsFloat(), b = server.AsFloat();
+    EXPECT_LE(std::fabs(a - b), std::max(1e-9, 1e-12 * std::fabs(b)))
+        << "embedded " << embedded.AsString().toStdString() << ", server " << server.AsString().toStdString();
   } else {
-    EXPECT_EQ(f.AsString().toStdString(), s.text.toStdString());
+    EXPECT_EQ(embedded.AsString().toStdString(), server.AsString().toStdString());
   }
 }
 
-// Runs one Oracle query on the embedded database and, translated, on the server: the same rows in the same
-// order.
-void ExpectSameRows(DbFixture& sqlite, ServerDatabase& server, const QString& oracle) {
-  const std::string translated = ServerText(oracle);
-  SCOPED_TRACE(oracle.toStdString() + "  ->  " + translated);
-  QVector<ServerDatabase::Row> rows;
+// Runs one Oracle query on the embedded database and on the server, each through its driver: the same rows
+// in the same order.
+void ExpectSameRows(DbFixture& sqlite, db::TQuery& server, const QString& oracle) {
+  SCOPED_TRACE(oracle.toStdString() + "  ->  " + ServerText(oracle));
+  server.Close();
+  server.SQL().SetText(oracle);
   try {
-    rows = server.Rows(QString::fromStdString(translated));
+    server.Open();
   } catch (const std::exception& e) {
     ADD_FAILURE() << "the server refused it: " << e.what();
     return;
   }
   db::TQuery& q = sqlite.Open(oracle);
   int n = 0;
-  for (; !q.Eof(); q.Next(), ++n) {
-    ASSERT_LT(n, rows.size()) << "the embedded database has more rows";
-    ASSERT_EQ(q.FieldCount(), rows[n].size());
+  for (; !q.Eof() && !server.Eof(); q.Next(), server.Next(), ++n) {
+    ASSERT_EQ(q.FieldCount(), server.FieldCount());
     for (int c = 0; c < q.FieldCount(); ++c) {
       SCOPED_TRACE("row " + std::to_string(n) + ", column " + std::to_string(c));
-      ExpectSameCell(q.Fields(c), rows[n][c]);
+      ExpectSameField(q.Fields(c), server.Fields(c));
     }
   }
-  EXPECT_EQ(n, rows.size()) << "the server has more rows";
+  EXPECT_TRUE(q.Eof()) << "the embedded database has more rows than " << n;
+  EXPECT_TRUE(server.Eof()) << "the server has more rows than " << n;
+}
+
+// The first cell of a statement run on the server as it stands, untranslated, as text.
+QString RawValue(db::PgConnection& connection, const QString& sql) {
+  PGresult* r = PQexec(connection.Native(), sql.toUtf8().constData());
+  const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
+  const std::string why = PQresultErrorMessage(r);
+  const QString value = ok && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+  PQclear(r);
+  if (!ok) throw std::runtime_error(why);
+  return value;
 }
 
 class ServerFunctions : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = new ServerDatabase(); }
+  // One server database for the suite, through the server driver, beside an embedded one per test.
+  static void SetUpTestSuite() {
+    serverDb_ = new ServerDb();
+    connection_ = serverDb_->Connect().release();
+    database_ = new db::TDatabase();
+    database_->SetDatabaseName(QStringLiteral("Server_Base"));
+    database_->SetHandle(connection_);
+  }
   static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
+    delete database_;
+    delete connection_;
+    delete serverDb_;
+  }
+  void SetUp() override {
+    server_ = new db::TQuery(&owner_);
+    server_->SetDatabaseName(QStringLiteral("Server_Base"));
   }
   // `SELECT expression FROM DUAL` on both.
   void Expect(std::initializer_list<const char*> expressions) {
     for (const char* e : expressions)
       ExpectSameRows(sqlite_, *server_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(e)));
   }
+  void ExecOnServer(const QString& oracle) {
+    server_->Close();
+    server_->SQL().SetText(oracle);
+    server_->ExecSQL();
+  }
 
-  static ServerDatabase* server_;
+  static ServerDb* serverDb_;
+  static db::PgConnection* connection_;
+  static db::TDatabase* database_;
   DbFixture sqlite_;
+  rtl::TComponent owner_;
+  db::TQuery* server_ = nullptr;
 };
 
-ServerDatabase* ServerFunctions::server_ = nullptr;
+ServerDb* ServerFunctions::serverDb_ = nullptr;
+db::PgConnection* ServerFunctions::connection_ = nullptr;
+db::TDatabase* ServerFunctions::database_ = nullptr;
 
 }  // namespace
 
@@ -333,9 +364,10 @@ TEST_F(ServerFunctions, DatesAgree) {
 TEST_F(ServerFunctions, StatementsOverTablesGiveTheSameRows) {
   static bool made = false;
   if (!made) {
-    server_->Run(QStringLiteral(
-        "CREATE TEMP TABLE T (A numeric, S varchar(10), D timestamp(0), N numeric);"
-        "CREATE TEMP TABLE U (B numeric, E timestamp(0), V varchar(10)); CREATE TEMP TABLE W (K numeric);"));
+    RawValue(*connection_,
+             QStringLiteral(
+                 "CREATE TEMP TABLE T (A numeric, S varchar(10), D timestamp(0), N numeric);"
+                 "CREATE TEMP TABLE U (B numeric, E timestamp(0), V varchar(10)); CREATE TEMP TABLE W (K numeric);"));
     made = true;
   }
   sqlite_.Script(
@@ -356,7 +388,7 @@ TEST_F(ServerFunctions, StatementsOverTablesGiveTheSameRows) {
            "INSERT INTO W VALUES (4)",
        }) {
     sqlite_.Exec(QString::fromUtf8(insert));
-    server_->Run(QString::fromStdString(ServerText(QString::fromUtf8(insert))));
+    ExecOnServer(QString::fromUtf8(insert));
   }
   for (const char* query : {
            "select t.a, u.b, u.v from t, u, w where t.a = u.b(+) and w.k = t.a order by t.a",
@@ -388,18 +420,23 @@ TEST_F(ServerFunctions, RefusalsAgree) {
                         "TRUNC(TO_DATE('15/03/2024'), 'Q')", "ROUND(TO_DATE('15/03/2024'), 'MM')"}) {
     const QString oracle = QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(e));
     EXPECT_ANY_THROW(sqlite_.Open(oracle)) << e;
-    EXPECT_ANY_THROW(server_->One(QString::fromStdString(ServerText(oracle)))) << e;
+    server_->Close();
+    server_->SQL().SetText(oracle);
+    EXPECT_ANY_THROW(server_->Open()) << e;
   }
 }
 
 // The script can run again over an installed runtime, and records the version a connection checks.
 TEST_F(ServerFunctions, TheRuntimeInstallsAgainAndRecordsItsVersion) {
-  server_->Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text.toInt(),
-            db::dialect::PostgresRuntimeVersion());
-  server_->Run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text, "0");
-  server_->Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text.toInt(),
-            db::dialect::PostgresRuntimeVersion());
+  const QString install = QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;");
+  const QString version = QString::number(db::dialect::PostgresRuntimeVersion());
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  RawValue(*connection_, install);
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  RawValue(*connection_,
+           QStringLiteral("DROP SCHEMA %1 CASCADE").arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), "0");
+  RawValue(*connection_, install);
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  Expect({"LPAD('7', 3, '0')"});
 }
