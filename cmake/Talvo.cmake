@@ -120,16 +120,13 @@ function(talvo_test_program name)
   # No test declares a meta-object class: no moc run.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   cmake_parse_arguments(P "SERVER" "" "" ${ARGN})
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A precompiled header is used only with the definitions it was made with: the programs of a folder's
+  # server share one of their own, as they share the folder's server.
   if(P_SERVER)
-    # The folder's server, named to the program by a definition of its own: a precompiled header holds the
-    # definitions it was made with, so the programs of each such folder share one of their own.
-    talvo_pg_server()
     file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
-    list(APPEND properties FIXTURES_REQUIRED ${fixture})
+    string(MAKE_C_IDENTIFIER "test_${folder}" flavour)
+    talvo_pch(${name} ${flavour} <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE TALVO_PG_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/pgtest")
-    talvo_pch(${name} test_${fixture} <gtest/gtest.h>)
   else()
     talvo_pch(${name} test <gtest/gtest.h>)
   endif()
@@ -143,6 +140,13 @@ function(talvo_test_program name)
   endif()
   target_compile_definitions(${name} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TALVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(P_SERVER)
+    talvo_pg_server()
+    file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "pg_${folder}" fixture)
+    list(APPEND properties FIXTURES_REQUIRED ${fixture})
+  endif()
   talvo_test_groups(${name} PROPERTIES ${properties})
 endfunction()
 
