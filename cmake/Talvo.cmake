@@ -4,7 +4,7 @@
 # process-wide state for host and plug-in alike); host/forms into libtalvohostforms.so; library areas into
 # libtalvoprint.so and, from the same objects, the static talvoprint_static that the tests link.
 
-set(TALVO_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3 PostgreSQL::PostgreSQL)
+set(TALVO_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3)
 
 # Precompiled headers. Parsing the Qt and standard headers is more than half of a unit's compile time, so
 # nearly every target precompiles the ones most units include, once per set of compile flags: the first

@@ -21,7 +21,7 @@ QList<Script> DemoScripts() {
   return scripts;
 }
 
-void LoadDemo(db::Connection& connection) {
+void LoadDemo(db::SqliteConnection& connection) {
   for (const Script& s : DemoScripts()) {
     try {
       if (s.sqlite) {

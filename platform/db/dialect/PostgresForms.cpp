@@ -132,6 +132,12 @@ Seq CastTextComparedWithNumber(const Seq& s, const ColumnType& columnType) {
   return out;
 }
 
+Seq DecodedAsSearched(const Seq& expr, const Seq& firstSearch, const ColumnType& columnType) {
+  if (ServerTypeOf(expr, columnType) == kText && ServerTypeOf(firstSearch, columnType) == kNumeric)
+    return CallOf(QStringLiteral("ORA_TO_NUMBER"), {expr});
+  return expr;
+}
+
 Seq DateArithmetic(const Seq& s, const ColumnType& columnType) {
   Seq out = s;
   for (int i = 1; i + 1 < out.size(); ++i) {

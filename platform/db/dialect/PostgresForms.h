@@ -21,6 +21,10 @@ QString ServerType(const QString& oracleType);
 // `SUBSTR(t, 1, 3) = num_col` compare numbers.
 Seq CastTextComparedWithNumber(const Seq& seq, const ColumnType& columnType);
 
+// DECODE compares its expression as its first search value's type: a text decoded by numbers is read
+// as a number.
+Seq DecodedAsSearched(const Seq& expr, const Seq& firstSearch, const ColumnType& columnType);
+
 // A date plus or minus a number of days, and the days between two dates.
 Seq DateArithmetic(const Seq& seq, const ColumnType& columnType);
 

@@ -7,6 +7,11 @@ namespace db::dialect {
 // texts call them (ORA_SUBSTR, ORA_TO_CHAR, ...), with the results the SQLite driver's own functions give.
 inline constexpr char kPostgresRuntimeSchema[] = "talvo_dialect";
 
+// A connection puts the schema last on its search path, after pg_temp and the application's schemas, and
+// sets `talvo.application_user` to the user it opened as: ORA_USER() (Oracle's USER) gives it upper-cased,
+// as the embedded database does, else the login role.
+inline constexpr char kApplicationUserSetting[] = "talvo.application_user";
+
 // The script that installs the runtime: several statements, run as one text (the simple query protocol)
 // inside a transaction. It can run again over an installed runtime (CREATE ... IF NOT EXISTS, CREATE OR
 // REPLACE FUNCTION) and records PostgresRuntimeVersion() as its last step.

@@ -239,17 +239,13 @@ Seq Rewriter::Name(const Node& n) {
 }
 
 Seq Rewriter::RoutineCall(const QStringList& parts, const Seq& args) {
-  return {Node::MakeName(RoutineName(parts, engine_)), Group(args)};
-}
-
-QStringList RoutineName(const QStringList& parts, Engine engine) {
   QStringList upper;
   for (const QString& p : parts) upper << p.toUpper();
   // SQLite has no schemas of routines: every part goes into the one name. A server's routine names have
   // two parts at most: a package's routine is SCHEMA.PACKAGE__ROUTINE.
-  if (engine == Engine::Sqlite) return {upper.join(QStringLiteral("__"))};
-  if (upper.size() <= 2) return upper;
-  return {upper[0], upper.mid(1).join(QStringLiteral("__"))};
+  if (engine_ == Engine::Postgres && upper.size() > 2) upper = QStringList{upper[0], upper.mid(1).join(u"__")};
+  if (engine_ == Engine::Sqlite) upper = QStringList{upper.join(u"__")};
+  return {Node::MakeName(upper), Group(args)};
 }
 
 Seq Rewriter::Call(const Node& name, const Node& group) {
@@ -283,9 +279,10 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     // DECODE matches NULL with NULL, as SQLite's IS and the server's IS NOT DISTINCT FROM do.
     Node c;
     c.kind = Node::Case;
+    const Seq expr = engine_ == Engine::Postgres ? DecodedAsSearched(args[0], args[1], ColumnTypes()) : args[0];
     int k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(args[0]) << Node::Word(QStringLiteral("IS"));
+      c.kids << Node::Word(QStringLiteral("WHEN")) << Group(expr) << Node::Word(QStringLiteral("IS"));
       if (engine_ == Engine::Postgres)
         c.kids << Node::Word(QStringLiteral("NOT")) << Node::Word(QStringLiteral("DISTINCT"))
                << Node::Word(QStringLiteral("FROM"));

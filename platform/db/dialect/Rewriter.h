@@ -40,7 +40,4 @@ class Rewriter {
   QStringList selectTypes_;  // the server's type of each result column of the last SELECT rewritten
 };
 
-// The name a stored routine is called by, from its dotted Oracle name.
-QStringList RoutineName(const QStringList& oracleParts, Engine engine);
-
 }  // namespace db::dialect

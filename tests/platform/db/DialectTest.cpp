@@ -156,6 +156,11 @@ TEST(DialectTranslation, TheServerGetsTheConversionsOracleMakesByItself) {
        "SELECT 1 FROM T WHERE A = ORA_TO_NUMBER(ORA_CONCAT(ORA_TEXT(S), NULL))"},
       {"two texts or two numbers compare as they are", "select 1 from t, u where t.s = u.v and t.a = u.b",
        "SELECT 1 FROM T, U WHERE T.S = U.V AND T.A = U.B"},
+      {"a text decoded by numbers is read as a number; by texts it stays",
+       "select decode(s, 1, 'a', 2, 'b'), decode(s, 'x', 1), decode(a, 1, 2) from t",
+       "SELECT CASE WHEN (ORA_TO_NUMBER(S)) IS NOT DISTINCT FROM (1) THEN ('a') WHEN (ORA_TO_NUMBER(S)) IS NOT "
+       "DISTINCT FROM (2) THEN ('b') END, CASE WHEN (S) IS NOT DISTINCT FROM ('x') THEN (1) END, CASE WHEN (A) IS "
+       "NOT DISTINCT FROM (1) THEN (2) END FROM T"},
       {"a date and days, and days between dates", "select d + n, d - 1, d - u.e, sysdate - d, 2 + d from t, u",
        "SELECT ORA_ADD_DAYS(D, N), ORA_ADD_DAYS(D, - (1)), ORA_DAYS_BETWEEN(D, U.E), "
        "ORA_DAYS_BETWEEN(ORA_SYSDATE(), D), ORA_ADD_DAYS(D, 2) FROM T"

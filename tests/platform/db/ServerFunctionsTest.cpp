@@ -4,68 +4,127 @@
 #include <cmath>
 
 #include "DbFixture.h"
-#include "ServerDatabase.h"
+#include "ServerDb.h"
 #include "platform/db/dialect/PostgresRuntime.h"
 #include "platform/db/dialect/Translator.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {
 
-// The server's type groups, by the OIDs of its catalog.
-bool IsNumberType(Oid t) { return t == 20 || t == 21 || t == 23 || t == 700 || t == 701 || t == 1700; }
-bool IsDateType(Oid t) { return t == 1082 || t == 1114 || t == 1184; }
+// The tables of the statements' fixture under their Oracle types, on both engines.
+class FixtureCatalog : public db::dialect::Catalog {
+ public:
+  QHash<QString, QString> Columns(const QString&, const QString& table) const override {
+    if (table == QLatin1String("T")) return {{"A", "NUMBER"}, {"S", "VARCHAR2(10)"}, {"D", "DATE"}, {"N", "NUMBER"}};
+    if (table == QLatin1String("U")) return {{"B", "NUMBER"}, {"E", "DATE"}, {"V", "VARCHAR2(10)"}};
+    if (table == QLatin1String("W")) return {{"K", "NUMBER"}};
+    return {};
+  }
+};
 
 std::string ServerText(const QString& oracle) {
-  const db::dialect::Program p = db::dialect::Translate(oracle, nullptr, db::dialect::Engine::Postgres);
+  static const FixtureCatalog catalog;
+  const db::dialect::Program p = db::dialect::Translate(oracle, &catalog, db::dialect::Engine::Postgres);
   return p.ops.value(0).text.sql.toStdString();
 }
 
-// Runs `SELECT expression FROM DUAL` on the embedded database and on the server; the two must give the
-// same value: both NULL, or the same number, date or text.
-void ExpectSameOnBoth(DbFixture& sqlite, ServerDatabase& server, const char* expression) {
-  const QString oracle = QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(expression));
-  const std::string translated = ServerText(oracle);
-  SCOPED_TRACE(std::string(expression) + "  ->  " + translated);
-  ServerDatabase::Cell s;
+// The embedded database's value and the server's are the same: both NULL, or the same date, number or text.
+void ExpectSameField(const db::TField& embedded, const db::TField& server) {
+  ASSERT_EQ(embedded.IsNull(), server.IsNull())
+      << "embedded '" << embedded.AsString().toStdString() << "', server '" << server.AsString().toStdString() << "'";
+  if (server.IsNull()) return;
+  const rtl::VarType type = server.AsVariant().Type();
+  if (server.IsDate() || embedded.IsDate()) {
+    // The embedded database computes a date as a day number in a double: to the second.
+    EXPECT_EQ(std::llround(embedded.AsDateTime() * 86400.0), std::llround(server.AsDateTime() * 86400.0))
+        << "embedded " << embedded.AsString().toStdString() << ", server " << server.AsString().toStdString();
+  } else if (type == rtl::varDouble || type == rtl::varInteger || type == rtl::varInt64) {
+    // Days between two such dates come to within a microsecond there, where the server counts exactly.
+    const double a = embedded.AsFloat(), b = server.AsFloat();
+    EXPECT_LE(std::fabs(a - b), std::max(1e-9, 1e-12 * std::fabs(b)))
+        << "embedded " << embedded.AsString().toStdString() << ", server " << server.AsString().toStdString();
+  } else {
+    EXPECT_EQ(embedded.AsString().toStdString(), server.AsString().toStdString());
+  }
+}
+
+// Runs one Oracle query on the embedded database and on the server, each through its driver: the same rows
+// in the same order.
+void ExpectSameRows(DbFixture& sqlite, db::TQuery& server, const QString& oracle) {
+  SCOPED_TRACE(oracle.toStdString() + "  ->  " + ServerText(oracle));
+  server.Close();
+  server.SQL().SetText(oracle);
   try {
-    s = server.One(QString::fromStdString(translated));
+    server.Open();
   } catch (const std::exception& e) {
     ADD_FAILURE() << "the server refused it: " << e.what();
     return;
   }
   db::TQuery& q = sqlite.Open(oracle);
-  const db::TField& f = q.Fields(0);
-  ASSERT_EQ(f.IsNull(), s.null) << "embedded '" << f.AsString().toStdString() << "', server '" << s.text.toStdString()
-                                << "'";
-  if (s.null) return;
-  if (IsNumberType(s.type)) {
-    const double server = s.text.toDouble(), embedded = f.AsFloat();
-    EXPECT_LE(std::fabs(server - embedded), 1e-12 * std::max(1.0, std::fabs(server)))
-        << "embedded " << embedded << ", server " << s.text.toStdString();
-  } else if (IsDateType(s.type)) {
-    EXPECT_EQ(rtl::ToQDateTime(f.AsDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-              s.text.toStdString());
-  } else {
-    EXPECT_EQ(f.AsString().toStdString(), s.text.toStdString());
+  int n = 0;
+  for (; !q.Eof() && !server.Eof(); q.Next(), server.Next(), ++n) {
+    ASSERT_EQ(q.FieldCount(), server.FieldCount());
+    for (int c = 0; c < q.FieldCount(); ++c) {
+      SCOPED_TRACE("row " + std::to_string(n) + ", column " + std::to_string(c));
+      ExpectSameField(q.Fields(c), server.Fields(c));
+    }
   }
+  EXPECT_TRUE(q.Eof()) << "the embedded database has more rows than " << n;
+  EXPECT_TRUE(server.Eof()) << "the server has more rows than " << n;
+}
+
+// The first cell of a statement run on the server as it stands, untranslated, as text.
+QString RawValue(db::PgConnection& connection, const QString& sql) {
+  PGresult* r = PQexec(connection.Native(), sql.toUtf8().constData());
+  const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
+  const std::string why = PQresultErrorMessage(r);
+  const QString value = ok && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+  PQclear(r);
+  if (!ok) throw std::runtime_error(why);
+  return value;
 }
 
 class ServerFunctions : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = new ServerDatabase(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
+  // One server database for the suite, through the server driver, beside an embedded one per test.
+  static void SetUpTestSuite() {
+    serverDb_ = new ServerDb();
+    connection_ = serverDb_->Connect().release();
+    database_ = new db::TDatabase();
+    database_->SetDatabaseName(QStringLiteral("Server_Base"));
+    database_->SetHandle(connection_);
   }
+  static void TearDownTestSuite() {
+    delete database_;
+    delete connection_;
+    delete serverDb_;
+  }
+  void SetUp() override {
+    server_ = new db::TQuery(&owner_);
+    server_->SetDatabaseName(QStringLiteral("Server_Base"));
+  }
+  // `SELECT expression FROM DUAL` on both.
   void Expect(std::initializer_list<const char*> expressions) {
-    for (const char* e : expressions) ExpectSameOnBoth(sqlite_, *server_, e);
+    for (const char* e : expressions)
+      ExpectSameRows(sqlite_, *server_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(e)));
+  }
+  void ExecOnServer(const QString& oracle) {
+    server_->Close();
+    server_->SQL().SetText(oracle);
+    server_->ExecSQL();
   }
 
-  static ServerDatabase* server_;
+  static ServerDb* serverDb_;
+  static db::PgConnection* connection_;
+  static db::TDatabase* database_;
   DbFixture sqlite_;
+  rtl::TComponent owner_;
+  db::TQuery* server_ = nullptr;
 };
 
-ServerDatabase* ServerFunctions::server_ = nullptr;
+ServerDb* ServerFunctions::serverDb_ = nullptr;
+db::PgConnection* ServerFunctions::connection_ = nullptr;
+db::TDatabase* ServerFunctions::database_ = nullptr;
 
 }  // namespace
 
@@ -300,6 +359,59 @@ TEST_F(ServerFunctions, DatesAgree) {
   });
 }
 
+// The shapes the server takes only rewritten (joins, UNIONs with NULLs, conversions Oracle makes by itself,
+// date arithmetic, unnamed subqueries) give the embedded database's rows.
+TEST_F(ServerFunctions, StatementsOverTablesGiveTheSameRows) {
+  static bool made = false;
+  if (!made) {
+    RawValue(*connection_,
+             QStringLiteral(
+                 "CREATE TEMP TABLE T (A numeric, S varchar(10), D timestamp(0), N numeric);"
+                 "CREATE TEMP TABLE U (B numeric, E timestamp(0), V varchar(10)); CREATE TEMP TABLE W (K numeric);"));
+    made = true;
+  }
+  sqlite_.Script(
+      "CREATE TEMP TABLE T (A NUMBER, S VARCHAR2(10), D DATE, N NUMBER);"
+      "CREATE TEMP TABLE U (B NUMBER, E DATE, V VARCHAR2(10)); CREATE TEMP TABLE W (K NUMBER);");
+  for (const char* insert : {
+           "DELETE T",
+           "DELETE U",
+           "DELETE W",
+           "INSERT INTO T VALUES (1, '1', TO_DATE('15/03/2024 13:05:09'), 30)",
+           "INSERT INTO T VALUES (2, '7', TO_DATE('29/02/2024'), 1)",
+           "INSERT INTO T VALUES (3, NULL, NULL, NULL)",
+           "INSERT INTO T VALUES (4, '04', TO_DATE('31/12/2024 23:59:59'), 0.5)",
+           "INSERT INTO U VALUES (1, TO_DATE('10/03/2024'), 'x')",
+           "INSERT INTO U VALUES (4, TO_DATE('01/01/2025 12:00:00'), '4')",
+           "INSERT INTO W VALUES (1)",
+           "INSERT INTO W VALUES (2)",
+           "INSERT INTO W VALUES (4)",
+       }) {
+    sqlite_.Exec(QString::fromUtf8(insert));
+    ExecOnServer(QString::fromUtf8(insert));
+  }
+  for (const char* query : {
+           "select t.a, u.b, u.v from t, u, w where t.a = u.b(+) and w.k = t.a order by t.a",
+           "select t.a, nvl(u.v, 'none') from t, w, u where w.k = t.a and u.b(+) = w.k and u.v(+) = 'x' order by 1",
+           "select a, s, d from t union select distinct null, null, null from u order by 1",
+           "select distinct null x, null y from w union all select a, s from t order by 1, 2",
+           "select a from t where s = a order by a",
+           "select a from t where a = s || null order by a",
+           "select t.a from t, u where substr(t.s, 1, 1) = u.b order by 1",
+           "select a, d + n, d - 1, d + 1 + n from t order by a",
+           "select t.a, t.d - u.e, u.e - t.d from t, u where t.a = u.b order by 1",
+           "select count(*) from (select a from t where a > 1)",
+           "select x.a, y.k from (select a from t) x, (select k from w) y where x.a = y.k order by 1",
+           "select decode(s, 1, 'one', 7, 'seven', 'other'), decode(s, '04', 'four') from t order by a",
+           "select a || '-' || s || '-' || n, nvl(s, 'none'), s || null from t order by a",
+           "select to_char(d, 'DD/MM/YYYY HH24:MI:SS'), to_char(n, '990.00'), trunc(d), round(n) from t order by a",
+           "select greatest(a, n), least(a, n) from t order by a",
+           "select a from t where d > to_date('01/03/2024') order by a",
+       }) {
+    ExpectSameRows(sqlite_, *server_, QString::fromUtf8(query));
+  }
+}
+
 // What Oracle refuses, both refuse.
 TEST_F(ServerFunctions, RefusalsAgree) {
   for (const char* e : {"LPAD('a', 4001)", "TO_NUMBER('abc')", "TO_NUMBER('1,2.3')", "TO_CHAR(1, 'X9')",
@@ -308,18 +420,23 @@ TEST_F(ServerFunctions, RefusalsAgree) {
                         "TRUNC(TO_DATE('15/03/2024'), 'Q')", "ROUND(TO_DATE('15/03/2024'), 'MM')"}) {
     const QString oracle = QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(e));
     EXPECT_ANY_THROW(sqlite_.Open(oracle)) << e;
-    EXPECT_ANY_THROW(server_->One(QString::fromStdString(ServerText(oracle)))) << e;
+    server_->Close();
+    server_->SQL().SetText(oracle);
+    EXPECT_ANY_THROW(server_->Open()) << e;
   }
 }
 
 // The script can run again over an installed runtime, and records the version a connection checks.
 TEST_F(ServerFunctions, TheRuntimeInstallsAgainAndRecordsItsVersion) {
-  server_->Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text.toInt(),
-            db::dialect::PostgresRuntimeVersion());
-  server_->Run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text, "0");
-  server_->Run(QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;"));
-  EXPECT_EQ(server_->One(db::dialect::PostgresRuntimeVersionQuery()).text.toInt(),
-            db::dialect::PostgresRuntimeVersion());
+  const QString install = QStringLiteral("BEGIN;\n") + db::dialect::PostgresRuntimeSql() + QStringLiteral("\nCOMMIT;");
+  const QString version = QString::number(db::dialect::PostgresRuntimeVersion());
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  RawValue(*connection_, install);
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  RawValue(*connection_,
+           QStringLiteral("DROP SCHEMA %1 CASCADE").arg(QLatin1String(db::dialect::kPostgresRuntimeSchema)));
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), "0");
+  RawValue(*connection_, install);
+  EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
+  Expect({"LPAD('7', 3, '0')"});
 }
