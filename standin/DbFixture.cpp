@@ -66,6 +66,27 @@ QVariant DbFixture::Value(const QString& sql) {
   }
 }
 
+QStringList DbFixture::Column(const QString& sql) {
+  try {
+    return db::FirstColumn(*connection_, sql);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("fixture query: ") + e.what());
+  }
+}
+
+void DbFixture::CopyRows(const QString& table, const QString& where, const QHash<QString, QString>& changes,
+                         const QString& join) {
+  QStringList columns, values;
+  try {
+    columns = connection_->Run(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {}).names;
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("fixture copy: ") + e.what());
+  }
+  for (const QString& column : columns) values << changes.value(column.toUpper(), QStringLiteral("t.") + column);
+  RunScript(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 t%4 WHERE %5")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), join, where));
+}
+
 void DbFixture::RunSqlite(const QString& sql) {
   RunMapped(connection_->Native(), sql, "fixture script");
   connection_->SchemaChanged();

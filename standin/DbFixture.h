@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/sqlite/Connection.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <memory>
@@ -40,6 +41,13 @@ class DbFixture {
   // The first column of the first row of a query in the application's dialect; an invalid QVariant when
   // there is no row, a null one for NULL.
   QVariant Value(const QString& sql);
+  // The first column of every row of a query, as text, in the order of its rows.
+  QStringList Column(const QString& sql);
+  // Copies the rows of `table` that `where` finds into the same table, each column given the expression
+  // `changes` names for it, else its own value; the expressions and `where` read the row as `t`, and what
+  // `join` adds to its FROM clause (", (SELECT ...) k"). The application's dialect.
+  void CopyRows(const QString& table, const QString& where, const QHash<QString, QString>& changes,
+                const QString& join = QString());
   // Statements in SQLite's own dialect, names mapped (db::dialect::MapNames), on the handle itself: only
   // for what a test sets up in SQLite's own file and engine, which no other engine has (its settings, a
   // trigger that makes a write fail).

@@ -1,6 +1,5 @@
 #pragma once
-// What the test fixtures of the stand-in share: scripts from files and single values, in SQLite's own
-// dialect, on a raw connection.
+// Scripts from files and single values in SQLite's own dialect on a raw connection, for standin::Fixture.
 
 #include <QString>
 #include <QVariant>

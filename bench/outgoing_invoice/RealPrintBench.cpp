@@ -64,8 +64,16 @@ constexpr int Rodadas = 3;
 // The company, its customer and products, then `notas` invoices, each with its order, items, ICMS row
 // and titles; the orders are loaded in one load, as a batch is, and each header reads its load.
 QString Preenchimento(int notas) {
+  // 1 to n, as a table of the FROM clause named `tabela` with the column `coluna`.
+  const auto ate = [](int n, const char* tabela, const char* coluna) {
+    return QString(
+               "(WITH RECURSIVE c(%3) AS (SELECT 1 FROM DUAL UNION ALL SELECT %3 + 1 FROM c WHERE %3 < %1) "
+               "SELECT %3 FROM c) %2")
+        .arg(n)
+        .arg(QLatin1String(tabela), QLatin1String(coluna));
+  };
+  const QString n = ate(notas, "N", "i"), p = ate(Itens, "P", "j"), q = ate(Parcelas, "Q", "j");
   return QString(R"(
-BEGIN;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 0);
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1);
@@ -73,30 +81,25 @@ INSERT INTO TALVO.CONFIG_TALVO (TABELA_PAUTA) VALUES (1);
 INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF)
   VALUES (1, 'CLIENTE', 'J', '12345678000195', 'SP');
 INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, 100, 'CARNE');
-CREATE TEMP TABLE N AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT i FROM n;
-CREATE TEMP TABLE P AS WITH RECURSIVE p(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM p WHERE j < %2) SELECT j FROM p;
-CREATE TEMP TABLE Q AS WITH RECURSIVE q(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM q WHERE j < %3) SELECT j FROM q;
 INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO)
-  SELECT i, 1, 1, 1, i FROM N;
+  SELECT i, 1, 1, 1, i FROM %1;
 INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE,
     SEQUENCIAL_ROMANEIO, SITUACAO, DATA_EMISSAO, VALOR_TOTAL)
-  SELECT i, 1, i, 1, 1, 'A', 46371, 250 FROM N;
+  SELECT i, 1, i, 1, 1, 'A', TO_DATE('2026-12-15', 'YYYY-MM-DD'), 250 FROM %1;
 INSERT INTO TALVO_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,
     SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM)
-  SELECT i * 100 + j, i, 1, 'CARNE BOVINA', 1, 10, 5, 50 FROM N, P;
+  SELECT i * 100 + j, i, 1, 'CARNE BOVINA', 1, 10, 5, 50 FROM %1, %2;
 INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
     BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)
-  SELECT i, 1, 1, 250, 7, 17.5 FROM N;
+  SELECT i, 1, 1, 250, 7, 17.5 FROM %1;
 INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_CLIENTE, DATA_VENCIMENTO,
     VALOR, SITUACAO_DUPLICATA)
-  SELECT i * 10 + j, i || '-' || j, 1, 46371 + 30 * j, 250.0 / %3, 'G' FROM N, Q;
+  SELECT i * 10 + j, i || '-' || j, 1, TO_DATE('2026-12-15', 'YYYY-MM-DD') + 30 * j, 250 / %4, 'G' FROM %1, %3;
 INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,
     SEQUENCIAL_NOTA_SAIDA)
-  SELECT i * 10 + j, i, i FROM N, Q;
-COMMIT;
+  SELECT i * 10 + j, i, i FROM %1, %3;
 )")
-      .arg(notas)
-      .arg(Itens)
+      .arg(n, p, q)
       .arg(Parcelas);
 }
 
@@ -172,10 +175,10 @@ class Impressao {
   // The invoices whose keys are from `primeira` to `ultima`, or every one.
   Impressao(const QString& pasta, long long primeira = 1, long long ultima = -1) : db_(QStringLiteral("TALVO"), pasta) {
     db_.LendAs(QStringLiteral("Data_Base"));
-    db_.RunScript(QStringLiteral("INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM "
+    db_.RunScript(QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM "
                                  "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= %1 AND (%2 < 0 OR "
                                  "SEQUENCIAL_NOTA_SAIDA <= %2);"
-                                 "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);")
+                                 "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;")
                       .arg(primeira)
                       .arg(ultima));
     form_ = new host::TF_Nota_Faturada;
@@ -191,7 +194,7 @@ class Impressao {
   bool Completa() {
     const char* const escolhidas =
         " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM "
-        "temp.CLAUSULA_IN WHERE CHAVE = 0)";
+        "TALVO.CLAUSULA_IN WHERE CHAVE = 0)";
     const long long impressas =
         db_.Value(QStringLiteral("SELECT COUNT(*)") + escolhidas + " AND SITUACAO = 'I' AND NOTA_SAIDA >= 1")
             .toLongLong();
@@ -383,7 +386,7 @@ constexpr const char* SqlCabecalho =
     "NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO) LEFT JOIN TALVO_FIS.EMPRESA EMPRESA ON (EMPRESA.CODIGO_EMPRESA = "
     "NOTA_SAIDA.CODIGO_EMPRESA) LEFT JOIN TALVO_VEN.ENTIDADE ENTIDADE ON (ENTIDADE.ID_ENTIDADE = "
     "CLIENTE.ID_ENTIDADE) WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE AND "
-    "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM temp.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY "
+    "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY "
     "NOTA_SAIDA.NOTA_SAIDA NULLS LAST";
 
 // An invoice of the header, as the twin keeps it for the statements that follow.
@@ -397,8 +400,8 @@ int Gemeo(const QString& pasta) {
   standin::InstallFileShim();
   standin::DbFixture db(QStringLiteral("TALVO"), pasta);
   db.RunScript(
-      "INSERT INTO temp.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;"
-      "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);");
+      "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA;"
+      "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;");
   sqlite3* n = db.Connection().Native();
   Contagem contagem;
   Conta(n, contagem);

@@ -38,4 +38,11 @@ QVariant FirstValue(Connection& connection, const QString& query) {
   return cell.isNull() ? QVariant(QMetaType::fromType<QString>()) : cell;
 }
 
+QStringList FirstColumn(Connection& connection, const QString& query) {
+  QStringList column;
+  for (const QVector<QVariant>& row : connection.Run(query, NoParameter).rows)
+    column << (row.isEmpty() ? QString() : row[0].toString());
+  return column;
+}
+
 }  // namespace db

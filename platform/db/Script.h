@@ -18,4 +18,7 @@ void RunScript(Connection& connection, const QString& script);
 // one for NULL, else a qint64, a double (a date's day number too) or a QString.
 QVariant FirstValue(Connection& connection, const QString& query);
 
+// The first column of every row of a query, in the order of its rows, as text (NULL as an empty text).
+QStringList FirstColumn(Connection& connection, const QString& query);
+
 }  // namespace db

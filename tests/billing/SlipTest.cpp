@@ -76,11 +76,11 @@ TEST_F(SlipTest, ThreeSlipsAreNumberedFromTheFirstNumberOnceTheyAreOutput) {
   EXPECT_EQ(Texto(d, 0, 8, 2), "500");
   EXPECT_EQ(Texto(d, 1, 8, 2), "501");
   EXPECT_EQ(Texto(d, 2, 8, 2), "502");
-  EXPECT_EQ(
-      Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
-            " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)")
-          .toString(),
-      "500I 501I 502I");
+  EXPECT_EQ(fx.db
+                .Column("SELECT NUMERO_TITULO_BANCO || SITUACAO FROM TALVO_FIN.TITULO_RECEBER"
+                        " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY SEQUENCIAL_TITULO_RECEBER")
+                .join(' '),
+            "500I 501I 502I");
   EXPECT_NE(sqlite3_get_autocommit(fx.db.Connection().Native()), 0) << "a transaction is still open";
   // The billing type's last slip number follows in the same transaction: the next slips start after it.
   EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
@@ -101,11 +101,11 @@ TEST_F(SlipTest, SlipsNumberedMeanwhileElsewherePushTheRunOnAndAreLaidOutAgain) 
               1);
   }
   EXPECT_EQ(Texto(d, 2, 5, 14), "1234-3");
-  EXPECT_EQ(
-      Valor("SELECT group_concat(NUMERO_TITULO_BANCO || SITUACAO, ' ') FROM (SELECT * FROM TALVO_FIN.TITULO_RECEBER"
-            " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY 1)")
-          .toString(),
-      "601I 602I 603I");
+  EXPECT_EQ(fx.db
+                .Column("SELECT NUMERO_TITULO_BANCO || SITUACAO FROM TALVO_FIN.TITULO_RECEBER"
+                        " WHERE SEQUENCIAL_TITULO_RECEBER IN (10011, 10012, 10013) ORDER BY SEQUENCIAL_TITULO_RECEBER")
+                .join(' '),
+            "601I 602I 603I");
   EXPECT_EQ(Valor("SELECT NUMERO_ULTIMO_BOLETO FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1").toInt(),
             603);
 }

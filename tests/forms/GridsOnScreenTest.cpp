@@ -157,7 +157,8 @@ struct Lista : SearchFixture {
     int chave = 3005;
     for (const QString& descricao : descricoes)
       data.Exec(QStringLiteral("INSERT INTO TALVO_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE,"
-                               " ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, 46094, %1, 'PEDIDO', '45005', '%2')")
+                               " ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, TO_DATE('2026-03-13', 'YYYY-MM-DD'), "
+                               "%1, 'PEDIDO', '45005', '%2')")
                     .arg(chave++)
                     .arg(descricao));
     lista = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(nullptr);

@@ -60,8 +60,9 @@ TEST(ProcessarContabilizacaoInconsistencia, ImprimePrintsTheReportWithTheWholeDe
   for (int i = 1; i <= 60; ++i) palavras << QStringLiteral("palavra%1").arg(i, 2, 10, QChar(u'0'));
   const QString longa = palavras.join(u' ') + QStringLiteral(" fim");  // over 250 characters
   ASSERT_GT(longa.size(), 250);
-  f.data.Exec(QStringLiteral("INSERT INTO TALVO_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,"
-                             " DOCUMENTO, DESCRICAO_ERRO) VALUES (3, 46091, 7, 'NF', '123', '%1')")
+  f.data.Exec(QStringLiteral(
+                  "INSERT INTO TALVO_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,"
+                  " DOCUMENTO, DESCRICAO_ERRO) VALUES (3, TO_DATE('2026-03-10', 'YYYY-MM-DD'), 7, 'NF', '123', '%1')")
                   .arg(longa));
   PdfPrinter impressora;
   f.OnForm<TF_ProcessarContabilizacaoInconsistencia>(
@@ -87,8 +88,9 @@ TEST(ProcessarContabilizacaoInconsistencia, AnAccountingErrorListsWhatWasFoundAn
   Inconsistencias f;
   const QString longa = QString(260, u'x') + QStringLiteral("fim");
   f.data.Exec(QStringLiteral("INSERT INTO TALVO_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,"
-                             " DOCUMENTO, DESCRICAO_ERRO) VALUES (1, 46091, 7, 'NF', '123', 'Conta sem contrapartida'),"
-                             " (2, 46090, 8, 'NF', '124', '%1')")
+                             " DOCUMENTO, DESCRICAO_ERRO) VALUES (1, TO_DATE('2026-03-10', 'YYYY-MM-DD'), 7, 'NF', "
+                             "'123', 'Conta sem contrapartida'),"
+                             " (2, TO_DATE('2026-03-09', 'YYYY-MM-DD'), 8, 'NF', '124', '%1')")
                   .arg(longa));
   QStringList chaves, descricoes, titulos;
   QString rodape, completa;

@@ -196,9 +196,7 @@ TEST(ManutencaoEspecieCobranca, ChangingTwoMarkedOrdersChangesExactlyThoseTwo) {
   EXPECT_EQ(f.Especie(102), 3);
   EXPECT_EQ(f.Especie(108), 1);
   EXPECT_EQ(f.Especie(103), 1);
-  EXPECT_EQ(
-      f.Texto("SELECT GROUP_CONCAT(NUMERO) FROM (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1)"),
-      "101,102");
+  EXPECT_EQ(f.data.Column("SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1", ","), "101,102");
   EXPECT_FALSE(f.data.database.InTransaction());
   // The list was opened again: new values, no marks, the summary refreshed.
   EXPECT_EQ(Lista::Coluna(*f.form->grdPedido, "ID_ESPECIE_COBRANCA"), QStringList({"1", "3", "3"}));
@@ -222,7 +220,7 @@ TEST(ManutencaoEspecieCobranca, AChangeThatFailsHalfwayChangesNothing) {
   ui::Application().OnException = nullptr;
   EXPECT_TRUE(erro.contains("pedido bloqueado")) << erro.toStdString();
   for (int pedido : {101, 102, 108}) EXPECT_NE(f.Especie(pedido), 3) << pedido;
-  EXPECT_EQ(f.Texto("SELECT GROUP_CONCAT(NUMERO) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1"), "999");
+  EXPECT_EQ(f.data.Column("SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1", ","), "999");
   EXPECT_FALSE(f.data.database.InTransaction());
   EXPECT_EQ(f.Marcas(), QList<int>({1, 1, 1}));  // the marks stay for another try
 }

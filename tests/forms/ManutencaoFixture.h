@@ -12,7 +12,7 @@
 struct ManutencaoFixture : SearchFixture {
   ManutencaoFixture() {
     data.Script(
-        "SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);"
+        "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"
         "INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO ALFA'), (2, 'BETA "
         "CARNES');"
         "INSERT INTO TALVO_FIN.REGIAO_VENDA VALUES (10, 'NORTE'), (20, 'SUL');"

@@ -9,7 +9,7 @@
 struct SearchFixture {
   SearchFixture() {
     data.Script(
-        "CREATE TABLE TALVO.PESSOA_TESTE (CODIGO INTEGER, NOME TEXT, ATIVO INTEGER);"
+        "CREATE TABLE TALVO.PESSOA_TESTE (CODIGO NUMBER, NOME VARCHAR2(40), ATIVO NUMBER);"
         "INSERT INTO TALVO.PESSOA_TESTE VALUES (1, 'Abel', 1), (2, 'Abner', 1), (3, 'O''Brien', 0), (4, 'Zaqueu', 1);");
   }
 

@@ -128,7 +128,7 @@ TEST_F(DemoData, EveryTaxIsItsBaseAtItsRate) {
             "(SELECT MIN(f.SEQUENCIAL_ITEM_SAIDA_PRODUTO) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO f "
             "WHERE f.SEQUENCIAL_NOTA_SAIDA = i.SEQUENCIAL_NOTA_SAIDA AND f.SEQUENCIAL_PRODUTO = "
             "i.SEQUENCIAL_PRODUTO) "
-            "WHERE ABS(d.PESO - i.PESO_LIQUIDO * d.QUANTIDADE / CAST(i.QUANTIDADE AS REAL)) > 0.005 + 1e-9"),
+            "WHERE ABS(d.PESO - i.PESO_LIQUIDO * d.QUANTIDADE / i.QUANTIDADE) > 0.005 + 1e-9"),
       0);
 }
 
@@ -142,8 +142,8 @@ TEST_F(DemoData, EachCompanysDocumentsHoldDistinctNumbersUpToItsSequence) {
                           "HAVING COUNT(*) > 1)")
                       .arg(numeros)),
             0);
-  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE s.SEQUENCIA_NOTA IS NOT "
-                          "(SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA)")
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s WHERE NVL(s.SEQUENCIA_NOTA, -1) <> "
+                          "NVL((SELECT MAX(numero) FROM (%1) WHERE empresa = s.CODIGO_EMPRESA), -1)")
                       .arg(numeros)),
             0);
   EXPECT_EQ(Count(QString("SELECT COUNT(DISTINCT empresa) FROM (%1) WHERE empresa NOT IN "

@@ -11,8 +11,8 @@ const QString EstadoNota1001 =
     "SELECT SITUACAO || '/' || NVL(TO_CHAR(NOTA_SAIDA), '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
     "1001";
 const QString EstadoHostrel =
-    "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
-    "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019";
+    "SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER "
+    "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019 ORDER BY SEQUENCIAL_TITULO_RECEBER";
 
 // A setting of the host's environment while it lives.
 struct Ambiente {
@@ -109,7 +109,7 @@ TEST_F(PrintThroughTheSpooler, ARawEditionAndAPlainTextBillReachTheQueueAsEscpWr
     const Ambiente ajuste(caso.ajuste, caso.valor);
     const Saida saida = Executa(caso.impressao);
     EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    EXPECT_EQ(Sql(caso.estado), caso.impresso);
+    EXPECT_EQ(Coluna(caso.estado).join(""), caso.impresso);
     const QStringList jobs = spooler.Jobs("fila", ++feitos);
     ASSERT_EQ(jobs.size(), feitos) << spooler.Log().toStdString();
     EXPECT_EQ(PrivateSpooler::Read(jobs.last()), escp);
@@ -153,7 +153,7 @@ TEST_F(PrintThroughTheSpooler, ARefusingQueueAnUnknownQueueAndNoSpoolerFailTheOu
           << saida.err.toStdString();
     }
     EXPECT_EQ(Sql(EstadoNota1001), "N/1238");
-    EXPECT_EQ(Sql(EstadoHostrel), "GGG");
+    EXPECT_EQ(Coluna(EstadoHostrel).join(""), "GGG");
   }
   EXPECT_EQ(spooler.Jobs("fila", 0), QStringList());
 }

@@ -44,6 +44,10 @@ class DbFixture {
   }
   // The first column of the first row, as text.
   QString Text(const QString& sql) { return Open(sql).Fields(0).AsString(); }
+  // The first column of every row, as text, joined by `separator`.
+  QString Column(const QString& sql, const QString& separator) {
+    return db::FirstColumn(*connection, sql).join(separator);
+  }
 
   std::unique_ptr<db::SqliteConnection> connection;
   rtl::TComponent owner;

@@ -42,7 +42,8 @@ inline const char* HeaderRows() {
          "2), (3, 1, 1), (4, 1, 1);"
          "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_TRANSPORTADORA, ID_PROPRIEDADE_RURAL, DATA_EMISSAO) VALUES"
-         " (1, 30, 1, 1, 7, 5, 45366), (2, NULL, 1, 2, NULL, NULL, 45366), (3, 10, 1, 3, NULL, 6, 45366), (4, 5, 1, 4, "
-         "7, 5, 45366);"
+         " (1, 30, 1, 1, 7, 5, TO_DATE('2024-03-15', 'YYYY-MM-DD')), (2, NULL, 1, 2, NULL, NULL, TO_DATE('2024-03-15', "
+         "'YYYY-MM-DD')), (3, 10, 1, 3, NULL, 6, TO_DATE('2024-03-15', 'YYYY-MM-DD')), (4, 5, 1, 4, "
+         "7, 5, TO_DATE('2024-03-15', 'YYYY-MM-DD'));"
          "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (0, 3), (2, 4);";
 }

@@ -17,7 +17,7 @@ TEST(Query, ParametersByNameTypedByHowTheyWereSet) {
   q.ParamByName("caracter").SetAsString("");  // '' is NULL
   q.ParamByName("data").SetAsDateTime(rtl::EncodeDate(2024, 3, 15));
   q.ExecSQL();
-  db::TQuery& r = f.Open("select chave, numero, caracter, data, typeof(numero) t from talvo.clausula_in");
+  db::TQuery& r = f.Open("select chave, numero, caracter, data from talvo.clausula_in");
   EXPECT_EQ(r.FieldByName("chave").AsInteger(), 7);
   EXPECT_EQ(r.FieldByName("numero").AsFloat(), 12.5);
   EXPECT_EQ(r.FieldByName("NUMERO").AsString(), "12,5");
@@ -246,7 +246,9 @@ TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
   q.Close();
   EXPECT_EQ(q.FieldCount(), 0);
   // Same number of columns, another name and type.
-  f.Script("DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES (46371);");
+  f.Script(
+      "DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES "
+      "(TO_DATE('2026-12-15', 'YYYY-MM-DD'));");
   f.connection->SchemaChanged();
   q.Open();
   ASSERT_EQ(q.FieldCount(), 1);

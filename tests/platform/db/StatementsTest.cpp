@@ -16,7 +16,8 @@ void Rows(DbFixture& f) {
       " DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES (1, 1, 100, 'PICANHA', 'KG'), (2, 1, NULL, 'TEXTO', '0');"
       "INSERT INTO TALVO_FIN.ESPECIE_TITULO VALUES (1, 'DM');"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO,"
-      " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (7, '0-1', 1, 45400, 45366, 150.5);"
+      " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (7, '0-1', 1, TO_DATE('2024-04-18', 'YYYY-MM-DD'), "
+      "TO_DATE('2024-03-15', 'YYYY-MM-DD'), 150.5);"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES "
       "(7, 1);");
 }
@@ -140,9 +141,10 @@ TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
     q.ParamByName("p_sequencial_titulo_receber").SetAsInteger(title);
     q.ExecSQL();
   }
-  EXPECT_EQ(f.Text("select group_concat(s, ',') from (select sequencial_titulo_receber || situacao_duplicata s"
-                   " from talvo_fin.titulo_receber order by 1)"),
-            "7I,8G,9X");
+  EXPECT_EQ(
+      f.Column("select sequencial_titulo_receber || situacao_duplicata s from talvo_fin.titulo_receber order by 1",
+               ","),
+      "7I,8G,9X");
 }
 
 TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
@@ -154,6 +156,5 @@ TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
   f.Exec(
       "update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
       " where t2.valor <= tr.valor)");
-  EXPECT_EQ(f.Text("select group_concat(valor, ',') from (select valor from talvo_fin.titulo_receber order by 1)"),
-            "1,2");
+  EXPECT_EQ(f.Column("select valor from talvo_fin.titulo_receber order by 1", ","), "1,2");
 }

@@ -66,13 +66,13 @@ CertificateFixture::CertificateFixture() {
 }
 
 void CertificateFixture::Nota(int chave, int numero, int empresa, const char* situacao) {
-  db.RunScript(
-      QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                     "CODIGO_CLIENTE, SITUACAO, MARCA, DATA_EMISSAO) VALUES (%1, %2, %3, 501, '%4', 'TALVO', 46000)")
-          .arg(chave)
-          .arg(numero)
-          .arg(empresa)
-          .arg(situacao));
+  db.RunScript(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+                              "CODIGO_CLIENTE, SITUACAO, MARCA, DATA_EMISSAO) VALUES (%1, %2, %3, 501, '%4', 'TALVO', "
+                              "TO_DATE('2025-12-09', 'YYYY-MM-DD'))")
+                   .arg(chave)
+                   .arg(numero)
+                   .arg(empresa)
+                   .arg(situacao));
 }
 
 void CertificateFixture::Itens(int quantidade, int produto, int chave) {

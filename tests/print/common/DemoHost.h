@@ -91,10 +91,17 @@ class DemoHost : public ::testing::Test {
 
   // One value of a statement run through the host.
   QString Sql(const QString& sql) {
+    const QStringList linhas = Coluna(sql);
+    return linhas.isEmpty() ? QString() : linhas[0];
+  }
+  // The first column of every row of a query run through the host, in the order of its rows.
+  QStringList Coluna(const QString& sql) {
     const Saida saida = Executa({"sql", "--db", Banco(), sql});
     EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
+    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+    if (!linhas.isEmpty()) linhas.removeFirst();
+    for (QString& linha : linhas) linha = linha.trimmed();
+    return linhas;
   }
   // The texts of every report at a line and column, in the order the reports were closed.
   QStringList Textos(const QString& celulas, int linha, int coluna) {

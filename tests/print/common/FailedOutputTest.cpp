@@ -73,8 +73,8 @@ std::vector<SaidaRecusada> SaidasRecusadas() {
     saidas.push_back({"duplicata_texto_" + opcao.mid(2).toStdString(),
                       {"print", "ex_impressao_duplicata_hostrel", "--keys", "1001"},
                       opcao,
-                      "SELECT group_concat(SITUACAO_DUPLICATA, '') FROM TALVO_FIN.TITULO_RECEBER "
-                      "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019",
+                      "SELECT SITUACAO_DUPLICATA FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 10011 AND 10019 ORDER BY SEQUENCIAL_TITULO_RECEBER",
                       "GGG",
                       "III"});
   // The slip engine's PDF of a title writes nothing back.
@@ -131,7 +131,7 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
     EXPECT_TRUE(saida.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                        .arg(destino.caminho, QString::fromLocal8Bit(std::strerror(destino.erro)))))
         << saida.err.toStdString();
-    EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.falhou);
+    EXPECT_EQ(Coluna(saidaRecusada.estado).join(""), saidaRecusada.falhou);
     EXPECT_FALSE(QFileInfo::exists(destino.caminho));
   }
   EXPECT_EQ(QDir(pasta.filePath("cheia")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -140,7 +140,7 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
   const Saida aceita = Roda(pasta.filePath("saida"));
   EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();
   EXPECT_GT(QFileInfo(pasta.filePath("saida")).size(), 0);
-  EXPECT_EQ(Sql(saidaRecusada.estado), saidaRecusada.aceito);
+  EXPECT_EQ(Coluna(saidaRecusada.estado).join(""), saidaRecusada.aceito);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(SaidasRecusadas()),
@@ -152,8 +152,9 @@ class PdfOfTheCall : public DemoHost {};
 
 TEST_F(PdfOfTheCall, AFileTheDiskCannotTakeMarksNoInvoiceOfTheCall) {
   const QString estado =
-      "SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1003)";
-  const QString antes = Sql(estado);
+      "SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1003) ORDER BY "
+      "SEQUENCIAL_NOTA_SAIDA";
+  const QString antes = Coluna(estado).join("");
   const auto imprime = [&](const QString& caminho) {
     return Executa({"print", "--db", Banco(), "ex_ImpressaoNotaSaidaFendris", "--keys", "1001,1003", "--answer", "ok",
                     "--pdf", caminho});
@@ -169,12 +170,12 @@ TEST_F(PdfOfTheCall, AFileTheDiskCannotTakeMarksNoInvoiceOfTheCall) {
                                                  "marcado como impresso.")
                                       .arg(caminho, QString::fromLocal8Bit(std::strerror(ENOSPC)))))
       << falhou.err.toStdString();
-  EXPECT_EQ(Sql(estado), antes);
+  EXPECT_EQ(Coluna(estado).join(""), antes);
   EXPECT_EQ(QDir(cheia).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
 
   const Saida aceita = imprime(pasta.filePath("saida.pdf"));
   EXPECT_EQ(aceita.codigo, 0) << aceita.err.toStdString();
-  EXPECT_EQ(Sql(estado), "II");
+  EXPECT_EQ(Coluna(estado).join(""), "II");
 }
 
 }  // namespace

@@ -79,17 +79,17 @@ QStringList Falhas(const QString& banco) {
 // The documents' numbers and states and the sequence, to compare two prints' ends.
 QString Estado(const QString& banco) {
   standin::DbFixture db("TALVO", banco);
-  return db
-      .Value(
-          "SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || NVL(TO_CHAR(NOTA_SAIDA), '-'), ' ')"
-          "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1))"
-          " || ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || "
-          "NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), "
-          "'-'), ' ')"
-          "          FROM (SELECT * FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY 1))"
-          " || ' / ' || (SELECT group_concat(SEQUENCIA_NOTA, ' ')"
-          "          FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA))")
-      .toString();
+  return db.Column(
+               "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || NVL(TO_CHAR(NOTA_SAIDA), '-') "
+               "FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA")
+             .join(' ') +
+         " / " +
+         db.Column(
+               "SELECT ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), '-') "
+               "FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY ID_DEVOLUCAO_CLIENTE")
+             .join(' ') +
+         " / " +
+         db.Column("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA").join(' ');
 }
 
 // The bytes of the database's file, once a connection has recovered what a kill left and closed (the

@@ -9,28 +9,30 @@
 // Named: the test files of a folder are built as one unit.
 namespace marcadas {
 
-// Every column a print writes, table by table, in one value.
+// Every column a print writes, table by table, a row a document, in one query (a run of the host each).
 const char* const Estado =
-    "SELECT (SELECT group_concat(SEQUENCIAL_NOTA_SAIDA || ':' || COALESCE(NOTA_SAIDA, 0) || SITUACAO || "
-    "COALESCE(SERIE, '-') || COALESCE(UF, '-') || COALESCE(ID_NOTA_FISCAL, 0), ' ') FROM TALVO_MAT.NOTA_SAIDA) "
-    "|| ' / ' || (SELECT group_concat(CODIGO_EMPRESA || ':' || SEQUENCIA_NOTA, ' ') FROM "
-    "TALVO_MAT.NOTA_SAIDA_SEQUENCIA) "
-    "|| ' / ' || (SELECT group_concat(ID_DEVOLUCAO_CLIENTE || ':' || COALESCE(NUMERO_NOTA_ENTRADA, 0) || SITUACAO, "
-    "' ') FROM TALVO_VEN.DEVOLUCAO_CLIENTE) "
-    "|| ' / ' || (SELECT group_concat(SEQUENCIAL_NOTA_ENTRADA || ':' || COALESCE(NOTA_ENTRADA, 0) || SITUACAO, ' ') "
-    "FROM TALVO_MAT.NOTA_ENTRADA) "
-    "|| ' / ' || (SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || COALESCE(DATA_IMPRESSAO_NOTA || '', '-'), ' ') "
-    "FROM TALVO_VEN.PEDIDO) "
-    "|| ' / ' || (SELECT group_concat(SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO || ':' || "
-    "COALESCE(NUMERO_TITULO_BANCO, 0) || COALESCE(SITUACAO, '-'), ' ') FROM TALVO_FIN.TITULO_RECEBER) "
-    "|| ' / ' || (SELECT group_concat(ID_ESPECIE_COBRANCA || ':' || COALESCE(NUMERO_ULTIMO_BOLETO, 0), ' ') "
-    "FROM TALVO_FIN.ESPECIE_COBRANCA) "
-    "|| ' / ' || (SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || ':' || COALESCE(DOCUMENTO, '-'), ' ') "
-    "FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO) "
-    "|| ' / ' || (SELECT group_concat(COALESCE(SEQUENCIAL_NOTA_SAIDA, 0) || ':' || COALESCE(DOCUMENTO, '-'), ' ') "
-    "FROM TALVO_FIN.CONTA_CORRENTE_ENTIDADE) "
-    "|| ' / ' || (SELECT group_concat(ID_NOTA_FISCAL || ':' || COALESCE(SITUACAO, '-'), ' ') "
-    "FROM TALVO_NFE.NOTA_FISCAL) estado FROM DUAL";
+    "SELECT v FROM ("
+    "SELECT 1 t, SEQUENCIAL_NOTA_SAIDA k, 'NS' || SEQUENCIAL_NOTA_SAIDA || ':' || COALESCE(NOTA_SAIDA, 0) || SITUACAO "
+    "|| COALESCE(SERIE, '-') || COALESCE(UF, '-') || COALESCE(ID_NOTA_FISCAL, 0) v FROM TALVO_MAT.NOTA_SAIDA "
+    "UNION ALL SELECT 2, CODIGO_EMPRESA, 'SQ' || CODIGO_EMPRESA || ':' || SEQUENCIA_NOTA "
+    "FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA "
+    "UNION ALL SELECT 3, ID_DEVOLUCAO_CLIENTE, 'DC' || ID_DEVOLUCAO_CLIENTE || ':' || COALESCE(NUMERO_NOTA_ENTRADA, 0) "
+    "|| SITUACAO FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+    "UNION ALL SELECT 4, SEQUENCIAL_NOTA_ENTRADA, 'NE' || SEQUENCIAL_NOTA_ENTRADA || ':' || COALESCE(NOTA_ENTRADA, 0) "
+    "|| SITUACAO FROM TALVO_MAT.NOTA_ENTRADA "
+    "UNION ALL SELECT 5, SEQUENCIAL_PEDIDO, 'PE' || SEQUENCIAL_PEDIDO || ':' || "
+    "COALESCE(TO_CHAR(DATA_IMPRESSAO_NOTA, 'YYYY-MM-DD HH24:MI:SS'), '-') FROM TALVO_VEN.PEDIDO "
+    "UNION ALL SELECT 6, SEQUENCIAL_TITULO_RECEBER, 'TR' || SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO || ':' "
+    "|| COALESCE(NUMERO_TITULO_BANCO, 0) || COALESCE(SITUACAO, '-') FROM TALVO_FIN.TITULO_RECEBER "
+    "UNION ALL SELECT 7, ID_ESPECIE_COBRANCA, 'EC' || ID_ESPECIE_COBRANCA || ':' || COALESCE(NUMERO_ULTIMO_BOLETO, 0) "
+    "FROM TALVO_FIN.ESPECIE_COBRANCA "
+    "UNION ALL SELECT 8, SEQUENCIAL_CONTA_CORRENTE, 'CP' || SEQUENCIAL_CONTA_CORRENTE || ':' || "
+    "COALESCE(DOCUMENTO, '-') FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO "
+    "UNION ALL SELECT 9, COALESCE(SEQUENCIAL_NOTA_SAIDA, 0), 'CE' || COALESCE(SEQUENCIAL_NOTA_SAIDA, 0) || ':' || "
+    "COALESCE(DOCUMENTO, '-') FROM TALVO_FIN.CONTA_CORRENTE_ENTIDADE "
+    "UNION ALL SELECT 10, ID_NOTA_FISCAL, 'NF' || ID_NOTA_FISCAL || ':' || COALESCE(SITUACAO, '-') "
+    "FROM TALVO_NFE.NOTA_FISCAL) "
+    "ORDER BY t, k, v";
 
 enum class Familia { Saida, Avulsa, Devolucao, Outra };
 
@@ -47,11 +49,14 @@ Familia FamiliaDe(const QString& exportacao) {
 class Marcadas : public ::testing::Test {
  protected:
   QString Banco() const { return pasta.filePath("demo.db"); }
+  // The first column of every row, joined by blanks.
   QString Valor(const QString& sql) {
     const Saida saida = Executa({"sql", "--db", Banco(), sql});
     EXPECT_EQ(saida.codigo, 0) << sql.toStdString() << saida.err.toStdString();
-    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
+    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+    if (!linhas.isEmpty()) linhas.removeFirst();
+    for (QString& linha : linhas) linha = linha.trimmed();
+    return linhas.join(' ');
   }
   Saida Imprime(const demo_exports::Demo& d, const QStringList& extra = {}) {
     return Executa(QStringList{"print", d.exportacao, "--db", Banco(), "--cells", pasta.filePath("cells"), "--text",
@@ -135,8 +140,8 @@ TEST_F(Marcadas, ARefusedDocumentLeavesTheOthersOfItsReportWrittenBack) {
   EXPECT_EQ(saida.codigo, 3);
   EXPECT_TRUE(saida.err.contains("A nota 801 não possui número válido: nenhum documento foi marcado como impresso."))
       << saida.err.toStdString();
-  EXPECT_EQ(Valor("SELECT group_concat(ID_DEVOLUCAO_CLIENTE || SITUACAO || COALESCE(NUMERO_NOTA_ENTRADA, 0), ' ') "
-                  "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804)"),
+  EXPECT_EQ(Valor("SELECT ID_DEVOLUCAO_CLIENTE || SITUACAO || COALESCE(NUMERO_NOTA_ENTRADA, 0) "
+                  "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 804) ORDER BY 1"),
             "801A0 804I0");
 }
 

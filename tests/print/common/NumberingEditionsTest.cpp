@@ -21,17 +21,17 @@ const struct {
   const char* sql;
 } Invariantes[] = {
     {"a number on two documents of a company",
-     "SELECT group_concat(empresa || '/' || numero, ' ') FROM (SELECT empresa, numero FROM (%1) "
-     "GROUP BY empresa, numero HAVING COUNT(*) > 1)"},
+     "SELECT empresa || '/' || numero FROM (SELECT empresa, numero FROM (%1) "
+     "GROUP BY empresa, numero HAVING COUNT(*) > 1) ORDER BY 1"},
     {"a sequence that is not the highest number held",
-     "SELECT group_concat(s.CODIGO_EMPRESA || '/' || s.SEQUENCIA_NOTA, ' ') FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s "
+     "SELECT s.CODIGO_EMPRESA || '/' || s.SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA s "
      "WHERE s.CODIGO_EMPRESA = 1 AND s.SEQUENCIA_NOTA <> (SELECT MAX(numero) FROM (%1))"},
     {"a document printed without a number",
-     "SELECT group_concat(chave, ' ') FROM (SELECT SEQUENCIAL_NOTA_SAIDA chave FROM TALVO_MAT.NOTA_SAIDA "
+     "SELECT chave FROM (SELECT SEQUENCIAL_NOTA_SAIDA chave FROM TALVO_MAT.NOTA_SAIDA "
      "WHERE SITUACAO = 'I' AND COALESCE(NOTA_SAIDA, 0) < 1 UNION ALL SELECT dc.ID_DEVOLUCAO_CLIENTE "
      "FROM TALVO_VEN.DEVOLUCAO_CLIENTE dc JOIN TALVO_MAT.NOTA_ENTRADA ne "
      "ON ne.SEQUENCIAL_NOTA_ENTRADA = dc.SEQUENCIAL_NOTA_ENTRADA "
-     "WHERE dc.SITUACAO = 'I' AND COALESCE(dc.NUMERO_NOTA_ENTRADA, ne.NOTA_ENTRADA, 0) < 1)"},
+     "WHERE dc.SITUACAO = 'I' AND COALESCE(dc.NUMERO_NOTA_ENTRADA, ne.NOTA_ENTRADA, 0) < 1) ORDER BY 1"},
 };
 
 // The outgoing invoice 1001 keeps 1236, the standalone invoice 2002's; the standalone invoice 2001
@@ -101,11 +101,14 @@ const std::vector<Caso>& Casos() {
 
 class NumberingEditions : public ::testing::TestWithParam<std::size_t> {
  protected:
+  // The first column of every row, joined by blanks.
   QString Valor(const QString& sql) {
     const Saida saida = Executa({"sql", "--db", Banco(), sql});
     EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    const QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    return linhas.size() > 1 ? linhas[1].trimmed() : QString();
+    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
+    if (!linhas.isEmpty()) linhas.removeFirst();
+    for (QString& linha : linhas) linha = linha.trimmed();
+    return linhas.join(' ');
   }
   QString Banco() const { return pasta.filePath("demo.db"); }
   // What breaks an invariant, invariant by invariant; empty when they all hold.

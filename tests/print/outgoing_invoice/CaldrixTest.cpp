@@ -61,11 +61,12 @@ class Edicoes : public ::testing::Test {
   }
   QString Titulos(FrameFixture& f, int pedido) {
     return f.db
-        .Value(QString("SELECT GROUP_CONCAT(T.NUMERO_TITULO, ' ') FROM TALVO_FIN.TITULO_RECEBER T,"
-                       " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER ="
-                       " T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = %1")
-                   .arg(pedido))
-        .toString();
+        .Column(
+            QString("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T,"
+                    " TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER ="
+                    " T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = %1 ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+                .arg(pedido))
+        .join(' ');
   }
   int Mostrados(const FrameFixture& f, ui::DialogKind tipo) {
     int n = 0;
@@ -560,7 +561,7 @@ TEST_F(Edicoes, TheFiscalStampFollowsTheSessionsCompanyFromTheFirstInvoice) {
   for (const Caso& caso : casos)
     for (Rotina rotina : {ImprimeNotaSaidaCaldrix, ImprimeNotaSaidaOskaviel}) {
       FrameFixture f{Script};
-      f.db.RunScript(QString("SELECT TALVO__PKG_TALVO__SET_EMPRESA(%1)").arg(caso.sessao));
+      f.db.RunScript(QString("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(%1); END;").arg(caso.sessao));
       f.form->Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsInteger(caso.deixadaPeloHost);
       f.form->Q_Parametros->Open();
       f.Seleciona({601});

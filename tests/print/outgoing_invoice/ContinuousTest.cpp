@@ -151,7 +151,7 @@ TEST(OutgoingSorvanePlants, PardelsNineTitlesAndKelmosSix) {
     FrameFixture f{Script};
     for (int t = 6; t <= 10; ++t)
       f.db.RunScript(QString("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO,"
-                             " DATA_VENCIMENTO, VALOR) VALUES (%1, '77-%2', 46433, 10);"
+                             " DATA_VENCIMENTO, VALOR) VALUES (%1, '77-%2', TO_DATE('2027-02-15', 'YYYY-MM-DD'), 10);"
                              " INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
                              " SEQUENCIAL_PEDIDO) VALUES (%1, 201)")
                          .arg(300 + t)

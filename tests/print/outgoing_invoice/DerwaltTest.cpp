@@ -154,9 +154,11 @@ TEST(Derwalt, HostNumberRunsOnByOneOrTwoAndMarksTheSeries) {
     EXPECT_EQ(f.Texto(0, 3, 124, 0), c.numeros[0]);
     EXPECT_EQ(f.Texto(0, 63, 124, 1), c.numeros[1]);
     EXPECT_DOUBLE_EQ(f.form->ProximaNota, c.depois);
-    EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(SITUACAO || SERIE) FROM TALVO_MAT.NOTA_SAIDA"), "IU,IU");
+    EXPECT_EQ(f.db.Column("SELECT SITUACAO || SERIE FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA"),
+              (QStringList{"IU", "IU"}));
     // The invoices are stored under the numbers they printed under.
-    EXPECT_EQ(Valor(f, "SELECT GROUP_CONCAT(NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA"), c.numeros[0] + "," + c.numeros[1]);
+    EXPECT_EQ(f.db.Column("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA"),
+              (QStringList{c.numeros[0], c.numeros[1]}));
   }
 }
 
@@ -293,10 +295,9 @@ TEST(Palquena, EveryCellOfTheFormNumberedBeforeItPrints) {
                   "SELECT SITUACAO || '/' || SERIE || '/' || NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE "
                   "SEQUENCIAL_NOTA_SAIDA = 101"),
             "I/1/42");
-  EXPECT_EQ(Valor(f,
-                  "SELECT GROUP_CONCAT(SEQUENCIAL_CONTA_CORRENTE || '=' || NVL(DOCUMENTO, '-')) FROM "
-                  "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)"),
-            "801=42,802=42,803=OUTRA");
+  EXPECT_EQ(f.db.Column("SELECT SEQUENCIAL_CONTA_CORRENTE || '=' || NVL(DOCUMENTO, '-') FROM "
+                        "TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY SEQUENCIAL_CONTA_CORRENTE"),
+            (QStringList{"801=42", "802=42", "803=OUTRA"}));
 }
 
 TEST(Palquena, IndexFactorIsOneForTheRealAndForAnIndexWithoutValue) {

@@ -284,7 +284,8 @@ TEST_F(Editions, SuframaCustomerWithinItsValidity) {
 }
 
 TEST_F(Editions, SuframaOutOfItsValidityIsIgnored) {
-  f.db.RunScript("UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = 46023");
+  f.db.RunScript(
+      "UPDATE TALVO_FIN.CLIENTE SET VALIDA_SUFRAMA = 1, DATA_VALIDADE_SUFRAMA = TO_DATE('2026-01-01', 'YYYY-MM-DD')");
   Imprime(ImprimeNotaSaidaFendris);
   Confere({{32, 157, "12,0"}, {76, 12, "Produto   Valor Pauta"}});
 }

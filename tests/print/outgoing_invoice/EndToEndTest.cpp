@@ -144,11 +144,12 @@ TEST_F(EndToEnd, EightWorkstationsGivingOneHostNumberBindItToOneInvoice) {
     std::vector<Saida> saidas;
     for (QProcess* processo : processos) saidas.push_back(Termina(processo));
 
-    const QString detentor = Sql(QString("SELECT group_concat(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA "
-                                         "WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = %1")
-                                     .arg(numero));
-    ASSERT_FALSE(detentor.isEmpty()) << "nobody holds the number";
-    ASSERT_EQ(detentor.split(',').size(), 1) << detentor.toStdString();
+    const QStringList detentores = Coluna(QString("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                                  "WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = %1")
+                                              .arg(numero));
+    ASSERT_FALSE(detentores.isEmpty()) << "nobody holds the number";
+    ASSERT_EQ(detentores.size(), 1) << detentores.join(',').toStdString();
+    const QString detentor = detentores[0];
     const QString refusal =
         QString("O número %1 já pertence à nota %2 da empresa 1: nenhum número foi emitido.").arg(numero).arg(detentor);
     for (int i = 0; i < Estacoes; ++i) {

@@ -17,14 +17,10 @@ class KilledPrint : public DemoHost {
   KilledPrint() {
     // Copies of demo invoice 1001, not yet numbered.
     standin::DbFixture db("TALVO", Banco());
-    db.RunScript(QString("CREATE TEMP TABLE copia AS SELECT n.*, k.i FROM TALVO_MAT.NOTA_SAIDA n,"
-                         " (WITH RECURSIVE k(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM k WHERE i < %1) "
-                         "SELECT i FROM k) k"
-                         " WHERE n.SEQUENCIAL_NOTA_SAIDA = 1001;"
-                         "UPDATE copia SET SEQUENCIAL_NOTA_SAIDA = 5000 + i;"
-                         "ALTER TABLE copia DROP COLUMN i;"
-                         "INSERT INTO TALVO_MAT.NOTA_SAIDA SELECT * FROM copia;")
-                     .arg(Notas));
+    db.CopyRows("TALVO_MAT.NOTA_SAIDA", "t.SEQUENCIAL_NOTA_SAIDA = 1001", {{"SEQUENCIAL_NOTA_SAIDA", "5000 + k.i"}},
+                QString(", (WITH RECURSIVE k(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM k WHERE i < %1) "
+                        "SELECT i FROM k) k")
+                    .arg(Notas));
     for (int i = 1; i <= Notas; ++i) chaves << QString::number(5000 + i);
   }
 

@@ -278,11 +278,9 @@ TEST_F(Ombrela, TwoInvoicesAreTwoReportsAndEachIsWrittenBackEvenInPreviewOrAsARe
   f.Seleciona({701, 702});
   ImprimeNotaSaidaOmbrela(f.form);
   ASSERT_EQ(f.sink.documents.size(), 2u);
-  EXPECT_EQ(Valor(f,
-                  "SELECT GROUP_CONCAT(SITUACAO || SERIE, ' ') FROM TALVO_MAT.NOTA_SAIDA"
-                  " WHERE SEQUENCIAL_NOTA_SAIDA IN (701, 702)")
-                .toString(),
-            "I2 I1");
+  EXPECT_EQ(f.db.Column("SELECT SITUACAO || SERIE FROM TALVO_MAT.NOTA_SAIDA"
+                        " WHERE SEQUENCIAL_NOTA_SAIDA IN (701, 702) ORDER BY SEQUENCIAL_NOTA_SAIDA"),
+            (QStringList{"I2", "I1"}));
   EXPECT_FALSE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 202").isNull());
   EXPECT_EQ(Dialogos(f, ui::DialogKind::PrintDialog), 1);
 }

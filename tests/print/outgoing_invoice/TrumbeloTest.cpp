@@ -198,7 +198,7 @@ TEST(Trumbelo, AForeignCustomerAndAValidSuframaExemption) {
   FrameFixture f{Script};
   f.db.RunScript(
       "UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'E', VALIDA_SUFRAMA = 1, SUFRAMA = '1', "
-      "DATA_VALIDADE_SUFRAMA = 46400");
+      "DATA_VALIDADE_SUFRAMA = TO_DATE('2027-01-13', 'YYYY-MM-DD')");
   Imprime(f, {601});
   EXPECT_EQ(f.Texto(0, 15, 110), "00.000.000/0000-00");
   EXPECT_EQ(f.Texto(0, 20, 115), "ISENTO");
@@ -210,7 +210,7 @@ TEST(Trumbelo, ThreeInstallmentsTakeTwoLines) {
   FrameFixture f{Script};
   f.db.RunScript(
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
-      "VALUES (303, '42-3', 46461, 20);"
+      "VALUES (303, '42-3', TO_DATE('2027-03-15', 'YYYY-MM-DD'), 20);"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
       "SEQUENCIAL_NOTA_SAIDA) VALUES (303, 201, 601)");
   Imprime(f, {601});

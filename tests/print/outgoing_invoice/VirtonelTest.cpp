@@ -123,10 +123,9 @@ TEST(Virtonel, EveryCellOfTheFormAndTheInvoiceNumberedBeforeItPrints) {
                   "SEQUENCIAL_NOTA_SAIDA = 101"),
             "I/1/42");
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "42");
-  EXPECT_EQ(Valor(f,
-                  "SELECT GROUP_CONCAT(NUMERO_TITULO) FROM (SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
-                  "WHERE SEQUENCIAL_TITULO_RECEBER IN (301, 302) ORDER BY 1)"),
-            "42-1,42-2");
+  EXPECT_EQ(f.db.Column("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
+                        "WHERE SEQUENCIAL_TITULO_RECEBER IN (301, 302) ORDER BY 1"),
+            (QStringList{"42-1", "42-2"}));
   EXPECT_FALSE(Valor(f, "SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 201").isEmpty());
   EXPECT_DOUBLE_EQ(f.form->ProximaNota, 42);
 }
@@ -141,10 +140,9 @@ TEST(Virtonel, PreviewNumbersAndMarksTooAndEachInvoiceTakesTheNextNumber) {
   ASSERT_EQ(f.sink.documents[0].pages.size(), 2u);
   EXPECT_EQ(f.Texto(0, 3, 130, 0), "42");
   EXPECT_EQ(f.Texto(0, 3, 130, 1), "43");
-  EXPECT_EQ(Valor(f,
-                  "SELECT GROUP_CONCAT(NOTA_SAIDA || SITUACAO) FROM "
-                  "(SELECT * FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (101, 102) ORDER BY NOTA_SAIDA)"),
-            "42I,43I");
+  EXPECT_EQ(f.db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA "
+                        "WHERE SEQUENCIAL_NOTA_SAIDA IN (101, 102) ORDER BY NOTA_SAIDA"),
+            (QStringList{"42I", "43I"}));
   EXPECT_EQ(Valor(f, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "43");
 }
 

@@ -1,7 +1,7 @@
 -- Company 1 with its last invoice number 41; three new invoices of one customer, each of its own order
 -- with one title, not yet numbered; invoice 104 carries one
 -- item line more than the small form holds; invoice 105 was printed before as 7.
-SELECT TALVO__PKG_TALVO__SET_EMPRESA(1);
+BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;
 INSERT INTO TALVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO TESTE');
 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);
 INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE) VALUES (1, 1, 0);

@@ -211,10 +211,9 @@ TEST_F(CaldrixNorte, ThreeReturnsTakeConsecutiveNumbers) {
   QStringList numeros = {f.Texto(2, 145, 0), f.Texto(2, 145, 1), f.Texto(2, 145, 2)};
   numeros.sort();
   EXPECT_EQ(numeros, (QStringList{"101", "102", "103"}));
-  EXPECT_EQ(f.Valor("SELECT group_concat(NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT NUMERO_NOTA_ENTRADA FROM "
-                    "TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (1, 5, 6) ORDER BY 1)")
-                .toString(),
-            "101 102 103");
+  EXPECT_EQ(f.db.Column("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                        "WHERE ID_DEVOLUCAO_CLIENTE IN (1, 5, 6) ORDER BY 1"),
+            (QStringList{"101", "102", "103"}));
   EXPECT_EQ(Sequencia(), 103);
 }
 

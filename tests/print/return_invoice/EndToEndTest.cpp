@@ -146,8 +146,9 @@ TEST_F(ReturnEndToEnd, BrantelCPWorkstationsDrawDistinctNumbers) {
                           "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001"})
     ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql;
   EXPECT_EQ(DuasEstacoes("ex_impressao_nota_devolucao_brantelcp", "6", 4, 144), (QStringList{"001234", "001235"}));
-  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
-                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY 2)"),
+  EXPECT_EQ(Coluna("SELECT SITUACAO || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                   "WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY NUMERO_NOTA_ENTRADA")
+                .join(' '),
             "I1234 I1235");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1237");
 }
@@ -183,8 +184,9 @@ TEST_F(ReturnEndToEnd, VirtonelWorkstationsDrawDistinctNumbers) {
   QStringList pes = DemoHost::Textos("a.txt", 64, 124) + DemoHost::Textos("b.txt", 64, 124);
   pes.sort();
   EXPECT_EQ(pes, (QStringList{"1238", "1239"}));
-  EXPECT_EQ(Sql("SELECT group_concat(SITUACAO || NUMERO_NOTA_ENTRADA, ' ') FROM (SELECT SITUACAO, NUMERO_NOTA_ENTRADA "
-                "FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY 2)"),
+  EXPECT_EQ(Coluna("SELECT SITUACAO || NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                   "WHERE ID_DEVOLUCAO_CLIENTE IN (801, 894) ORDER BY NUMERO_NOTA_ENTRADA")
+                .join(' '),
             "I1238 I1239");
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"), "1239");
 }

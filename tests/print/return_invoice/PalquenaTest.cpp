@@ -42,11 +42,11 @@ class Palquena : public ::testing::Test {
   }
   // The documents of the stock movements 9001 to 9004, as "9001=doc" joined by blanks.
   QString Documentos() {
-    return f
-        .Valor(
-            "SELECT group_concat(SEQUENCIAL_CONTA_CORRENTE || '=' || NVL(DOCUMENTO, ''), ' ') FROM "
-            "(SELECT * FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO ORDER BY 1)")
-        .toString();
+    return f.db
+        .Column(
+            "SELECT SEQUENCIAL_CONTA_CORRENTE || '=' || DOCUMENTO FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO "
+            "ORDER BY SEQUENCIAL_CONTA_CORRENTE")
+        .join(' ');
   }
   // Return 6 of invoice 201 (entry invoice 127, no carrier) with `itens` rows of one unit of product 1001
   // at 2,00.

@@ -166,8 +166,9 @@ TEST_F(SorvaneTossin, ReferencedInvoicesAtMostFive) {
   for (const auto& caso : casos) {
     Executa("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 5");
     for (int n = 0; n < caso.notas; ++n) {
-      Executa(QString("INSERT OR IGNORE INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-                      "DATA_EMISSAO) VALUES (%1, %2, 1, TO_DATE('2026-11-0%3', 'YYYY-MM-DD'))")
+      Executa(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+                      "DATA_EMISSAO) SELECT %1, %2, 1, TO_DATE('2026-11-0%3', 'YYYY-MM-DD') FROM DUAL WHERE NOT EXISTS "
+                      "(SELECT 1 FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
                   .arg(210 + n)
                   .arg(910 + n)
                   .arg(n + 1));

@@ -460,7 +460,8 @@ TEST_F(Brantel, TheCompanySixDueDateLine) {
     for (int dia : caso.dias) {
       ++chave;
       Run(QString("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
-                  "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) VALUES (%1, '%1-1', 1, %2, 10);"
+                  "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) VALUES (%1, '%1-1', 1, TO_DATE('1899-12-30', "
+                  "'YYYY-MM-DD') + %2, 10);"
                   "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
                   "SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 101)")
               .arg(chave)

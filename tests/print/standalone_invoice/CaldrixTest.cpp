@@ -260,10 +260,9 @@ TEST_F(Caldrix, TwoInvoicesTakeConsecutiveNumbersAndStartAfresh) {
   EXPECT_EQ(Texto(3, 86, 2), "004002");
   EXPECT_EQ(Texto(19, 7, 2), "D1XXXXXXXX") << "nothing carried from the first invoice";
   EXPECT_EQ(Texto(19, 10, 2), "");
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
-            "4001I 4002I");
+  EXPECT_EQ(
+      db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
+      "4001I 4002I");
 }
 
 TEST_F(Caldrix, ACancelledDialogOpensNothingAndWritesNothing) {

@@ -140,9 +140,8 @@ TEST_F(StandaloneEndToEnd, ACompanyThreeInvoiceGoesToTheCompanyThreeLayoutAndRun
   // The second service waits for the last goods rows; its tax line carries the running total.
   EXPECT_TRUE(Textos("cells.txt", 53, 8).contains("Imposto de Renda Retido na Fonte 1% : 10,00"));
   EXPECT_EQ(Textos("cells.txt", 54, 8), QStringList{"Imposto de Renda Retido na Fonte 1% : 15,00"});
-  EXPECT_EQ(
-      Sql("SELECT group_concat(SITUACAO, '') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2004)"),
-      "II");
+  EXPECT_EQ(Coluna("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2004)"),
+            (QStringList{"I", "I"}));
   EXPECT_EQ(Sql("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 3"), "311");
 }
 

@@ -90,10 +90,9 @@ TEST_F(Frame, NumbersAtPrintComeOneByOneFromTheSequence) {
       "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 103");
   EXPECT_FALSE(Imprime(Edicao(TDialogo::Nenhum, true), {101, 102, 103}));
   EXPECT_EQ(Numeros(), "004001 004002 000077") << "a printed invoice keeps its number";
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
-            "4001I 4002I 77I");
+  EXPECT_EQ(
+      db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
+      "4001I 4002I 77I");
   EXPECT_EQ(Sequencia(1).toInt(), 4002);
   EXPECT_EQ(
       Valor("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 301").toString(),

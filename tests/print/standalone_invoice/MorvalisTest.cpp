@@ -21,7 +21,8 @@ class Morvalis : public StandaloneFixture {
             "WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
             "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
             "SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, VALOR) "
-            "SELECT 300 + i, '1234567-' || substr('0' || i, -2), 1, 45000 + i, 110 FROM n;"
+            "SELECT 300 + i, '1234567-' || substr('0' || i, -2), 1, TO_DATE('2023-03-15', 'YYYY-MM-DD') + i, 110 FROM "
+            "n;"
             "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
             "SELECT SEQUENCIAL_TITULO_RECEBER, 101 FROM TALVO_FIN.TITULO_RECEBER")
             .arg(quantos));

@@ -197,9 +197,7 @@ TEST_F(Palquena, TheNextInvoiceAfterASkipTakesTheNumberAfterIt) {
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 0;"
       "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999 WHERE CODIGO_EMPRESA = 1");
   Imprime({101, 102});
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
+  EXPECT_EQ(db.Column("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
             "1000001 1000002");
   EXPECT_EQ(Sequencia(1).toInt(), 1000002);
 }
@@ -350,8 +348,10 @@ TEST_F(Palquena, FourTitleSlotsByDueDateThenNumber) {
   Itens(1);
   Run("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I';"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
-      "DATA_VENCIMENTO, VALOR) VALUES (302, '123-5', 1, 45060, 5), (303, '123-4', 1, 45060, 4), "
-      "(304, '123-3', 1, 45040, 3), (305, '123-6', 1, 45090, 6);"
+      "DATA_VENCIMENTO, VALOR) VALUES (302, '123-5', 1, TO_DATE('2023-05-14', 'YYYY-MM-DD'), 5), (303, '123-4', 1, "
+      "TO_DATE('2023-05-14', 'YYYY-MM-DD'), 4), "
+      "(304, '123-3', 1, TO_DATE('2023-04-24', 'YYYY-MM-DD'), 3), (305, '123-6', 1, TO_DATE('2023-06-13', "
+      "'YYYY-MM-DD'), 6);"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
       "VALUES (302, 101), (303, 101), (304, 101), (305, 101)");
   Imprime();
@@ -444,10 +444,9 @@ TEST_F(Palquena, TwoInvoicesStartAfresh) {
   ASSERT_EQ(Paginas(), 3u);
   EXPECT_EQ(Texto(22, 7, 2), "ITEM 1") << "nothing brought in from the first invoice";
   EXPECT_EQ(Texto(44, 82, 2), "110,00");
-  EXPECT_EQ(Valor("SELECT group_concat(NOTA_SAIDA || SITUACAO, ' ') FROM (SELECT * FROM TALVO_MAT.NOTA_SAIDA "
-                  "ORDER BY SEQUENCIAL_NOTA_SAIDA)")
-                .toString(),
-            "4001I 4002I");
+  EXPECT_EQ(
+      db.Column("SELECT NOTA_SAIDA || SITUACAO FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA").join(' '),
+      "4001I 4002I");
 }
 
 // The highest company of the selection, non-standalone invoices included, decides the form of the whole

@@ -24,11 +24,8 @@ void StandaloneFixture::Seleciona(std::initializer_list<int> chaves) {
 }
 
 void StandaloneFixture::Nota(int chave, int numero) {
-  Run(QString("CREATE TEMP TABLE copia AS SELECT * FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101;"
-              "UPDATE copia SET SEQUENCIAL_NOTA_SAIDA = %1, NOTA_SAIDA = %2;"
-              "INSERT INTO TALVO_MAT.NOTA_SAIDA SELECT * FROM copia; DROP TABLE copia;")
-          .arg(chave)
-          .arg(numero));
+  db.CopyRows("TALVO_MAT.NOTA_SAIDA", "t.SEQUENCIAL_NOTA_SAIDA = 101",
+              {{"SEQUENCIAL_NOTA_SAIDA", QString::number(chave)}, {"NOTA_SAIDA", QString::number(numero)}});
 }
 
 void StandaloneFixture::Itens(int chave, int quantos, int tamanho) {

@@ -23,7 +23,8 @@ class Virtonel : public StandaloneFixture {
         "INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (' 5101', 'VENDA');"
         "UPDATE TALVO_FIN.CLIENTE SET ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', "
         "CEP = '01310100', INSCRICAO_ESTADUAL = '110042', FONE = '1133334444' WHERE CODIGO_CLIENTE = 10;"
-        "UPDATE TALVO_MAT.NOTA_SAIDA SET DATA_SAIDA = 45000.5, UF = 'SP'");
+        "UPDATE TALVO_MAT.NOTA_SAIDA SET DATA_SAIDA = TO_DATE('2023-03-15 12:00:00', 'YYYY-MM-DD HH24:MI:SS'), UF = "
+        "'SP'");
   }
   // `quantos` items of 10,00 numbered from 1, each description of `tamanho` characters.
   void Itens(int quantos, int tamanho = 0, int chave = 101) {
