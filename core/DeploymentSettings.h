@@ -8,7 +8,8 @@
 namespace talvo {
 
 struct DeploymentSettings {
-  QString serverName;       // TALVO_SERVER_NAME: the database's folder; empty opens one in memory
+  // TALVO_SERVER_NAME: the database's folder (empty opens one in memory) or a server's connection string
+  QString serverName;
   QString userName;         // TALVO_USER_NAME
   QString password;         // TALVO_PASSWORD
   QString rolePassword;     // TALVO_ROLE_PASSWORD: enables the role TALVO_USER

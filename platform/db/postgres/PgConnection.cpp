@@ -117,6 +117,9 @@ std::unique_ptr<PgConnection> PgConnection::Open(const QString& conninfo, const 
     PQfinish(conn);
     throw EDatabaseError(why);
   }
+  // The server's notices (an IF NOT EXISTS that skipped) would go to the host's error output: they are dropped.
+  PQsetNoticeProcessor(
+      conn, [](void*, const char*) {}, nullptr);
   std::unique_ptr<PgConnection> c(new PgConnection(conn, user));
   c->Prepare();
   return c;
@@ -132,7 +135,12 @@ void PgConnection::Prepare() {
   QStringList path{QStringLiteral("pg_temp")};
   for (const QString& schema : dialect::Schemas()) path << schema.toLower();
   path << QString::fromLatin1(dialect::kPostgresRuntimeSchema);
-  Control("SELECT set_config('search_path', $1, false)", {path.join(QStringLiteral(", ")).toUtf8()});
+  // Dates as texts are read day first, as the plants' Oracle sessions read them; they are written in ISO form,
+  // which the driver reads back.
+  Control(
+      "SELECT set_config('search_path', $1, false), set_config($2, $3, false), "
+      "set_config('DateStyle', 'ISO, DMY', false)",
+      {path.join(QStringLiteral(", ")).toUtf8(), dialect::kApplicationUserSetting, user_.toUtf8()});
   const QList<QByteArray> zones = ZoneSettings();
   for (int i = 0; i < zones.size(); ++i) {
     try {
@@ -142,7 +150,6 @@ void PgConnection::Prepare() {
       if (lost_ || i + 1 == zones.size()) throw;
     }
   }
-  Control("SELECT set_config('talvo.application_user', $1, false)", {user_.toUtf8()});
   SetLockTimeout(lockTimeout_);
   postgres::BeforeStatement();
   Result tables(PQexec(conn_, postgres::kPrivateTables));
@@ -548,6 +555,7 @@ void PgConnection::Rollback() {
   explicit_ = false;
   beginPending_ = false;
   // A session lost took its transaction with it: nothing is left to roll back.
+  if (PQstatus(conn_) == CONNECTION_BAD) lost_ = true;
   if (lost_ || PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
   Control("ROLLBACK");
   ApplyPending();

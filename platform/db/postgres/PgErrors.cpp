@@ -65,7 +65,11 @@ QString ConnectFailure(PGconn* conn) {
 bool SessionLost(PGconn* conn, const QByteArray& state) {
   // 57P01..57P03: the server ended the session (pg_terminate_backend, a shutdown, a crash); class 08: the
   // connection itself failed.
-  return PQstatus(conn) == CONNECTION_BAD || state.startsWith("57P0") || state.startsWith("08");
+  if (PQstatus(conn) == CONNECTION_BAD || state.startsWith("57P0") || state.startsWith("08")) return true;
+  // A failure of libpq's own (no SQLSTATE): a write to a server that is gone fails before the session sees the
+  // end of the connection, which reading what is left shows.
+  if (state.isEmpty()) PQconsumeInput(conn);
+  return PQstatus(conn) == CONNECTION_BAD;
 }
 
 }  // namespace db::postgres

@@ -216,9 +216,14 @@ TEST_P(Driver, UserIsTheConnectionsAndSysdateTheClientsClock) {
   EXPECT_LT(std::abs(sysdate - now) * 86400, 60) << rtl::DateTimeToStr(sysdate).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Driver, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine>& info) {
-                           return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-                         });
+// A date given as text is read day first, as the plants' sessions read it.
+TEST_P(Driver, ADateBoundAsTextIsReadDayFirst) {
+  db::TQuery* q = db.Query("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, DATA) VALUES (1, :d)");
+  q->ParamByName("d").SetAsString("15/03/2024 10:30:00");
+  q->ExecSQL();
+  EXPECT_EQ(db.Text("SELECT DATA FROM TALVO.CLAUSULA_IN"), "15/03/2024 10:30:00");
+}
+
+TALVO_ON_BOTH_ENGINES(Driver);
 
 }  // namespace

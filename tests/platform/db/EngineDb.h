@@ -16,6 +16,13 @@ inline std::ostream& operator<<(std::ostream& os, Engine e) {
   return os << (e == Engine::Sqlite ? "Sqlite" : "Postgres");
 }
 
+// Both engines, as a parameterised suite's instances: Engines/Suite.Test/Sqlite and .../Postgres.
+#define TALVO_ON_BOTH_ENGINES(suite)                                                                   \
+  INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(Engine::Sqlite, Engine::Postgres),        \
+                           [](const ::testing::TestParamInfo<Engine>& info) {                          \
+                             return std::string(info.param == Engine::Sqlite ? "Sqlite" : "Postgres"); \
+                           })
+
 class EngineDb {
  public:
   explicit EngineDb(Engine engine) {

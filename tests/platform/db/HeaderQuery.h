@@ -26,8 +26,8 @@ inline QString HeaderQuery() {
       " ORDER BY NOTA_SAIDA.NOTA_SAIDA\r\n");
 }
 
-// Rows for it: invoice 1 with carrier and a property whose postal code knows its city; invoice 2
-// with neither; invoice 3 with a property of unknown postal code; invoice 4 not selected.
+// Rows for it, in the application's dialect: invoice 1 with carrier and a property whose postal code knows its
+// city; invoice 2 with neither; invoice 3 with a property of unknown postal code; invoice 4 not selected.
 inline const char* HeaderRows() {
   return "INSERT INTO TALVO.CONFIG_TALVO (CALCULO_FATURAMENTO) VALUES ('METODO_A');"
          "INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (10, 'CHAPECÓ', 'SC');"
@@ -42,8 +42,8 @@ inline const char* HeaderRows() {
          "2), (3, 1, 1), (4, 1, 1);"
          "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_TRANSPORTADORA, ID_PROPRIEDADE_RURAL, DATA_EMISSAO) VALUES"
-         " (1, 30, 1, 1, 7, 5, TO_DATE('2024-03-15', 'YYYY-MM-DD')), (2, NULL, 1, 2, NULL, NULL, TO_DATE('2024-03-15', "
-         "'YYYY-MM-DD')), (3, 10, 1, 3, NULL, 6, TO_DATE('2024-03-15', 'YYYY-MM-DD')), (4, 5, 1, 4, "
-         "7, 5, TO_DATE('2024-03-15', 'YYYY-MM-DD'));"
+         " (1, 30, 1, 1, 7, 5, TO_DATE('15/03/2024', 'DD/MM/YYYY')), (2, NULL, 1, 2, NULL, NULL, TO_DATE('15/03/2024',"
+         " 'DD/MM/YYYY')), (3, 10, 1, 3, NULL, 6, TO_DATE('15/03/2024', 'DD/MM/YYYY')), (4, 5, 1, 4, 7, 5,"
+         " TO_DATE('15/03/2024', 'DD/MM/YYYY'));"
          "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (0, 3), (2, 4);";
 }

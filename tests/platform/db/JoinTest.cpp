@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
 #include "HeaderQuery.h"
+#include "platform/db/Script.h"
 
-TEST(OuterJoin, HeaderQueryKeepsInvoicesWithoutCarrierOrProperty) {
-  DbFixture f;
-  f.Script(HeaderRows());
+namespace {
+
+class OuterJoin : public ::testing::TestWithParam<Engine> {
+ protected:
+  OuterJoin() { db::RunScript(*f.connection, HeaderRows()); }
+  EngineDb f{GetParam()};
+};
+
+}  // namespace
+
+TEST_P(OuterJoin, HeaderQueryKeepsInvoicesWithoutCarrierOrProperty) {
   db::TQuery& q = f.Open(HeaderQuery());
   QStringList rows;
   for (; !q.Eof(); q.Next()) {
@@ -28,9 +37,7 @@ TEST(OuterJoin, HeaderQueryKeepsInvoicesWithoutCarrierOrProperty) {
   EXPECT_EQ(q.FieldByName("HORA_SAIDA").AsString().size(), 8);
 }
 
-TEST(OuterJoin, TableAlsoJoinedPlainlyFiltersAsInnerJoin) {
-  DbFixture f;
-  f.Script(HeaderRows());
+TEST_P(OuterJoin, TableAlsoJoinedPlainlyFiltersAsInnerJoin) {
   db::TQuery& q = f.Open(
       "select n.sequencial_nota_saida from talvo_mat.nota_saida n, talvo_ven.transportadora t\n"
       " where n.sequencial_transportadora = t.sequencial_transportadora(+)\n"
@@ -40,11 +47,11 @@ TEST(OuterJoin, TableAlsoJoinedPlainlyFiltersAsInnerJoin) {
   EXPECT_EQ(rows.join(' '), "1 4");
 }
 
-TEST(OuterJoin, UnqualifiedColumnIsResolvedFromTheCatalog) {
-  DbFixture f;
-  f.Script(HeaderRows());
+TEST_P(OuterJoin, UnqualifiedColumnIsResolvedFromTheCatalog) {
   db::TQuery& q = f.Open(
       "select count(*) from talvo_mat.nota_saida n, talvo_ven.transportadora t\n"
       " where n.sequencial_transportadora = t.sequencial_transportadora(+) and razao_social(+) like 'TRANS%'");
   EXPECT_EQ(q.Fields(0).AsInteger(), 4);
 }
+
+TALVO_ON_BOTH_ENGINES(OuterJoin);

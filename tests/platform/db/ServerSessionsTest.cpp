@@ -145,6 +145,44 @@ TEST(ServerSessions, AConnectionCutByTheServerIsNamedAndLosesNothing) {
   EXPECT_EQ(First(*other, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
 }
 
+// The same database named by a URI: OpenConnection takes it for a server's.
+TEST(ServerSessions, ADatabaseIsReachedByItsURIToo) {
+  ServerDb server;
+  QString host, database;
+  for (const QString& pair : server.Conninfo().split(u' ', Qt::SkipEmptyParts)) {
+    if (pair.startsWith(QLatin1String("host="))) host = pair.mid(5);
+    if (pair.startsWith(QLatin1String("dbname="))) database = pair.mid(7);  // the last one names it
+  }
+  const QString uri = QStringLiteral("postgresql://postgres@/%1?host=%2").arg(database, host);
+  const std::unique_ptr<db::Connection> c = db::OpenConnection(uri, QStringLiteral("talvo_user"));
+  EXPECT_NE(dynamic_cast<db::PgConnection*>(c.get()), nullptr);
+  EXPECT_EQ(First(*c, "SELECT 5 FROM DUAL"), "5");
+  EXPECT_EQ(First(*c, "SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "0");
+}
+
+// A server of the test's own, stopped at once (tools/pg-server stop: an immediate shutdown) in the middle of a
+// transaction: the next statement says the connection was lost, a new log-on that the server is down.
+TEST(ServerSessions, AServerStoppedAtOnceIsNamedBothMidTransactionAndAtTheNextLogOn) {
+  QTemporaryDir folder;
+  const auto server = [&](const char* what) {
+    return QProcess::execute(QStringLiteral(TALVO_SOURCE_DIR "/tools/pg-server"), {what, folder.path()});
+  };
+  ASSERT_EQ(server("start"), 0);
+  QFile file(folder.filePath("conninfo"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString conninfo = QString::fromUtf8(file.readAll()).trimmed();
+  const auto c = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+  c->StartTransaction();
+  c->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)", kNone);
+  ASSERT_EQ(server("stop"), 0);
+  const QString lost = Refusal([&] { c->Run("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 2)", kNone); });
+  EXPECT_THAT(lost.toStdString(), HasSubstr("the connection to the database server was lost"));
+  EXPECT_THAT(lost.toStdString(), HasSubstr("nothing of it was written"));
+  EXPECT_EQ(Refusal([&] { c->Rollback(); }), QString());
+  EXPECT_THAT(Refusal([&] { db::PgConnection::Open(conninfo, QStringLiteral("talvo_user")); }).toStdString(),
+              HasSubstr("down or unreachable"));
+}
+
 TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
   ServerDb server;
   const auto one = server.Connect();
@@ -200,6 +238,8 @@ TEST(ServerSessions, AClientKilledBeforeEachStatementLeavesItsTransactionWholeOr
     env.insert("LD_PRELOAD", TALVO_BINARY_DIR "/tests/platform/db/libtalvo_kill_at_statement.so");
     env.insert("TALVO_KILL_AT_STATEMENT", QString::number(killAt));
     env.insert("TALVO_STATEMENT_COUNT", dir.filePath("count"));
+    // Under the address sanitizer the preloaded counter comes before its runtime, which it then accepts.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     client.setProcessEnvironment(env);
     client.start(QStringLiteral(TALVO_BINARY_DIR "/tests/platform/db/db_server_session"), {server.Conninfo()});
     client.waitForFinished(60000);

@@ -1,12 +1,14 @@
 // Statements of the invoice prints, as the prints send them, on the stand-in.
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
+#include "platform/db/Script.h"
 
 namespace {
 
-void Rows(DbFixture& f) {
-  f.Script(
+void Rows(EngineDb& f) {
+  db::RunScript(
+      *f.connection,
       "INSERT INTO TALVO.CONFIG_TALVO (IMPRESSAO_VENCIMENTO_FAT) VALUES ('O');"
       "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO) VALUES (1, 1, 'A');"
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 41);"
@@ -16,8 +18,8 @@ void Rows(DbFixture& f) {
       " DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES (1, 1, 100, 'PICANHA', 'KG'), (2, 1, NULL, 'TEXTO', '0');"
       "INSERT INTO TALVO_FIN.ESPECIE_TITULO VALUES (1, 'DM');"
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO,"
-      " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (7, '0-1', 1, TO_DATE('2024-04-18', 'YYYY-MM-DD'), "
-      "TO_DATE('2024-03-15', 'YYYY-MM-DD'), 150.5);"
+      " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (7, '0-1', 1, TO_DATE('18/04/2024', 'DD/MM/YYYY'),"
+      " TO_DATE('15/03/2024', 'DD/MM/YYYY'), 150.5);"
       "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES "
       "(7, 1);");
 }
@@ -28,10 +30,21 @@ QStringList Column(db::TQuery& q, const char* name) {
   return out;
 }
 
+// The first column of every row, joined by commas.
+QString Joined(EngineDb& f, const char* sql) {
+  QStringList out;
+  for (db::TQuery& q = f.Open(sql); !q.Eof(); q.Next()) out << q.Fields(0).AsString();
+  return out.join(',');
+}
+
+class PrintStatements : public ::testing::TestWithParam<Engine> {
+ protected:
+  EngineDb f{GetParam()};
+};
+
 }  // namespace
 
-TEST(PrintStatements, NcmLegendKeepsItemsWithoutProduct) {
-  DbFixture f;
+TEST_P(PrintStatements, NcmLegendKeepsItemsWithoutProduct) {
   Rows(f);
   auto* q = new db::TQuery(&f.owner);
   q->SetDatabaseName("Data_Base");
@@ -47,8 +60,7 @@ TEST(PrintStatements, NcmLegendKeepsItemsWithoutProduct) {
   EXPECT_EQ(Column(*q, "Classificacao_Fiscal"), QStringList({"0201.30.00", "null"}));
 }
 
-TEST(PrintStatements, InstallmentsOfTheInvoice) {
-  DbFixture f;
+TEST_P(PrintStatements, InstallmentsOfTheInvoice) {
   Rows(f);
   auto* q = new db::TQuery(&f.owner);
   q->SetDatabaseName("Data_Base");
@@ -73,8 +85,7 @@ TEST(PrintStatements, InstallmentsOfTheInvoice) {
   EXPECT_EQ(Column(*q, "TOTAL_TITULOS"), QStringList({"1"}));
 }
 
-TEST(PrintStatements, WriteBackBlockNumbersInvoiceTitlesAndSequence) {
-  DbFixture f;
+TEST_P(PrintStatements, WriteBackBlockNumbersInvoiceTitlesAndSequence) {
   Rows(f);
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -101,8 +112,7 @@ TEST(PrintStatements, WriteBackBlockNumbersInvoiceTitlesAndSequence) {
   EXPECT_EQ(f.Text("select sequencia_nota from talvo_mat.nota_saida_sequencia"), "42");
 }
 
-TEST(PrintStatements, NextNumberUnderTheLock) {
-  DbFixture f;
+TEST_P(PrintStatements, NextNumberUnderTheLock) {
   Rows(f);
   f.Exec("Begin \r\nlock table talvo_mat.nota_saida_sequencia in exclusive mode; \r\nEnd; \r\n");
   db::TQuery q;
@@ -115,8 +125,7 @@ TEST(PrintStatements, NextNumberUnderTheLock) {
   EXPECT_EQ(q.FieldByName("proxima_nota").AsFloat(), 42.0);
 }
 
-TEST(PrintStatements, TextKeyBoundAgainstNumericColumn) {
-  DbFixture f;
+TEST_P(PrintStatements, TextKeyBoundAgainstNumericColumn) {
   Rows(f);
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -126,9 +135,9 @@ TEST(PrintStatements, TextKeyBoundAgainstNumericColumn) {
   EXPECT_EQ(q.Fields(0).AsString(), "DM");
 }
 
-TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
-  DbFixture f;
-  f.Script(
+TEST_P(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
+  db::RunScript(
+      *f.connection,
       "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, SITUACAO_DUPLICATA, VALOR)"
       " VALUES (7, '1-1', 'G', 10), (8, '1-2', 'G', 20), (9, '1-3', 'X', 30);");
   db::TQuery q;
@@ -142,19 +151,19 @@ TEST(PrintStatements, AliasedUpdateMarksOnlyTheGeneratedTitle) {
     q.ExecSQL();
   }
   EXPECT_EQ(
-      f.Column("select sequencial_titulo_receber || situacao_duplicata s from talvo_fin.titulo_receber order by 1",
-               ","),
+      Joined(f, "select sequencial_titulo_receber || situacao_duplicata from talvo_fin.titulo_receber order by 1"),
       "7I,8G,9X");
 }
 
-TEST(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
-  DbFixture f;
-  f.Script(
-      "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR)"
-      " VALUES (7, 'A', 10), (8, 'B', 20);");
+TEST_P(PrintStatements, AliasedUpdateSubqueryStillSeesTheUpdatedRow) {
+  db::RunScript(*f.connection,
+                "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR)"
+                " VALUES (7, 'A', 10), (8, 'B', 20);");
   // Stripping the alias inside the subquery would bind VALOR to T2's row and change every title alike.
   f.Exec(
       "update talvo_fin.titulo_receber tr set tr.valor = (select count(*) from talvo_fin.titulo_receber t2"
       " where t2.valor <= tr.valor)");
-  EXPECT_EQ(f.Column("select valor from talvo_fin.titulo_receber order by 1", ","), "1,2");
+  EXPECT_EQ(Joined(f, "select valor from talvo_fin.titulo_receber order by 1"), "1,2");
 }
+
+TALVO_ON_BOTH_ENGINES(PrintStatements);
