@@ -2,7 +2,7 @@
 
 #include "platform/db/Script.h"
 #include "platform/rtl/Exceptions.h"
-#include "standin/Standin.h"
+#include "standin/EngineScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +25,7 @@ void LoadDemo(db::SqliteConnection& connection) {
   for (const Script& s : DemoScripts()) {
     try {
       if (s.sqlite) {
-        standin::RunMapped(connection.Native(), s.text, s.name.toStdString());
-        connection.SchemaChanged();
+        standin::RunSqliteDialectScript(connection, s.text, s.name);
       } else {
         db::RunScript(connection, s.text);
       }

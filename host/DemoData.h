@@ -1,7 +1,7 @@
 #pragma once
 // The demo data scripts (standin/demo), compiled into the host.
 
-#include "platform/db/sqlite/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,10 @@
 #pragma once
-// The host's own connection to a stand-in database: a folder with a main file and one SQLite file per
-// schema, the stored routines registered on every connection the process opens.
+// The host's own connection to a stand-in database: a folder with its SQLite file, the stored routines
+// registered on every connection the process opens; or a database on a PostgreSQL server, named by a
+// connection string (a `postgresql://` URI or `key=value` pairs), whose routines are its own functions.
 
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
-#include "platform/db/sqlite/Connection.h"
 
 #include <QString>
 #include <memory>
@@ -13,10 +14,11 @@ namespace host {
 // The database user the host logs on as.
 QString HostUser();
 
-// Opens the database in `folder`; rtl::Exception when the folder holds none.
-std::unique_ptr<db::SqliteConnection> OpenDatabase(const QString& folder);
-// Creates the schemas and the demo data in `folder`, which must not hold a database yet.
-std::unique_ptr<db::SqliteConnection> CreateDemoDatabase(const QString& folder);
+// Opens the database `name` names (a folder or a connection string); rtl::Exception when it holds none.
+std::unique_ptr<db::Connection> OpenDatabase(const QString& name);
+// Creates the schemas and the demo data in `name`: a folder that holds no database yet, or an empty server
+// database. A failure leaves nothing of it behind.
+std::unique_ptr<db::Connection> CreateDemoDatabase(const QString& name);
 
 // The host's database name over a connection, as its forms' queries use it.
 class HostDatabase {

@@ -19,12 +19,12 @@ class SessionDatabase {
  public:
   explicit SessionDatabase(const QString& folder);
   const QString& Folder() const { return folder_; }
-  db::SqliteConnection& Connection() { return *connection_; }
+  db::Connection& Connection() { return *connection_; }
 
  private:
   QTemporaryDir scratch_;
   QString folder_;
-  std::unique_ptr<db::SqliteConnection> connection_;
+  std::unique_ptr<db::Connection> connection_;
 };
 
 // The connection parameters the application hands over, as "*BDE*" rows in N_VALUE order.

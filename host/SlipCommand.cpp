@@ -66,7 +66,7 @@ int RunSlip(const Arguments& args, Streams io) {
     throw UsageError(QStringLiteral("slip: --image and --compensation take one title"));
 
   talvo::slip::RegistraBancos();
-  const std::unique_ptr<db::SqliteConnection> connection = OpenDatabase(args.Value(QStringLiteral("--db")));
+  const std::unique_ptr<db::Connection> connection = OpenDatabase(args.Value(QStringLiteral("--db")));
   HostDatabase database(*connection);
   HostResponder responder(io.err, {}, false);
 

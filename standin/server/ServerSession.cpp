@@ -45,7 +45,9 @@ ServerSession::ServerSession(const QString& conninfo, const QString& database) {
       connection_, [](void*, const char*) {}, nullptr);
 }
 
-ServerSession::~ServerSession() { PQfinish(connection_); }
+ServerSession::~ServerSession() {
+  if (owned_) PQfinish(connection_);
+}
 
 void ServerSession::Run(const QString& sql, const QString& what) {
   Checked(connection_, PQexec(connection_, sql.toUtf8().constData()), what);

@@ -19,6 +19,8 @@ class ServerSession {
   // means (a password file, the environment); a refusal's message never repeats the connection string.
   // `database`, when given, replaces the one the conninfo names.
   explicit ServerSession(const QString& conninfo, const QString& database = QString());
+  // Over a connection that another object owns and closes (the database layer's server connection).
+  explicit ServerSession(pg_conn* borrowed) : connection_(borrowed), owned_(false) {}
   ~ServerSession();
   ServerSession(const ServerSession&) = delete;
   ServerSession& operator=(const ServerSession&) = delete;
@@ -38,6 +40,7 @@ class ServerSession {
 
  private:
   pg_conn* connection_ = nullptr;
+  bool owned_ = true;
 };
 
 // A name quoted as an identifier for a statement that cannot bind it (CREATE DATABASE, DROP DATABASE).

@@ -11,11 +11,14 @@ class ServerSession;
 bool HoldsStandin(ServerSession& session);
 
 // Whether the session's database holds no table, view or routine of its own (a database fresh from
-// CREATE DATABASE).
+// CREATE DATABASE), the dialect's runtime aside (a server connection installs it when it opens).
 bool IsEmptyDatabase(ServerSession& session);
 
-// Creates the schemas, tables, views and stored routines on an empty database, in one transaction:
-// a failure leaves the database as it was.
+// What makes the stand-in on an empty database: the dialect's runtime, the schemas, tables, views and
+// stored routines, and the database's search path.
+QString ServerStandinSql();
+
+// Runs ServerStandinSql() in one transaction: a failure leaves the database as it was.
 void CreateServerStandin(ServerSession& session);
 
 // Gives the session's database the search path of the stand-in for every session that logs on to it

@@ -143,12 +143,13 @@ Seq DateArithmetic(const Seq& s, const ColumnType& columnType) {
   for (int i = 1; i + 1 < out.size(); ++i) {
     const bool plus = out[i].IsSymbol("+");
     if (!plus && !out[i].IsSymbol("-")) continue;
-    const int ls = OperandStart(out, i - 1), re = OperandEnd(out, i + 1);
+    const int ls = OperandStart(out, i - 1);
+    int re = OperandEnd(out, i + 1);
+    // The days added may be a product (`d + 28 * n`), which binds tighter than the sum.
+    while (re >= 0 && re < out.size() && IsMultiplicative(out[re])) re = OperandEnd(out, re + 1);
     if (ls < 0 || re < 0) continue;
-    // Only a sum of its own: `a * d + n` or `d + n * 2` add other things than a date and days.
-    if ((ls > 0 && (IsMultiplicative(out[ls - 1]) || out[ls - 1].IsSymbol("-"))) ||
-        (re < out.size() && IsMultiplicative(out[re])))
-      continue;
+    // Only a sum of its own: in `a * d + n` the date is not what is added to.
+    if (ls > 0 && (IsMultiplicative(out[ls - 1]) || out[ls - 1].IsSymbol("-"))) continue;
     const Seq left = out.mid(ls, i - ls), right = out.mid(i + 1, re - i - 1);
     const QString lt = ServerTypeOf(left, columnType), rt = ServerTypeOf(right, columnType);
     Seq call;
@@ -176,7 +177,9 @@ Seq NameSubqueriesInFrom(const Seq& select) {
   int named = 0;
   for (int i = shape.from + 1; i < shape.fromEnd; ++i) {
     out.push_back(select[i]);
-    if (!select[i].IsSubquery()) continue;
+    // Only a subquery that is an item of the list; one in a JOIN's ON condition is an expression.
+    const bool item = i == shape.from + 1 || select[i - 1].IsSymbol(",") || select[i - 1].IsWord("JOIN");
+    if (!select[i].IsSubquery() || !item) continue;
     const bool hasName = i + 1 < shape.fromEnd && (select[i + 1].IsName(1) || select[i + 1].IsWord("AS"));
     if (!hasName) out.push_back(Node::MakeName({QStringLiteral("SUBQUERY_%1").arg(++named)}));
   }

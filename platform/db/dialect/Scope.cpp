@@ -42,19 +42,25 @@ QVector<FromItem> ParseFromList(const Seq& list, bool* ansi) {
   for (const Node& n : list) {
     if (n.IsWord("JOIN") || n.IsWord("ON")) *ansi = true;
   }
-  if (*ansi) return items;
-  for (const Seq& part : SplitTopLevel(list, ",")) {
-    if (part.isEmpty()) continue;
+  // An item starts the list, follows a comma or, in JOIN syntax, its JOIN: its source, then its alias.
+  const auto itemAt = [&](const Seq& part, int start) {
     FromItem item;
-    item.source = {part[0]};
-    if (part[0].IsName()) {
-      item.table = part[0].parts.last();
-      if (part[0].parts.size() > 1) item.schema = part[0].parts[part[0].parts.size() - 2];
+    item.source = {part[start]};
+    if (part[start].IsName()) {
+      item.table = part[start].parts.last();
+      if (part[start].parts.size() > 1) item.schema = part[start].parts[part[start].parts.size() - 2];
     }
-    int k = 1;
+    int k = start + 1;
     if (k < part.size() && part[k].IsWord("AS")) ++k;
     if (k < part.size() && part[k].IsName(1)) item.alias = part[k].parts[0];
     items.push_back(item);
+  };
+  for (const Seq& part : SplitTopLevel(list, ",")) {
+    if (part.isEmpty()) continue;
+    itemAt(part, 0);
+    if (!*ansi) continue;
+    for (int i = 1; i + 1 < part.size(); ++i)
+      if (part[i].IsWord("JOIN")) itemAt(part, i + 1);
   }
   return items;
 }

@@ -166,7 +166,10 @@ TEST(DialectTranslation, TheServerGetsTheConversionsOracleMakesByItself) {
        "ORA_DAYS_BETWEEN(ORA_SYSDATE(), D), ORA_ADD_DAYS(D, 2) FROM T"
        ", U"},
       {"days added twice", "select d + 1 + n from t", "SELECT ORA_ADD_DAYS(ORA_ADD_DAYS(D, 1), N) FROM T"},
-      {"a product is no number of days by its first factor", "select d + n * 2 from t", "SELECT D + N * 2 FROM T"},
+      {"a product of days is added whole", "select d + n * 2, d - 7 * n from t",
+       "SELECT ORA_ADD_DAYS(D, N * 2), ORA_ADD_DAYS(D, - (7 * N)) FROM T"},
+      {"a product whose factor is the date adds nothing to a date", "select n * d + 1 from t",
+       "SELECT N * D + 1 FROM T"},
       {"numbers add as numbers", "select a + n, a - 1 from t", "SELECT A + N, A - 1 FROM T"},
       {"the NULLs of later branches take the first branch's types",
        "select a, s, d from t union select distinct null, null, null from u",
