@@ -21,7 +21,7 @@ QList<Script> DemoScripts() {
   return scripts;
 }
 
-void LoadDemo(db::SqliteConnection& connection) {
+void LoadDemo(db::Connection& connection) {
   for (const Script& s : DemoScripts()) {
     try {
       if (s.sqlite) {

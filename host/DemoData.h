@@ -22,6 +22,6 @@ QList<Script> DemoScripts();
 // Runs the demo scripts on a connection whose tables are made and empty: the application's statements
 // through its translator, in the connection's transaction when it has one. rtl::Exception naming the
 // script that failed.
-void LoadDemo(db::SqliteConnection& connection);
+void LoadDemo(db::Connection& connection);
 
 }  // namespace host

@@ -47,28 +47,28 @@ const char* const Dados =
 // What one workstation did: its outcome per step, one line each ("numero N", "recusa TEXT", "erro TEXT").
 using Trabalho = std::function<QString(int estacao, int rodada)>;
 
+// The standalone edition's state block: the invoice printed under `numero`, its titles renumbered, the
+// sequence raised.
+void AtualizaNota(double chave, double numero) {
+  auto q = ConsultaPropria(avulsa::AtualizaNota(true));
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
+  q->ParamByName("nota").SetAsFloat(numero);
+  q->ParamByName("empresa").SetAsFloat(1);
+  q->ExecSQL();
+}
+
 // The print of an invoice as the standalone edition makes it: its number drawn and bound, then, once the
 // output is accepted, its state written unless another workstation printed it meanwhile.
 QString ImprimeAvulsa(double chave) {
   const double numero = NumeroNaImpressao(NotaSaidaNumerada(), chave, 1, true).Numero;
-  EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, [&] {
-    auto q = ConsultaPropria(avulsa::AtualizaNota(true));
-    q->ParamByName("sequencial_nota_saida").SetAsFloat(chave);
-    q->ParamByName("nota").SetAsFloat(numero);
-    q->ParamByName("empresa").SetAsFloat(1);
-    q->ExecSQL();
-  });
+  EscreveSeNaoImpressa(NotaSaidaNumerada(), chave, [&] { AtualizaNota(chave, numero); });
   return QStringLiteral("numero %1").arg(numero);
 }
 
-// A state write with the number the host gave: checked and written under the sequence's lock.
+// The state write of an invoice under the number the host gave: checked and written under the sequence's
+// lock.
 QString MarcaInformada(double chave, double numero) {
-  GravaConferida({NotaSaidaNumerada(), chave, numero, true}, [&] {
-    auto q =
-        ConsultaPropria({"update talvo_mat.nota_saida set situacao = 'I'", " where sequencial_nota_saida = :chave"});
-    q->ParamByName("chave").SetAsFloat(chave);
-    q->ExecSQL();
-  });
+  GravaConferida({NotaSaidaNumerada(), chave, numero, true}, [&] { AtualizaNota(chave, numero); });
   return QStringLiteral("numero %1").arg(numero);
 }
 
@@ -197,10 +197,11 @@ TEST_F(Workstations, OneHostGivenNumberOnEightInvoicesIsWonByOneTheOthersRefused
   for (int r = 0; r < Rodadas; ++r) {
     const QStringList& linhas = rodadas[r];
     EXPECT_EQ(linhas.count(QStringLiteral("numero %1").arg(5000 + r)), 1) << linhas.join(", ").toStdString();
-    for (const QString& l : linhas)
-      if (l.startsWith("recusa"))
-        EXPECT_THAT(l.toStdString(),
-                    HasSubstr(QStringLiteral("O número %1 já pertence à nota").arg(5000 + r).toStdString()));
+    for (const QString& l : linhas) {
+      if (!l.startsWith("recusa")) continue;
+      EXPECT_THAT(l.toStdString(),
+                  HasSubstr(QStringLiteral("O número %1 já pertence à nota").arg(5000 + r).toStdString()));
+    }
   }
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"), QString::number(Rodadas));
   EXPECT_EQ(Falhas().join("; ").toStdString(), "");
