@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in's own SQLite database for the tests of its tables and routines: in memory, the routines
-// installed and the DDL run; a test fills just the rows it needs with small scripts in SQLite's own dialect.
-// Tests of the library use standin::DbFixture, whose scripts are the application's.
+// The stand-in's own SQLite database for the tests of its tables and routines: in memory, the dialect's
+// functions and the routines installed and the DDL run; a test fills just the rows it needs with small
+// scripts in SQLite's own dialect. Tests of the library use standin::DbFixture, whose scripts are the
+// application's.
 
 #include "platform/db/sqlite/Functions.h"
 

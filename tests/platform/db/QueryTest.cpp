@@ -169,9 +169,7 @@ TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
   q.Close();
   EXPECT_EQ(q.FieldCount(), 0);
   // Same number of columns, another name and type.
-  f.Script(
-      "DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES "
-      "(TO_DATE('2026-12-15', 'YYYY-MM-DD'));");
+  f.Script("DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES (46371);");
   f.connection->SchemaChanged();
   q.Open();
   ASSERT_EQ(q.FieldCount(), 1);

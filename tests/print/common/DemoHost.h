@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 struct Saida {
@@ -128,3 +129,21 @@ class DemoHost : public ::testing::Test {
 
   QTemporaryDir pasta;
 };
+
+// The environment of a host killed by the counter `modulo` (preloaded) before its action `mata` (0: never),
+// counting its actions into the file `contagem` when one is named; the variables named by the counter's
+// prefix (`TALVO_KILL_AT_WRITE`, `TALVO_WRITE_COUNT`). A killed host leaves its runtime folder behind: it
+// is made in `pasta`.
+inline QProcessEnvironment AmbienteDaMorte(const QString& pasta, const char* modulo, const QString& variavelMata,
+                                           const QString& variavelConta, int mata, const QString& contagem) {
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("XDG_RUNTIME_DIR", pasta);
+  if (mata > 0 || !contagem.isEmpty()) {
+    ambiente.insert("LD_PRELOAD", modulo);
+    // Under the address sanitizer the shim comes before its run time, which must be told to let it.
+    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0:" + ambiente.value("ASAN_OPTIONS"));
+  }
+  if (mata > 0) ambiente.insert(variavelMata, QString::number(mata));
+  if (!contagem.isEmpty()) ambiente.insert(variavelConta, contagem);
+  return ambiente;
+}

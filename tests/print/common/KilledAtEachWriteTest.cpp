@@ -4,6 +4,7 @@
 // print run again to its end leaves what an uninterrupted print leaves.
 #include "standin/DbFixture.h"
 #include "tests/print/common/DemoHost.h"
+#include "tests/print/common/PrintInvariants.h"
 
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
@@ -42,54 +43,14 @@ QString PastaDasCopias() {
                                                                        : QDir::tempPath() + "/talvo-kill-XXXXXX";
 }
 
-// What must hold of company 1's documents whenever the print stops; each fault found, in words.
 QStringList Falhas(const QString& banco) {
   standin::DbFixture db("TALVO", banco);
-  const auto conta = [&](const char* sql) { return db.Value(sql).toInt(); };
-  const QString numeros =
-      "WITH numeros(numero) AS ("
-      " SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA IS NOT NULL"
-      " UNION ALL SELECT d.NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE d"
-      "   JOIN TALVO_MAT.NOTA_ENTRADA e ON e.SEQUENCIAL_NOTA_ENTRADA = d.SEQUENCIAL_NOTA_ENTRADA"
-      "  WHERE e.CODIGO_EMPRESA = 1 AND d.NUMERO_NOTA_ENTRADA IS NOT NULL) ";
-  QStringList falhas;
-  if (db.Value(numeros + "SELECT COUNT(*) - COUNT(DISTINCT numero) FROM numeros").toInt() != 0)
-    falhas << "a number held by two documents";
-  const int maior = db.Value(numeros + "SELECT MAX(numero) FROM numeros").toInt();
-  const int sequencia = conta("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  if (sequencia != maior)
-    falhas << QString("the sequence stands at %1, the highest number held is %2").arg(sequencia).arg(maior);
-  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND NOTA_SAIDA IS NULL") +
-          conta("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_CLIENTE WHERE SITUACAO = 'I' AND NUMERO_NOTA_ENTRADA IS "
-                "NULL") !=
-      0)
-    falhas << "a printed document without a number";
-  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n"
-            "  JOIN TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER r ON r.SEQUENCIAL_NOTA_SAIDA = n.SEQUENCIAL_NOTA_SAIDA"
-            "  JOIN TALVO_FIN.TITULO_RECEBER t ON t.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER"
-            " WHERE n.SITUACAO = 'I' AND t.NUMERO_TITULO NOT LIKE n.NOTA_SAIDA || '-%'") != 0)
-    falhas << "a title without the number of its printed invoice";
-  if (conta("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA n JOIN TALVO_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = "
-            "n.SEQUENCIAL_PEDIDO"
-            " WHERE n.SITUACAO = 'I' AND p.DATA_IMPRESSAO_NOTA IS NULL") != 0)
-    falhas << "a printed invoice whose order has no print date";
-  return falhas;
+  return FalhasDoEstado([&](const QString& sql) { return db.Value(sql); });
 }
 
-// The documents' numbers and states and the sequence, to compare two prints' ends.
 QString Estado(const QString& banco) {
   standin::DbFixture db("TALVO", banco);
-  return db.Column(
-               "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || NVL(TO_CHAR(NOTA_SAIDA), '-') "
-               "FROM TALVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA")
-             .join(' ') +
-         " / " +
-         db.Column(
-               "SELECT ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || NVL(TO_CHAR(NUMERO_NOTA_ENTRADA), '-') "
-               "FROM TALVO_VEN.DEVOLUCAO_CLIENTE ORDER BY ID_DEVOLUCAO_CLIENTE")
-             .join(' ') +
-         " / " +
-         db.Column("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA ORDER BY CODIGO_EMPRESA").join(' ');
+  return EstadoDosDocumentos([&](const QString& sql) { return db.Column(sql); });
 }
 
 // The bytes of the database's file, once a connection has recovered what a kill left and closed (the
@@ -127,16 +88,8 @@ class KilledAtEachWrite : public ::testing::TestWithParam<Impressao> {
   // The print on the database of `rodada`: killed before its write `mata` (0: never), counting its writes
   // into `contagem` when one is named.
   QProcess* Inicia(int rodada, int mata, const QString& contagem = {}, const QString& banco = {}) {
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    // A killed host leaves its runtime folder behind: it is made in the test's own.
-    ambiente.insert("XDG_RUNTIME_DIR", pasta.path());
-    if (mata > 0 || !contagem.isEmpty()) {
-      ambiente.insert("LD_PRELOAD", TALVO_KILL_AT_WRITE);
-      // Under the address sanitizer the shim comes before its run time, which must be told to let it.
-      ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0:" + ambiente.value("ASAN_OPTIONS"));
-    }
-    if (mata > 0) ambiente.insert("TALVO_KILL_AT_WRITE", QString::number(mata));
-    if (!contagem.isEmpty()) ambiente.insert("TALVO_WRITE_COUNT", contagem);
+    const QProcessEnvironment ambiente =
+        AmbienteDaMorte(pasta.path(), TALVO_KILL_AT_WRITE, "TALVO_KILL_AT_WRITE", "TALVO_WRITE_COUNT", mata, contagem);
     auto* processo = new QProcess;
     processo->setProcessEnvironment(ambiente);
     processo->start(
