@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/db/DatabaseError.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kTranslationCacheSize = 4096;  // texts that splice values in would grow it without end
 constexpr int kStatementCacheSize = 1024;
+constexpr std::chrono::milliseconds kDeadlockPause{200};
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 // The advisory lock that the runtime's install holds.
 constexpr qint64 kRuntimeLock = 0x74616c766f;
@@ -337,6 +340,9 @@ void PgConnection::Retrying(const std::function<void()>& run) {
     run();
   } catch (const EServerError& e) {
     if (!retriable || e.State() != postgres::kDeadlock || committedInBlock_) throw;
+    // The other session was waiting for the locks this one just gave up: run again at once, this one may take
+    // them back before the other wakes, and both wait for each other again.
+    std::this_thread::sleep_for(kDeadlockPause);
     run();
   }
 }
