@@ -3,7 +3,7 @@
 // export's form opened modally, and a scripted person working each window it shows.
 
 #include "core/HostProtocol.h"
-#include "core/Library.h"
+#include "entry/Library.h"
 #include "forms/ManutencaoEspecieCobrancaPedidos.h"
 #include "forms/ManutencaoEspecieCobrancaPedidosAlterar.h"
 #include "forms/ProcessarContabilizacaoInconsistencia.h"

@@ -2,7 +2,7 @@
 // static data is in place before the load sequence runs and still in place when the unload runs.
 
 #include "core/ErrorForm.h"
-#include "core/Library.h"
+#include "entry/Library.h"
 
 #include <cstdio>
 #include <cstdlib>

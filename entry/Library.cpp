@@ -1,10 +1,10 @@
-#include "core/Library.h"
+#include "entry/Library.h"
 
 #include "core/DataModule.h"
 #include "core/ErrorForm.h"
 #include "core/GlobalForms.h"
 #include "core/HostProtocol.h"
-#include "core/Units.h"
+#include "entry/Units.h"
 
 #include "platform/rtl/FormatSettings.h"
 #include "platform/soap/RegistrySnapshot.h"

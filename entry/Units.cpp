@@ -1,4 +1,4 @@
-#include "core/Units.h"
+#include "entry/Units.h"
 
 #include "billing/slipengine/Registro.h"
 #include "forms/FormsUnit.h"
