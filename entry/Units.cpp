@@ -1,7 +1,7 @@
 #include "entry/Units.h"
 
 #include "billing/slipengine/Registro.h"
-#include "forms/FormsUnit.h"
+#include "interactive_forms/FormsUnit.h"
 #include "services/Servicos.h"
 
 namespace talvo {

@@ -4,11 +4,11 @@
 
 #include "core/HostProtocol.h"
 #include "entry/Library.h"
-#include "forms/ManutencaoEspecieCobrancaPedidos.h"
-#include "forms/ManutencaoEspecieCobrancaPedidosAlterar.h"
-#include "forms/ProcessarContabilizacaoInconsistencia.h"
-#include "forms/QueryGrid.h"
 #include "host/HostSession.h"
+#include "interactive_forms/ManutencaoEspecieCobrancaPedidos.h"
+#include "interactive_forms/ManutencaoEspecieCobrancaPedidosAlterar.h"
+#include "interactive_forms/ProcessarContabilizacaoInconsistencia.h"
+#include "interactive_forms/QueryGrid.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 
