@@ -1,4 +1,4 @@
-#include "host/forms/HostForm.h"
+#include "host/form_classes/HostForm.h"
 
 #include "platform/db/Query.h"
 

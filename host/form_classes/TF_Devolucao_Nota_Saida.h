@@ -2,7 +2,7 @@
 // The host's customer-return list form, as far as host and library share it: the return prints own
 // their queries by it, print through its print component and dialog, and read the rural property
 // chosen on it and the return its list stands on.
-#include "host/forms/HostForm.h"
+#include "host/form_classes/HostForm.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // The host's standalone service-invoice form, as far as host and library share it: three prepared
 // datasets, declared one after the other (the invoices chosen, the items of one invoice, the tax summary
 // of one invoice), which the service print takes by their order, and the print component.
-#include "host/forms/HostForm.h"
+#include "host/form_classes/HostForm.h"
 
 namespace host {
 

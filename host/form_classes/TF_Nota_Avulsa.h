@@ -2,7 +2,7 @@
 // The host's standalone-invoice form ("Nota Fiscal de Saída Manual"), as far as host and library share
 // it: the standalone prints take it as the owner of their queries, print through its RDprint, and the
 // editions that ask the host for the printer show its PrintDialog1.
-#include "host/forms/HostForm.h"
+#include "host/form_classes/HostForm.h"
 
 namespace host {
 

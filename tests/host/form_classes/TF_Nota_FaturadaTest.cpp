@@ -1,5 +1,5 @@
 // The host's invoice form: its members by name, and its own statements on the stand-in database.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "host/forms/TF_Boletos.h"
+#include "host/form_classes/TF_Boletos.h"
 
 #include "platform/rdprint/RDprint.h"
 

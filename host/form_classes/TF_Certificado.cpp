@@ -1,4 +1,4 @@
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

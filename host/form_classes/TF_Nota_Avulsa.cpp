@@ -1,4 +1,4 @@
-#include "host/forms/TF_Nota_Avulsa.h"
+#include "host/form_classes/TF_Nota_Avulsa.h"
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Dialogs.h"

@@ -1,5 +1,5 @@
 // The host's certificate form: its members by name and defaults, and its item query on the stand-in.
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "standin/DbFixture.h"

@@ -1,4 +1,4 @@
-#include "host/forms/TF_Nota_Servico.h"
+#include "host/form_classes/TF_Nota_Servico.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

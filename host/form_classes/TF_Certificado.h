@@ -3,9 +3,9 @@
 // opens Q_Relatorio for the invoice and the report on RDprint1, and calls a certificate or guide print
 // with its variable; the prints read the edits and the item rows and keep their working state in the
 // fields below. The window and its handlers are the host's own.
-#include "host/forms/Edit.h"
-#include "host/forms/HostForm.h"
-#include "host/forms/TimeEdit.h"
+#include "host/form_classes/Edit.h"
+#include "host/form_classes/HostForm.h"
+#include "host/form_classes/TimeEdit.h"
 
 #include <QString>
 

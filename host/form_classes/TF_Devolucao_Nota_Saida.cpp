@@ -1,4 +1,4 @@
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 #include "platform/rdprint/RDprint.h"
 #include "platform/ui/Dialogs.h"

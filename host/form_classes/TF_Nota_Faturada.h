@@ -2,8 +2,8 @@
 // The host's invoice list form, as far as host and library share it: the queries, print components,
 // dialogs and fields that the outgoing-invoice prints reach. The host fills the fields and positions
 // its invoice list before it calls a print; the prints rewrite some statements and run the others.
-#include "host/forms/Edit.h"
-#include "host/forms/HostForm.h"
+#include "host/form_classes/Edit.h"
+#include "host/form_classes/HostForm.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The host's bank-slip form, as far as host and library share it: the dataset of the receivable titles
 // to print and the print component, which the slip prints take by reference.
-#include "host/forms/HostForm.h"
+#include "host/form_classes/HostForm.h"
 
 namespace host {
 
