@@ -1,8 +1,8 @@
 #include "entry/Units.h"
 
-#include "billing/slipengine/Registro.h"
 #include "interactive_forms/FormsUnit.h"
 #include "services/Servicos.h"
+#include "slipengine/model/Registro.h"
 
 namespace talvo {
 
