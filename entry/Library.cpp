@@ -53,11 +53,6 @@ void Libera(T*& global) {
 
 }  // namespace
 
-FormulariosGlobais& Formularios() {
-  static FormulariosGlobais formularios;
-  return formularios;
-}
-
 void CarregaBiblioteca() {
   Anterior().emplace();
   InicializaUnidades();

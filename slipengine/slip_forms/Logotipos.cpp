@@ -54,7 +54,7 @@ QImage ImagemDoLogo(const QString& banco) {
   if (!pasta.isEmpty()) imagem.load(QDir(pasta).filePath(banco + QStringLiteral(".png")));
   if (imagem.isNull()) {
     RegistrarLogotipos();
-    imagem.load(QStringLiteral(":/billing/slipengine/forms/logos/%1.png").arg(banco));
+    imagem.load(QStringLiteral(":/slipengine/slip_forms/logos/%1.png").arg(banco));
   }
   imagem.setText(QStringLiteral("banco"), banco);
   return lidas[chave] = imagem;
