@@ -2,9 +2,9 @@
 // codes in fixed buffers run on the same titles in the same loop, and the ratio of the two.
 
 #include "bench/Goals.h"
-#include "billing/slipengine/CodigoBarras.h"
-#include "billing/slipengine/Registro.h"
-#include "billing/slipengine/Titulo.h"
+#include "slipengine/model/CodigoBarras.h"
+#include "slipengine/model/Registro.h"
+#include "slipengine/model/Titulo.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

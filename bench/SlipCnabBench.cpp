@@ -4,10 +4,10 @@
 // records per second, the baseline's, their ratio and, for the read, the memory a title takes.
 
 #include "bench/Goals.h"
-#include "billing/slipengine/Cobranca.h"
-#include "billing/slipengine/Formatar.h"
-#include "billing/slipengine/Registro.h"
-#include "billing/slipengine/banks/Cnab400.h"
+#include "slipengine/cnab/Cnab400.h"
+#include "slipengine/model/Cobranca.h"
+#include "slipengine/model/Formatar.h"
+#include "slipengine/model/Registro.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

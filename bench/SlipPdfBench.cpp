@@ -1,9 +1,9 @@
 // 100 slips filled and written to one PDF, the logos read once: time per slip (goal: the 100 in under 2 s).
 
 #include "bench/Goals.h"
-#include "billing/slipengine/Registro.h"
-#include "billing/slipengine/Titulo.h"
-#include "billing/slipengine/forms/Escolha.h"
+#include "slipengine/model/Registro.h"
+#include "slipengine/model/Titulo.h"
+#include "slipengine/slip_forms/Escolha.h"
 
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Trade bill of the hostrel edition, as plain text.
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "print/common/EditionRegistry.h"
 
 namespace talvo {

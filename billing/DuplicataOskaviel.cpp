@@ -4,7 +4,7 @@
 #include "billing/DuplicataTexto.h"
 #include "billing/Duplicatas.h"
 #include "core/TextRoutines.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/EditionRegistry.h"

@@ -3,7 +3,7 @@
 #include "billing/DuplicataComum.h"
 #include "billing/Duplicatas.h"
 #include "core/TextRoutines.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"

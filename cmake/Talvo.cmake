@@ -1,7 +1,7 @@
 # Building blocks shared by every area.
 #
 # An area is an OBJECT library. Platform areas are assembled into libtalvoplatform.so (one copy of the
-# process-wide state for host and plug-in alike); host/forms into libtalvohostforms.so; library areas into
+# process-wide state for host and plug-in alike); host/form_classes into libtalvohostforms.so; library areas into
 # libtalvoprint.so and, from the same objects, the static talvoprint_static that the tests link.
 
 set(TALVO_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport SQLite::SQLite3 PostgreSQL::PostgreSQL)

@@ -1,6 +1,6 @@
 #pragma once
 // What the forms area adds to the library's load, exit and error handling. The forms area fills these in
-// its unit's initialization, called from InicializaUnidades (core/Units.cpp) before the main block runs;
+// its unit's initialization, called from InicializaUnidades (entry/Units.cpp) before the main block runs;
 // a hook left empty is skipped.
 
 #include "platform/rtl/Component.h"

@@ -1,7 +1,7 @@
 #include "host/CertificateForm.h"
 
 #include "host/FormMembers.h"
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

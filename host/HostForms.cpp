@@ -6,8 +6,8 @@
 #include "host/ReturnForm.h"
 #include "host/ServiceForm.h"
 #include "host/SlipForm.h"
-#include "host/forms/TF_Nota_Avulsa.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Avulsa.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

@@ -2,7 +2,7 @@
 
 #include "host/FormMembers.h"
 #include "host/ListPosition.h"
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 #include "platform/rdprint/RDprint.h"
 

@@ -1,7 +1,7 @@
 #include "host/ServiceForm.h"
 
 #include "host/FormMembers.h"
-#include "host/forms/TF_Nota_Servico.h"
+#include "host/form_classes/TF_Nota_Servico.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

@@ -6,12 +6,12 @@
 #include "host/SlipTitles.h"
 #include "host/WholeFile.h"
 
-#include "billing/slipengine/Registro.h"
-#include "billing/slipengine/forms/Escolha.h"
-#include "billing/slipengine/forms/Saidas.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/OutputFile.h"
+#include "slipengine/model/Registro.h"
+#include "slipengine/slip_forms/Escolha.h"
+#include "slipengine/slip_forms/Saidas.h"
 
 #include <QBuffer>
 #include <QFile>

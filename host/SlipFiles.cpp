@@ -2,10 +2,10 @@
 
 #include "host/CommandLine.h"
 
-#include "billing/slipengine/Cobranca.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
+#include "slipengine/model/Cobranca.h"
 
 #include <QFile>
 #include <QTemporaryDir>

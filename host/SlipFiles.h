@@ -1,8 +1,8 @@
 #pragma once
 // The slip engine's remittance and return files as `slip` writes and reads them.
 
-#include "billing/slipengine/Tipos.h"
-#include "billing/slipengine/Titulo.h"
+#include "slipengine/model/Tipos.h"
+#include "slipengine/model/Titulo.h"
 
 #include <QByteArray>
 #include <QString>

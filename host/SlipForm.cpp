@@ -1,6 +1,6 @@
 #include "host/SlipForm.h"
 
-#include "host/forms/TF_Boletos.h"
+#include "host/form_classes/TF_Boletos.h"
 
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"

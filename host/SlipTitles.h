@@ -2,8 +2,8 @@
 // The engine's titles made from the database's receivable titles: the payer from the customer, the
 // payee, bank, wallet and account from the company's collection account at the title's bank.
 
-#include "billing/slipengine/Titulo.h"
 #include "host/HostDatabase.h"
+#include "slipengine/model/Titulo.h"
 
 #include <memory>
 

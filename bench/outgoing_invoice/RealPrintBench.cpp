@@ -22,7 +22,7 @@
 // TALVO_BENCH_STATEMENTS=N: in place of the comparison, the statements of one print of N invoices,
 // heaviest first, with their runs, the rows they returned and their query plans.
 #include "bench/Goals.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/db/dialect/SchemaNames.h"
 #include "platform/rdprint/CellDump.h"

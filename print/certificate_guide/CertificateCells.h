@@ -1,7 +1,7 @@
 #pragma once
 // The document a certificate or guide print lays out, and the sources its cells read: the form's edits,
 // the page totals the form keeps, the first row's consignee and shipper, today's date.
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rtl/DateTime.h"
 #include "print/common/CellTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Operations of the host's certificate form whose code is the library's. They take the form object
 // itself (Self), which a print reaches by following its reference to the host's variable.
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 //
 // An edition is data: its geometry, its tables and the few blocks a table cannot say, plus the variant
 // points it takes; every variant point is a named step whose default is the common form.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "print/common/CellTable.h"
 #include "print/common/CompanyDispatch.h"
 #include "print/common/ItemLimit.h"

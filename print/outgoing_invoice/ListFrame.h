@@ -4,7 +4,7 @@
 // (a list that is not one is refused before any statement runs, an empty one prints nothing), one report
 // per call on the edition's print component, each invoice printed once however many rows the header
 // returns for it, its rows running on over as many pages as they need.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "print/common/CellTable.h"
 #include "print/common/ContinuationPage.h"
 #include "print/common/LayoutCheck.h"

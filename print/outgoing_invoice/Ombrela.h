@@ -1,6 +1,6 @@
 #pragma once
 // Edition ombrela, and its run-on forms: how many forms an invoice takes.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Edition quelbra, on the geometry the host gave the form's component.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 
 namespace talvo {
 

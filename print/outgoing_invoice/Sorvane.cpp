@@ -3,7 +3,7 @@
 // columns, the only sorvane form that writes the total in words.
 #include "core/Extenso.h"
 #include "core/TextRoutines.h"
-#include "host/forms/Edit.h"
+#include "host/form_classes/Edit.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The brantel family's return invoices: brantel, which hands a call for company 6 to its company-6
 // layout, and brantelcp, which numbers its returns at print.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

@@ -2,7 +2,7 @@
 // The caldrixnorte return invoice and the editions on its design (quelbra): the form's print dialog,
 // the entry invoice's number taken at print from the company's sequence, product rows only, the
 // return's own remark, and the ICMS summary of the entry invoice's taxes.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 #include "print/return_invoice/RunOnPages.h"
 
 namespace talvo::devolucao {

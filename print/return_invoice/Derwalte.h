@@ -1,7 +1,7 @@
 #pragma once
 // Edition derwalte's return invoice: returns in the order of their entry invoices, their items running on
 // over pages.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

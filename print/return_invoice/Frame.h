@@ -10,7 +10,7 @@
 //
 // An edition is data: its geometry, its tables and the variant points it takes; every variant point is
 // a named step whose default is the common form.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 #include "platform/db/Query.h"
 #include "print/common/CellTable.h"
 #include "print/common/ItemLimit.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The return invoices of editions marvosk and trumbelo.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

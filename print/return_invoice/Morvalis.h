@@ -1,6 +1,6 @@
 #pragma once
 // Edition morvalis's return invoice.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

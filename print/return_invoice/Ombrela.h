@@ -1,6 +1,6 @@
 #pragma once
 // Edition ombrela's return invoice: a return of many items runs on over several pages.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

@@ -2,7 +2,7 @@
 // The return invoices of edition sorvane and its plants. The edition's exports first choose a layout by
 // the company of the return the host's list stands on: company 4 prints on the tossin form, company 5 on
 // the ruvet form, any other on the exporting edition's own.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 #include "print/plants/Sorvane.h"
 #include "print/return_invoice/FormSources.h"
 #include "print/return_invoice/Frame.h"

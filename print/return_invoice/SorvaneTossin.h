@@ -1,6 +1,6 @@
 #pragma once
 // Edition sorvane tossin's return invoice, also the layout of company 4 of the sorvane editions.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace rdprint {
 class TRDprint;

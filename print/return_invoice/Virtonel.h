@@ -1,6 +1,6 @@
 #pragma once
 // The virtonel return invoices, old form and new.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 
 namespace talvo {
 

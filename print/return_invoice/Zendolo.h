@@ -1,6 +1,6 @@
 #pragma once
 // Edition zendolo's return invoice, whose tables edition fendris moves to its own form.
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 #include "print/return_invoice/Frame.h"
 
 namespace talvo {

@@ -2,7 +2,7 @@
 
 #include "core/SharedDb.h"
 #include "core/TextRoutines.h"
-#include "host/forms/TF_Nota_Avulsa.h"
+#include "host/form_classes/TF_Nota_Avulsa.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"

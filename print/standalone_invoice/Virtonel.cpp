@@ -6,7 +6,7 @@
 // others. The new form differs only in the item line.
 #include "print/plants/Virtonel.h"
 #include "core/TextRoutines.h"
-#include "host/forms/TF_Nota_Avulsa.h"
+#include "host/form_classes/TF_Nota_Avulsa.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Geometry.h"
 #include "platform/rdprint/RDprint.h"

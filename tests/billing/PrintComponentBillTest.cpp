@@ -2,7 +2,7 @@
 #include "TradeBillFixture.h"
 
 #include "billing/Duplicatas.h"
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 

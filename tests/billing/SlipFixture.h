@@ -3,7 +3,7 @@
 // answered by script.
 #include "tests/print/outgoing_invoice/FrameFixture.h"
 
-#include "host/forms/TF_Boletos.h"
+#include "host/form_classes/TF_Boletos.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -2,7 +2,7 @@
 // The library loaded in the test's process as the loader would load it, and unloaded after the test.
 
 #include "core/HostProtocol.h"
-#include "core/Library.h"
+#include "entry/Library.h"
 
 struct LoadedLibrary {
   LoadedLibrary() { talvo::CarregaBiblioteca(); }

@@ -3,12 +3,12 @@
 // export's form opened modally, and a scripted person working each window it shows.
 
 #include "core/HostProtocol.h"
-#include "core/Library.h"
-#include "forms/ManutencaoEspecieCobrancaPedidos.h"
-#include "forms/ManutencaoEspecieCobrancaPedidosAlterar.h"
-#include "forms/ProcessarContabilizacaoInconsistencia.h"
-#include "forms/QueryGrid.h"
+#include "entry/Library.h"
 #include "host/HostSession.h"
+#include "interactive_forms/ManutencaoEspecieCobrancaPedidos.h"
+#include "interactive_forms/ManutencaoEspecieCobrancaPedidosAlterar.h"
+#include "interactive_forms/ProcessarContabilizacaoInconsistencia.h"
+#include "interactive_forms/QueryGrid.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Responder.h"
 

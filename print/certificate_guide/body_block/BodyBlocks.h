@@ -4,7 +4,7 @@
 // calls its block before each new page and once at the end, with the page's totals and the first row's
 // consignee and destination in the form. Every column is the form's DeslocamentoColuna plus the
 // table's; the lines are absolute.
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 #include "print/common/CellTable.h"
 
 namespace talvo {

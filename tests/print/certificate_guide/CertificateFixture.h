@@ -2,7 +2,7 @@
 // A certificate form over a small stand-in database, as the host hands it over: Q_Relatorio open for
 // one printed invoice and the report open on RDprint1; the report is closed into a recording after
 // the print, as the host closes it.
-#include "host/forms/TF_Certificado.h"
+#include "host/form_classes/TF_Certificado.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
 #include "standin/DbFixture.h"

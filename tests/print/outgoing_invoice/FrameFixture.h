@@ -1,7 +1,7 @@
 #pragma once
 // A host form on a small stand-in database, its prints recorded instead of printed and its dialogs
 // answered by script.
-#include "host/forms/TF_Nota_Faturada.h"
+#include "host/form_classes/TF_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"

@@ -4,7 +4,7 @@
 
 #include "core/Extenso.h"
 #include "core/TextRoutines.h"
-#include "host/forms/Edit.h"
+#include "host/form_classes/Edit.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"

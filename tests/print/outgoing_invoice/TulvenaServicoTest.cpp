@@ -1,7 +1,7 @@
 // Edition tulvena's standalone service invoice, through the host's service form: every invoice of the
 // header dataset in one report, descriptions in rows of 84, the head again on each page the items run on
 // to, the observation in parts of 140, the tax row, and the electronic invoice's state.
-#include "host/forms/TF_Nota_Servico.h"
+#include "host/form_classes/TF_Nota_Servico.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/Output.h"

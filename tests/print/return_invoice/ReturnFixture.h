@@ -3,7 +3,7 @@
 // answered by script.
 #include "standin/DbFixture.h"
 
-#include "host/forms/TF_Devolucao_Nota_Saida.h"
+#include "host/form_classes/TF_Devolucao_Nota_Saida.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
 #include "print/return_invoice/SorvaneTossin.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The standalone prints on a small stand-in database, through the host's standalone-invoice form, their
 // reports recorded instead of printed and their dialogs answered by script.
-#include "host/forms/TF_Nota_Avulsa.h"
+#include "host/form_classes/TF_Nota_Avulsa.h"
 #include "platform/rdprint/Output.h"
 #include "platform/ui/Responder.h"
 #include "standin/DbFixture.h"

@@ -1,0 +1,10 @@
+#include "core/GlobalForms.h"
+
+namespace talvo {
+
+FormulariosGlobais& Formularios() {
+  static FormulariosGlobais formularios;
+  return formularios;
+}
+
+}  // namespace talvo
