@@ -13,18 +13,28 @@
 // The database folders are made on the disk beside this program, never in a file system in memory: a
 // commit's price is its syncs, which each run counts (with a file system shim under SQLite), as it
 // counts its commits and its wall time.
+// In the same turns the same invoices print on a PostgreSQL server of the bench's own, on a Unix socket,
+// each commit synced before it returns (DurableServer): its wall, its CPU and the server's for its session,
+// and what it sent the server (statements, round trips, texts prepared, commits), counted in libpq's calls.
 // Then workstations at once on one database: 1, 4 and 8 printing 100 invoices each, every one of them
-// to its end (none gives up on a lock), in turns, and the medians compared.
+// to its end (none gives up on a lock), in turns, on the file database and on the server.
 // Goals: 10,000 invoices at most 11 times the CPU of 1,000; the print at most 3 times its twin's CPU and
 // 1.5 times its wall; at most 6 syncs an invoice; the peak memory of the 10,000-invoice print at most that
-// of 1,000 plus 10 MB; 4 workstations at least twice the invoices a second of one.
+// of 1,000 plus 10 MB; 4 workstations at least twice the invoices a second of one; on the server, an
+// invoice at most twice the wall of the file database's, and 8 workstations at least 3 times the invoices
+// a second of one.
 //
 // TALVO_BENCH_STATEMENTS=N: in place of the comparison, the statements of one print of N invoices,
 // heaviest first, with their runs, the rows they returned and their query plans.
 #include "bench/Goals.h"
+#include "bench/outgoing_invoice/DurableServer.h"
+#include "bench/outgoing_invoice/RoundTrips.h"
 #include "host/form_classes/TF_Nota_Faturada.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Script.h"
 #include "platform/db/dialect/SchemaNames.h"
+#include "platform/db/postgres/PgConnection.h"
 #include "platform/rdprint/CellDump.h"
 #include "platform/rdprint/Output.h"
 #include "platform/rdprint/RDprint.h"
@@ -51,6 +61,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,12 +162,12 @@ double Agora() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// A child's figures on standard output: CPU and wall from `inicio`, what it read, wrote and committed,
-// and the syncs of the database's files since `sincronias`.
-[[noreturn]] void Encerra(sqlite3* db, Contagem& c, double cpu, double inicio, long sincronias) {
+// A child's figures on standard output: its CPU and wall, what it read, wrote and committed, and the syncs
+// of the database's files since `sincronias`.
+[[noreturn]] void Encerra(sqlite3* db, Contagem& c, double cpu, double parede, long sincronias) {
   c.escritas += sqlite3_total_changes64(db);
-  std::printf("%.6f %.6f %ld %lld %lld %lld %lld\n", cpu, Agora() - inicio, standin::CountedFiles().syncs - sincronias,
-              c.linhas, c.valores, c.escritas, c.commits);
+  std::printf("%.6f %.6f %ld %lld %lld %lld %lld\n", cpu, parede, standin::CountedFiles().syncs - sincronias, c.linhas,
+              c.valores, c.escritas, c.commits);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -168,14 +179,16 @@ int Preenche(const QString& pasta, int notas) {
   return 0;
 }
 
-// The host's side of a print on the database in `pasta`: the connection lent, the keys of every invoice
-// selected, the form made, the printer dialog answered.
+// The host's side of a print on a database of either engine: the connection lent, the keys of every
+// invoice selected, the form made, the printer dialog answered.
 class Impressao {
  public:
   // The invoices whose keys are from `primeira` to `ultima`, or every one.
-  Impressao(const QString& pasta, long long primeira = 1, long long ultima = -1) : db_(QStringLiteral("TALVO"), pasta) {
-    db_.LendAs(QStringLiteral("Data_Base"));
-    db_.RunScript(QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM "
+  explicit Impressao(db::Connection& conexao, long long primeira = 1, long long ultima = -1) : conexao_(conexao) {
+    base_.SetDatabaseName(QStringLiteral("Data_Base"));
+    base_.SetHandle(&conexao);
+    db::RunScript(conexao,
+                  QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM "
                                  "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= %1 AND (%2 < 0 OR "
                                  "SEQUENCIAL_NOTA_SAIDA <= %2);"
                                  "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;")
@@ -189,16 +202,15 @@ class Impressao {
     form_->RDprint->OpcoesPreview.Preview = false;
   }
   void Imprime() { talvo::ImprimeNotaSaidaFendris(form_); }
-  sqlite3* Nativa() { return db_.Connection().Native(); }
   // Every invoice numbered and marked printed, with nothing refused.
   bool Completa() {
     const char* const escolhidas =
         " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM "
         "TALVO.CLAUSULA_IN WHERE CHAVE = 0)";
-    const long long impressas =
-        db_.Value(QStringLiteral("SELECT COUNT(*)") + escolhidas + " AND SITUACAO = 'I' AND NOTA_SAIDA >= 1")
-            .toLongLong();
-    const long long todas = db_.Value(QStringLiteral("SELECT COUNT(*)") + escolhidas).toLongLong();
+    const long long impressas = db::FirstValue(conexao_, QStringLiteral("SELECT COUNT(*)") + escolhidas +
+                                                             " AND SITUACAO = 'I' AND NOTA_SAIDA >= 1")
+                                    .toLongLong();
+    const long long todas = db::FirstValue(conexao_, QStringLiteral("SELECT COUNT(*)") + escolhidas).toLongLong();
     if (impressas != todas) std::fprintf(stderr, "the print marked %lld of %lld invoices printed\n", impressas, todas);
     for (const QString& mensagem : responder_.mensagens)
       std::fprintf(stderr, "the print showed: %s\n", qPrintable(mensagem));
@@ -206,7 +218,8 @@ class Impressao {
   }
 
  private:
-  standin::DbFixture db_;
+  db::Connection& conexao_;
+  db::TDatabase base_;
   // Every dialog gets its default answer and only the messages are kept: a record of every report's
   // printer set-up would grow with the invoices in the print's memory.
   class Respostas : public ui::ScriptedResponder {
@@ -225,20 +238,59 @@ class Impressao {
 // one), its cells to `celulas`.
 int Imprime(const QString& pasta, const QString& celulas, long long primeira = 1, long long ultima = -1) {
   standin::InstallFileShim();
-  Impressao impressao(pasta, primeira, ultima);
+  standin::DbFixture db(QStringLiteral("TALVO"), pasta);
+  sqlite3* nativa = db.Connection().Native();
+  Impressao impressao(db.Connection(), primeira, ultima);
   rdprint::CellDumpSink cells(celulas);
   const rdprint::OutputRedirect redirect(cells);
   Contagem contagem;
-  Conta(impressao.Nativa(), contagem);
+  Conta(nativa, contagem);
   const long sincronias = standin::CountedFiles().syncs;
   const double relogio = Agora();
   const double inicio = bench::CpuSeconds();
   impressao.Imprime();
   const double cpu = bench::CpuSeconds() - inicio;
-  sqlite3_trace_v2(impressao.Nativa(), 0, nullptr, nullptr);
-  sqlite3_commit_hook(impressao.Nativa(), nullptr, nullptr);
+  const double parede = Agora() - relogio;
+  sqlite3_trace_v2(nativa, 0, nullptr, nullptr);
+  sqlite3_commit_hook(nativa, nullptr, nullptr);
   if (!impressao.Completa()) std::_Exit(1);
-  Encerra(impressao.Nativa(), contagem, cpu, relogio, sincronias);
+  Encerra(nativa, contagem, cpu, parede, sincronias);
+}
+
+// The CPU the server's process `pid` has used, in seconds.
+double CpuDoProcesso(int pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  // After the process's name, which may hold spaces: its state, then 10 fields, then utime and stime.
+  const QByteArray texto = stat.readAll();
+  const QList<QByteArray> campos = texto.mid(texto.lastIndexOf(')') + 2).split(' ');
+  if (campos.size() < 13) return 0;
+  return double(campos[11].toLongLong() + campos[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The child that prints on the server database `conninfo` names, as Imprime does on a file database: its CPU,
+// its wall, the CPU of the server's process for its session, and what it sent the server (statements, round
+// trips, statements prepared, commits).
+int ImprimeNoServidor(const QString& conninfo, const QString& celulas, long long primeira = 1, long long ultima = -1) {
+  const std::unique_ptr<db::PgConnection> conexao = db::PgConnection::Open(conninfo, QStringLiteral("TALVO"));
+  Impressao impressao(*conexao, primeira, ultima);
+  rdprint::CellDumpSink cells(celulas);
+  const rdprint::OutputRedirect redirect(cells);
+  const int servidor = PQbackendPID(conexao->Native());
+  const bench::RoundTrips antes = bench::SentToServer();
+  const double cpuServidor = CpuDoProcesso(servidor);
+  const double relogio = Agora();
+  const double inicio = bench::CpuSeconds();
+  impressao.Imprime();
+  const double cpu = bench::CpuSeconds() - inicio;
+  const double parede = Agora() - relogio;
+  const bench::RoundTrips depois = bench::SentToServer();
+  const double doServidor = CpuDoProcesso(servidor) - cpuServidor;
+  if (!impressao.Completa()) std::_Exit(1);
+  std::printf("%.6f %.6f %.6f %lld %lld %lld %lld\n", cpu, parede, doServidor, depois.statements - antes.statements,
+              depois.roundTrips - antes.roundTrips, depois.prepares - antes.prepares, depois.commits - antes.commits);
+  std::fflush(stdout);
+  std::_Exit(0);
 }
 
 // The statements of one print, heaviest first: for each text the time from its first step to its end,
@@ -277,19 +329,21 @@ int Perfila(unsigned evento, void* contexto, void* statement, void*) {
 }
 
 int Instrucoes(const QString& pasta) {
-  Impressao impressao(pasta);
+  standin::DbFixture db(QStringLiteral("TALVO"), pasta);
+  sqlite3* nativa = db.Connection().Native();
+  Impressao impressao(db.Connection());
   rdprint::RecordingSink guardadas;
   const rdprint::OutputRedirect redirect(guardadas);
   Perfil perfil;
-  Rastreia(impressao.Nativa(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE | SQLITE_TRACE_ROW, Perfila, &perfil);
+  Rastreia(nativa, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE | SQLITE_TRACE_ROW, Perfila, &perfil);
   impressao.Imprime();
-  sqlite3_trace_v2(impressao.Nativa(), 0, nullptr, nullptr);
+  sqlite3_trace_v2(nativa, 0, nullptr, nullptr);
   std::vector<std::pair<std::string, Instrucao>> ordem(perfil.instrucoes.begin(), perfil.instrucoes.end());
   std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.second.ms > b.second.ms; });
   for (const auto& [sql, i] : ordem) {
     std::printf("%8.2f ms %6d x %7lld rows  %s\n", i.ms, i.vezes, i.linhas, sql.c_str());
     sqlite3_stmt* plano = nullptr;
-    if (sqlite3_prepare_v2(impressao.Nativa(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plano, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(nativa, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plano, nullptr) == SQLITE_OK)
       while (sqlite3_step(plano) == SQLITE_ROW)
         std::printf("%24s%s\n", "", reinterpret_cast<const char*>(sqlite3_column_text(plano, 3)));
     sqlite3_finalize(plano);
@@ -554,7 +608,7 @@ int Gemeo(const QString& pasta) {
     confirma.Le();
   }
   const double cpu = bench::CpuSeconds() - inicio;
-  Encerra(n, contagem, cpu, relogio, sincronias);
+  Encerra(n, contagem, cpu, Agora() - relogio, sincronias);
 }
 
 // --- The parent. ----------------------------------------------------------------------------------------
@@ -563,6 +617,12 @@ struct Medida {
   double cpu = 0, parede = 0, picoMb = 0;
   long sincronias = 0;
   Contagem contagem;
+};
+
+// What a child printing on the server measured.
+struct MedidaNoServidor {
+  double cpu = 0, parede = 0, cpuServidor = 0;
+  long long instrucoes = 0, idasEVoltas = 0, preparadas = 0, commits = 0;
 };
 
 // A child running.
@@ -590,22 +650,33 @@ Rodando Inicia(const std::vector<std::string>& argumentos) {
   return {pid, tubo[0]};
 }
 
-// The figures of a child once it ended, and its peak memory as the system counted it.
-bool Colhe(const Rodando& r, Medida& m) {
+// What a child wrote once it ended, and its peak memory as the system counted it; false when it failed.
+bool Colhe(const Rodando& r, std::string& saida, double& picoMb) {
   if (r.pid < 0) return false;
-  std::string saida;
   char bloco[256];
   for (ssize_t n; (n = read(r.saida, bloco, sizeof bloco)) > 0;) saida.append(bloco, std::size_t(n));
   close(r.saida);
   int status = 0;
   rusage uso{};
   if (wait4(r.pid, &status, 0, &uso) != r.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  m.picoMb = double(uso.ru_maxrss) / 1024;
-  return std::sscanf(saida.c_str(), "%lf %lf %ld %lld %lld %lld %lld", &m.cpu, &m.parede, &m.sincronias,
+  picoMb = double(uso.ru_maxrss) / 1024;
+  return true;
+}
+
+bool Filho(const std::vector<std::string>& argumentos, Medida& m) {
+  std::string saida;
+  return Colhe(Inicia(argumentos), saida, m.picoMb) &&
+         std::sscanf(saida.c_str(), "%lf %lf %ld %lld %lld %lld %lld", &m.cpu, &m.parede, &m.sincronias,
                      &m.contagem.linhas, &m.contagem.valores, &m.contagem.escritas, &m.contagem.commits) == 7;
 }
 
-bool Filho(const std::vector<std::string>& argumentos, Medida& m) { return Colhe(Inicia(argumentos), m); }
+bool FilhoNoServidor(const std::vector<std::string>& argumentos, MedidaNoServidor& m) {
+  std::string saida;
+  double pico = 0;
+  return Colhe(Inicia(argumentos), saida, pico) &&
+         std::sscanf(saida.c_str(), "%lf %lf %lf %lld %lld %lld %lld", &m.cpu, &m.parede, &m.cpuServidor, &m.instrucoes,
+                     &m.idasEVoltas, &m.preparadas, &m.commits) == 7;
+}
 
 bool Copia(const QString& de, const QString& para) {
   QDir().mkpath(para);
@@ -618,6 +689,9 @@ struct Figuras {
   std::vector<double> impressao, gemeo, razao, parede, paredeGemeo, razaoParede, pico;
   Contagem contagem[2];
   long sincronias[2] = {0, 0};
+  // On the server: the print's wall against the file database's in the same round.
+  std::vector<double> paredeServidor, razaoServidor, cpuNoServidor, cpuDoServidor;
+  MedidaNoServidor servidor;
 };
 
 // The folder of the runs, beside this program: on a disk, where a sync costs what it costs.
@@ -632,24 +706,25 @@ QString PastaDasRodadas() {
 
 constexpr int NotasPorEstacao = 100;
 
-// Workstations at once on one database, each printing its own invoices: invoices a second in all.
-bool Estacoes(const QTemporaryDir& raiz, const QTemporaryDir& celulas, int estacoes, double& porSegundo) {
-  const QString modelo = raiz.filePath(QStringLiteral("estacoes"));
-  const QString pasta = raiz.filePath(QStringLiteral("estacoes%1").arg(estacoes));
-  if (!Copia(modelo, pasta)) return false;
+// Workstations at once on one database, each a child printing its own invoices, started with `argumentos`
+// and then its cells' file and its first and last key: invoices a second in all.
+bool Estacoes(const std::vector<std::string>& argumentos, const QTemporaryDir& celulas, int estacoes,
+              double& porSegundo) {
   std::vector<Rodando> rodando;
   const double inicio = Agora();
-  for (int e = 0; e < estacoes; ++e)
-    rodando.push_back(Inicia({"--imprime", pasta.toStdString(),
-                              celulas.filePath(QStringLiteral("estacao%1.txt").arg(e)).toStdString(),
-                              std::to_string(e * NotasPorEstacao + 1), std::to_string((e + 1) * NotasPorEstacao)}));
+  for (int e = 0; e < estacoes; ++e) {
+    std::vector<std::string> seus = argumentos;
+    seus.insert(seus.end(), {celulas.filePath(QStringLiteral("estacao%1.txt").arg(e)).toStdString(),
+                             std::to_string(e * NotasPorEstacao + 1), std::to_string((e + 1) * NotasPorEstacao)});
+    rodando.push_back(Inicia(seus));
+  }
   bool todas = true;
   for (const Rodando& r : rodando) {
-    Medida m;
-    todas = Colhe(r, m) && todas;
+    std::string saida;
+    double pico = 0;
+    todas = Colhe(r, saida, pico) && todas;
   }
   porSegundo = double(estacoes * NotasPorEstacao) / (Agora() - inicio);
-  QDir(pasta).removeRecursively();
   return todas;
 }
 
@@ -660,35 +735,42 @@ QString PastaDasCelulas(const QTemporaryDir& raiz) {
   return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria : raiz.path();
 }
 
+QString ModeloNoServidor(int notas) { return QStringLiteral("modelo%1").arg(notas); }
+
 int Compara() {
   QTemporaryDir raiz(PastaDasRodadas());
   QTemporaryDir celulas(PastaDasCelulas(raiz) + QStringLiteral("/celulas-XXXXXX"));
   const auto caminho = [&raiz](const QString& nome) { return raiz.filePath(nome).toStdString(); };
   const int tamanhos[] = {1000, 10000};
   std::map<int, Figuras> figuras;
+  bench::DurableServer servidor(raiz.filePath(QStringLiteral("servidor")));
   for (int notas : tamanhos) {
     Medida m;
     if (!Filho({"--preenche", caminho(QStringLiteral("modelo%1").arg(notas)), std::to_string(notas)}, m)) {
       std::fprintf(stderr, "the database of %d invoices was not made\n", notas);
       return 1;
     }
+    servidor.MakeModel(ModeloNoServidor(notas), Preenchimento(notas));
   }
+  const std::string impressaoNoServidor = servidor.Conninfo(QStringLiteral("impressao")).toStdString();
   for (int rodada = 0; rodada < Rodadas; ++rodada)
     for (int notas : tamanhos) {
       const QString modelo = raiz.filePath(QStringLiteral("modelo%1").arg(notas));
       const QString pi = raiz.filePath(QStringLiteral("i%1-%2").arg(notas).arg(rodada));
       const QString pg = raiz.filePath(QStringLiteral("g%1-%2").arg(notas).arg(rodada));
+      const std::string cells = celulas.filePath(QStringLiteral("celulas%1.txt").arg(notas)).toStdString();
       Medida i, g;
-      if (!Copia(modelo, pi) || !Copia(modelo, pg) ||
-          !Filho({"--imprime", pi.toStdString(),
-                  celulas.filePath(QStringLiteral("celulas%1.txt").arg(notas)).toStdString()},
-                 i) ||
-          !Filho({"--gemeo", pg.toStdString()}, g)) {
+      MedidaNoServidor s;
+      servidor.Copy(ModeloNoServidor(notas), QStringLiteral("impressao"));
+      if (!Copia(modelo, pi) || !Copia(modelo, pg) || !Filho({"--imprime", pi.toStdString(), cells}, i) ||
+          !Filho({"--gemeo", pg.toStdString()}, g) ||
+          !FilhoNoServidor({"--imprime-no-servidor", impressaoNoServidor, cells}, s)) {
         std::fprintf(stderr, "a run of %d invoices failed\n", notas);
         return 1;
       }
       QDir(pi).removeRecursively();
       QDir(pg).removeRecursively();
+      servidor.Drop(QStringLiteral("impressao"));
       Figuras& f = figuras[notas];
       f.impressao.push_back(i.cpu);
       f.gemeo.push_back(g.cpu);
@@ -701,6 +783,11 @@ int Compara() {
       f.contagem[1] = g.contagem;
       f.sincronias[0] = i.sincronias;
       f.sincronias[1] = g.sincronias;
+      f.paredeServidor.push_back(s.parede);
+      f.razaoServidor.push_back(s.parede / i.parede);
+      f.cpuNoServidor.push_back(s.cpu);
+      f.cpuDoServidor.push_back(s.cpuServidor);
+      f.servidor = s;
     }
   for (int notas : tamanhos) {
     const Figuras& f = figuras[notas];
@@ -721,6 +808,15 @@ int Compara() {
         "committed %lld/%lld times\n",
         notas, p.linhas, g.linhas, p.valores, g.valores, p.escritas, g.escritas, p.commits, g.commits);
     bench::AtMost(n + ": reads, writes and commits of print and twin differ", p == g ? 0 : 1, 0);
+    const MedidaNoServidor& s = f.servidor;
+    bench::Shown(n + " on the server: the print, wall an invoice", bench::Median(f.paredeServidor) * 1e3 / notas, "ms");
+    bench::AtMost(n + " on the server against the file database, wall", bench::Median(f.razaoServidor), 2, "x");
+    bench::Shown(n + " on the server: the print, CPU an invoice", bench::Median(f.cpuNoServidor) * 1e3 / notas, "ms");
+    bench::Shown(n + " on the server: the server's CPU an invoice", bench::Median(f.cpuDoServidor) * 1e3 / notas, "ms");
+    bench::Shown(n + " on the server: statements an invoice", double(s.instrucoes) / notas);
+    bench::Shown(n + " on the server: round trips an invoice", double(s.idasEVoltas) / notas);
+    bench::Shown(n + " on the server: texts prepared in all", double(s.preparadas));
+    bench::Shown(n + " on the server: commits an invoice", double(s.commits) / notas);
   }
   const Figuras &mil = figuras[1000], &dezMil = figuras[10000];
   bench::AtMost("10,000 invoices against 1,000, CPU of the print",
@@ -733,22 +829,39 @@ int Compara() {
     std::fprintf(stderr, "the database of the workstations was not made\n");
     return 1;
   }
+  servidor.MakeModel(QStringLiteral("estacoes"), Preenchimento(8 * NotasPorEstacao));
   // In turns, as the prints above, so that a change of the machine's load weighs on each count alike.
-  std::map<int, std::vector<double>> porSegundo;
-  std::map<int, int> falhas;  // runs in which a workstation did not print all of its invoices
+  std::map<int, std::vector<double>> porSegundo, porSegundoNoServidor;
+  std::map<int, int> falhas, falhasNoServidor;  // runs in which a workstation did not print all of its invoices
   for (int rodada = 0; rodada < Rodadas; ++rodada)
     for (int estacoes : {1, 4, 8}) {
+      const QString pasta = raiz.filePath(QStringLiteral("estacoes%1").arg(estacoes));
       double medida = 0;
-      if (!Estacoes(raiz, celulas, estacoes, medida)) ++falhas[estacoes];
+      if (!Copia(raiz.filePath(QStringLiteral("estacoes")), pasta) ||
+          !Estacoes({"--imprime", pasta.toStdString()}, celulas, estacoes, medida))
+        ++falhas[estacoes];
+      QDir(pasta).removeRecursively();
       porSegundo[estacoes].push_back(medida);
+      servidor.Copy(QStringLiteral("estacoes"), QStringLiteral("estacoes_agora"));
+      if (!Estacoes({"--imprime-no-servidor", servidor.Conninfo(QStringLiteral("estacoes_agora")).toStdString()},
+                    celulas, estacoes, medida))
+        ++falhasNoServidor[estacoes];
+      servidor.Drop(QStringLiteral("estacoes_agora"));
+      porSegundoNoServidor[estacoes].push_back(medida);
     }
   for (int estacoes : {1, 4, 8}) {
     const std::string n = std::to_string(estacoes) + " workstations at once";
     bench::Shown(n + ", 100 invoices each: invoices a second", bench::Median(porSegundo[estacoes]));
     bench::AtMost(n + ": runs in which a workstation did not print all of its invoices", falhas[estacoes], 0);
+    bench::Shown(n + " on the server, 100 invoices each: invoices a second",
+                 bench::Median(porSegundoNoServidor[estacoes]));
+    bench::AtMost(n + " on the server: runs in which a workstation did not print all of its invoices",
+                  falhasNoServidor[estacoes], 0);
   }
   bench::AtLeast("4 workstations against 1, invoices a second",
                  bench::Median(porSegundo[4]) / bench::Median(porSegundo[1]), 2, "x");
+  bench::AtLeast("on the server, 8 workstations against 1, invoices a second",
+                 bench::Median(porSegundoNoServidor[8]) / bench::Median(porSegundoNoServidor[1]), 3, "x");
   return bench::Verdict();
 }
 
@@ -769,6 +882,15 @@ int main(int argc, char** argv) {
   }
   if (a.size() == 4 && a[1] == "--imprime") return Imprime(a[2], a[3]);
   if (a.size() == 6 && a[1] == "--imprime") return Imprime(a[2], a[3], a[4].toLongLong(), a[5].toLongLong());
+  if (a.size() == 4 && a[1] == "--imprime-no-servidor") return ImprimeNoServidor(a[2], a[3]);
+  if (a.size() == 6 && a[1] == "--imprime-no-servidor")
+    return ImprimeNoServidor(a[2], a[3], a[4].toLongLong(), a[5].toLongLong());
   if (a.size() == 3 && a[1] == "--gemeo") return Gemeo(a[2]);
-  return Compara();
+  // The bench's server stops as the stack unwinds.
+  try {
+    return Compara();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
 }
