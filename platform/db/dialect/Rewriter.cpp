@@ -304,7 +304,9 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
   if (f == QLatin1String("TO_CHAR")) {
     need(1, 3);
     bool date = IsDate(raw[0]);
-    if (args.size() >= 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String)
+    // A number written as such stays one, whatever its model: a model of no digits is refused as a number's.
+    const bool number = raw[0].size() == 1 && raw[0][0].tok.kind == TokenKind::Number;
+    if (args.size() >= 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String && !number)
       date = !IsNumberModel(raw[1][0].tok.text);
     // Of the NLS parameters only the numeric characters of a number are known.
     if (args.size() == 3 && date) throw Unsupported(QStringLiteral("TO_CHAR of a date with NLS parameters"), line);

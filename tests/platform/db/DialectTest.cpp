@@ -53,6 +53,9 @@ TEST(DialectTranslation, RewritesOracleForms) {
        "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL",
        "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL"},
       {"select to_char(n, '09') from t", "SELECT ORA_TO_CHAR(N, '09') FROM T", "SELECT ORA_TO_CHAR(N, '09') FROM T"},
+      // a number written as such is formatted as a number, whatever its model
+      {"select to_char(1, 'XYZ') from dual", "SELECT ORA_TO_CHAR(1, 'XYZ') FROM DUAL",
+       "SELECT ORA_TO_CHAR(1, 'XYZ') FROM DUAL"},
       {"select :P1, :p1, :2 from dual", "SELECT ?1, ?1, ?2 FROM DUAL", "SELECT $1, $1, $2 FROM DUAL"},
       {"select a from t order by a, b desc", "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST",
        "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST"},
