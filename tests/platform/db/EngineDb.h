@@ -9,6 +9,7 @@
 #include "platform/db/Script.h"
 #include "platform/db/sqlite/Connection.h"
 #include "standin/Standin.h"
+#include "standin/server/ServerSchema.h"
 #include "tests/Engines.h"
 
 class EngineDb {
@@ -49,6 +50,9 @@ class EngineDb {
   QString Column(const QString& sql, const QString& separator) {
     return db::FirstColumn(*connection, sql).join(separator);
   }
+  // A table of the test's own, declared with the application's types (NUMBER, VARCHAR2, DATE), made through the
+  // library's own query as the application would make it.
+  void CreateTable(const QString& sql) { Exec(server ? standin::TranslateDdlStatement(sql) : sql); }
   // Fixture rows, a script in the application's dialect.
   void Script(const QString& sql) { db::RunScript(*connection, sql); }
   // A connection of its own as `user`: on the server to the same database, as another workstation's; on the

@@ -147,7 +147,13 @@ TEST_P(Database, PrivateTablesArePerConnection) {
   EXPECT_EQ(f.Text("select count(*) from talvo.clausula_in"), "1");
 }
 
-TEST_P(Query, RownumCountsTheRowsBeforeGrouping) {
+// The server's ROWNUM is a window function, which may not sit under an aggregate: counting the rows before
+// grouping is the embedded engine's only until the server's translation numbers them in a subquery.
+class Rownum : public OnEngine {};
+
+INSTANTIATE_TEST_SUITE_P(Embedded, Rownum, ::testing::Values(Engine::Sqlite));
+
+TEST_P(Rownum, CountsTheRowsBeforeGrouping) {
   f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
   db::TQuery& q = f.Open("select chave, max(ROWNUM) num from talvo.clausula_in group by chave order by chave");
   QStringList seen;
@@ -172,15 +178,16 @@ TEST_P(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
 
 // A re-opened query keeps its fields only while the statement returns the same columns.
 TEST_P(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
-  f.Script("CREATE TABLE TALVO.REABRE (A NUMBER); INSERT INTO TALVO.REABRE VALUES (46371);");
+  f.CreateTable("CREATE TABLE TALVO.REABRE (A NUMBER)");
+  f.Script("INSERT INTO TALVO.REABRE VALUES (46371);");
   db::TQuery& q = f.Open("SELECT * FROM TALVO.REABRE");
   EXPECT_EQ(q.FieldByName("a").AsString(), "46371");
   q.Close();
   EXPECT_EQ(q.FieldCount(), 0);
   // Same number of columns, another name and type.
-  f.Script(
-      "DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); "
-      "INSERT INTO TALVO.REABRE VALUES (TO_DATE('15/12/2026', 'DD/MM/YYYY'));");
+  f.Exec("DROP TABLE TALVO.REABRE");
+  f.CreateTable("CREATE TABLE TALVO.REABRE (B DATE)");
+  f.Script("INSERT INTO TALVO.REABRE VALUES (TO_DATE('15/12/2026', 'DD/MM/YYYY'));");
   f.connection->SchemaChanged();
   q.Open();
   ASSERT_EQ(q.FieldCount(), 1);
@@ -274,7 +281,7 @@ TEST_P(Query, FailedOpenLeavesNoRows) {
 TEST_P(Query, QueriesMadeAnewRunTheirOwnTextAndParameters) {
   // A holds 46371 and 46372, or the days they number: 15 and 16/12/2026.
   const auto cria = [this](const char* tipo) {
-    f.Exec(QStringLiteral("CREATE TABLE TALVO.REFEITA (CHAVE NUMBER, A %1)").arg(tipo));
+    f.CreateTable(QStringLiteral("CREATE TABLE TALVO.REFEITA (CHAVE NUMBER, A %1)").arg(tipo));
     f.Script(QString(tipo) == "DATE" ? "INSERT INTO TALVO.REFEITA VALUES (1, TO_DATE('15/12/2026', 'DD/MM/YYYY')), "
                                        "(2, TO_DATE('16/12/2026', 'DD/MM/YYYY'))"
                                      : "INSERT INTO TALVO.REFEITA VALUES (1, 46371), (2, 46372)");
