@@ -37,36 +37,55 @@ bool Exists(ServerSession& server, const QString& database) {
   return server.Value(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = $1"), {database}).toInt() > 0;
 }
 
-// Makes the template once: under a lock that the test programs running at once share, built under a name
+// Makes a template once: under a lock that the test programs running at once share, built under a name
 // of its own and renamed when whole, so that a program killed while building leaves no half template.
-void EnsureTemplate(ServerSession& server, const QString& conninfo, const QString& name) {
-  server.Run(QStringLiteral("SELECT pg_advisory_lock(hashtext('talvo standin template'))"));
+void EnsureTemplate(ServerSession& server, const QString& conninfo, const QString& name,
+                    const ServerFixture::Fill& fill) {
+  const QString lock = QStringLiteral("hashtext('talvo template ' || $1)");
+  server.Value(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock), {name});
   try {
     if (!Exists(server, name)) {
       const QString building = name + QStringLiteral("_building");
       server.Run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(QuotedName(building)));
       server.Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(QuotedName(building)));
-      {
-        ServerSession filling(conninfo, building);
-        CreateServerStandin(filling);
-      }
+      fill(conninfo + QStringLiteral(" dbname=") + building);
       server.Run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(QuotedName(building), QuotedName(name)));
       server.Run(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(QuotedName(name)));
     }
   } catch (...) {
-    server.Run(QStringLiteral("SELECT pg_advisory_unlock(hashtext('talvo standin template'))"));
+    server.Value(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(lock), {name});
     throw;
   }
-  server.Run(QStringLiteral("SELECT pg_advisory_unlock(hashtext('talvo standin template'))"));
+  server.Value(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(lock), {name});
+}
+
+void FillStandin(const QString& conninfo) {
+  ServerSession filling(conninfo);
+  CreateServerStandin(filling);
 }
 
 }  // namespace
 
 ServerFixture::ServerFixture(const QString& conninfoFile, Content content) : server_(ReadConninfo(conninfoFile)) {
+  if (content == Content::Standin) {
+    ServerSession server(server_);
+    EnsureTemplate(server, server_, TemplateName(), FillStandin);
+  }
+  CopyOf(content == Content::Standin ? TemplateName() : QStringLiteral("template0"), content == Content::Standin);
+}
+
+ServerFixture::ServerFixture(const QString& conninfoFile, const QString& templateName, const Fill& fill)
+    : server_(ReadConninfo(conninfoFile)) {
+  {
+    ServerSession server(server_);
+    EnsureTemplate(server, server_, templateName, fill);
+  }
+  CopyOf(templateName, true);
+}
+
+void ServerFixture::CopyOf(const QString& source, bool standin) {
   static std::atomic<int> counter{0};
   ServerSession server(server_);
-  const QString source = content == Content::Standin ? TemplateName() : QStringLiteral("template0");
-  if (content == Content::Standin) EnsureTemplate(server, server_, source);
   name_ = QStringLiteral("talvo_test_%1_%2").arg(getpid()).arg(++counter);
   server.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuotedName(name_)));
   // A file copy of the template's folder: no WAL for every page of it, on a server whose data is throwaway.
@@ -74,7 +93,7 @@ ServerFixture::ServerFixture(const QString& conninfoFile, Content content) : ser
       QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(QuotedName(name_), QuotedName(source)));
   conninfo_ = server_ + QStringLiteral(" dbname=") + name_;
   session_ = std::make_unique<ServerSession>(server_, name_);
-  if (content == Content::Standin) SetStandinSearchPath(*session_);
+  if (standin) SetStandinSearchPath(*session_);
 }
 
 ServerFixture::~ServerFixture() {

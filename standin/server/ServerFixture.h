@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace standin {
@@ -21,6 +22,11 @@ class ServerFixture {
   // `conninfoFile`: the file in which the test run's server gives its conninfo (TALVO_PG_FOLDER
   // "/conninfo"). Throws std::runtime_error when there is no server.
   explicit ServerFixture(const QString& conninfoFile, Content content = Content::Standin);
+  // A stand-in copied from a template of the test's own, `templateName`, made the first time a test asks for
+  // it by `fill`, given the conninfo of the empty database to fill (the name must change with what `fill`
+  // puts in it, as the stand-in's own template's does).
+  using Fill = std::function<void(const QString& conninfo)>;
+  ServerFixture(const QString& conninfoFile, const QString& templateName, const Fill& fill);
   ~ServerFixture();
   ServerFixture(const ServerFixture&) = delete;
   ServerFixture& operator=(const ServerFixture&) = delete;
@@ -39,6 +45,8 @@ class ServerFixture {
   QString name_;
   QString conninfo_;
   std::unique_ptr<ServerSession> session_;
+
+  void CopyOf(const QString& source, bool standin);
 };
 
 }  // namespace standin

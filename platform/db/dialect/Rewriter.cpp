@@ -10,16 +10,26 @@ namespace db::dialect {
 namespace {
 
 // Oracle functions whose SQLite namesakes differ (empty results, 0 or negative positions,
-// padding, rounding): they run as our own functions.
-const QHash<QString, QString>& OwnFunctions() {
-  static const QHash<QString, QString> kMap = {
-      {"SUBSTR", "ORA_SUBSTR"},     {"INSTR", "ORA_INSTR"},         {"REPLACE", "ORA_REPLACE"},
-      {"CHR", "ORA_CHR"},           {"RTRIM", "ORA_RTRIM"},         {"LTRIM", "ORA_LTRIM"},
-      {"TRIM", "ORA_TRIM"},         {"LPAD", "ORA_LPAD"},           {"RPAD", "ORA_RPAD"},
-      {"UPPER", "ORA_UPPER"},       {"LOWER", "ORA_LOWER"},         {"LENGTH", "ORA_LENGTH"},
-      {"GREATEST", "ORA_GREATEST"}, {"LEAST", "ORA_LEAST"},         {"TRANSLATE", "ORA_TRANSLATE"},
-      {"TO_DATE", "ORA_TO_DATE"},   {"TO_NUMBER", "ORA_TO_NUMBER"}, {"TRUNC", "ORA_TRUNC"},
-      {"ROUND", "ORA_ROUND"},
+// padding, rounding): they run as our own functions, on either engine, with the counts of arguments
+// that our own take.
+struct OwnFunction {
+  QString name;
+  int minArgs;
+  int maxArgs;
+};
+
+const QHash<QString, OwnFunction>& OwnFunctions() {
+  static const QHash<QString, OwnFunction> kMap = {
+      {"SUBSTR", {"ORA_SUBSTR", 2, 3}},       {"INSTR", {"ORA_INSTR", 2, 4}},
+      {"REPLACE", {"ORA_REPLACE", 2, 3}},     {"CHR", {"ORA_CHR", 1, 1}},
+      {"RTRIM", {"ORA_RTRIM", 1, 2}},         {"LTRIM", {"ORA_LTRIM", 1, 2}},
+      {"TRIM", {"ORA_TRIM", 1, 1}},           {"LPAD", {"ORA_LPAD", 2, 3}},
+      {"RPAD", {"ORA_RPAD", 2, 3}},           {"UPPER", {"ORA_UPPER", 1, 1}},
+      {"LOWER", {"ORA_LOWER", 1, 1}},         {"LENGTH", {"ORA_LENGTH", 1, 1}},
+      {"GREATEST", {"ORA_GREATEST", 1, 127}}, {"LEAST", {"ORA_LEAST", 1, 127}},
+      {"TRANSLATE", {"ORA_TRANSLATE", 3, 3}}, {"TO_DATE", {"ORA_TO_DATE", 1, 2}},
+      {"TO_NUMBER", {"ORA_TO_NUMBER", 1, 1}}, {"TRUNC", {"ORA_TRUNC", 1, 2}},
+      {"ROUND", {"ORA_ROUND", 1, 2}},
   };
   return kMap;
 }
@@ -294,7 +304,9 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
   if (f == QLatin1String("TO_CHAR")) {
     need(1, 3);
     bool date = IsDate(raw[0]);
-    if (args.size() >= 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String)
+    // A number written as such stays one, whatever its model: a model of no digits is refused as a number's.
+    const bool number = raw[0].size() == 1 && raw[0][0].tok.kind == TokenKind::Number;
+    if (args.size() >= 2 && raw[1].size() == 1 && raw[1][0].tok.kind == TokenKind::String && !number)
       date = !IsNumberModel(raw[1][0].tok.text);
     // Of the NLS parameters only the numeric characters of a number are known.
     if (args.size() == 3 && date) throw Unsupported(QStringLiteral("TO_CHAR of a date with NLS parameters"), line);
@@ -308,8 +320,11 @@ Seq Rewriter::Call(const Node& name, const Node& group) {
     }
   }
   auto own = OwnFunctions().find(f);
-  if (own != OwnFunctions().end()) return CallOf(own.value(), args);
-  return CallOf(f, args);
+  if (own == OwnFunctions().end()) return CallOf(f, args);
+  // Refused here, so that both engines say it as Oracle does.
+  if (args.size() < own->minArgs || args.size() > own->maxArgs)
+    throw DialectError(QStringLiteral("invalid number of arguments to %1: %2").arg(f).arg(args.size()));
+  return CallOf(own->name, args);
 }
 
 bool Rewriter::IsDate(const Seq& e) const {

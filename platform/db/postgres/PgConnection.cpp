@@ -271,6 +271,8 @@ void PgConnection::Fail(PGresult* result, const QString& source) {
         "rolled this session's transaction back; nothing of it was written");
   else if (state == postgres::kTooLong)
     message = QStringLiteral("a text is longer than its column allows (%1)").arg(reason);
+  else if (state == postgres::kUndefinedFunction)
+    message = postgres::NoSuchFunction(reason);
   else if (state == postgres::kAborted)
     message = QStringLiteral(
         "an earlier statement of the transaction failed: the server refuses the rest of it "

@@ -62,6 +62,12 @@ QString ConnectFailure(PGconn* conn) {
       .arg(Target(conn), reason);
 }
 
+QString NoSuchFunction(const QString& reason) {
+  static const QRegularExpression call(QStringLiteral("^function ([\\w.]+)\\("));
+  const QRegularExpressionMatch name = call.match(reason);
+  return name.hasMatch() ? QStringLiteral("no such function: %1 (%2)").arg(name.captured(1).toUpper(), reason) : reason;
+}
+
 bool SessionLost(PGconn* conn, const QByteArray& state) {
   // 57P01..57P03: the server ended the session (pg_terminate_backend, a shutdown, a crash); class 08: the
   // connection itself failed.

@@ -21,6 +21,7 @@ inline constexpr char kDeadlock[] = "40P01";
 inline constexpr char kLockTimeout[] = "55P03";
 inline constexpr char kTooLong[] = "22001";
 inline constexpr char kAborted[] = "25P02";
+inline constexpr char kUndefinedFunction[] = "42883";
 
 // EDatabaseError when `conninfo` is not a connection string, or holds a password (which is never echoed).
 void RefusePassword(const QString& conninfo);
@@ -28,6 +29,10 @@ void RefusePassword(const QString& conninfo);
 // Why a connection attempt failed, in words that name the cause: the server down or unreachable, a password
 // it asks for, a log-on it refuses. Names the server and the database, never a password.
 QString ConnectFailure(PGconn* conn);
+
+// A call of a function the database lacks (with these types of arguments), named as the embedded engine
+// names it: "no such function: NAME", the server's reason after it.
+QString NoSuchFunction(const QString& reason);
 
 // True when the failure means that the session is gone: the server closed it, was stopped, or cannot be
 // reached any more.

@@ -1,3 +1,5 @@
+// The embedded engine's own commit: its one file, its write-ahead log and the syncs of them; a server keeps
+// and syncs its own, so these stay on the embedded engine.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -53,6 +53,9 @@ TEST(DialectTranslation, RewritesOracleForms) {
        "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL",
        "SELECT ORA_TO_CHAR_DATE(ORA_SYSDATE(), 'HH24:MI:SS') FROM DUAL"},
       {"select to_char(n, '09') from t", "SELECT ORA_TO_CHAR(N, '09') FROM T", "SELECT ORA_TO_CHAR(N, '09') FROM T"},
+      // a number written as such is formatted as a number, whatever its model
+      {"select to_char(1, 'XYZ') from dual", "SELECT ORA_TO_CHAR(1, 'XYZ') FROM DUAL",
+       "SELECT ORA_TO_CHAR(1, 'XYZ') FROM DUAL"},
       {"select :P1, :p1, :2 from dual", "SELECT ?1, ?1, ?2 FROM DUAL", "SELECT $1, $1, $2 FROM DUAL"},
       {"select a from t order by a, b desc", "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST",
        "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST"},
@@ -205,6 +208,15 @@ TEST(DialectTranslation, TheServersBlocksLockAndCallRoutinesByTwoPartNames) {
   EXPECT_EQ(p.ops[3].kind, Op::Commit);
   EXPECT_EQ(One("lock table talvo.clausula_in in exclusive mode", Engine::Postgres),
             "LOCK TABLE pg_temp.CLAUSULA_IN IN EXCLUSIVE MODE");
+
+  const Program loop = Translate(QStringLiteral("BEGIN FOR reg IN (SELECT id, v FROM t WHERE k = :k) LOOP UPDATE u SET "
+                                                "v = reg.v WHERE id = reg.id; END LOOP; END;"),
+                                 nullptr, Engine::Postgres);
+  ASSERT_EQ(loop.ops.size(), 1);
+  EXPECT_EQ(loop.ops[0].kind, Op::Loop);
+  EXPECT_EQ(loop.ops[0].body[0].text.sql.toStdString(), "UPDATE U SET V = $1 WHERE ID = $2");
+  EXPECT_EQ(loop.ops[0].body[0].text.params, QStringList({"REG.V", "REG.ID"}));
+  EXPECT_EQ(loop.params, QStringList({"K"}));
 }
 
 TEST(DialectTranslation, RefusesWhatItDoesNotUnderstandByName) {
@@ -221,12 +233,15 @@ TEST(DialectTranslation, RefusesWhatItDoesNotUnderstandByName) {
       {"select trim(leading 'x' from a) from t", "TRIM ... FROM"},
       {"BEGIN SELECT a INTO x FROM t; END;", "SELECT ... INTO"},
   };
-  for (const Case& c : cases) {
-    try {
-      Translate(QString::fromUtf8(c.oracle), nullptr);
-      ADD_FAILURE() << "accepted: " << c.oracle;
-    } catch (const DialectError& e) {
-      EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.sqlite))) << c.oracle << " -> " << e.Message().toStdString();
+  for (const Engine engine : {Engine::Sqlite, Engine::Postgres}) {
+    for (const Case& c : cases) {
+      try {
+        Translate(QString::fromUtf8(c.oracle), nullptr, engine);
+        ADD_FAILURE() << "accepted: " << c.oracle << " on " << int(engine);
+      } catch (const DialectError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.sqlite)))
+            << c.oracle << " -> " << e.Message().toStdString() << " on " << int(engine);
+      }
     }
   }
 }
@@ -262,25 +277,28 @@ const Nesting kNestings[] = {
 
 TEST(DialectTranslation, NestingBeyondTheBoundIsRefusedByName) {
   const QString bound = QStringLiteral("nested deeper than 255 levels");
-  for (const Nesting& c : kNestings) {
-    EXPECT_NO_THROW(Translate(c.statement(255), nullptr)) << c.what;
-    for (int n : {256, 10000}) {
-      try {
-        Translate(c.statement(n), nullptr);
-        ADD_FAILURE() << c.what << " " << n << " accepted";
-      } catch (const DialectError& e) {
-        EXPECT_TRUE(e.Message().contains(bound)) << c.what << ": " << e.Message().toStdString();
+  for (const Engine engine : {Engine::Sqlite, Engine::Postgres}) {
+    SCOPED_TRACE(int(engine));
+    for (const Nesting& c : kNestings) {
+      EXPECT_NO_THROW(Translate(c.statement(255), nullptr, engine)) << c.what;
+      for (int n : {256, 10000}) {
+        try {
+          Translate(c.statement(n), nullptr, engine);
+          ADD_FAILURE() << c.what << " " << n << " accepted";
+        } catch (const DialectError& e) {
+          EXPECT_TRUE(e.Message().contains(bound)) << c.what << ": " << e.Message().toStdString();
+        }
       }
     }
+    try {
+      Translate("select " + QStringLiteral("(").repeated(50000), nullptr, engine);
+      ADD_FAILURE() << "unclosed parentheses accepted";
+    } catch (const DialectError& e) {
+      EXPECT_TRUE(e.Message().contains(bound)) << e.Message().toStdString();
+    }
+    // END LOOP closes one level, not two: a long block of loops one after another is flat.
+    EXPECT_NO_THROW(Translate(
+        "BEGIN " + QStringLiteral("FOR r IN (SELECT 1 x FROM dual) LOOP NULL; END LOOP; ").repeated(1000) + "END;",
+        nullptr, engine));
   }
-  try {
-    Translate("select " + QStringLiteral("(").repeated(50000), nullptr);
-    ADD_FAILURE() << "unclosed parentheses accepted";
-  } catch (const DialectError& e) {
-    EXPECT_TRUE(e.Message().contains(bound)) << e.Message().toStdString();
-  }
-  // END LOOP closes one level, not two: a long block of loops one after another is flat.
-  EXPECT_NO_THROW(Translate(
-      "BEGIN " + QStringLiteral("FOR r IN (SELECT 1 x FROM dual) LOOP NULL; END LOOP; ").repeated(1000) + "END;",
-      nullptr));
 }

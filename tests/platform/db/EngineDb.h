@@ -2,26 +2,15 @@
 // A fresh database on either engine, adopted by the database name "Data_Base": the embedded one in memory with the
 // stand-in's schema, or one of its own on the test run's server (ServerDb).
 #include <optional>
-#include <ostream>
 
 #include "ServerDb.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Script.h"
 #include "platform/db/sqlite/Connection.h"
 #include "standin/Standin.h"
-
-enum class Engine { Sqlite, Postgres };
-
-inline std::ostream& operator<<(std::ostream& os, Engine e) {
-  return os << (e == Engine::Sqlite ? "Sqlite" : "Postgres");
-}
-
-// Both engines, as a parameterised suite's instances: Engines/Suite.Test/Sqlite and .../Postgres.
-#define TALVO_ON_BOTH_ENGINES(suite)                                                                   \
-  INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(Engine::Sqlite, Engine::Postgres),        \
-                           [](const ::testing::TestParamInfo<Engine>& info) {                          \
-                             return std::string(info.param == Engine::Sqlite ? "Sqlite" : "Postgres"); \
-                           })
+#include "standin/server/ServerSchema.h"
+#include "tests/Engines.h"
 
 class EngineDb {
  public:
@@ -35,9 +24,10 @@ class EngineDb {
       server.emplace();
       connection = server->Connect();
     }
-    database.SetDatabaseName(QStringLiteral("Data_Base"));
-    database.SetHandle(connection.get());
+    Adopt();
   }
+  // Over a connection of the caller's, to a database another object holds.
+  explicit EngineDb(std::unique_ptr<db::Connection> own) : connection(std::move(own)) { Adopt(); }
 
   // Opens an Oracle statement on "Data_Base" (the query owned by the fixture).
   db::TQuery& Open(const QString& sql, bool uniDirectional = false) {
@@ -56,9 +46,35 @@ class EngineDb {
   void Exec(const QString& sql) { Query(sql)->ExecSQL(); }
   // The first column of the first row, as text.
   QString Text(const QString& sql) { return Open(sql).Fields(0).AsString(); }
+  // The first column of every row, as text, joined by `separator`.
+  QString Column(const QString& sql, const QString& separator) {
+    return db::FirstColumn(*connection, sql).join(separator);
+  }
+  // A table of the test's own, declared with the application's types (NUMBER, VARCHAR2, DATE), made through the
+  // library's own query as the application would make it.
+  void CreateTable(const QString& sql) { Exec(server ? standin::TranslateDdlStatement(sql) : sql); }
+  // Fixture rows, a script in the application's dialect.
+  void Script(const QString& sql) { db::RunScript(*connection, sql); }
+  // A connection of its own as `user`: on the server to the same database, as another workstation's; on the
+  // embedded engine to another database in memory.
+  std::unique_ptr<db::Connection> Other(const QString& user) {
+    if (server) return server->Connect(user);
+    return db::SqliteConnection::Open({}, user);
+  }
+
+  void Adopt() {
+    database.SetDatabaseName(QStringLiteral("Data_Base"));
+    database.SetHandle(connection.get());
+  }
 
   std::optional<ServerDb> server;
   std::unique_ptr<db::Connection> connection;
   rtl::TComponent owner;
   db::TDatabase database;
+};
+
+// The fixture of a suite on both engines: a fresh database `f` on the engine of its parameter.
+class OnEngine : public ::testing::TestWithParam<Engine> {
+ protected:
+  EngineDb f{GetParam()};
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
 
 namespace {
@@ -10,10 +10,13 @@ struct Case {
   const char* text;  // AsString of the value; "<null>" for NULL
 };
 
+class OracleFunctions : public OnEngine {};
+
+TALVO_ON_BOTH_ENGINES(OracleFunctions);
+
 }  // namespace
 
-TEST(OracleFunctions, GiveOracleResults) {
-  DbFixture f;
+TEST_P(OracleFunctions, GiveOracleResults) {
   const Case cases[] = {
       {"NVL('', 'x')", "x"},
       {"'A' || NULL || 'B'", "AB"},
@@ -105,24 +108,21 @@ TEST(OracleFunctions, GiveOracleResults) {
 }
 
 // A text stored empty (a fixture's, an import's) is NULL to Oracle: padding with it gives NULL and ends.
-TEST(OracleFunctions, PaddingWithAStoredEmptyTextIsNull) {
-  DbFixture f;
+TEST_P(OracleFunctions, PaddingWithAStoredEmptyTextIsNull) {
   f.Script("CREATE TEMP TABLE PADS (FILL TEXT); INSERT INTO PADS VALUES ('')");
   for (const char* sql : {"select lpad('a', 3, fill) from pads", "select rpad('a', 3, fill) from pads"}) {
     EXPECT_TRUE(f.Open(QString::fromUtf8(sql)).Fields(0).IsNull()) << sql;
   }
 }
 
-TEST(OracleFunctions, UserAndSysdate) {
-  DbFixture f;
+TEST_P(OracleFunctions, UserAndSysdate) {
   EXPECT_EQ(f.Text("select user \"USER\" from dual"), "TALVO_USER");
   db::TQuery& q = f.Open("SELECT SYSDATE \"Data\" FROM DUAL");
   EXPECT_TRUE(q.FieldByName("Data").IsDate());
   EXPECT_NEAR(q.FieldByName("data").AsDateTime(), rtl::Now(), 1.0 / 86400 * 2);
 }
 
-TEST(OracleFunctions, BadInputFailsWithItsMessage) {
-  DbFixture f;
+TEST_P(OracleFunctions, BadInputFailsWithItsMessage) {
   const Case cases[] = {
       {"select to_number('abc') from dual", "invalid number: 'abc'"},
       {"select to_date('31/02/2024') from dual", "not a valid date"},

@@ -1,28 +1,42 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-TEST(Query, TextBoundToSelectionTableConvertsAsOracleDoes) {
-  DbFixture f;
+namespace {
+
+class Query : public OnEngine {};
+class Database : public OnEngine {};
+
+TALVO_ON_BOTH_ENGINES(Query);
+TALVO_ON_BOTH_ENGINES(Database);
+
+}  // namespace
+
+TEST_P(Query, TextBoundToSelectionTableConvertsAsOracleDoes) {
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText("INSERT INTO TALVO.CLAUSULA_IN ( CHAVE , \r\nNUMERO ) \r\nVALUES ( :CHAVE , :DADOS )");
   q.ParamByName("CHAVE").SetAsInteger(1);
-  q.ParamByName("DADOS").SetAsString("123,5");
-  q.ExecSQL();
+  // A server reads a text bound to a number in its own decimal-point form (the library binds numbers as
+  // numbers): Oracle's reading of '123,5' is the embedded engine's only.
+  if (GetParam() == Engine::Sqlite) {
+    q.ParamByName("DADOS").SetAsString("123,5");
+    q.ExecSQL();
+    EXPECT_EQ(f.Text("select sum(numero) from talvo.clausula_in where chave = 1"), "123,5");
+  }
   q.SQL().SetText("INSERT INTO TALVO.CLAUSULA_IN ( CHAVE , \r\nDATA )\r\nVALUES ( :CHAVE , :DADOS )");
   q.ParamByName("DADOS").SetAsString("15/03/2024 10:30:00");  // the value of CHAVE survives the new text
   q.ExecSQL();
-  EXPECT_EQ(f.Text("select sum(numero) from talvo.clausula_in where chave = 1"), "123,5");
-  EXPECT_EQ(f.Text("select to_char(data, 'DD/MM/YYYY HH24:MI') from talvo.clausula_in where data is not null"),
+  EXPECT_EQ(f.Text("select to_char(data, 'DD/MM/YYYY HH24:MI') from talvo.clausula_in where chave = 1 and data is not "
+                   "null"),
             "15/03/2024 10:30");
 }
 
-TEST(Query, ParametersFollowEveryChangeOfTheText) {
+TEST(QueryText, ParametersFollowEveryChangeOfTheText) {
   db::TQuery q;
   q.SQL().Add("SELECT :A FROM DUAL");
   EXPECT_NO_THROW(q.ParamByName("a"));
@@ -36,10 +50,9 @@ TEST(Query, ParametersFollowEveryChangeOfTheText) {
   EXPECT_THROW(q.ParamByName("C"), db::EDatabaseError);
 }
 
-TEST(Query, FieldsByNameWithoutRegardToCaseTheFirstOfEqualNames) {
+TEST_P(Query, FieldsByNameWithoutRegardToCaseTheFirstOfEqualNames) {
   // A few columns and many: short results are searched in order, long ones through an index.
   for (const char* resto : {"", ", 0 C1, 0 C2, 0 C3, 0 C4, 0 C5, 0 C6, 0 C7"}) {
-    DbFixture f;
     db::TQuery& q = f.Open(QString("SELECT 1 A, 2 \"a\", 'x' \"Ação\"%1 FROM DUAL").arg(resto));
     EXPECT_EQ(q.FieldByName("a").AsInteger(), 1) << resto;
     EXPECT_EQ(q.FieldByName("AÇÃO").AsString(), "x") << resto;
@@ -51,19 +64,19 @@ TEST(Query, FieldsByNameWithoutRegardToCaseTheFirstOfEqualNames) {
   }
 }
 
-TEST(Query, ErrorCarriesDatabaseMessageAndFirstLine) {
-  DbFixture f;
+TEST_P(Query, ErrorCarriesDatabaseMessageAndFirstLine) {
   try {
     f.Open("\n  select nada\n  from talvo.config_talvo");
     FAIL();
   } catch (const db::EDatabaseError& e) {
-    EXPECT_TRUE(e.Message().contains("no such column")) << e.Message().toStdString();
+    EXPECT_TRUE(
+        e.Message().contains(GetParam() == Engine::Sqlite ? "no such column" : "column \"nada\" does not exist"))
+        << e.Message().toStdString();
     EXPECT_TRUE(e.Message().endsWith("SQL: select nada")) << e.Message().toStdString();
   }
 }
 
-TEST(Database, NamesMatchWithoutCaseAndAreUnique) {
-  DbFixture f;
+TEST_P(Database, NamesMatchWithoutCaseAndAreUnique) {
   EXPECT_EQ(db::FindDatabase("DATA_BASE"), &f.database);
   db::TDatabase other;
   EXPECT_THROW(other.SetDatabaseName("data_base"), db::EDatabaseError);
@@ -73,8 +86,7 @@ TEST(Database, NamesMatchWithoutCaseAndAreUnique) {
   EXPECT_THROW(q.Open(), db::EDatabaseError);
 }
 
-TEST(Database, AdoptedHandleIsReleasedNeverClosed) {
-  DbFixture f;
+TEST_P(Database, AdoptedHandleIsReleasedNeverClosed) {
   db::TQuery& q = f.Open("select 1 from dual");
   f.database.SetHandle(nullptr);
   EXPECT_FALSE(q.Active());  // its datasets are closed
@@ -83,7 +95,8 @@ TEST(Database, AdoptedHandleIsReleasedNeverClosed) {
   EXPECT_EQ(f.connection->Run("select 5 from dual", {}).rows.value(0).value(0).toInt(), 5);
 }
 
-TEST(Database, ItsOwnLogOnRefusesAFolderThatHoldsNoDatabaseAndCreatesNothing) {
+// A folder is the embedded engine's alone.
+TEST(DatabaseFolder, ItsOwnLogOnRefusesAFolderThatHoldsNoDatabaseAndCreatesNothing) {
   QTemporaryDir dir;
   const QString missing = dir.filePath("nenhum");
   for (const QString& folder : {dir.path(), missing}) {
@@ -103,12 +116,12 @@ TEST(Database, ItsOwnLogOnRefusesAFolderThatHoldsNoDatabaseAndCreatesNothing) {
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
+TEST_P(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
   int calls = 0;
   {
     db::TDatabase own;
     own.SetDatabaseName("Own_Base");
-    own.Params().SetText("SERVER NAME=\r\nUSER NAME=fulano");
+    own.Params().SetText("SERVER NAME=" + (f.server ? f.server->Conninfo() : QString()) + "\r\nUSER NAME=fulano");
     own.AfterConnect = [&](db::TDatabase& d) {
       ++calls;
       EXPECT_EQ(d.Handle()->User(), "FULANO");
@@ -121,22 +134,26 @@ TEST(Database, AfterConnectRunsOnlyOnItsOwnLogOn) {
     q.Open();
     EXPECT_EQ(calls, 1);
   }
-  DbFixture f;  // adopting a handle runs nothing
+  // adopting a handle runs nothing
   f.database.AfterConnect = [&](db::TDatabase&) { ++calls; };
   f.Open("select 1 from dual");
   EXPECT_EQ(calls, 1);
 }
 
-TEST(Database, PrivateTablesArePerConnection) {
-  DbFixture a;
-  auto other = db::SqliteConnection::Open({}, "outro");
-  a.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
+TEST_P(Database, PrivateTablesArePerConnection) {
+  auto other = f.Other("outro");
+  f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
   EXPECT_EQ(other->Run("select count(*) from talvo.clausula_in", {}).rows[0][0].toInt(), 0);
-  EXPECT_EQ(a.Text("select count(*) from talvo.clausula_in"), "1");
+  EXPECT_EQ(f.Text("select count(*) from talvo.clausula_in"), "1");
 }
 
-TEST(Query, RownumCountsTheRowsBeforeGrouping) {
-  DbFixture f;
+// The server's ROWNUM is a window function, which may not sit under an aggregate: counting the rows before
+// grouping is the embedded engine's only until the server's translation numbers them in a subquery.
+class Rownum : public OnEngine {};
+
+INSTANTIATE_TEST_SUITE_P(Embedded, Rownum, ::testing::Values(Engine::Sqlite));
+
+TEST_P(Rownum, CountsTheRowsBeforeGrouping) {
   f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (1, 3)");
   db::TQuery& q = f.Open("select chave, max(ROWNUM) num from talvo.clausula_in group by chave order by chave");
   QStringList seen;
@@ -146,8 +163,7 @@ TEST(Query, RownumCountsTheRowsBeforeGrouping) {
   EXPECT_EQ(again.Fields(0).AsInteger(), 3);  // counted anew for each statement
 }
 
-TEST(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
-  DbFixture f;
+TEST_P(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL().SetText("select :v * 2 x from dual");
@@ -161,15 +177,17 @@ TEST(Query, NewTextClosesTheQueryAndKeepsParametersOfTheSameName) {
 }
 
 // A re-opened query keeps its fields only while the statement returns the same columns.
-TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
-  DbFixture f;
-  f.Script("CREATE TABLE TALVO.REABRE (A NUMBER); INSERT INTO TALVO.REABRE VALUES (46371);");
+TEST_P(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
+  f.CreateTable("CREATE TABLE TALVO.REABRE (A NUMBER)");
+  f.Script("INSERT INTO TALVO.REABRE VALUES (46371);");
   db::TQuery& q = f.Open("SELECT * FROM TALVO.REABRE");
   EXPECT_EQ(q.FieldByName("a").AsString(), "46371");
   q.Close();
   EXPECT_EQ(q.FieldCount(), 0);
   // Same number of columns, another name and type.
-  f.Script("DROP TABLE TALVO.REABRE; CREATE TABLE TALVO.REABRE (B DATE); INSERT INTO TALVO.REABRE VALUES (46371);");
+  f.Exec("DROP TABLE TALVO.REABRE");
+  f.CreateTable("CREATE TABLE TALVO.REABRE (B DATE)");
+  f.Script("INSERT INTO TALVO.REABRE VALUES (TO_DATE('15/12/2026', 'DD/MM/YYYY'));");
   f.connection->SchemaChanged();
   q.Open();
   ASSERT_EQ(q.FieldCount(), 1);
@@ -180,8 +198,7 @@ TEST(Query, ReopenedFieldsFollowTheColumnsOfTheStatement) {
 
 // A query keeps the database its name found only until a name is released or registered again, and so
 // does each query made anew on that name.
-TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
-  DbFixture f;
+TEST_P(Query, FollowsTheDatabaseItsNameStandsFor) {
   const QString nome = QStringLiteral("data_base");
   const QString usuario = QStringLiteral("select user \"USER\" from dual");
   db::TQuery q;
@@ -198,7 +215,7 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
   EXPECT_EQ(q.Fields(0).AsString(), "TALVO_USER");
   EXPECT_EQ(anew(), "TALVO_USER");
   q.Close();
-  const std::unique_ptr<db::SqliteConnection> outra = db::SqliteConnection::Open({}, "outro");
+  const std::unique_ptr<db::Connection> outra = f.Other("outro");
   f.database.SetDatabaseName("Antiga");
   {
     db::TDatabase segunda;
@@ -214,8 +231,7 @@ TEST(Query, FollowsTheDatabaseItsNameStandsFor) {
 }
 
 // A query reopened for every document reads only that document's rows, however many the one before had.
-TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
-  DbFixture f;
+TEST_P(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
   f.Script(
       "INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
       "(1, 10, 'dez'), (1, 11, 'onze'), (1, 12, 'doze'), (2, 20, 'vinte'), (3, 30, NULL)");
@@ -239,8 +255,7 @@ TEST(Query, ReopenedQueryReadsOnlyTheRowsOfItsNewParameters) {
 
 // A read that fails part way leaves the query closed and empty, holding none of the rows read before the fault
 // nor those of its earlier open.
-TEST(Query, FailedOpenLeavesNoRows) {
-  DbFixture f;
+TEST_P(Query, FailedOpenLeavesNoRows) {
   f.Script("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '5'), (2, '6'), (3, 'x')");
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -263,11 +278,13 @@ TEST(Query, FailedOpenLeavesNoRows) {
 // Prints make a query anew for every document with a text run before; each runs what its own text says
 // with its own parameters, beside a query kept and opened again and again, also after the schema changes
 // (a column's type decides whether an expression over it reads as a date).
-TEST(Query, QueriesMadeAnewRunTheirOwnTextAndParameters) {
-  DbFixture f;
-  const auto cria = [&f](const char* tipo) {
-    f.Exec(QStringLiteral("CREATE TABLE TALVO.REFEITA (CHAVE NUMBER, A %1)").arg(tipo));
-    f.Script("INSERT INTO TALVO.REFEITA VALUES (1, 46371), (2, 46372)");
+TEST_P(Query, QueriesMadeAnewRunTheirOwnTextAndParameters) {
+  // A holds 46371 and 46372, or the days they number: 15 and 16/12/2026.
+  const auto cria = [this](const char* tipo) {
+    f.CreateTable(QStringLiteral("CREATE TABLE TALVO.REFEITA (CHAVE NUMBER, A %1)").arg(tipo));
+    f.Script(QString(tipo) == "DATE" ? "INSERT INTO TALVO.REFEITA VALUES (1, TO_DATE('15/12/2026', 'DD/MM/YYYY')), "
+                                       "(2, TO_DATE('16/12/2026', 'DD/MM/YYYY'))"
+                                     : "INSERT INTO TALVO.REFEITA VALUES (1, 46371), (2, 46372)");
   };
   cria("NUMBER");
   const char* const texto = "select chave, nvl(a, a) a from talvo.refeita where chave = :chave";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Script.h"
 #include "platform/db/dialect/DialectError.h"
@@ -9,6 +9,12 @@
 namespace {
 
 using db::dialect::SplitScript;
+
+class RunScript : public OnEngine {};
+class FirstValue : public OnEngine {};
+
+TALVO_ON_BOTH_ENGINES(RunScript);
+TALVO_ON_BOTH_ENGINES(FirstValue);
 
 TEST(SplitScript, EndsAStatementOnlyAtASemicolonOfItsOwn) {
   struct Case {
@@ -45,8 +51,7 @@ TEST(SplitScript, RefusesATextLeftOpen) {
 
 // A script's statements are the application's: they run through the translator, so that Oracle's rules
 // hold in the rows they write whatever engine runs them.
-TEST(RunScript, RunsEachStatementInTheApplicationsDialect) {
-  DbFixture f;
+TEST_P(RunScript, RunsEachStatementInTheApplicationsDialect) {
   db::RunScript(*f.connection,
                 "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 7 / 2);\n"
                 "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO) "
@@ -57,8 +62,7 @@ TEST(RunScript, RunsEachStatementInTheApplicationsDialect) {
             "T;1/15/12/2026");
 }
 
-TEST(RunScript, WritesAllOfAScriptOrNothing) {
-  DbFixture f;
+TEST_P(RunScript, WritesAllOfAScriptOrNothing) {
   const char* failing =
       "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 10);"
       "INSERT INTO TALVO_MAT.NO_SUCH_TABLE (A) VALUES (1);";
@@ -76,15 +80,13 @@ TEST(RunScript, WritesAllOfAScriptOrNothing) {
   EXPECT_FALSE(db::FirstValue(*f.connection, "SELECT 1 FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").isValid());
 }
 
-TEST(RunScript, RefusesAParameterAndATextLeftOpen) {
-  DbFixture f;
+TEST_P(RunScript, RefusesAParameterAndATextLeftOpen) {
   for (const char* script : {"UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota",
                              "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1)"})
     EXPECT_THROW(db::RunScript(*f.connection, script), db::EDatabaseError) << script;
 }
 
-TEST(FirstValue, TellsNoRowFromNull) {
-  DbFixture f;
+TEST_P(FirstValue, TellsNoRowFromNull) {
   EXPECT_FALSE(db::FirstValue(*f.connection, "SELECT 1 FROM DUAL WHERE 1 = 0").isValid());
   const QVariant null = db::FirstValue(*f.connection, "SELECT NULL FROM DUAL");
   EXPECT_TRUE(null.isValid());

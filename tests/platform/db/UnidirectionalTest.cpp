@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QTemporaryFile>
@@ -8,16 +8,14 @@
 namespace {
 
 // Rows of every kind of cell, with texts of many lengths (some of several bytes a character), so that the
-// blocks of a forward-only set end at rows of every shape: row i has NUMERO i, DATA i + 0.5 and
-// CARACTER null for every seventh row, otherwise a text of i % 50 letters after "çé".
-void Linhas(DbFixture& f, int linhas) {
+// blocks of a forward-only set end at rows of every shape: row i has NUMERO i, DATA the day numbered i + 0.5
+// and CARACTER null for every seventh row, otherwise a text of i % 50 letters after "çé".
+void Linhas(EngineDb& f, int linhas) {
   f.Script(QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER)"
                           " WITH RECURSIVE n(i) AS (SELECT 1 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-                          " SELECT 0, i, i + 0.5, CASE WHEN i % 7 = 0 THEN NULL"
+                          " SELECT 0, i, TO_DATE('30/12/1899', 'DD/MM/YYYY') + i + 0.5, CASE WHEN i % 7 = 0 THEN NULL"
                           " ELSE 'çé' || substr(RPAD('0', 100, '0'), 1, i % 50) END FROM n")
-               .arg(linhas)
-               .toUtf8()
-               .constData());
+               .arg(linhas));
 }
 
 QString Esperado(int i) { return i % 7 == 0 ? QString() : QStringLiteral("çé") + QString(i % 50, u'0'); }
@@ -39,12 +37,17 @@ class Ambiente {
   bool tinha_;
 };
 
+class RowSet : public OnEngine {};
+class UniDirectional : public OnEngine {};
+
+TALVO_ON_BOTH_ENGINES(RowSet);
+TALVO_ON_BOTH_ENGINES(UniDirectional);
+
 }  // namespace
 
 // Read forward, a set of many rows gives every row as it was read, in order, holding a block of them at
 // a time; read both ways, it holds them all.
-TEST(RowSet, ForwardOnlyHoldsABlockAndGivesEveryRowInOrder) {
-  DbFixture f;
+TEST_P(RowSet, ForwardOnlyHoldsABlockAndGivesEveryRowInOrder) {
   constexpr int kLinhas = 30000;
   Linhas(f, kLinhas);
   for (const bool adiante : {true, false}) {
@@ -79,8 +82,7 @@ TEST(RowSet, ForwardOnlyHoldsABlockAndGivesEveryRowInOrder) {
 
 // A unidirectional query moves from its first row to its last and never back; opened again it reads from
 // the first row again, whether or not it had reached the last.
-TEST(Query, UniDirectionalMovesOnlyForward) {
-  DbFixture f;
+TEST_P(UniDirectional, MovesOnlyForward) {
   constexpr int kLinhas = 20000;
   Linhas(f, kLinhas);
   db::TQuery q;
@@ -106,8 +108,7 @@ TEST(Query, UniDirectionalMovesOnlyForward) {
 
 // A set too big for a block that finds no room for its scratch file fails its open clearly and leaves the
 // query closed and empty; a set of one block needs no file.
-TEST(Query, UniDirectionalWithoutRoomForItsRowsFailsItsOpen) {
-  DbFixture f;
+TEST_P(UniDirectional, WithoutRoomForItsRowsFailsItsOpen) {
   Linhas(f, 20000);
   // The temporary folder named is a file.
   QTemporaryFile arquivo;

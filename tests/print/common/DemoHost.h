@@ -1,6 +1,6 @@
 #pragma once
 // The reference host run as the application runs it, on a demo database of its own in a temporary
-// folder: prints, statements, and the cells the prints left in their files.
+// folder, or on the test run's server: prints, statements, and the cells the prints left in their files.
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +9,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+
+#include "standin/server/ServerFixture.h"
+#include "tests/Engines.h"
 
 struct Saida {
   int codigo = -1;
@@ -81,13 +87,35 @@ inline QString CopiaDemo(const QString& banco) {
   return QString();
 }
 
+// The demo loaded on the server once for each build of the host, as its demo-db loads it, in a template
+// that every test's own database is copied from.
+inline std::unique_ptr<standin::ServerFixture> DemoNoServidor(const QString& servidor) {
+  const QFileInfo host(TALVO_BINARY_DIR "/host/talvoprint");
+  const QString modelo =
+      QStringLiteral("talvo_demo_%1_%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
+  return std::make_unique<standin::ServerFixture>(servidor, modelo, [](const QString& banco) {
+    const Saida demo = Executa({"demo-db", banco});
+    if (demo.codigo != 0) throw std::runtime_error("demo-db on the server: " + demo.err.toStdString());
+  });
+}
+
 class DemoHost : public ::testing::Test {
  protected:
   DemoHost() {
     const QString erro = CopiaDemo(Banco());
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
   }
-  QString Banco() const { return pasta.filePath("demo.db"); }
+  // The demo on `engine`: the server's is a database of its own on the server whose conninfo is in `servidor`.
+  DemoHost(Engine engine, const QString& servidor) {
+    const QString erro = engine == Engine::Sqlite ? CopiaDemo(Banco()) : QString();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    if (engine == Engine::Postgres) {
+      servidor_ = DemoNoServidor(servidor);
+      banco_ = servidor_->Conninfo();
+    }
+  }
+  // The database as the host takes it: the folder, or the server database's conninfo.
+  QString Banco() const { return banco_.isEmpty() ? pasta.filePath("demo.db") : banco_; }
   QString Celulas(const QString& nome) const { return pasta.filePath(nome); }
 
   // One value of a statement run through the host.
@@ -128,6 +156,10 @@ class DemoHost : public ::testing::Test {
   }
 
   QTemporaryDir pasta;
+
+ private:
+  std::unique_ptr<standin::ServerFixture> servidor_;
+  QString banco_;
 };
 
 // The environment of a host killed by the counter `modulo` (preloaded) before its action `mata` (0: never),

@@ -1,12 +1,14 @@
 // Keys of no document of the export's kind: the editions that open their report for any selection
 // output nothing (no blank form fed out), and the host says which keys had no document and fails.
-#include "tests/print/common/DemoHost.h"
+#include "tests/print/common/EngineHost.h"
 
 namespace {
 
-class EmptySelection : public DemoHost {};
+class EmptySelection : public EngineHost {};
 
-TEST_F(EmptySelection, OutputsNothingAndTheHostSaysNoDocumentHadTheKeys) {
+TALVO_ON_BOTH_ENGINES(EmptySelection);
+
+TEST_P(EmptySelection, OutputsNothingAndTheHostSaysNoDocumentHadTheKeys) {
   const struct {
     const char* exportacao;
     const char* tipo;

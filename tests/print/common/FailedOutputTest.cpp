@@ -3,7 +3,7 @@
 // room left, through a shim loaded into the host). The print fails with the file and the system's reason, marks nothing
 // printed, keeps the numbers it gave and leaves no file behind; the same print to a writable path then marks the
 // documents with the same numbers.
-#include "tests/print/common/DemoHost.h"
+#include "tests/print/common/EngineHost.h"
 
 #include <cstring>
 
@@ -106,17 +106,17 @@ class DiscoCheio {
   QByteArray asan_ = qgetenv("ASAN_OPTIONS");
 };
 
-class FailedOutput : public DemoHost, public ::testing::WithParamInterface<SaidaRecusada> {
+class FailedOutput : public CaseOnEngines<SaidaRecusada> {
  protected:
   Saida Roda(const QString& caminho) {
-    const SaidaRecusada& saidaRecusada = GetParam();
+    const SaidaRecusada& saidaRecusada = Case();
     return Executa(saidaRecusada.comando.mid(0, 1) + QStringList{"--db", Banco()} + saidaRecusada.comando.mid(1) +
                    QStringList{saidaRecusada.saida, caminho});
   }
 };
 
 TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
-  const SaidaRecusada& saidaRecusada = GetParam();
+  const SaidaRecusada& saidaRecusada = Case();
   const struct {
     QString caminho;
     int erro;
@@ -143,14 +143,18 @@ TEST_P(FailedOutput, MarksNothingKeepsTheNumbersAndLeavesNoFile) {
   EXPECT_EQ(Coluna(saidaRecusada.estado).join(""), saidaRecusada.aceito);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, ::testing::ValuesIn(SaidasRecusadas()),
-                         [](const ::testing::TestParamInfo<SaidaRecusada>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(EveryOutputAndFamily, FailedOutput, OnBothEngines(::testing::ValuesIn(SaidasRecusadas())),
+                         NamedOnEngine<SaidaRecusada>([](const ::testing::TestParamInfo<SaidaRecusada>& info) {
+                           return info.param.nome;
+                         }));
 
 // A PDF of several reports on a disk that cannot take it: no invoice of the call is marked and no file is
 // left; once written, all are.
-class PdfOfTheCall : public DemoHost {};
+class PdfOfTheCall : public EngineHost {};
 
-TEST_F(PdfOfTheCall, AFileTheDiskCannotTakeMarksNoInvoiceOfTheCall) {
+TALVO_ON_BOTH_ENGINES(PdfOfTheCall);
+
+TEST_P(PdfOfTheCall, AFileTheDiskCannotTakeMarksNoInvoiceOfTheCall) {
   const QString estado =
       "SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (1001, 1003) ORDER BY "
       "SEQUENCIAL_NOTA_SAIDA";

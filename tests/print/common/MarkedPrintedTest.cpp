@@ -2,7 +2,7 @@
 // document without a number is numbered or refused with nothing written, and a preview writes nothing
 // or is refused before the call.
 #include "tests/print/common/DemoExports.h"
-#include "tests/print/common/DemoHost.h"
+#include "tests/print/common/EngineHost.h"
 
 #include <set>
 
@@ -46,29 +46,17 @@ Familia FamiliaDe(const QString& exportacao) {
   return Familia::Outra;
 }
 
-class Marcadas : public ::testing::Test {
+// A suite of the host on the demo, `Base` giving it the demo of its engine.
+template <typename Base>
+class Marcadas : public Base {
  protected:
-  QString Banco() const { return pasta.filePath("demo.db"); }
   // The first column of every row, joined by blanks.
-  QString Valor(const QString& sql) {
-    const Saida saida = Executa({"sql", "--db", Banco(), sql});
-    EXPECT_EQ(saida.codigo, 0) << sql.toStdString() << saida.err.toStdString();
-    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    if (!linhas.isEmpty()) linhas.removeFirst();
-    for (QString& linha : linhas) linha = linha.trimmed();
-    return linhas.join(' ');
-  }
+  QString Valor(const QString& sql) { return this->Coluna(sql).join(' '); }
   Saida Imprime(const demo_exports::Demo& d, const QStringList& extra = {}) {
-    return Executa(QStringList{"print", d.exportacao, "--db", Banco(), "--cells", pasta.filePath("cells"), "--text",
-                               pasta.filePath("text")} +
+    return Executa(QStringList{"print", d.exportacao, "--db", this->Banco(), "--cells", this->pasta.filePath("cells"),
+                               "--text", this->pasta.filePath("text")} +
                    QString::fromLatin1(d.argumentos).split(' ', Qt::SkipEmptyParts) + extra);
   }
-  void SetUp() override {
-    const QString erro = CopiaDemo(Banco());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-  }
-
-  QTemporaryDir pasta;
 };
 
 // The first demo row of every edition of the outgoing, standalone and return families.
@@ -86,12 +74,12 @@ QString Chaves(const demo_exports::Demo& d) {
   return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
 }
 
-class SemNumero : public Marcadas, public ::testing::WithParamInterface<demo_exports::Demo> {};
+class SemNumero : public Marcadas<CaseOnEngines<demo_exports::Demo>> {};
 
 // The documents of the call lose their numbers (a return its own and its entry invoice's) and are not
 // printed; the print then either leaves everything as it was or leaves each of them under a number.
 TEST_P(SemNumero, IsNumberedOrRefusedWithNothingWritten) {
-  const demo_exports::Demo& d = GetParam();
+  const demo_exports::Demo& d = Case();
   const QString chaves = Chaves(d);
   ASSERT_FALSE(chaves.isEmpty());
   const bool devolucao = FamiliaDe(d.exportacao) == Familia::Devolucao;
@@ -126,12 +114,17 @@ TEST_P(SemNumero, IsNumberedOrRefusedWithNothingWritten) {
                                    << saida.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEdition, SemNumero, ::testing::ValuesIn(Edicoes()), demo_exports::Nome);
+INSTANTIATE_TEST_SUITE_P(EveryEdition, SemNumero, OnBothEngines(::testing::ValuesIn(Edicoes())),
+                         NamedOnEngine<demo_exports::Demo>(demo_exports::Nome));
 
 // Derwalte prints its returns in one report under their entry invoices' numbers: the return whose entry
 // invoice has none is refused when the report is out, and nothing of it is written; the other return of
 // the report, on paper with it, is marked printed.
-TEST_F(Marcadas, ARefusedDocumentLeavesTheOthersOfItsReportWrittenBack) {
+class Recusada : public Marcadas<EngineHost> {};
+
+TALVO_ON_BOTH_ENGINES(Recusada);
+
+TEST_P(Recusada, ARefusedDocumentLeavesTheOthersOfItsReportWrittenBack) {
   ASSERT_EQ(Executa({"sql", "--db", Banco(),
                      "UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4001"})
                 .codigo,
@@ -145,12 +138,12 @@ TEST_F(Marcadas, ARefusedDocumentLeavesTheOthersOfItsReportWrittenBack) {
             "801A0 804I0");
 }
 
-class Previa : public Marcadas, public ::testing::WithParamInterface<demo_exports::Demo> {};
+class Previa : public Marcadas<CaseOnEngines<demo_exports::Demo>> {};
 
 // Every print export with the demo documents of every row: a preview leaves every state as it was, or
 // is refused before the call, with nothing put out.
 TEST_P(Previa, LeavesTheStateAsItWasOrIsRefusedBeforeTheCall) {
-  const demo_exports::Demo& d = GetParam();
+  const demo_exports::Demo& d = Case();
   const QString antes = Valor(Estado);
   const Saida saida = Imprime(d, {"--preview"});
   EXPECT_EQ(Valor(Estado), antes) << "exit " << saida.codigo << "\n" << saida.err.toStdString();
@@ -161,6 +154,7 @@ TEST_P(Previa, LeavesTheStateAsItWasOrIsRefusedBeforeTheCall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryExport, Previa, ::testing::ValuesIn(demo_exports::Tabela), demo_exports::Nome);
+INSTANTIATE_TEST_SUITE_P(EveryExport, Previa, OnBothEngines(::testing::ValuesIn(demo_exports::Tabela)),
+                         NamedOnEngine<demo_exports::Demo>(demo_exports::Nome));
 
 }  // namespace marcadas

@@ -2,7 +2,7 @@
 // number a document keeps, or the one the host gives, is already another document's: after the print no
 // number stands on two documents of a company, each company's sequence is the highest number its
 // documents hold, and nothing is printed ('I') without a number.
-#include "tests/print/common/DemoHost.h"
+#include "tests/print/common/EngineHost.h"
 
 // Named: the test files of a folder are built as one unit.
 namespace edicoes_numeradas {
@@ -99,18 +99,10 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-class NumberingEditions : public ::testing::TestWithParam<std::size_t> {
+class NumberingEditions : public CaseOnEngines<std::size_t> {
  protected:
   // The first column of every row, joined by blanks.
-  QString Valor(const QString& sql) {
-    const Saida saida = Executa({"sql", "--db", Banco(), sql});
-    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    if (!linhas.isEmpty()) linhas.removeFirst();
-    for (QString& linha : linhas) linha = linha.trimmed();
-    return linhas.join(' ');
-  }
-  QString Banco() const { return pasta.filePath("demo.db"); }
+  QString Valor(const QString& sql) { return Coluna(sql).join(' '); }
   // What breaks an invariant, invariant by invariant; empty when they all hold.
   std::string Quebras() {
     QStringList quebras;
@@ -122,14 +114,15 @@ class NumberingEditions : public ::testing::TestWithParam<std::size_t> {
     }
     return quebras.join("; ").toStdString();
   }
-
-  QTemporaryDir pasta;
 };
 
 TEST_P(NumberingEditions, NoNumberTwiceTheSequenceAtTheHighestAndNothingPrintedWithoutOne) {
-  const Caso& caso = Casos()[GetParam()];
-  const QString erro = CopiaDemo(Banco());
-  ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+  const Caso& caso = Casos()[Case()];
+  // The server refuses a UNION of this edition's item query whose columns have other types (a known fault of
+  // the server's translation, in the README): skipped there, and shown as skipped, until it is mended.
+  if (std::get<1>(GetParam()) == Engine::Postgres &&
+      QString::fromUtf8(caso.exportacao) == QLatin1String("ex_impressao_nota_devolucao_palquena"))
+    GTEST_SKIP() << "the server refuses the UNION of this edition's items";
   ASSERT_EQ(Quebras(), "") << "the demo itself";
   for (const QString& sql : caso.preparo)
     ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql.toStdString();
@@ -155,11 +148,11 @@ TEST_P(NumberingEditions, NoNumberTwiceTheSequenceAtTheHighestAndNothingPrintedW
   EXPECT_EQ(Quebras(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, NumberingEditions, ::testing::Range<std::size_t>(0, Casos().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+INSTANTIATE_TEST_SUITE_P(Editions, NumberingEditions, OnBothEngines(::testing::Range<std::size_t>(0, Casos().size())),
+                         NamedOnEngine<std::size_t>([](const ::testing::TestParamInfo<std::size_t>& info) {
                            const Caso& caso = Casos()[info.param];
                            QString nome = QString::fromUtf8(caso.exportacao) + "_" + QString::number(info.param);
                            return nome.toStdString();
-                         });
+                         }));
 
 }  // namespace edicoes_numeradas

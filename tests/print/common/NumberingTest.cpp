@@ -1,16 +1,18 @@
 // Print-time numbering: drawn under the lock, reserved only when printing, never twice the same number.
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"
 #include "print/common/Numbering.h"
 #include "print/return_invoice/ReturnNumber.h"
-#include "standin/DbFixture.h"
+#include "standin/EngineFixture.h"
+#include "tests/Engines.h"
+#include "tests/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -30,7 +32,7 @@ const char* const Empresa =
     "  WITH RECURSIVE n(i) AS (SELECT 1000 FROM DUAL UNION ALL SELECT i + 1 FROM n WHERE i < 1059) SELECT i, 1, 'A' "
     "FROM n;";
 
-class Numbering : public ::testing::Test {
+class Numbering : public ::testing::TestWithParam<Engine> {
  protected:
   Numbering() {
     db.LendAs("Data_Base");
@@ -38,11 +40,13 @@ class Numbering : public ::testing::Test {
   }
   int Sequencia() { return db.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(); }
 
-  standin::DbFixture db;
+  standin::EngineFixture db{GetParam(), TestServerConninfoFile()};
   ui::ScriptedResponder responder;
 };
 
-TEST_F(Numbering, PrintingBindsTheNextNumberToTheDocumentAndWhatCarriesIt) {
+TALVO_ON_BOTH_ENGINES(Numbering);
+
+TEST_P(Numbering, PrintingBindsTheNextNumberToTheDocumentAndWhatCarriesIt) {
   double vinculado = 0;
   const TNumeroImpressao numero =
       NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true, [&](double n) { vinculado = n; });
@@ -58,13 +62,13 @@ TEST_F(Numbering, PrintingBindsTheNextNumberToTheDocumentAndWhatCarriesIt) {
   EXPECT_EQ(Sequencia(), 42);
 }
 
-TEST_F(Numbering, ANumberAboveTheSequenceIsProvisionalAndReplaced) {
+TEST_P(Numbering, ANumberAboveTheSequenceIsProvisionalAndReplaced) {
   db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 900 WHERE SEQUENCIAL_NOTA_SAIDA = 101");
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
   EXPECT_EQ(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").toInt(), 42);
 }
 
-TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
+TEST_P(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
   db.RunScript(
       "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
       "  VALUES (2001, 42, 1, 'N'), (3001, 42, 2, 'N')");
@@ -78,7 +82,7 @@ TEST_F(Numbering, ANumberHeldByAnotherDocumentIsRefusedAndNothingIsBound) {
 
 // A number of its own below the sequence is the document's only while no other document of the company
 // numbered from the sequence holds it: an outgoing or standalone invoice, or a return.
-TEST_F(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
+TEST_P(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
   db.RunScript(
       "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO)"
       "  VALUES (3001, 30, 2, 'I');"
@@ -114,7 +118,7 @@ TEST_F(Numbering, AKeptNumberHeldByAnotherDocumentGivesWayToTheNextOne) {
 
 // A number the host gives is refused, naming the number and what holds it, unless it is a whole number of
 // the fiscal range that no other document of the company holds.
-TEST_F(Numbering, AHostNumberIsAWholeFiscalNumberNoOtherDocumentHolds) {
+TEST_P(Numbering, AHostNumberIsAWholeFiscalNumberNoOtherDocumentHolds) {
   db.RunScript(
       "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
       "  VALUES (4001, 10, 1);"
@@ -153,7 +157,7 @@ TEST_F(Numbering, AHostNumberIsAWholeFiscalNumberNoOtherDocumentHolds) {
   EXPECT_TRUE(db.Value("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101").isNull());
 }
 
-TEST_F(Numbering, PreviewDrawsTheSameNumberAndKeepsNothing) {
+TEST_P(Numbering, PreviewDrawsTheSameNumberAndKeepsNothing) {
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, false).Numero, 42);
   EXPECT_EQ(Sequencia(), 41);
@@ -161,14 +165,14 @@ TEST_F(Numbering, PreviewDrawsTheSameNumberAndKeepsNothing) {
 }
 
 // The header row the print holds may be older than the invoice: another workstation printed it since.
-TEST_F(Numbering, DocumentPrintedMeanwhileKeepsItsOwnNumber) {
+TEST_P(Numbering, DocumentPrintedMeanwhileKeepsItsOwnNumber) {
   const TNumeroImpressao numero = NumeroNaImpressao(NotaSaidaNumerada(), 105, 1, true);
   EXPECT_EQ(numero.Numero, 7);
   EXPECT_TRUE(numero.Proprio);
   EXPECT_EQ(Sequencia(), 41);
 }
 
-TEST_F(Numbering, CompanyWithoutSequenceIsRefusedAndNothingIsHeld) {
+TEST_P(Numbering, CompanyWithoutSequenceIsRefusedAndNothingIsHeld) {
   EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 2, true), rtl::EAbort);
   ASSERT_EQ(responder.Shown().size(), 1u);
   EXPECT_EQ(responder.Shown()[0].text, "A empresa 2 não possui sequência de notas fiscais cadastrada!");
@@ -176,7 +180,7 @@ TEST_F(Numbering, CompanyWithoutSequenceIsRefusedAndNothingIsHeld) {
   EXPECT_EQ(Sequencia(), 41);
 }
 
-TEST_F(Numbering, DrawnNumberZeroIsRefusedAndNotReserved) {
+TEST_P(Numbering, DrawnNumberZeroIsRefusedAndNotReserved) {
   db.RunScript("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = -1");
   EXPECT_THROW(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true), rtl::EAbort);
   EXPECT_EQ(Sequencia(), -1);
@@ -191,10 +195,14 @@ TEST(NumberValidity, OnlyAWholeNumberOfTheFiscalRangeIsValid) {
 }
 
 // Two workstations draw at the same time on one database: every number once, the sequence at the highest.
-TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
-  QTemporaryDir pasta;
-  ASSERT_TRUE(pasta.isValid());
-  standin::DbFixture("TALVO", pasta.path()).RunScript(Empresa);
+class NumberingConcurrency : public ::testing::TestWithParam<Engine> {};
+
+TALVO_ON_BOTH_ENGINES(NumberingConcurrency);
+
+TEST_P(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
+  standin::EngineFixture banco(GetParam(), TestServerConninfoFile(), "TALVO",
+                               standin::EngineFixture::Sessions::Several);
+  banco.RunScript(Empresa);
 
   constexpr int porProcesso = 30;
   int canais[2][2];
@@ -207,7 +215,7 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
       close(canais[p][0]);
       int falhas = 0;
       try {
-        standin::DbFixture estacao("TALVO", pasta.path());
+        standin::ConnectionFixture estacao(standin::EngineFixture::Open(banco.Name(), "TALVO"));
         estacao.LendAs("Data_Base");
         ui::ScriptedResponder responder;
         for (int i = 0; i < porProcesso; ++i) {
@@ -236,10 +244,9 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
   EXPECT_EQ(std::set<int>(numeros.begin(), numeros.end()).size(), numeros.size());
   EXPECT_EQ(*numeros.begin(), 42);
   EXPECT_EQ(*numeros.rbegin(), 41 + 2 * porProcesso);
-  standin::DbFixture leitura("TALVO", pasta.path());
-  EXPECT_EQ(leitura.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
+  EXPECT_EQ(banco.Value("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").toInt(), 41 + 2 * porProcesso);
   EXPECT_EQ(
-      leitura.Value("SELECT COUNT(DISTINCT NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 1000")
+      banco.Value("SELECT COUNT(DISTINCT NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 1000")
           .toInt(),
       2 * porProcesso);
 }
@@ -248,7 +255,7 @@ TEST(NumberingConcurrency, TwoProcessesNeverDrawTheSameNumber) {
 
 // Past 999999 a number whose last six digits are zero is skipped where the edition asks it; the bound
 // number, the titles and the sequence take the number printed.
-TEST_F(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
+TEST_P(Numbering, SixZeroSkipRaisesOnlyANumberEndingInSixZeros) {
   struct {
     int sequencia;
     TSaltoNumero salto;
@@ -302,15 +309,24 @@ std::vector<std::string> Planos(sqlite3* db, const std::set<std::string>& antes)
 
 }  // namespace
 
+// The plans read are the embedded engine's own (the server plans by its statistics, which a table of a few
+// rows does not show).
+class NumberingPlans : public Numbering {
+ protected:
+  sqlite3* Native() { return static_cast<db::SqliteConnection&>(db.Connection()).Native(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Embedded, NumberingPlans, ::testing::Values(Engine::Sqlite));
+
 // A plant keeps years of documents: numbering one never reads them all. The check that no other document
 // of the company holds the number looks it up by an index, for the invoices and for the returns.
-TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
+TEST_P(NumberingPlans, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
   db.RunScript(
       "INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA)"
       "  VALUES (501, 9001, 1);"
       "INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
       "  VALUES (51, 501, 'A');");
-  const std::set<std::string> doFixture = Textos(db.Connection().Native());
+  const std::set<std::string> doFixture = Textos(Native());
   EXPECT_EQ(NumeroNaImpressao(NotaSaidaNumerada(), 101, 1, true).Numero, 42);
   db::TQuery devolucao;
   devolucao.SetDatabaseName("Data_Base");
@@ -322,7 +338,7 @@ TEST_F(Numbering, NumberingADocumentLooksDocumentsUpByAnIndexOnly) {
   const devolucao::TNumeracaoDevolucao numeracao{.PelaConfiguracao = false};
   EXPECT_EQ(devolucao::NumeroNaImpressaoDaDevolucao(devolucao, numeracao, [](db::TQuery&) { return true; }), 43);
 
-  const std::vector<std::string> planos = Planos(db.Connection().Native(), doFixture);
+  const std::vector<std::string> planos = Planos(Native(), doFixture);
   const auto usa = [&](const std::string& busca) {
     return std::any_of(planos.begin(), planos.end(), [&](const std::string& p) {
       return p.find(busca) != std::string::npos && p.find("USING INDEX") != std::string::npos;

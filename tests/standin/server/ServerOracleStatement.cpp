@@ -9,8 +9,8 @@
 #include "platform/db/dialect/Translator.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/ServerSchema.h"
+#include "tests/TestServer.h"
 #include "tests/standin/OracleStatement.h"
-#include "tests/standin/server/TestServer.h"
 
 namespace {
 

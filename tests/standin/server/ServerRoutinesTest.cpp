@@ -4,7 +4,7 @@
 #include "standin/Fixture.h"
 #include "standin/routines/SqlRoutine.h"
 #include "standin/server/ServerFixture.h"
-#include "tests/standin/server/TestServer.h"
+#include "tests/TestServer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "standin/DbFixture.h"
 #include "standin/server/ServerFixture.h"
-#include "tests/standin/server/TestServer.h"
+#include "tests/TestServer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "standin/Sqlite.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/ServerSchema.h"
-#include "tests/standin/server/TestServer.h"
+#include "tests/TestServer.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 
 #include "standin/server/ServerFixture.h"
 #include "standin/server/ServerStandin.h"
-#include "tests/standin/server/TestServer.h"
+#include "tests/TestServer.h"
 
 #include <gtest/gtest.h>
 
