@@ -124,10 +124,10 @@ TFonte Vias() {
 
 TTabela LinhaDeItem(int descricao, int peso, int quantidade, int natureza, int largPeso, int largQtd) {
   return {
-      {"item.descricao", 0, descricao, Campo("DESCRICAO"), 0, TAjuste::Nenhum, Estilo17cpp},
-      {"item.peso", 0, peso, Valor("PESO", ",0.000"), largPeso, TAjuste::AlinhaDireita, Estilo17cpp},
-      {"item.quantidade", 0, quantidade, Valor("QUANTIDADE", ",0.00"), largQtd, TAjuste::AlinhaDireita, Estilo17cpp},
-      {"item.natureza", 0, natureza, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, Estilo17cpp},
+      {"produto.descricao", 0, descricao, Campo("DESCRICAO"), 0, TAjuste::Nenhum, Estilo17cpp},
+      {"produto.peso", 0, peso, Valor("PESO", ",0.000"), largPeso, TAjuste::AlinhaDireita, Estilo17cpp},
+      {"produto.quantidade", 0, quantidade, Valor("QUANTIDADE", ",0.00"), largQtd, TAjuste::AlinhaDireita, Estilo17cpp},
+      {"produto.natureza", 0, natureza, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, Estilo17cpp},
   };
 }
 

@@ -295,12 +295,14 @@ TEdicaoNotaSaida CaldrixNorte() {
       Alterada(RodapeCaldrix(0),
                {
                    Para("transportadora.frete", 45, 55),
-                   Troca("transportadora.cnpj", {"transportadora.cnpj", 45, 75, Campo("cgc_transportadora")}),
-                   Troca("transportadora.cidade", {"transportadora.cidade", 47, 48, Campo("cidade_transportadora")}),
-                   Para("transportadora.uf", 47, 70),
+                   Troca("transportadora.documento", {"transportadora.documento", 45, 75, Campo("cgc_transportadora")}),
+                   Troca("endereco_transportadora.cidade",
+                         {"endereco_transportadora.cidade", 47, 48, Campo("cidade_transportadora")}),
+                   Para("endereco_transportadora.uf", 47, 70),
                    Desloca("observacoes", -1),
                    Desloca("totais", -1),
                    Desloca("transportadora", -1),
+                   Desloca("endereco_transportadora", -1),
                    Desloca("volumes", -1),
                });
   e.Inferiores = Alterada(CanhotoCaldrix(0), {Troca("canhoto.numero", {"canhoto.numero", 61, 86, NumeroDocumento()}),

@@ -89,7 +89,7 @@ const TTabelaTardia Produto([] {
       {"produto.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
       {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
       {"produto.total", 0, 119, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
-      {"produto.icms", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
+      {"produto.aliquota", 0, 132, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
   };
 });
 
@@ -156,7 +156,7 @@ TEdicaoLista Derwalt() {
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint2; };
   e.Imprime = ImprimeNota;
   // The total's field ends where the rate's begins.
-  e.Sobreposicoes = {{"produto.total", "produto.icms"}};
+  e.Sobreposicoes = {{"produto.total", "produto.aliquota"}};
   e.Grava = [](TNotaDaLista& nota) {
     const bool informada = nota.Form.NotaInformada != 0;
     return MarcaImpressaEAvanca(

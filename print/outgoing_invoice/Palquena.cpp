@@ -148,7 +148,7 @@ const TTabelaTardia Produto([] {
       {"produto.quantidade", 0, 55, Valor("QUANTIDADE", ",0.00"), 6, AlinhaDireita},
       {"produto.unitario", 0, 65, Valor("VALOR_UNITARIO", "#,##0.000000"), 12, AlinhaDireita},
       {"produto.total", 0, 79, Valor("VALOR_TOTAL_PRODUTO", "##,###,##0.00#"), 14, AlinhaDireita},
-      {"produto.icms", 0, 92, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
+      {"produto.aliquota", 0, 92, Percentual("ALIQUOTA_ICMS", "##%"), 5, AlinhaDireita},
       // The product's observation, up to 175 characters on the two lines below.
       {"produto.observacao", 1, 7,
        [](const TLinhaFonte& l) { return rtl::Copy(l.Registro.FieldByName("OBSERVACAO_PRODUTO").AsString(), 1, 55); },
@@ -289,7 +289,7 @@ TEdicaoLista Palquena() {
   };
   // The order's note and the second slice of the declaration share line 54; an item's total field
   // ends where its rate's begins.
-  e.Sobreposicoes = {{"observacao_nota", "declaracao"}, {"produto.total", "produto.icms"}};
+  e.Sobreposicoes = {{"observacao_nota", "declaracao"}, {"produto.total", "produto.aliquota"}};
   // The right-hand installment's value field is wider than the form: the blanks on its left carry it.
   e.AlemDaMargem = {"parcela.valor"};
   return e;

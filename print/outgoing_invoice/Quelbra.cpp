@@ -154,7 +154,7 @@ TTabela Rodape() {
                               "###.000", somado > 0 ? somado : l.Registro.FieldByName("peso_liquido").AsFloat());
                         },
                 }),
-                {Para("transportadora.uf", 52, 124)})});
+                {Para("endereco_transportadora.uf", 52, 124)})});
 }
 
 QString Montante(const QString& mascara, double valor, int largura) {

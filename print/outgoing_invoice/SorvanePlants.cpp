@@ -42,7 +42,7 @@ TEdicaoContinua Pardel() {
   e.Parcelas.Lugares = {{22, 0}, {23, 0}, {24, 0}, {25, 0}};
   e.Area.Capacidade = 24;
   e.Area.Riscados = pardel::Riscados();
-  e.Produto = Alterada(e.Produto, pardel::Produto("produto"));
+  e.Produto = Alterada(e.Produto, pardel::Produto());
   e.Textos.Descricao = Alterada(e.Textos.Descricao, {Para("descricao.texto", 0, 10), Para("descricao.total", 0, 110)});
   e.Textos.ColunaDesconto = 110;
   e.ColunaObservacao = 10;

@@ -72,17 +72,17 @@ QString Fatia(const QString& descricao, int k) {
 // The item's first row; each further slice of its description on a row of its own, at the same column.
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, TAjuste::AlinhaDireita},
-      {"item.quantidade", 0, 20, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
-      {"item.descricao", 0, 31, [](const TLinhaFonte& l) { return Fatia(DescricaoDoItem(l.Registro), 0); },
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, TAjuste::AlinhaDireita},
+      {"produto.quantidade", 0, 20, ValorSemZero("QUANTIDADE", MascaraQuantidade), 7, TAjuste::AlinhaDireita},
+      {"produto.descricao", 0, 31, [](const TLinhaFonte& l) { return Fatia(DescricaoDoItem(l.Registro), 0); },
        LarguraDescricao, TAjuste::AlinhaEsquerda},
   };
 });
 // On the row where the description ended.
 const TTabelaTardia Valores([] {
   return TTabela{
-      {"valores.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-      {"valores.total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+      {"produto.unitario", 0, 124, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+      {"produto.total", 0, 150, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
   };
 });
 
@@ -195,7 +195,7 @@ TLeiaute Leiaute() {
           {{"cabeca", Cabeca},
            {"itens", Junta({Item, Valores}), PorLinha(PrimeiraLinhaItens - 1, LinhasItens)},
            {"continuacao",
-            {{"item.continuacao", 0, 31, Literal({}), LarguraDescricao}},
+            {{"produto.continuacao", 0, 31, Literal({}), LarguraDescricao}},
             PorLinha(PrimeiraLinhaItens - 1, LinhasItens),
             true},
            {"observacao",

@@ -139,7 +139,7 @@ const TTabelaTardia Produto([] {
       {"produto.peso", 0, 95, Valor("PESO_LIQUIDO", "##0.000#"), 10, AlinhaDireita},
       {"produto.unitario", 0, 107, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, AlinhaDireita},
       {"produto.total", 0, 122, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-      {"produto.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
+      {"produto.aliquota", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
   };
 });
 
@@ -235,9 +235,10 @@ void ImprimeNota(TNotaDaLista& nota, const TVirtonel& v) {
 TVirtonel Tabelas(bool novo) {
   if (!novo) return {Cabecalho(false), Produto};
   TTabela produto = Alterada(
-      Produto, {Para("produto.cst", 0, 80), Para("produto.unidade", 0, 88), Para("produto.peso", 0, 89),
-                Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
-                Troca("produto.icms", {"produto.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
+      Produto,
+      {Para("produto.cst", 0, 80), Para("produto.unidade", 0, 88), Para("produto.peso", 0, 89),
+       Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
+       Troca("produto.aliquota", {"produto.aliquota", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
   produto.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
   produto.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
   return {Cabecalho(true), produto};

@@ -58,8 +58,8 @@ TEdicaoNotaSaida Vostrin() {
           Sem("endereco_transportadora"),
           Sem("volumes.marca"),
           Para("volumes.especie", 72, 45),
-          Para("pesos.bruto", 72, 125),
-          Para("pesos.liquido", 72, 145),
+          Para("volumes.bruto", 72, 125),
+          Para("volumes.liquido", 72, 145),
           Desloca("volumes", 2),
           Para("pedido", 76, 10),
       });

@@ -59,11 +59,11 @@ TTabela Caixas(const TFontesCaixas& f) {
       {"transportadora.nome", 44, 2, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.frete", 44, 98, Campo("TIPO_FRETE")},
       {"transportadora.placa", 44, 102, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"transportadora.cnpj", 44, 128, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
-      {"transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
-      {"transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"transportadora.documento", 44, 128, Campo("CGC_TRANSPORTADORA")},
+      {"endereco_transportadora.rua", 46, 2, Campo("ENDERECO_TRANSPORTADORA")},
+      {"endereco_transportadora.cidade", 46, 82, Campo("CIDADE_TRANSPORTADORA")},
+      {"endereco_transportadora.uf", 46, 120, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 46, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.quantidade", 48, 12, f.Volumes},
       {"volumes.especie", 48, 20, Campo("ESPECIE_VOLUMES")},
       {"volumes.bruto", 48, 116, Valor("PESO_BRUTO", f.MascaraPeso)},
@@ -91,17 +91,17 @@ TTabela Itens(const TFontesItens& f) {
                    {"produto.total", 0, 120, Valor(f.CampoTotal, MascaraDinheiro), 10, CompletaEspacos},
                    {"produto.aliquota", 0, 136, Valor(f.CampoIcms, "#0.0")},
                });
-  if (f.Ipi) itens.push_back({"produto.aliquota_ipi", 0, 142, f.Ipi});
-  if (f.ValorIpi) itens.push_back({"produto.ipi", 0, 150, f.ValorIpi, 8, CompletaEspacos});
+  if (f.Ipi) itens.push_back({"produto.ipi", 0, 142, f.Ipi});
+  if (f.ValorIpi) itens.push_back({"produto.valor_ipi", 0, 150, f.ValorIpi, 8, CompletaEspacos});
   return itens;
 }
 
 TTabela ItensCP(const TFontesItens& f) {
-  return NaForma(Itens(f),
-                 {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83), Para("produto.cst", 0, 88),
-                  Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
-                  Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156), Sem("produto.aliquota_ipi"),
-                  Sem("produto.ipi")});
+  return NaForma(
+      Itens(f),
+      {Para("produto.peso", 0, 72), Para("produto.classificacao", 0, 83), Para("produto.cst", 0, 88),
+       Para("produto.unidade", 0, 94), Para("produto.quantidade", 0, 99), Para("produto.unitario", 0, 119),
+       Para("produto.total", 0, 145), Para("produto.aliquota", 0, 156), Sem("produto.ipi"), Sem("produto.valor_ipi")});
 }
 
 TTabela ItensQuimica(const TFontesItens& f) {
@@ -109,10 +109,10 @@ TTabela ItensQuimica(const TFontesItens& f) {
       Itens(f), {Para("produto.codigo", 0, 6), Para("produto.descricao", 0, 22), Sem("produto.peso"),
                  Para("produto.classificacao", 0, 63), Para("produto.cst", 0, 67), Para("produto.unidade", 0, 75),
                  Para("produto.quantidade", 0, 82), Para("produto.unitario", 0, 97), Para("produto.total", 0, 112),
-                 Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor(f.CampoIcms, "#0")}),
-                 Sem("produto.aliquota_ipi"), Sem("produto.ipi")});
-  itens.insert(itens.end(), {{"produto.aliquota_ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")},
-                             {"produto.ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}});
+                 Troca("produto.aliquota", {"produto.aliquota", 0, 135, Valor(f.CampoIcms, "#0")}), Sem("produto.ipi"),
+                 Sem("produto.valor_ipi")});
+  itens.insert(itens.end(), {{"produto.ipi", 0, 142, Valor("ALIQUOTA_IPI", "#0")},
+                             {"produto.valor_ipi", 0, 150, Valor("VALOR_IPI", MascaraDinheiro)}});
   return itens;
 }
 
@@ -130,7 +130,8 @@ std::vector<TAlteracao> CabecaCP() {
 }
 
 std::vector<TAlteracao> CaixasCP() {
-  return {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("volumes", 3)};
+  return {Desloca("totais", 3), Desloca("transportadora", 3), Desloca("endereco_transportadora", 3),
+          Desloca("volumes", 3)};
 }
 
 std::vector<TAlteracao> CabecaQuimica() {
@@ -140,10 +141,14 @@ std::vector<TAlteracao> CabecaQuimica() {
 }
 
 std::vector<TAlteracao> CaixasQuimica() {
-  return {Para("transportadora.nome", 44, 4),    Para("transportadora.frete", 44, 100),
-          Para("transportadora.placa", 44, 104), Para("transportadora.endereco", 46, 4),
-          Para("transportadora.cidade", 46, 84), Para("transportadora.uf", 46, 122),
-          Para("volumes.especie", 48, 22),       Para("volumes.bruto", 48, 118),
+  return {Para("transportadora.nome", 44, 4),
+          Para("transportadora.frete", 44, 100),
+          Para("transportadora.placa", 44, 104),
+          Para("endereco_transportadora.rua", 46, 4),
+          Para("endereco_transportadora.cidade", 46, 84),
+          Para("endereco_transportadora.uf", 46, 122),
+          Para("volumes.especie", 48, 22),
+          Para("volumes.bruto", 48, 118),
           Para("volumes.liquido", 48, 144)};
 }
 

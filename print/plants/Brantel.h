@@ -47,7 +47,7 @@ struct TFontesItens {
 // The product's code, as the item columns and a family's text rows print it.
 TCelula Codigo(TFonte fonte);
 // An item row ("produto"): the code, description, weight, classification, tax situation ("cst"), unit,
-// quantity, unit price, total, ICMS rate ("aliquota") and the IPI's ("aliquota_ipi", "ipi").
+// quantity, unit price, total, ICMS rate ("aliquota") and the IPI's ("ipi", "valor_ipi").
 TTabela Itens(const TFontesItens& fontes);
 // brantelcp's form: the columns from the weight on further right, without the IPI's.
 TTabela ItensCP(const TFontesItens& fontes);

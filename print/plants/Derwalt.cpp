@@ -75,7 +75,7 @@ TTabela Riscados() {
       {"transportadora.nome", 47, 6, 16},
       {"transportadora.frete", 47, 82, 3},
       {"transportadora.placa", 47, 87, 8},
-      {"transportadora.uf_placa", 47, 102, 3},
+      {"transportadora.uf", 47, 102, 3},
       {"transportadora.documento", 47, 114, 8},
       {"endereco_transportadora.rua", 49, 6, 16},
       {"endereco_transportadora.cidade", 49, 65, 16},

@@ -51,8 +51,8 @@ TTabela fendris::Caixas(const TFontesFamilia& f) {
       {
           {"volumes.quantidade", 70, 15, f.Volumes},
           {"volumes.especie", 70, 28, Campo("ESPECIE_VOLUMES")},
-          {"pesos.bruto", 70, 120, Valor("PESO_BRUTO", f.MascaraPeso)},
-          {"pesos.liquido", 70, 141, Valor("PESO_LIQUIDO", f.MascaraPeso)},
+          {"volumes.bruto", 70, 120, Valor("PESO_BRUTO", f.MascaraPeso)},
+          {"volumes.liquido", 70, 141, Valor("PESO_LIQUIDO", f.MascaraPeso)},
       },
   });
 }
@@ -65,8 +65,7 @@ std::vector<TAlteracao> zendolo::Cabeca() {
 // The carrier's freight type and plate three columns nearer its name, its address a line further down.
 std::vector<TAlteracao> zendolo::Caixas() {
   return {Desloca("totais", 3),         Desloca("transportadora.frete", 3, -3), Desloca("transportadora.placa", 3, -3),
-          Desloca("transportadora", 3), Desloca("endereco_transportadora", 4),  Desloca("volumes", 3),
-          Desloca("pesos", 3)};
+          Desloca("transportadora", 3), Desloca("endereco_transportadora", 4),  Desloca("volumes", 3)};
 }
 
 }  // namespace talvo

@@ -32,8 +32,8 @@ TTabela Volumes(int linha, int quantidade, int especie, int bruto, int liquido, 
   return {
       {"volumes.quantidade", linha, quantidade, f.Volumes},
       {"volumes.especie", linha, especie, Campo("ESPECIE_VOLUMES")},
-      {"pesos.bruto", linha, bruto, Valor("PESO_BRUTO", f.MascaraPeso), larguraPeso, ajuste},
-      {"pesos.liquido", linha, liquido, Valor("PESO_LIQUIDO", f.MascaraPeso), larguraPeso, ajuste},
+      {"volumes.bruto", linha, bruto, Valor("PESO_BRUTO", f.MascaraPeso), larguraPeso, ajuste},
+      {"volumes.liquido", linha, liquido, Valor("PESO_LIQUIDO", f.MascaraPeso), larguraPeso, ajuste},
   };
 }
 
@@ -44,8 +44,9 @@ TTabela RiscadosDoRodape(const TTabela& rodape, int larguraVolumes = 8) {
                                 {"transportadora", 8},
                                 {"endereco_transportadora.uf", 2},
                                 {"endereco_transportadora", 8},
-                                {"volumes", larguraVolumes},
-                                {"pesos", 8}});
+                                {"volumes.bruto", 8},
+                                {"volumes.liquido", 8},
+                                {"volumes", larguraVolumes}});
 }
 
 }  // namespace
@@ -176,14 +177,9 @@ std::vector<TAlteracao> ruvet::Produto() {
 }
 
 std::vector<TAlteracao> ruvet::Caixas() {
-  return {Desloca("totais", -4),
-          Para("transportadora.nome", 44),
-          Para("transportadora.placa", 45, 91),
-          Para("transportadora", 45),
-          Para("endereco_transportadora.rua", 46),
-          Para("endereco_transportadora", 47),
-          Desloca("volumes", -4),
-          Desloca("pesos", -3)};
+  return {Desloca("totais", -4),        Para("transportadora.nome", 44),         Para("transportadora.placa", 45, 91),
+          Para("transportadora", 45),   Para("endereco_transportadora.rua", 46), Para("endereco_transportadora", 47),
+          Desloca("volumes.bruto", -3), Desloca("volumes.liquido", -3),          Desloca("volumes", -4)};
 }
 
 TTabela sorvane_continuo::Cabeca(const TFontesFamilia& f) {
@@ -251,8 +247,9 @@ const TTransporte& sorvane_continuo::Transporte() {
 
 // The quantity's box starts left of its text, the weights' boxes right of theirs.
 TTabela sorvane_continuo::Riscados() {
-  return Alterada(RiscadosDoRodape(sorvane_continuo::Caixas({})),
-                  {Desloca("volumes.quantidade", 0, -6), Desloca("pesos.bruto", 0, 3), Desloca("pesos.liquido", 0, 2)});
+  return Alterada(
+      RiscadosDoRodape(sorvane_continuo::Caixas({})),
+      {Desloca("volumes.quantidade", 0, -6), Desloca("volumes.bruto", 0, 3), Desloca("volumes.liquido", 0, 2)});
 }
 
 std::vector<TAlteracao> kelmo::Cabeca() {
@@ -261,7 +258,7 @@ std::vector<TAlteracao> kelmo::Cabeca() {
 
 std::vector<TAlteracao> kelmo::Caixas() {
   return {Desloca("totais", -5), Desloca("transportadora", -5), Desloca("endereco_transportadora", -5),
-          Desloca("volumes", -5), Desloca("pesos", -5)};
+          Desloca("volumes", -5)};
 }
 
 TTabela kelmo::Riscados(int larguraVolumes) {
@@ -278,13 +275,11 @@ std::vector<TAlteracao> pardel::Cabeca() {
           Desloca("municipio", 2)};
 }
 
-std::vector<TAlteracao> pardel::Produto(const QString& bloco) {
-  const std::pair<const char*, int> colunas[] = {
-      {".codigo", 1},   {".descricao", 10}, {".quantidade", 53}, {".classificacao", 64}, {".cst", 70},
-      {".unidade", 75}, {".peso", 79},      {".unitario", 88},   {".total", 110},        {".aliquota", 132}};
-  std::vector<TAlteracao> alteracoes;
-  for (const auto& [celula, coluna] : colunas) alteracoes.push_back(Para(bloco + celula, 0, coluna));
-  return alteracoes;
+std::vector<TAlteracao> pardel::Produto() {
+  return {Para("produto.codigo", 0, 1),         Para("produto.descricao", 0, 10), Para("produto.quantidade", 0, 53),
+          Para("produto.classificacao", 0, 64), Para("produto.cst", 0, 70),       Para("produto.unidade", 0, 75),
+          Para("produto.peso", 0, 79),          Para("produto.unitario", 0, 88),  Para("produto.total", 0, 110),
+          Para("produto.aliquota", 0, 132)};
 }
 
 std::vector<TAlteracao> pardel::Caixas() {
@@ -304,9 +299,9 @@ std::vector<TAlteracao> pardel::Caixas() {
           Para("endereco_transportadora.uf", 62, 119),
           Para("endereco_transportadora.inscricao", 62, 133),
           Desloca("endereco_transportadora", -3),
-          Desloca("volumes", -2),
-          Para("pesos.bruto", 65, 117),
-          Para("pesos.liquido", 65, 145)};
+          Para("volumes.bruto", 65, 117),
+          Para("volumes.liquido", 65, 145),
+          Desloca("volumes", -2)};
 }
 
 // The name's box starts a column left of its text, the quantity's six.

@@ -3,8 +3,8 @@
 // plant tossin's form of 96 lines (plant ruvet's is the same with its rows higher) and the continuous
 // form of 88 lines (plant kelmo's and plant pardel's are the same with rows moved). The boxes are the
 // forms'; what goes into them each family reads from its own fields (FamilySources.h). The blocks are named alike on
-// every form: "natureza", "cliente", "endereco", "municipio"; "totais", "transportadora", "endereco_transportadora",
-// "volumes" and "pesos".
+// every form: "natureza", "cliente", "endereco", "municipio"; "totais", "transportadora", "endereco_transportadora"
+// and "volumes" (the weights among them).
 #include "print/common/ContinuationPage.h"
 #include "print/plants/FamilySources.h"
 
@@ -65,12 +65,10 @@ TTabela Riscados(int larguraVolumes);
 }  // namespace talvo::kelmo
 
 namespace talvo::pardel {
-// Plant pardel's form: the nature and the item columns to the left (the cells of the item block
-// `bloco`: ".codigo", ".descricao", ".quantidade", ".classificacao", ".cst", ".unidade", ".peso",
-// ".unitario", ".total", ".aliquota"), the address and the town lower, the totals and the carrier
-// higher and narrower.
+// Plant pardel's form: the nature and the product columns to the left ("produto"), the address and the
+// town lower, the totals and the carrier higher and narrower.
 std::vector<TAlteracao> Cabeca();
-std::vector<TAlteracao> Produto(const QString& bloco);
+std::vector<TAlteracao> Produto();
 std::vector<TAlteracao> Caixas();
 TTabela Riscados();
 

@@ -71,10 +71,10 @@ TTabela virtonel::Totais() {
       {"totais.base_st", 41, 72, dinheiro("BASE_ICMS_SUBSTITUICAO"), 15, TAjuste::AlinhaDireita},
       {"totais.icms_st", 41, 94, dinheiro("IMPOSTO_ICMS_SUBSTITUICAO"), 15, TAjuste::AlinhaDireita},
       {"totais.produtos", 41, 105, dinheiro("TOTAL_PRODUTOS"), 21, TAjuste::AlinhaDireita},
-      {"valores.frete", 43, 24, dinheiro("FRETE"), 15, TAjuste::AlinhaDireita},
-      {"valores.seguro", 43, 52, Literal("0,00")},
-      {"valores.ipi", 43, 94, Literal("0,00")},
-      {"valores.nota", 43, 105, dinheiro("VALOR_TOTAL"), 21, TAjuste::AlinhaDireita},
+      {"totais.frete", 43, 24, dinheiro("FRETE"), 15, TAjuste::AlinhaDireita},
+      {"totais.seguro", 43, 52, Literal("0,00")},
+      {"totais.ipi", 43, 94, Literal("0,00")},
+      {"totais.nota", 43, 105, dinheiro("VALOR_TOTAL"), 21, TAjuste::AlinhaDireita},
   };
 }
 
@@ -82,7 +82,7 @@ TTabela virtonel::Transportadora() {
   return {
       {"transportadora.nome", 46, 24, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.uf", 46, 109, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.cnpj", 46, 114, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.documento", 46, 114, Campo("CGC_TRANSPORTADORA")},
       {"endereco_transportadora.rua", 48, 24, Campo("ENDERECO_TRANSPORTADORA")},
       {"endereco_transportadora.cidade", 48, 81, Campo("CIDADE_TRANSPORTADORA")},
   };
@@ -108,9 +108,9 @@ TTabela virtonel::Riscados() {
                         {"seguro", 43, 52, 6},
                         {"ipi", 43, 94, 6},
                         {"nota", 43, 115, 6},
-                        {"inscricao_transportadora", 48, 114, 9}}),
+                        {"endereco_transportadora.inscricao", 48, 114, 9}}),
        RiscadosSobre(Junta({virtonel::Transportadora(), virtonel::Volumes()}), {{"transportadora.nome", 16},
-                                                                                {"transportadora.cnpj", 8},
+                                                                                {"transportadora.documento", 8},
                                                                                 {"endereco_transportadora.rua", 16},
                                                                                 {"endereco_transportadora.cidade", 7},
                                                                                 {"volumes.quantidade", 3},

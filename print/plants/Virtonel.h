@@ -29,7 +29,7 @@ TCelula PostoFiscal(int linha, int coluna);
 // What every form's foot carries: the tax post's line and the number.
 TTabela Pe();
 
-// The totals on line 41 ("totais") and 43 ("valores"), the amounts right-aligned in their boxes; the
+// The totals on lines 41 and 43 ("totais"), the amounts right-aligned in their boxes; the
 // insurance and the IPI as 0.
 TTabela Totais();
 

@@ -107,8 +107,8 @@ const TTabelaTardia Rodape([] {
       {"endereco_transportadora.inscricao", 47, 128, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.quantidade", 49, 15, Campo("QUANTIDADE_VOLUMES")},
       {"volumes.especie", 49, 34, Campo("ESPECIE_VOLUMES")},
-      {"pesos.bruto", 49, 116, Valor("PESO_BRUTO", "###.000")},
-      {"pesos.liquido", 49, 142, Valor("PESO_LIQUIDO", "###.000")},
+      {"volumes.bruto", 49, 116, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 49, 142, Valor("PESO_LIQUIDO", "###.000")},
   };
 });
 

@@ -38,16 +38,21 @@ TEdicaoNotaDevolucao Fendris() {
   // The value of a discount stays at column 133, twelve columns left of the products' totals.
   edicao.Desconto = Alterada(edicao.Desconto, {Para("desconto.descricao", 0, 20)});
   edicao.Rodape = Alterada(edicao.Rodape, {
+                                              Desloca("totais.frete", 2),
+                                              Desloca("totais.seguro", 2),
+                                              Desloca("totais.despesas", 2),
+                                              Desloca("totais.ipi", 2),
+                                              Desloca("totais.nota", 2),
                                               Desloca("totais", 1),
                                               Para("transportadora.frete", 65, 102),
                                               Para("transportadora.placa", 65, 107),
                                               Para("transportadora.documento", 65, 133),
-                                              Para("transportadora.cidade", 67, 87),
-                                              Para("transportadora.uf", 67, 128),
-                                              Para("transportadora.inscricao", 67, 133),
+                                              Para("endereco_transportadora.cidade", 67, 87),
+                                              Para("endereco_transportadora.uf", 67, 128),
+                                              Para("endereco_transportadora.inscricao", 67, 133),
                                               Para("volumes.especie", 70, 28),
-                                              Desloca("despesas", 2),
                                               Desloca("transportadora", 2),
+                                              Desloca("endereco_transportadora", 2),
                                               Desloca("volumes", 2),
                                           });
   edicao.Referencias = {.Linha = 74, .Coluna = 12, .Maximo = 11};

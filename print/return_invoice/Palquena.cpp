@@ -250,7 +250,7 @@ const TTabelaTardia Produto([] {
       {"produto.quantidade", 0, 53, Valor("QUANTIDADE", "##0.000#"), 10, AlinhaDireita},
       {"produto.unitario", 0, 65, Dinheiro("VALOR_UNITARIO"), 10, AlinhaDireita},
       {"produto.total", 0, 79, Dinheiro("VALOR_TOTAL_PRODUTO"), 11, AlinhaDireita},
-      {"produto.icms", 0, 94, Aliquota},
+      {"produto.aliquota", 0, 94, Aliquota},
   };
 });
 

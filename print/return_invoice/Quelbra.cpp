@@ -43,7 +43,7 @@ const TTabelaTardia Produto([] {
       {"produto.quantidade", 0, 100, Valor("QUANTIDADE", MascaraQuantidade), 7, CompletaEspacos},
       {"produto.unitario", 0, 108, Valor("VALOR_UNITARIO", MascaraDinheiro), 10, CompletaEspacos},
       {"produto.total", 0, 135, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 10, CompletaEspacos},
-      {"produto.icms", 0, 156, Valor("ALIQUOTA_ICMS", "##0.00")},
+      {"produto.aliquota", 0, 156, Valor("ALIQUOTA_ICMS", "##0.00")},
   };
 });
 

@@ -23,7 +23,7 @@ const TTabelaTardia Cabecalho([] {
   });
 });
 
-const TTabelaTardia Produto([] { return Alterada(ProdutoPaginada(), pardel::Produto("produto")); });
+const TTabelaTardia Produto([] { return Alterada(ProdutoPaginada(), pardel::Produto()); });
 
 const TTabelaTardia Desconto([] { return Alterada(DescontoPaginada(), {Para("desconto.descricao", 0, 10)}); });
 

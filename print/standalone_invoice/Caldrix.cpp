@@ -81,20 +81,20 @@ QString Descricao(db::TQuery& itens) {
 // One item row; the description's first piece on it.
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1,
+      {"produto.codigo", 0, 1,
        Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
               Valor("CODIGO_PRODUTO", "#####")),
        5, TAjuste::CompletaEspacos, Comp12},
-      {"item.descricao", 0, 7,
+      {"produto.descricao", 0, 7,
        [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }, LarguraDescricao,
        TAjuste::Nenhum, Comp12},
-      {"item.cst", 0, 51, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 3, TAjuste::Nenhum, Comp12},
-      {"item.unidade", 0, 55, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum, Comp12},
-      C12("item.quantidade", 57, "QUANTIDADE", "00#.###", 7),
-      C12("item.peso", 65, "PESO", "#####.00", 6),
-      C12("item.valor_unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
-      C12("item.valor_total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"item.icms", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
+      {"produto.cst", 0, 51, Campo("CODIGO_SITUACAO_TRIBUTARIA"), 3, TAjuste::Nenhum, Comp12},
+      {"produto.unidade", 0, 55, Campo("CODIGO_UNIDADE_MEDIDA", 3), 0, TAjuste::Nenhum, Comp12},
+      C12("produto.quantidade", 57, "QUANTIDADE", "00#.###", 7),
+      C12("produto.peso", 65, "PESO", "#####.00", 6),
+      C12("produto.unitario", 72, "VALOR_UNITARIO", "###,##0.00", 8),
+      C12("produto.total", 83, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 94, Valor("ICMS", "#0"), 0, TAjuste::Nenhum, Comp12},
   };
 });
 

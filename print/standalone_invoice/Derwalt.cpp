@@ -139,15 +139,15 @@ TTabela Cabecalho(int natureza) {
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::AlinhaDireita},
-      {"item.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
-      {"item.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
-      {"item.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, TAjuste::AlinhaDireita},
-      {"item.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, TAjuste::AlinhaDireita},
-      {"item.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 14, TAjuste::AlinhaDireita},
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::AlinhaDireita},
+      {"produto.classificacao", 0, 62, Campo("CODIGO_CLASSIFICACAO")},
+      {"produto.cst", 0, 67, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 74, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 84, Valor("QUANTIDADE", ",0.00"), 6, TAjuste::AlinhaDireita},
+      {"produto.unitario", 0, 95, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, TAjuste::AlinhaDireita},
+      {"produto.total", 0, 115, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 14, TAjuste::AlinhaDireita},
       // A rate of 0 prints "0%", none prints the sign alone.
-      {"item.aliquota", 0, 132,
+      {"produto.aliquota", 0, 132,
        [](const TLinhaFonte& l) {
          const db::TField& taxa = l.Registro.FieldByName("ALIQUOTA_ICMS");
          return rtl::FormatFloat(taxa.IsNull() ? "##%" : "0%", taxa.AsFloat());

@@ -41,16 +41,17 @@ TEdicaoNotaAvulsa Hostrel() {
   area.Regra = RegraDaFamilia(14, 19);
   area.PrimeiraLinha = 20;
   area.Celulas = Alterada(area.Celulas, {
-                                            Para("item.cst", 0, 50),
-                                            Para("item.unidade", 0, 54),
-                                            Para("item.quantidade", 0, 56),
-                                            Troca("item.peso", Numero("item.peso", 0, 64, "PESO", "#####.0", 6)),
+                                            Para("produto.cst", 0, 50),
+                                            Para("produto.unidade", 0, 54),
+                                            Para("produto.quantidade", 0, 56),
+                                            Troca("produto.peso", Numero("produto.peso", 0, 64, "PESO", "#####.0", 6)),
                                         });
-  area.Riscos =
-      Alterada(area.Riscos, Totais("riscos") + std::vector{Para("riscos.tipo_frete", 47, 55), Desloca("riscos", 2)});
+  area.Riscos = Alterada(area.Riscos, Totais("riscos.totais") + std::vector{Para("riscos.transportadora.frete", 47, 55),
+                                                                            Desloca("riscos", 2)});
   e.Rodape =
       Alterada(e.Rodape, Totais("totais") + std::vector{Para("transportadora.frete", 47, 55), Desloca("totais", 2),
-                                                        Desloca("transportadora", 2), Desloca("volumes", 2)});
+                                                        Desloca("transportadora", 2),
+                                                        Desloca("endereco_transportadora", 2), Desloca("volumes", 2)});
   e.Inferiores = Alterada(e.Inferiores, {Para("corpo", 33), Para("observacoes", 54, 1), Para("pe.numero", 63)});
   return e;
 }

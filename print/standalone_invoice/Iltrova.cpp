@@ -201,14 +201,14 @@ const TTabelaTardia Rodape([] {
       {"transportadora.frete", 46, 58, Campo("TIPO_FRETE")},
       {"transportadora.placa", 46, 60, Campo("PLACA_VEICULO")},
       {"transportadora.documento", 46, 75, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 48, 4, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
-      {"transportadora.cidade", 48, 48, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
-      {"transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"endereco_transportadora.rua", 48, 4, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
+      {"endereco_transportadora.cidade", 48, 48, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
+      {"endereco_transportadora.uf", 48, 71, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 48, 75, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.quantidade", 50, 10, Campo("QUANTIDADE_VOLUMES")},
       {"volumes.especie", 50, 20, Campo("ESPECIE_VOLUMES")},
-      {"volumes.peso_bruto", 50, 72, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.peso_liquido", 50, 85, Valor("PESO_LIQUIDO", "###.000")},
+      {"volumes.bruto", 50, 72, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 50, 85, Valor("PESO_LIQUIDO", "###.000")},
       ResumoRetencao(),
   };
 });
@@ -236,7 +236,7 @@ TEdicaoNotaAvulsa Iltrova() {
   e.Area.Limite = Capacidade;
   e.Corpo = Corpo;
   e.Rodape = Rodape;
-  e.Sobreposicoes = {{"item.unidade", "item.quantidade"}};
+  e.Sobreposicoes = {{"produto.unidade", "produto.quantidade"}};
   return e;
 }
 

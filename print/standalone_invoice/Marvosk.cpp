@@ -204,7 +204,7 @@ TEdicaoNotaAvulsa Marvosk() {
       .Bruto = Valor("PESO_BRUTO", "###.00"),
   });
   e.Rodape = Junta({e.Rodape,
-                    Alterada(caixas, {Para("transportadora.uf", 54, 62)}),
+                    Alterada(caixas, {Para("endereco_transportadora.uf", 54, 62)}),
                     {{"volumes.marca", 56, 33, Campo("MARCA")}},
                     marvosk::Canhoto("NOME_CLIENTE")});
   e.Inferiores = {AreaObservacoes()};

@@ -29,9 +29,9 @@ TEdicaoNotaAvulsa Morvalis() {
       {"produto.cst", 0, 84, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
       {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
       Numero("produto.peso", 0, 97, "PESO", "#####.00", 6),
-      Numero("produto.valor_unitario", 0, 108, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-      Numero("produto.valor_total", 0, 127, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"produto.icms", 0, 145, Valor("ICMS", "#0.0")},
+      Numero("produto.unitario", 0, 108, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+      Numero("produto.total", 0, 127, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 145, Valor("ICMS", "#0.0")},
   };
   e.Area.LarguraDescricao = 0;
   e.Area.ColunaObservacao = 9;

@@ -46,24 +46,24 @@ QString Descricao(db::TQuery& item) {
 // Items sold by weight print their quantity and weight; the others their quantity only when they have one.
 const TTabelaTardia LinhaItem([] {
   return TTabela{
-      {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
-      {"item.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
+      {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos},
+      {"produto.descricao", 0, 14, [](const TLinhaFonte& l) { return Descricao(l.Registro).left(LarguraDescricao); },
        LarguraDescricao},
-      {"item.quantidade_peso", 0, 58, Quando(PorQuilo, Valor("QUANTIDADE", MascaraQuantidade)), 7,
+      {"produto.quantidade_peso", 0, 58, Quando(PorQuilo, Valor("QUANTIDADE", MascaraQuantidade)), 7,
        TAjuste::CompletaEspacos},
-      {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
-      {"item.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      {"item.peso", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
-      {"item.quantidade", 0, 94,
+      {"produto.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+      {"produto.cst", 0, 77, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 85, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 91, Quando(PorQuilo, Valor("PESO", "#,###,###.000")), 12, TAjuste::CompletaEspacos},
+      {"produto.quantidade", 0, 94,
        Quando([](const TLinhaFonte& l) { return !PorQuilo(l) && l.Registro.FieldByName("QUANTIDADE").AsFloat() != 0; },
               Valor("QUANTIDADE", MascaraQuantidade)),
        7, TAjuste::CompletaEspacos},
-      Numero("item.valor_unitario", 0, 106, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-      Numero("item.valor_total", 0, 126, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"item.icms", 0, 140, Valor("ICMS", "#0.0")},
-      {"item.ipi", 0, 146, Valor("IPI", "#0.0")},
-      Numero("item.ipi_valor", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
+      Numero("produto.unitario", 0, 106, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+      Numero("produto.total", 0, 126, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 140, Valor("ICMS", "#0.0")},
+      {"produto.ipi", 0, 146, Valor("IPI", "#0.0")},
+      Numero("produto.valor_ipi", 0, 150, "IPI_VALOR", MascaraDinheiro, 8),
   };
 });
 
@@ -225,7 +225,7 @@ TEdicaoNotaAvulsa Ombrela() {
                     ImprimeLegendaNcm(*q, l.Documento.RD, linha, {1, 18, 34, 50});
                   })};
   // The weight and the quantity of an item in another unit never print together.
-  e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
+  e.Sobreposicoes = {{"produto.peso", "produto.quantidade"}};
   return e;
 }
 

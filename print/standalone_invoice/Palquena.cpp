@@ -60,16 +60,16 @@ TTabela Fatura(int linha, int numero, int vencimento, int valor) {
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1,
+      {"produto.codigo", 0, 1,
        Quando([](const TLinhaFonte& l) { return !l.Registro.FieldByName("CODIGO_PRODUTO").IsNull(); },
               Valor("CODIGO_PRODUTO", "#####")),
        5, TAjuste::CompletaEspacos},
-      {"item.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      Numero("item.quantidade", 0, 53, "QUANTIDADE", MascaraQuantidade, 7),
-      Numero("item.valor_unitario", 0, 65, "VALOR_UNITARIO", "###,##0.0000", 8),
-      Numero("item.valor_total", 0, 79, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"item.icms", 0, 94, Valor("ICMS", "#0")},
+      {"produto.cst", 0, 48, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 52, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("produto.quantidade", 0, 53, "QUANTIDADE", MascaraQuantidade, 7),
+      Numero("produto.unitario", 0, 65, "VALOR_UNITARIO", "###,##0.0000", 8),
+      Numero("produto.total", 0, 79, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 94, Valor("ICMS", "#0")},
   };
 });
 
@@ -259,7 +259,7 @@ TEdicaoNotaAvulsa Palquena() {
   e.Rodape = Rodape;
   e.Inferiores = {Inferior()};
   // The quantity is printed over the unit's last two characters, as the form has them.
-  e.Sobreposicoes = {{"item.unidade", "item.quantidade"}};
+  e.Sobreposicoes = {{"produto.unidade", "produto.quantidade"}};
   return e;
 }
 

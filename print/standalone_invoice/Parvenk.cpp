@@ -51,9 +51,9 @@ const TTabelaTardia Topo([] {
 
 const TTabelaTardia Item([] {
   return TTabela{
-      Numero("item.quantidade", 0, 57, "QUANTIDADE", MascaraQuantidade, 7),
-      Numero("item.valor_unitario", 0, 69, "VALOR_UNITARIO", "###,##0.0000", 8),
-      Numero("item.valor_total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
+      Numero("produto.quantidade", 0, 57, "QUANTIDADE", MascaraQuantidade, 7),
+      Numero("produto.unitario", 0, 69, "VALOR_UNITARIO", "###,##0.0000", 8),
+      Numero("produto.total", 0, 81, "VALOR_TOTAL", MascaraDinheiro, 10),
   };
 });
 
@@ -66,10 +66,10 @@ const TTabelaTardia Riscos([] {
       {"transportadora.frete", 46, 56, 1},
       {"transportadora.placa", 46, 59, 10},
       {"transportadora.documento", 46, 76, 12},
-      {"transportadora.endereco", 48, 2, 40},
-      {"transportadora.cidade", 48, 50, 21},
-      {"transportadora.uf", 48, 73, 2},
-      {"transportadora.inscricao", 48, 76, 13},
+      {"endereco_transportadora.rua", 48, 2, 40},
+      {"endereco_transportadora.cidade", 48, 50, 21},
+      {"endereco_transportadora.uf", 48, 73, 2},
+      {"endereco_transportadora.inscricao", 48, 76, 13},
       {"volumes.quantidade", 50, 2, 7},
       {"volumes.especie", 50, 12, 7},
       {"volumes.bruto", 50, 70, 10},
@@ -101,14 +101,14 @@ const TTabelaTardia Rodape([] {
       {"transportadora.frete", 46, 56, Campo("TIPO_FRETE")},
       {"transportadora.placa", 46, 59, Campo("PLACA_VEICULO")},
       {"transportadora.documento", 46, 77, Campo("CGC_TRANSPORTADORA")},
-      {"transportadora.endereco", 48, 2, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
-      {"transportadora.cidade", 48, 50, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
-      {"transportadora.uf", 48, 73, Campo("UF_TRANSPORTADORA")},
-      {"transportadora.inscricao", 48, 77, Campo("INSCRICAO_ESTADUAL_TRANSP")},
+      {"endereco_transportadora.rua", 48, 2, SemAcentos(Campo("ENDERECO_TRANSPORTADORA"))},
+      {"endereco_transportadora.cidade", 48, 50, SemAcentos(Campo("CIDADE_TRANSPORTADORA"))},
+      {"endereco_transportadora.uf", 48, 73, Campo("UF_TRANSPORTADORA")},
+      {"endereco_transportadora.inscricao", 48, 77, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.quantidade", 50, 6, Campo("QUANTIDADE_VOLUMES")},
       {"volumes.especie", 50, 15, Campo("ESPECIE_VOLUMES")},
-      {"volumes.peso_bruto", 50, 71, Valor("PESO_BRUTO", "###.000")},
-      {"volumes.peso_liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
+      {"volumes.bruto", 50, 71, Valor("PESO_BRUTO", "###.000")},
+      {"volumes.liquido", 50, 86, Valor("PESO_LIQUIDO", "###.000")},
       // Printed for lot-controlled goods too: this form has no packaging declaration to put in their place.
       TextoSemAcentos("observacoes.adicionais", 52, 2, "OBSERVACOES_ADICIONAIS", 42, 4, 41),
   };

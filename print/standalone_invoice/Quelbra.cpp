@@ -65,7 +65,7 @@ TFonte IcmsOuZero(const QString& campo) {
 // The item columns in the IPI layout or the plain one, each only in its own.
 TTabela ItemQuelbra() {
   return Junta(
-      {{{"item.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}},
+      {{{"produto.codigo", 0, 5, Campo("CODIGO_PRODUTO"), 7, TAjuste::CompletaEspacos}},
        quelbra::ColunasItem(
            {.Peso = "PESO", .Total = "VALOR_TOTAL", .Icms = "ICMS", .AliquotaIpi = "IPI", .ValorIpi = "IPI_VALOR"},
            ComIpi)});

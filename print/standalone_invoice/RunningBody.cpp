@@ -39,7 +39,7 @@ struct TLinhasCorpo {
 }  // namespace
 
 TCelula DescricaoNaLinhaDoItem(int coluna, int largura) {
-  return {"item.descricao", 0, coluna,
+  return {"produto.descricao", 0, coluna,
           [largura](const TLinhaFonte& l) { return DescricaoDoItem(l.Registro).left(largura); }, largura};
 }
 

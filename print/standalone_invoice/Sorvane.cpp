@@ -38,16 +38,16 @@ const TTabelaTardia Fatura([] { return TTabela(FaturaSorvane(0, 101, 123, 145));
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, CompletaEspacos},
-      Numero("item.quantidade", 0, 60, "QUANTIDADE", MascaraQuantidade, 7),
-      {"item.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
-      {"item.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      Numero("item.peso", 0, 97, "PESO", "#####.00", 6),
-      Numero("item.valor_unitario", 0, 113, "VALOR_UNITARIO", "###,###,##0.0000", 10),
-      Numero("item.valor_total", 0, 135, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"item.icms", 0, 149, Valor("ICMS", "#0.0")},
-      {"item.ipi", 0, 155, Valor("IPI", "#0.0")},
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 7, CompletaEspacos},
+      Numero("produto.quantidade", 0, 60, "QUANTIDADE", MascaraQuantidade, 7),
+      {"produto.classificacao", 0, 70, Campo("Codigo_Classificacao", 4)},
+      {"produto.cst", 0, 76, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 84, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      Numero("produto.peso", 0, 97, "PESO", "#####.00", 6),
+      Numero("produto.unitario", 0, 113, "VALOR_UNITARIO", "###,###,##0.0000", 10),
+      Numero("produto.total", 0, 135, "VALOR_TOTAL", MascaraDinheiro, 10),
+      {"produto.aliquota", 0, 149, Valor("ICMS", "#0.0")},
+      {"produto.ipi", 0, 155, Valor("IPI", "#0.0")},
   };
 });
 

@@ -39,17 +39,17 @@ const TTabelaTardia Cabeca([] {
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 8, CompletaEspacos},
+      {"produto.codigo", 0, 2, Campo("CODIGO_PRODUTO"), 8, CompletaEspacos},
       DescricaoNaLinhaDoItem(14, LarguraDescricao),
-      {"item.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
-      {"item.classificacao", 0, 71, Campo("Codigo_Classificacao", 5)},
-      {"item.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      {"item.peso", 0, 100, Valor("PESO", "#####.00"), 10, AlinhaDireita},
-      {"item.unitario", 0, 120, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, AlinhaDireita},
-      {"item.total", 0, 140, Valor("VALOR_TOTAL", MascaraDinheiro), 10, AlinhaDireita},
-      {"item.aliquota", 0, 153, Valor("ICMS", "#0.0")},
-      {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
+      {"produto.quantidade", 0, 61, Valor("QUANTIDADE", MascaraQuantidade), 8, AlinhaDireita},
+      {"produto.classificacao", 0, 71, Campo("Codigo_Classificacao", 5)},
+      {"produto.cst", 0, 79, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 89, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.peso", 0, 100, Valor("PESO", "#####.00"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 120, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, AlinhaDireita},
+      {"produto.total", 0, 140, Valor("VALOR_TOTAL", MascaraDinheiro), 10, AlinhaDireita},
+      {"produto.aliquota", 0, 153, Valor("ICMS", "#0.0")},
+      {"produto.ipi", 0, 157, Valor("IPI", "#0.0")},
   };
 });
 
@@ -149,7 +149,7 @@ TEdicaoNotaAvulsa SorvanePardel() {
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 3, 104), Para("topo.numero", 1, 147), Para("topo.numero_pe", 81, 147)}),
       pardel::Cabeca());
-  const TTabela item = Alterada(Alterada(Item, pardel::Produto("item")), {Para("item.ipi", 0, 136)});
+  const TTabela item = Alterada(Alterada(Item, pardel::Produto()), {Para("produto.ipi", 0, 136)});
   const TTabela rodape = Alterada(Rodape, pardel::Caixas());
   TTabela inferiores = {
       ObservacoesAdicionais(70, 3, 70, 2),
@@ -162,8 +162,8 @@ TEdicaoNotaAvulsa SorvanePardel() {
   // unit price.
   e.Sobreposicoes = {{"observacoes", "resumo"},
                      {"resumo", "ncm"},
-                     {"item.descricao", "item.quantidade"},
-                     {"item.peso", "item.unitario"}};
+                     {"produto.descricao", "produto.quantidade"},
+                     {"produto.peso", "produto.unitario"}};
   return e;
 }
 
@@ -182,7 +182,7 @@ TEdicaoNotaAvulsa SorvaneKelmo() {
   const TTabela cabeca = Alterada(
       Alterada(Cabeca, {Para("topo.saida", 2, 102), Para("topo.numero", 3, 147), Para("topo.numero_pe", 83, 147)}),
       kelmo::Cabeca());
-  const TTabela item = Alterada(Item, {Sem("item.ipi")});
+  const TTabela item = Alterada(Item, {Sem("produto.ipi")});
   const TTabela rodape = Alterada(Rodape, kelmo::Caixas());
   TTabela inferiores = {
       ObservacoesAdicionais(66, 3, 70, 2),

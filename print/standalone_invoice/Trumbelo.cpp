@@ -38,7 +38,7 @@ const TTabelaTardia LinhaProduto([] {
       Numero("produto.quantidade", 0, 103, "QUANTIDADE", MascaraQuantidade, 7),
       Numero("produto.unitario", 0, 122, "VALOR_UNITARIO", MascaraDinheiro, 9),
       Numero("produto.total", 0, 145, "VALOR_TOTAL", MascaraDinheiro, 10),
-      {"produto.icms", 0, 160, Valor("ICMS", "#0")},
+      {"produto.aliquota", 0, 160, Valor("ICMS", "#0")},
   };
 });
 

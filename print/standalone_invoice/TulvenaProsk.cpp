@@ -56,16 +56,16 @@ const int LarguraDescricao = 45;
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
+      {"produto.codigo", 0, 1, Campo("CODIGO_PRODUTO"), 8, TAjuste::CompletaEspacos},
       DescricaoNaLinhaDoItem(10, LarguraDescricao),
-      {"item.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
-      {"item.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
-      {"item.quantidade", 0, 85, Valor("QUANTIDADE", "000#.###"), 8, TAjuste::AlinhaDireita},
-      {"item.valor_unitario", 0, 104, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, TAjuste::AlinhaDireita},
-      {"item.valor_total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
-      {"item.icms", 0, 150, Valor("ICMS", "#0.0")},
-      {"item.ipi", 0, 157, Valor("IPI", "#0.0")},
+      {"produto.classificacao", 0, 66, Campo("Codigo_Classificacao", 5)},
+      {"produto.cst", 0, 73, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 79, Campo("CODIGO_UNIDADE_MEDIDA", 3)},
+      {"produto.quantidade", 0, 85, Valor("QUANTIDADE", "000#.###"), 8, TAjuste::AlinhaDireita},
+      {"produto.unitario", 0, 104, Valor("VALOR_UNITARIO", "###,###,##0.0000"), 10, TAjuste::AlinhaDireita},
+      {"produto.total", 0, 136, Valor("VALOR_TOTAL", MascaraDinheiro), 10, TAjuste::AlinhaDireita},
+      {"produto.aliquota", 0, 150, Valor("ICMS", "#0.0")},
+      {"produto.ipi", 0, 157, Valor("IPI", "#0.0")},
   };
 });
 
@@ -76,14 +76,14 @@ const TTabelaTardia Riscos([] {
       {"totais.base_st", 59, 82, 8},
       {"totais.icms_st", 59, 115, 8},
       {"totais.produtos", 59, 150, 8},
-      {"valores.frete", 61, 17, 8},
-      {"valores.seguro", 61, 50, 8},
-      {"valores.despesas", 61, 82, 8},
-      {"valores.ipi", 61, 115, 8},
-      {"valores.nota", 61, 150, 8},
+      {"totais.frete", 61, 17, 8},
+      {"totais.seguro", 61, 50, 8},
+      {"totais.despesas", 61, 82, 8},
+      {"totais.ipi", 61, 115, 8},
+      {"totais.nota", 61, 150, 8},
       {"transportadora.nome", 64, 3, 8},
       {"transportadora.placa", 64, 107, 8},
-      {"transportadora.cnpj", 64, 135, 8},
+      {"transportadora.documento", 64, 135, 8},
       {"transportadora.frete", 64, 101, 1},
       {"endereco_transportadora.rua", 66, 3, 8},
       {"endereco_transportadora.cidade", 66, 76, 8},
@@ -91,8 +91,8 @@ const TTabelaTardia Riscos([] {
       {"endereco_transportadora.uf", 66, 129, 2},
       {"volumes.quantidade", 68, 5, 8},
       {"volumes.especie", 68, 27, 8},
-      {"volumes.peso_bruto", 68, 125, 8},
-      {"volumes.peso_liquido", 68, 150, 8},
+      {"volumes.bruto", 68, 125, 8},
+      {"volumes.liquido", 68, 150, 8},
   });
 });
 
@@ -137,23 +137,23 @@ TEdicaoNotaAvulsa TulvenaProsk() {
       {"totais.base_st", 59, 82, Valor("BASE_ICMS_SUBSTITUICAO", MascaraDinheiro)},
       {"totais.icms_st", 59, 115, Valor("VALOR_ICMS_SUBSTITUICAO", MascaraDinheiro)},
       {"totais.produtos", 59, 150, Valor("TOTAL_PRODUTOS", MascaraDinheiro)},
-      {"valores.frete", 61, 17, FretePorContaDoComprador()},
-      {"valores.seguro", 61, 50, Literal("0,00")},
-      {"valores.despesas", 61, 82, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
-      {"valores.ipi", 61, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
-      {"valores.nota", 61, 150, Valor("VALOR_TOTAL", MascaraDinheiro)},
+      {"totais.frete", 61, 17, FretePorContaDoComprador()},
+      {"totais.seguro", 61, 50, Literal("0,00")},
+      {"totais.despesas", 61, 82, Valor("DESPESAS_ACESSORIAS", MascaraDinheiro)},
+      {"totais.ipi", 61, 115, Valor("VALOR_TOTAL_IPI", MascaraDinheiro)},
+      {"totais.nota", 61, 150, Valor("VALOR_TOTAL", MascaraDinheiro)},
       {"transportadora.nome", 64, 3, Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
       {"transportadora.frete", 64, 101, Campo("TIPO_FRETE")},
       {"transportadora.placa", 64, 107, Campo("PLACA_VEICULO"), 0, TAjuste::Nenhum, rdprint::Comp12},
-      {"transportadora.cnpj", 64, 135, Campo("CGC_TRANSPORTADORA")},
+      {"transportadora.documento", 64, 135, Campo("CGC_TRANSPORTADORA")},
       {"endereco_transportadora.rua", 66, 3, Campo("ENDERECO_TRANSPORTADORA")},
       {"endereco_transportadora.cidade", 66, 76, Campo("CIDADE_TRANSPORTADORA")},
       {"endereco_transportadora.uf", 66, 129, Campo("UF_TRANSPORTADORA")},
       {"endereco_transportadora.inscricao", 66, 135, Campo("INSCRICAO_ESTADUAL_TRANSP")},
       {"volumes.quantidade", 68, 5, Campo("QUANTIDADE_VOLUMES")},
       {"volumes.especie", 68, 27, Campo("ESPECIE_VOLUMES")},
-      {"volumes.peso_bruto", 68, 123, Valor("PESO_BRUTO", "###.00"), 10, TAjuste::AlinhaDireita},
-      {"volumes.peso_liquido", 68, 150, Valor("PESO_LIQUIDO", "###.00"), 10, TAjuste::AlinhaDireita},
+      {"volumes.bruto", 68, 123, Valor("PESO_BRUTO", "###.00"), 10, TAjuste::AlinhaDireita},
+      {"volumes.liquido", 68, 150, Valor("PESO_LIQUIDO", "###.00"), 10, TAjuste::AlinhaDireita},
       {"producao", 71, 3,
        [](const TLinhaFonte& l) {
          return "MERCADORIA PRODUZIDA POR " + Campo("RAZAO_SOCIAL_EMPRESA")(l) + " SIF " + Campo("SIF")(l);
@@ -165,7 +165,7 @@ TEdicaoNotaAvulsa TulvenaProsk() {
   };
   e.Inferiores = {ObservacoesAdicionais(72, 3, 70, 2)};
   // The seventh title stands on the line of the first body row, as the form has it.
-  e.Sobreposicoes = {{"titulo", "item"}};
+  e.Sobreposicoes = {{"titulo", "produto"}};
   return e;
 }
 

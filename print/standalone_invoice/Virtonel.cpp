@@ -140,26 +140,27 @@ QString Descricao(db::TQuery& itens) {
 
 const TTabelaTardia Item([] {
   return TTabela{
-      {"item.codigo", 0, 24, Campo("CODIGO_PRODUTO"), 7, AlinhaDireita},
-      {"item.descricao", 0, 33,
+      {"produto.codigo", 0, 24, Campo("CODIGO_PRODUTO"), 7, AlinhaDireita},
+      {"produto.descricao", 0, 33,
        [](const TLinhaFonte& l) { return rtl::Copy(Descricao(l.Registro), 1, LarguraDescricao); }},
-      {"item.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
-      {"item.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
-      {"item.quantidade", 0, 95, Valor("QUANTIDADE", ",0.00"), 10, AlinhaDireita},
-      {"item.valor_unitario", 0, 105, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
-      {"item.valor_total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
-      {"item.icms", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
+      {"produto.cst", 0, 89, Campo("CODIGO_SITUACAO_TRIBUTARIA")},
+      {"produto.unidade", 0, 93, Campo("CODIGO_UNIDADE_MEDIDA")},
+      {"produto.quantidade", 0, 95, Valor("QUANTIDADE", ",0.00"), 10, AlinhaDireita},
+      {"produto.unitario", 0, 105, Valor("VALOR_UNITARIO", "#,##0.00####"), 12, AlinhaDireita},
+      {"produto.total", 0, 120, Valor("VALOR_TOTAL_PRODUTO", MascaraDinheiro), 11, AlinhaDireita},
+      {"produto.aliquota", 0, 133, Percentual("ALIQUOTA_ICMS", "###%"), 5, AlinhaDireita},
   };
 });
 
 const TTabelaTardia ItemNovo([] {
   return TTabela([] {
-    TTabela t = Alterada(
-        Item, {Para("item.cst", 0, 80), Para("item.unidade", 0, 88), Para("item.quantidade", 0, 88),
-               Para("item.valor_unitario", 0, 96), Para("item.valor_total", 0, 111),
-               Troca("item.icms", {"item.icms", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
-    t.push_back({"item.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
-    t.push_back({"item.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
+    TTabela t =
+        Alterada(Item, {Para("produto.cst", 0, 80), Para("produto.unidade", 0, 88), Para("produto.quantidade", 0, 88),
+                        Para("produto.unitario", 0, 96), Para("produto.total", 0, 111),
+                        Troca("produto.aliquota",
+                              {"produto.aliquota", 0, 123, Percentual("ALIQUOTA_ICMS", "##%"), 3, AlinhaDireita})});
+    t.push_back({"produto.ipi", 0, 127, Percentual("ALIQUOTA_IPI", "##%"), 3, AlinhaDireita});
+    t.push_back({"produto.valor_ipi", 0, 129, Valor("VALOR_IPI", "###,##0.00"), 9, AlinhaDireita});
     return t;
   }());
 });
@@ -182,7 +183,7 @@ const TTabelaTardia Rodape([] {
     };
     // The invoice's IPI in its box.
     const TTabela totais =
-        Alterada(virtonel::Totais(), {Troca("valores.ipi", Dinheiro("valores.ipi", 43, 94, "VALOR_IPI", 12))});
+        Alterada(virtonel::Totais(), {Troca("totais.ipi", Dinheiro("totais.ipi", 43, 94, "VALOR_IPI", 12))});
     for (const TTabela& bloco : {totais, virtonel::Transportadora(), virtonel::Volumes(), TTabela(Pe)})
       t.insert(t.end(), bloco.begin(), bloco.end());
     return t;
@@ -292,11 +293,11 @@ TEdicaoNotaAvulsa Virtonel(bool novo) {
   // The form's boxes meet where a right-aligned value's blanks run into the next one: the withheld ICMS
   // and the products' total, the invoice's IPI and its total; on the new form the unit and the quantity,
   // the quantity and the unit price, the IPI rate and its value.
-  e.Sobreposicoes = {{"totais.icms_st", "totais.produtos"}, {"valores.ipi", "valores.nota"}};
+  e.Sobreposicoes = {{"totais.icms_st", "totais.produtos"}, {"totais.ipi", "totais.nota"}};
   if (novo)
-    e.Sobreposicoes.insert(e.Sobreposicoes.end(), {{"item.unidade", "item.quantidade"},
-                                                   {"item.quantidade", "item.valor_unitario"},
-                                                   {"item.ipi", "item.valor_ipi"}});
+    e.Sobreposicoes.insert(e.Sobreposicoes.end(), {{"produto.unidade", "produto.quantidade"},
+                                                   {"produto.quantidade", "produto.unitario"},
+                                                   {"produto.ipi", "produto.valor_ipi"}});
   return e;
 }
 

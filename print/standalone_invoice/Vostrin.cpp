@@ -34,7 +34,6 @@ TEdicaoNotaAvulsa Vostrin() {
                                     Desloca("endereco_transportadora", -1),
                                     Para("volumes.especie", 72, 45),
                                     Desloca("volumes", -1),
-                                    Desloca("pesos", -1),
                                 });
   e.Inferiores = Alterada(e.Inferiores, {Sem("resumo"), Sem("ncm")});
   return e;

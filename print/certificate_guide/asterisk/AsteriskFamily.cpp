@@ -164,7 +164,7 @@ void Acrescenta(TLeiaute& leiaute, const TEdicaoAsteriscos& e, const TFormaAster
 TLeiaute Leiaute(const TEdicaoAsteriscos& edicao) {
   TLeiaute leiaute{LinhasDaPagina, ColunasDoFormulario, {}, {edicao.Sobreposicoes, edicao.AlemDaMargem}};
   // The mark stands on the last item row, or on a strip, beside their texts.
-  leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "item"});
+  leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "produto"});
   leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "faixa"});
   // A page ends with one mark, of the break among the items or of the one before the strips.
   leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "continua"});

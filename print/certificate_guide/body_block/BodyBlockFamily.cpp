@@ -155,7 +155,7 @@ void Acrescenta(TLeiaute& leiaute, const TEdicaoSobreCorpo& e, const TGeometriaC
 TLeiaute Leiaute(const TEdicaoSobreCorpo& edicao, const TTabela& corpo, const TTabela& corpoMetodoC) {
   TLeiaute leiaute{LinhasDaPagina, ColunasDoFormulario, {}, {SobreposicoesDosCorpos, AlemDaMargemDosCorpos}};
   // The mark stands on the last item row, over its texts.
-  leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "item"});
+  leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "produto"});
   leiaute.Declaracoes.Sobreposicoes.push_back({"continua", "continua"});
   leiaute.Declaracoes.AlemDaMargem << "faixa";
   for (const auto& par : edicao.Sobreposicoes) leiaute.Declaracoes.Sobreposicoes.push_back(par);

@@ -13,7 +13,7 @@ TEdicaoSobreCorpo GuiaFaltero() {
   e.Capacidade = 12;
   e.Corpo = ImprimirCorpoGuiaTransitoA;
   // Without "METODO_C" the twelfth item row is the block's totals line.
-  e.Sobreposicoes = {{"item", "totais"}};
+  e.Sobreposicoes = {{"produto", "totais"}};
   return e;
 }
 

@@ -14,11 +14,11 @@ TEdicaoContinuada CertificadoBrantel() {
   e.PrimeiraLinha = 14;
   e.Capacidade = 10;
   e.EmbarcadorDaEdicao.clear();
-  e.Item = Alterada(e.Item, {Para("item.descricao", 0, 6), Para("item.peso", 0, 70), Para("item.quantidade", 0, 83),
-                             Para("item.natureza", 0, 102)});
+  e.Item = Alterada(e.Item, {Para("produto.descricao", 0, 6), Para("produto.peso", 0, 70),
+                             Para("produto.quantidade", 0, 83), Para("produto.natureza", 0, 102)});
   // The weight's field of 15 ends two columns into the quantity's, whose first columns are the blanks
   // of its right alignment.
-  e.Sobreposicoes = {{"item.peso", "item.quantidade"}};
+  e.Sobreposicoes = {{"produto.peso", "produto.quantidade"}};
   e.Fecho = {.Largura = 73, .Coluna = 6, .Estilo = D};
   e.Observacao = {.Largura = 126, .Coluna = 6, .Estilo = E};
   e.Rodape = Alterada(

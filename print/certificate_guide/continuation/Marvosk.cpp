@@ -17,10 +17,10 @@ TFonte Firma() { return DaEdicao("marvosk", "NomeCurto"); }
 
 TTabela Item() {
   return {
-      {"item.descricao", 0, 4, Campo("DESCRICAO", 50), 50, TAjuste::Nenhum, E},
-      {"item.peso", 0, 55, Valor("PESO", ",0.000"), 10, TAjuste::AlinhaDireita, P},
-      {"item.quantidade", 0, 66, Valor("QUANTIDADE", ",0.00"), 7, TAjuste::AlinhaDireita, P},
-      {"item.natureza", 0, 78, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, P},
+      {"produto.descricao", 0, 4, Campo("DESCRICAO", 50), 50, TAjuste::Nenhum, E},
+      {"produto.peso", 0, 55, Valor("PESO", ",0.000"), 10, TAjuste::AlinhaDireita, P},
+      {"produto.quantidade", 0, 66, Valor("QUANTIDADE", ",0.00"), 7, TAjuste::AlinhaDireita, P},
+      {"produto.natureza", 0, 78, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, P},
   };
 }
 

@@ -16,11 +16,11 @@ constexpr int E = Estilo17cpp;
 
 TTabela ItemHalvik() {
   return {
-      {"item.codigo", 0, 7, Campo("CODIGO_PRODUTO_SIF"), 0, TAjuste::Nenhum, E},
-      {"item.descricao", 0, 20, Campo("DESCRICAO"), 0, TAjuste::Nenhum, E},
-      {"item.peso", 0, 80, Valor("PESO", ",0.000"), 15, TAjuste::AlinhaDireita, E},
-      {"item.quantidade", 0, 101, Valor("QUANTIDADE", ",0.00"), 10, TAjuste::AlinhaDireita, E},
-      {"item.natureza", 0, 122, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, E},
+      {"produto.codigo", 0, 7, Campo("CODIGO_PRODUTO_SIF"), 0, TAjuste::Nenhum, E},
+      {"produto.descricao", 0, 20, Campo("DESCRICAO"), 0, TAjuste::Nenhum, E},
+      {"produto.peso", 0, 80, Valor("PESO", ",0.000"), 15, TAjuste::AlinhaDireita, E},
+      {"produto.quantidade", 0, 101, Valor("QUANTIDADE", ",0.00"), 10, TAjuste::AlinhaDireita, E},
+      {"produto.natureza", 0, 122, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, E},
   };
 }
 

@@ -14,10 +14,10 @@ constexpr int E = Estilo17cpp;
 
 TTabela ItemCertificadoComestivel() {
   return {
-      {"item.descricao", 0, 8, Campo("DESCRICAO"), 0, TAjuste::Nenhum, E},
-      {"item.peso", 0, 80, Valor("PESO", ",0.000"), 15, TAjuste::AlinhaDireita, E},
-      {"item.quantidade", 0, 103, Valor("QUANTIDADE", ",0.00"), 10, TAjuste::AlinhaDireita, E},
-      {"item.natureza", 0, 122, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, E},
+      {"produto.descricao", 0, 8, Campo("DESCRICAO"), 0, TAjuste::Nenhum, E},
+      {"produto.peso", 0, 80, Valor("PESO", ",0.000"), 15, TAjuste::AlinhaDireita, E},
+      {"produto.quantidade", 0, 103, Valor("QUANTIDADE", ",0.00"), 10, TAjuste::AlinhaDireita, E},
+      {"produto.natureza", 0, 122, Campo("NATUREZA_VOLUME"), 0, TAjuste::Nenhum, E},
   };
 }
 
@@ -81,22 +81,22 @@ TEdicaoDuasFormas CertificadoSorvane() {
   const TTabela rodape = RodapeCertificadoComestivel(TextoDe(&TFormulario::edSerie));
   TEdicaoDuasFormas edicao{
       .PrimeiraLinhaConsulta = ConsultaComestivel, .Comestivel = Forma(16, 18, item, rodape), .LarguraObservacao = 120};
-  edicao.NaoComestivel =
-      Forma(19, 14,
-            Alterada(item, {Para("item.peso", 0, 78), Para("item.quantidade", 0, 100), Para("item.natureza", 0, 119)}),
-            Alterada(rodape, {
-                                 Para("totais.peso", 34, 78),
-                                 Para("totais.quantidade", 34, 100),
-                                 Para("totais.temperatura", 34, 120),
-                                 Desloca("totais", -1),
-                                 Desloca("embarque", -1),
-                                 Desloca("origem", -1),
-                                 Desloca("sif", -1),
-                                 Desloca("transporte", -1),
-                                 Para("vias", 47, 95),
-                                 Para("data.local", 49, 62),
-                                 Desloca("data", -1),
-                             }));
+  edicao.NaoComestivel = Forma(19, 14,
+                               Alterada(item, {Para("produto.peso", 0, 78), Para("produto.quantidade", 0, 100),
+                                               Para("produto.natureza", 0, 119)}),
+                               Alterada(rodape, {
+                                                    Para("totais.peso", 34, 78),
+                                                    Para("totais.quantidade", 34, 100),
+                                                    Para("totais.temperatura", 34, 120),
+                                                    Desloca("totais", -1),
+                                                    Desloca("embarque", -1),
+                                                    Desloca("origem", -1),
+                                                    Desloca("sif", -1),
+                                                    Desloca("transporte", -1),
+                                                    Para("vias", 47, 95),
+                                                    Para("data.local", 49, 62),
+                                                    Desloca("data", -1),
+                                                }));
   return edicao;
 }
 

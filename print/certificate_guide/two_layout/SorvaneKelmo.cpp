@@ -13,7 +13,8 @@ TEdicaoDuasFormas CertificadoSorvaneKelmo() {
   TFormaCertificado& f = e.Comestivel;
   f.PrimeiraLinha = 20;
   f.Capacidade = 16;
-  f.Item = Alterada(f.Item, {Para("item.peso", 0, 77), Para("item.quantidade", 0, 100), Para("item.natureza", 0, 130)});
+  f.Item = Alterada(
+      f.Item, {Para("produto.peso", 0, 77), Para("produto.quantidade", 0, 100), Para("produto.natureza", 0, 130)});
   f.Rodape = MesmoRodape(Alterada(
       f.Rodape.Final, {
                           Para("totais.peso", 38, 77),

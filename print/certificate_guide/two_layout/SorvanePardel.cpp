@@ -12,7 +12,8 @@ namespace {
 TFormaCertificado FormaPardel(TFormaCertificado f) {
   f.PrimeiraLinha = 17;
   f.Capacidade = 12;
-  f.Item = Alterada(f.Item, {Para("item.peso", 0, 85), Para("item.quantidade", 0, 106), Para("item.natureza", 0, 130)});
+  f.Item = Alterada(
+      f.Item, {Para("produto.peso", 0, 85), Para("produto.quantidade", 0, 106), Para("produto.natureza", 0, 130)});
   f.Rodape = MesmoRodape(Alterada(f.Rodape.Final, {
                                                       Para("totais.peso", 29, 85),
                                                       Para("totais.quantidade", 29, 106),

@@ -18,7 +18,8 @@ TEdicaoDuasFormas GuiaTulven() {
   f.PrimeiraLinha = 17;
   f.Capacidade = 14;
   f.Deslocamento = -7;
-  f.Item = Alterada(f.Item, {Para("item.peso", 0, 75), Para("item.quantidade", 0, 93), Para("item.natureza", 0, 115)});
+  f.Item = Alterada(f.Item,
+                    {Para("produto.peso", 0, 75), Para("produto.quantidade", 0, 93), Para("produto.natureza", 0, 115)});
   f.Rodape = MesmoRodape(Alterada(
       f.Rodape.Final,
       {

@@ -153,6 +153,34 @@ TEST(ConfereLeiaute, NamesOutsideTheVocabularyAreRefused) {
   }
 }
 
+// A box that forms once named their own way has one name on every form: the other name is refused, so no
+// edition brings it back beside the one the rest use.
+TEST(ConfereLeiaute, ABoxOnceNamedTwoWaysHasOneName) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"pesos.bruto", "volumes.bruto"},
+      {"volumes.peso_liquido", "volumes.liquido"},
+      {"transportadora.endereco", "endereco_transportadora.rua"},
+      {"transportadora.cidade", "endereco_transportadora.cidade"},
+      {"transportadora.inscricao", "endereco_transportadora.inscricao"},
+      {"transportadora.cnpj", "transportadora.documento"},
+      {"riscos.transportadora.uf_placa", "riscos.transportadora.uf"},
+      {"riscos.inscricao_transportadora", "riscos.endereco_transportadora.inscricao"},
+      {"item.descricao", "produto.descricao"},
+      {"produto.valor_total", "produto.total"},
+      {"produto.valor_unitario", "produto.unitario"},
+      {"produto.icms", "produto.aliquota"},
+      {"produto.aliquota_ipi", "produto.ipi"},
+      {"valores.nota", "totais.nota"},
+      {"despesas.acessorias", "totais.despesas"},
+      {"totais.total", "totais.nota"},
+      {"totais.substituicao", "totais.icms_st"},
+  };
+  for (const auto& [outro, nome] : casos) {
+    EXPECT_FALSE(ConfereLeiaute(Pagina({{outro, 1, 1, Literal("x")}})).isEmpty()) << outro;
+    EXPECT_TRUE(ConfereLeiaute(Pagina({{nome, 1, 1, Literal("x")}})).isEmpty()) << nome;
+  }
+}
+
 // Two cells of a table never share a name, wherever they stand; the same cell placed on every row of its
 // table, and the same name in two tables (a page's box and its strike-out), are one name each.
 TEST(ConfereLeiaute, OneNameOnTwoCellsOfATableIsRefused) {
