@@ -88,8 +88,7 @@ class EnginesAlike : public ::testing::TestWithParam<Demo> {
   // Every row of every table, each line led by its table's name, in one order on both engines.
   QStringList Linhas(int banco, const QStringList& tabelas) {
     QStringList selects;
-    for (const QString& tabela : tabelas)
-      selects << QStringLiteral("SELECT '%1' TABELA, T.* FROM %1 T;").arg(tabela);
+    for (const QString& tabela : tabelas) selects << QStringLiteral("SELECT '%1' TABELA, T.* FROM %1 T;").arg(tabela);
     const Saida saida = Executa({"sql", "--db", Bancos()[banco], selects.join('\n')});
     EXPECT_EQ(saida.codigo, 0) << SemBanco(saida.err, banco).toStdString();
     QStringList linhas = SemHora(saida.out).split('\n', Qt::SkipEmptyParts);
