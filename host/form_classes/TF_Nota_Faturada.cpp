@@ -380,7 +380,8 @@ QStringList ItemPedido() {
                      ") ORDER BY TIPO_LINHA, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ID_ITEM_SAIDA_PRODUTO"};
 }
 
-// The titles of the invoice's order that carry its number before their last two characters.
+// The titles of the invoice's order that carry its number before their last two characters. Compared as
+// texts: a title keyed by hand ('AV-1') holds no number to compare.
 const QStringList TituloNota = {
     "SELECT T.NUMERO_TITULO,",
     "       TO_CHAR(DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), "
@@ -391,7 +392,7 @@ const QStringList TituloNota = {
     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
     "   AND R.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
     "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
-    "   AND SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2) = NS.NOTA_SAIDA",
+    "   AND SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2) = TO_CHAR(NS.NOTA_SAIDA)",
     " ORDER BY T.NUMERO_TITULO"};
 
 // The observations printed under the items: ICMS groups and the invoice's own.

@@ -115,7 +115,8 @@ QStringList OrigemItens(bool comLinha) {
 }
 
 // The product rows, then one row per distinct ICMS observation of the items, then the row of the
-// referenced invoices, whose text is bound (:REFERENCIAS).
+// referenced invoices, whose text is bound (:REFERENCIAS). The fiscal classification is a text in every
+// select: a server refuses a UNION of a text column with a number.
 QStringList ConsultaItensPalquena() {
   QStringList sql = {
       "SELECT DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, ",
@@ -138,11 +139,11 @@ QStringList ConsultaItensPalquena() {
       "       NULL OBSERVACAO "};
   sql << OrigemItens(true);
   sql << "UNION ALL ";
-  sql << "SELECT DISTINCT 0, 0, 0, NULL, NULL, NULL, 0, NULL, 0, NULL, 0, 0, ITEM_GRUPO_ICMS.OBSERVACAO ";
+  sql << "SELECT DISTINCT 0, 0, 0, NULL, NULL, NULL, 0, NULL, '0', NULL, 0, 0, ITEM_GRUPO_ICMS.OBSERVACAO ";
   sql << OrigemItens(false);
   sql << "   AND ITEM_GRUPO_ICMS.OBSERVACAO                       IS NOT NULL ";
   sql << "UNION ALL ";
-  sql << "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, 0, NULL, 0, 0, ";
+  sql << "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, '0', NULL, 0, 0, ";
   sql << "       :REFERENCIAS OBSERVACAO ";
   sql << "  FROM DUAL ";
   return sql;

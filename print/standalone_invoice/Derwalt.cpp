@@ -93,7 +93,7 @@ QStringList ItensDerwalt() {
              "        0 ID_ITEM_SAIDA_PRODUTO,",
              "        NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,",
              "        NULL NOME_PRODUTO, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI, 0 VALOR_TOTAL_PRODUTO,",
-             "        to_number(null) CODIGO_CLASSIFICACAO,",
+             "        NULL CODIGO_CLASSIFICACAO,",
              "        NULL CODIGO_PRODUTO"} +
          observacoes + QStringList{"   ) V ", " ORDER BY V.CODIGO_PRODUTO "};
 }

@@ -151,6 +151,8 @@ QStringList Cabecalho() {
       "   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) ",
       "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0) ",
       "   AND NOTA_SAIDA.ORIGEM = 'M' ",
+      // The first of the selection is the lowest key, on any engine.
+      " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",
   };
 }
 

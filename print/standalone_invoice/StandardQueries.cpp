@@ -100,6 +100,9 @@ TTextoSql Cabecalho() {
                    "CEP.CODIGO_CIDADE = C.ID_CIDADE(+)",
                    "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)",
                    "NOTA_SAIDA.ORIGEM = 'M'"};
+  // The invoices of a call are numbered in the order they come in: by key, on any engine and whatever
+  // order an update left their rows in.
+  sql.Ordem = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
   return sql;
 }
 

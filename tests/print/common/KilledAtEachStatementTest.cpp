@@ -33,6 +33,9 @@ const Impressao Impressoes[] = {
     {"quelbra", "ex_impressao_nota_saida_quelbra", "1001,1003", ""},
     {"caldrixnorte", "ex_impressao_nota_devolucao_caldrixnorte", "801", ""},
     {"bancodobrasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", "10011,10012,10013", "", true},
+    // Their numbers taken away: the edition draws them at print, in the order of the invoices.
+    {"palquena", "ex_impressao_nota_avulsa_palquena", "2001,2002",
+     "UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA IN (2001, 2002)"},
 };
 
 // Runs started at once: each on a database of its own.
