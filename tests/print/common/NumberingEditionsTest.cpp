@@ -118,11 +118,6 @@ class NumberingEditions : public CaseOnEngines<std::size_t> {
 
 TEST_P(NumberingEditions, NoNumberTwiceTheSequenceAtTheHighestAndNothingPrintedWithoutOne) {
   const Caso& caso = Casos()[Case()];
-  // The server refuses a UNION of this edition's item query whose columns have other types (a known fault of
-  // the server's translation, in the README): skipped there, and shown as skipped, until it is mended.
-  if (std::get<1>(GetParam()) == Engine::Postgres &&
-      QString::fromUtf8(caso.exportacao) == QLatin1String("ex_impressao_nota_devolucao_palquena"))
-    GTEST_SKIP() << "the server refuses the UNION of this edition's items";
   ASSERT_EQ(Quebras(), "") << "the demo itself";
   for (const QString& sql : caso.preparo)
     ASSERT_EQ(Executa({"sql", "--db", Banco(), sql}).codigo, 0) << sql.toStdString();
