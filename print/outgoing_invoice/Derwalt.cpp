@@ -152,7 +152,7 @@ TEdicaoLista Derwalt() {
   e.GravaAposPrevia = true;
   e.Cabecalho = CabecalhoSql;
   e.ColunaChave = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
-  e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+  e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint2; };
   e.Imprime = ImprimeNota;
   // The total's field ends where the rate's begins.

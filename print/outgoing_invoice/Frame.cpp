@@ -104,7 +104,7 @@ void SelecionaPelaClausulaIn(host::TF_Nota_Faturada& form) {
   // Always from the stored base text, so that a repeated print never stacks the filter.
   q.SQL().Add(form.SqlImprimeNota);
   q.SQL().Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)");
-  q.SQL().Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  q.SQL().Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
   // The invoices are printed from the first to the last, each once: a call of thousands of them holds
   // one block of their headers.
   q.SetUniDirectional(true);

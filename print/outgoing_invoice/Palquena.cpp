@@ -281,7 +281,7 @@ TEdicaoLista Palquena() {
   e.GravaAposPrevia = true;
   e.Cabecalho = CabecalhoSql;
   e.ColunaChave = "N.SEQUENCIAL_NOTA_SAIDA";
-  e.Ordem = " ORDER BY N.NOTA_SAIDA";
+  e.Ordem = " ORDER BY N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint3; };
   e.Imprime = ImprimeNota;
   e.Grava = [](TNotaDaLista& nota) {

@@ -250,7 +250,7 @@ TEdicaoLista Edicao(bool novo) {
   if (novo) e.Geometria->Gerenciador = true;
   e.Cabecalho = CabecalhoSql;
   e.ColunaChave = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
-  e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+  e.Ordem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
   e.Componente = [](host::TF_Nota_Faturada& form) -> rdprint::TRDprint& { return *form.RDprint1; };
   e.Imprime = [v = Tabelas(novo)](TNotaDaLista& nota) { ImprimeNota(nota, v); };
   // The form's fields meet where their widths run into the next one's (blanks on the left of a
