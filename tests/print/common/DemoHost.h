@@ -89,7 +89,7 @@ inline QString CopiaDemo(const QString& banco) {
 
 // The demo loaded on the server once for each build of the host, as its demo-db loads it, in a template
 // that every test's own database is copied from.
-inline std::unique_ptr<standin::ServerFixture> DemoNoServidor(const QString& servidor) {
+inline std::unique_ptr<standin::ServerFixture> ModeloDoDemoNoServidor(const QString& servidor) {
   const QFileInfo host(TALVO_BINARY_DIR "/host/talvoprint");
   const QString modelo =
       QStringLiteral("talvo_demo_%1_%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
@@ -110,7 +110,7 @@ class DemoHost : public ::testing::Test {
     const QString erro = engine == Engine::Sqlite ? CopiaDemo(Banco()) : QString();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     if (engine == Engine::Postgres) {
-      servidor_ = DemoNoServidor(servidor);
+      servidor_ = ModeloDoDemoNoServidor(servidor);
       banco_ = servidor_->Conninfo();
     }
   }
