@@ -226,12 +226,15 @@ QStringList ResumoICMS() {
 }
 
 QStringList Classificacao() {
-  return {" SELECT DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+  // Each pair once, in the order of its first item: DISTINCT alone leaves the order to the engine's plan.
+  return {" SELECT CF.Codigo_Classificacao Codigo_Classificacao, ",
           "        CF.codigo_ncm Classificacao_Fiscal ",
           "   FROM Talvo_Fis.Classificacao_Fiscal CF, TALVO_VEN.PRODUTO P, TALVO_MAT.ITEM_NOTA_SERVICO NS",
           "  WHERE CF.Id_Classificacao_Fiscal(+)       = P.Id_Classificacao_Fiscal ",
           "    AND P.Codigo_Produto(+)                 = NS.Codigo_Produto ",
-          "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA"};
+          "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA",
+          "  GROUP BY CF.Codigo_Classificacao, CF.codigo_ncm",
+          "  ORDER BY MIN(NS.SEQUENCIAL_ITEM_NOTA_SERVICO)"};
 }
 
 namespace {
