@@ -229,8 +229,10 @@ const QStringList Resumo = {"SELECT /*PRG#4492*/ DISTINCT T.CODIGO_NATUREZA_OPER
                             "           AND X.CODIGO_TIPO_IMPOSTO = 1 AND X.CODIGO_TIPO_TRIBUTACAO = 1) QUANTIDADE",
                             "  FROM TALVO_FIS.TRIBUTACAO_SAIDA T",
                             " WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida",
-                            "   AND T.CODIGO_TIPO_IMPOSTO = 1",
-                            "   AND T.CODIGO_TIPO_TRIBUTACAO = 1"};
+                            "   AND T.CODIGO_TIPO_IMPOSTO = 1", "   AND T.CODIGO_TIPO_TRIBUTACAO = 1",
+                            // The rows by rate, as the invoice's items were taxed: DISTINCT alone leaves
+                            // the order to the engine's plan.
+                            " ORDER BY T.ALIQUOTA"};
 
 const QStringList VerificaPauta = {"SELECT /*PRG#4492*/ I.preco", "  FROM TALVO_VEN.ITEM_PRECO I",
                                    " WHERE I.sequencial_produto = :Sequencial_Produto",
@@ -314,9 +316,8 @@ QStringList AtualizaNotaC() {
 // Series 1 and the number printed now: the editions that write every invoice they print.
 QStringList AtualizaNota() { return AtualizaEstado("SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota", {}); }
 
-// The ICMS-group observations of an invoice's items, "(group) observation".
-const QStringList ObservacoesDosGrupos = {
-    "SELECT DISTINCT '(' || P.SEQUENCIAL_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO",
+// The ICMS-group items behind the observations of an invoice's items.
+const QStringList OrigemObservacoesDosGrupos = {
     "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS IG,",
     "       TALVO_MAT.NOTA_SAIDA NS",
     " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
@@ -325,6 +326,18 @@ const QStringList ObservacoesDosGrupos = {
     "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
     "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
     "   AND IG.OBSERVACAO IS NOT NULL"};
+
+// The ICMS-group observations of an invoice's items, "(group) observation".
+const QStringList ObservacoesDosGrupos =
+    QStringList{"SELECT DISTINCT '(' || P.SEQUENCIAL_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO"} +
+    OrigemObservacoesDosGrupos;
+
+// The same, each with the keys that print it in the order of its first item, then of its rule's region
+// (ORDEM_ITEM, ORDEM_DESTINO): a list of them follows the items on every engine.
+const QStringList ObservacoesDosGruposEmOrdem =
+    QStringList{"SELECT '(' || P.SEQUENCIAL_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO,",
+                "       MIN(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO) ORDEM_ITEM, MIN(IG.DESTINO) ORDEM_DESTINO"} +
+    OrigemObservacoesDosGrupos + QStringList{" GROUP BY P.SEQUENCIAL_GRUPO_ICMS, IG.OBSERVACAO"};
 
 // Product rows in the order keyed, then one row per discount, then the ICMS-group observations.
 QStringList ItemNotaVirtonel() {
@@ -336,18 +349,21 @@ QStringList ItemNotaVirtonel() {
              "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.PESO_LIQUIDO,",
              "       I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) VALOR_UNITARIO,",
              "       ROUND(I.PESO_LIQUIDO * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,",
-             "       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, NULL OBSERVACAO",
+             "       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, NULL OBSERVACAO, 0 ORDEM_ITEM, 0 ORDEM_DESTINO",
              "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
              " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
              "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
              "UNION ALL",
-             "SELECT 2, 0, NULL, NULL, 'DESCONTO ' || D.TIPO, 0, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, NULL",
+             "SELECT 2, 0, NULL, NULL, 'DESCONTO ' || D.TIPO, 0, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, NULL, 0, "
+             "0",
              "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
              "UNION ALL",
-             "SELECT 3, 0, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, G.OBSERVACAO",
+             "SELECT 3, 0, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, G.OBSERVACAO,",
+             "       G.ORDEM_ITEM, G.ORDEM_DESTINO",
              "  FROM ("} +
-         ObservacoesDosGrupos + QStringList{") G", ") ORDER BY TIPO_LINHA, ID_ITEM_SAIDA_PRODUTO"};
+         ObservacoesDosGruposEmOrdem +
+         QStringList{") G", ") ORDER BY TIPO_LINHA, ID_ITEM_SAIDA_PRODUTO, ORDEM_ITEM, ORDEM_DESTINO"};
 }
 
 // Product rows by unit and code, then one row per discount, the ICMS-group observations and the
@@ -360,24 +376,26 @@ QStringList ItemPedido() {
              "       P.CLASSIFICACAO_FISCAL, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,",
              "       I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) "
              "VALOR_TOTAL_PRODUTO,",
-             "       I.ALIQUOTA_ICMS, NULL OBSERVACAO, P.OBSERVACAO OBSERVACAO_PRODUTO",
+             "       I.ALIQUOTA_ICMS, NULL OBSERVACAO, P.OBSERVACAO OBSERVACAO_PRODUTO, 0 ORDEM_ITEM, 0 ORDEM_DESTINO",
              "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P",
              " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
              "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
              "UNION ALL",
-             "SELECT 2, 0, NULL, 'DESCONTO ' || D.TIPO, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL",
+             "SELECT 2, 0, NULL, 'DESCONTO ' || D.TIPO, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, 0, 0",
              "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA",
              "UNION ALL",
-             "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, G.OBSERVACAO, NULL",
+             "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, G.OBSERVACAO, NULL, G.ORDEM_ITEM,",
+             "       G.ORDEM_DESTINO",
              "  FROM ("} +
-         ObservacoesDosGrupos +
+         ObservacoesDosGruposEmOrdem +
          QStringList{") G",
                      "UNION ALL",
-                     "SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NS.OBSERVACOES, NULL",
+                     "SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NS.OBSERVACOES, NULL, 0, 0",
                      "  FROM TALVO_MAT.NOTA_SAIDA NS",
                      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND NS.OBSERVACOES IS NOT NULL",
-                     ") ORDER BY TIPO_LINHA, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ID_ITEM_SAIDA_PRODUTO"};
+                     ") ORDER BY TIPO_LINHA, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ID_ITEM_SAIDA_PRODUTO, ORDEM_ITEM,",
+                     "  ORDEM_DESTINO"};
 }
 
 // The titles of the invoice's order that carry its number before their last two characters. Compared as

@@ -11,6 +11,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/TaxBlocks.h"
+#include "print/outgoing_invoice/NcmCodes.h"
 
 namespace talvo::saida {
 
@@ -81,26 +82,6 @@ int ImprimeItens(TNotaImpressa& nota) {
   nota.Linha = area.Linha - 1;
   return folhas;
 }
-
-const QStringList ListaNcm = {" SELECT %PRG% DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                              "        CF.CODIGO_NCM Classificacao_Fiscal ",
-                              "   FROM Talvo_Fis.Classificacao_Fiscal CF, ",
-                              "        TALVO_VEN.PRODUTO P, ",
-                              "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                              "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                              "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                              "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "};
-
-}  // namespace
-
-std::unique_ptr<db::TQuery> AbreNcm(const QString& programa, TNotaImpressa& nota) {
-  auto ncm = ConsultaPropria(Sql(programa, ListaNcm));
-  ncm->ParamByName("SEQ_NOTA").SetAsFloat(Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
-  ncm->Open();
-  return ncm;
-}
-
-namespace {
 
 void ImprimeLinhaNcm(TNotaImpressa& nota, db::TQuery& ncm) {
   QStringList codigos;
@@ -265,7 +246,7 @@ TNotaImpressa ImprimeNota(const TEdicaoBrantel& e, host::TF_Nota_Faturada& form,
   ImprimeTabela(e.Cabecalho, {cabecalho, nota});
   ImprimeTabela(e.Selo, {cabecalho, nota});
   const int folhas = ImprimeItens(nota);
-  auto ncm = AbreNcm(e.Programa, nota);
+  auto ncm = AbreNcm(e.Programa, Campo(nota.Cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
   ImprimeLinhaNcm(nota, *ncm);
   ImprimeObservacoesFiscais(nota);
   ImprimeCorpoDoPedido(nota);

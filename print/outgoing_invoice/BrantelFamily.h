@@ -65,8 +65,6 @@ struct TEdicaoBrantel : TEdicaoNotaSaida {
 int TipoFaturamento(const QString& especie, const QString& categoria);
 // The invoice's printer port; an unregistered billing type is refused (message and silent abort).
 void PortaDoTipoFaturamento(const QString& programa, host::TF_Nota_Faturada& form);
-// The invoice's fiscal classifications, "Codigo_Classificacao" and "Classificacao_Fiscal".
-std::unique_ptr<db::TQuery> AbreNcm(const QString& programa, TNotaImpressa& nota);
 // The company's invoice series; none is refused (message and silent abort).
 QString SerieDaEmpresa(const QString& programa, double empresa);
 // The series the company's numbering gives its invoices: its own when it controls the numbering, else "1".

@@ -7,6 +7,7 @@
 #include "print/common/Masks.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/TaxBlocks.h"
+#include "print/outgoing_invoice/NcmCodes.h"
 
 #include <map>
 #include <optional>
@@ -141,15 +142,7 @@ TCelula PautaFiscalFendris(int linha, int coluna) {
 
 TCelula LegendaNcmFendris(int linha, int coluna, int maximo, int porLinha) {
   return Bloco("ncm", linha, coluna, [maximo, porLinha](const TLinhaFonte& l, int linha, int coluna) {
-    auto ncm =
-        ConsultaPropria({" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                         "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM TALVO_Fis.Classificacao_Fiscal CF, ",
-                         "        TALVO_VEN.PRODUTO P, ", "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                         "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                         "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                         "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
-    ncm->ParamByName("SEQ_NOTA").SetAsFloat(Sequencial(l));
-    ncm->Open();
+    auto ncm = AbreNcm("7869", Sequencial(l));
     ImprimeLegendaNcm(*ncm, l.Documento.RD, linha, coluna, 16, maximo, porLinha);
   });
 }

@@ -7,6 +7,7 @@
 #include "print/common/TaxBlocks.h"
 #include "print/outgoing_invoice/BrantelFamily.h"
 #include "print/outgoing_invoice/FendrisFamily.h"
+#include "print/outgoing_invoice/NcmCodes.h"
 
 namespace talvo::saida {
 
@@ -62,7 +63,7 @@ int ImprimeItens(TNotaImpressa& nota) {
 
 void ImprimeNcm(TNotaImpressa& nota, int folhas) {
   const TNcmMarvosk& n = Edicao(nota).Ncm;
-  auto ncm = AbreNcm("6197", nota);
+  auto ncm = AbreNcm("6197", nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
   const int linha = (n.Linha ? n.Linha : nota.Linha) + (folhas > 1 ? 1 : 0);
   ImprimeLegendaNcm(*ncm, nota.RD, linha, n.Coluna, n.Passo, MaximoLegendaNcm, n.PorLinha, n.Estilo);
 }

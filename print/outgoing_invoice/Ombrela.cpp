@@ -20,6 +20,7 @@
 #include "print/common/TaxBlocks.h"
 #include "print/outgoing_invoice/FormSources.h"
 #include "print/outgoing_invoice/Frame.h"
+#include "print/outgoing_invoice/NcmCodes.h"
 #include "print/plants/ContinuedForm.h"
 #include "print/plants/Ombrela.h"
 
@@ -290,15 +291,7 @@ void Exportacao(const TLinhaFonte& l) {
 
 // The NCM codes of the items, four to a line on two lines; the ninth on are left out.
 void ListaNcm(const TLinhaFonte& l, int linha) {
-  auto codigos =
-      ConsultaPropria({" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                       "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Talvo_Fis.Classificacao_Fiscal CF, ",
-                       "        TALVO_VEN.PRODUTO P, ", "        TALVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                       "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                       "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                       "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
-  codigos->ParamByName("SEQ_NOTA").SetAsFloat(Numero(l.Registro, "SEQUENCIAL_NOTA_SAIDA"));
-  codigos->Open();
+  auto codigos = AbreNcm("7592", Numero(l.Registro, "SEQUENCIAL_NOTA_SAIDA"));
   static constexpr int Colunas[] = {1, 18, 34, 50};
   int n = 0;
   for (; !codigos->Eof() && n < MaximoLegendaNcm; codigos->Next(), ++n)

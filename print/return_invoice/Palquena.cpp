@@ -119,6 +119,7 @@ QStringList OrigemItens(bool comLinha) {
 // select: a server refuses a UNION of a text column with a number.
 QStringList ConsultaItensPalquena() {
   QStringList sql = {
+      "SELECT * FROM ( ",
       "SELECT DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, ",
       "       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, ",
       "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, ",
@@ -136,16 +137,23 @@ QStringList ConsultaItensPalquena() {
       "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ",
       "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, ",
       "       NOTA_SAIDA.NOTA_SAIDA, ",
-      "       NULL OBSERVACAO "};
+      "       NULL OBSERVACAO, ",
+      "       1 PARTE, DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ORDEM_ITEM, ",
+      "       ITEM_SAIDA_PRODUTO.SEQUENCIAL_ITEM_SAIDA_PRODUTO ORDEM_SAIDA "};
   sql << OrigemItens(true);
   sql << "UNION ALL ";
-  sql << "SELECT DISTINCT 0, 0, 0, NULL, NULL, NULL, 0, NULL, '0', NULL, 0, 0, ITEM_GRUPO_ICMS.OBSERVACAO ";
+  sql << "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, '0', NULL, 0, 0, ITEM_GRUPO_ICMS.OBSERVACAO, ";
+  sql << "       2, MIN(DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM), 0 ";
   sql << OrigemItens(false);
   sql << "   AND ITEM_GRUPO_ICMS.OBSERVACAO                       IS NOT NULL ";
+  sql << " GROUP BY ITEM_GRUPO_ICMS.OBSERVACAO ";
   sql << "UNION ALL ";
   sql << "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, '0', NULL, 0, 0, ";
-  sql << "       :REFERENCIAS OBSERVACAO ";
+  sql << "       :REFERENCIAS OBSERVACAO, 3, 0, 0 ";
   sql << "  FROM DUAL ";
+  // The rows in the order of the returned items and of the invoice's items they came from, each
+  // observation after the first returned item that has it: the same on every engine.
+  sql << ") ORDER BY PARTE, ORDEM_ITEM, ORDEM_SAIDA ";
   return sql;
 }
 

@@ -369,11 +369,14 @@ void DadosAdicionais(const TLinhaFonte& l, int linha, int coluna) {
   QString texto;
   {
     auto icms =
-        ConsultaPropria({"SELECT DISTINCT ig.observacao observacao",
+        ConsultaPropria({"SELECT ig.observacao observacao",
                          "  FROM talvo_ven.item_grupo_icms ig, talvo_mat.item_nota_servico i, talvo_mat.nota_saida n",
                          " WHERE n.sequencial_categoria_pedido = ig.sequencial_categoria_pedido",
                          "   AND n.sequencial_nota_saida       = i.sequencial_nota_saida",
-                         "   AND n.sequencial_nota_saida       = :p_sequencial_nota_saida"});
+                         "   AND n.sequencial_nota_saida       = :p_sequencial_nota_saida",
+                         // Each once, by the region and then the group of its first rule: DISTINCT alone
+                         // leaves the order to the engine's plan.
+                         " GROUP BY ig.observacao", " ORDER BY MIN(ig.destino), MIN(ig.sequencial_grupo_icms)"});
     icms->ParamByName("p_sequencial_nota_saida")
         .SetAsFloat(nota.Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     icms->Open();

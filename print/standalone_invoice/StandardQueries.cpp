@@ -198,8 +198,10 @@ QStringList Faturas() {
 }
 
 QStringList ObservacaoICMS() {
+  // Each observation once, in the order of its first item: DISTINCT alone leaves the order to the engine's
+  // plan. The first two lines and the last are the statement's frame, the rest its tables and conditions.
   return {" SELECT V.OBSERVACAO FROM ( ",
-          " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO ",
+          " SELECT ITEM_GRUPO_ICMS.OBSERVACAO OBSERVACAO, MIN(ITEM_NOTA_SERVICO.SEQUENCIAL_ITEM_NOTA_SERVICO) ORDEM ",
           "   FROM TALVO_VEN.ITEM_GRUPO_ICMS, TALVO_VEN.GRUPO_ICMS, TALVO_MAT.ESTADO, TALVO_MAT.NOTA_SAIDA,",
           "        TALVO_MAT.ITEM_NOTA_SERVICO, TALVO_FIN.CLIENTE, TALVO_VEN.PRODUTO",
           "  WHERE ESTADO.UF = CLIENTE.UF",
@@ -213,7 +215,7 @@ QStringList ObservacaoICMS() {
           "    AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF",
           "    AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA  = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA",
           "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
-          " ) V"};
+          " GROUP BY ITEM_GRUPO_ICMS.OBSERVACAO ) V ORDER BY V.ORDEM"};
 }
 
 QStringList ResumoICMS() {
@@ -226,12 +228,15 @@ QStringList ResumoICMS() {
 }
 
 QStringList Classificacao() {
-  return {" SELECT DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+  // Each pair once, in the order of its first item: DISTINCT alone leaves the order to the engine's plan.
+  return {" SELECT CF.Codigo_Classificacao Codigo_Classificacao, ",
           "        CF.codigo_ncm Classificacao_Fiscal ",
           "   FROM Talvo_Fis.Classificacao_Fiscal CF, TALVO_VEN.PRODUTO P, TALVO_MAT.ITEM_NOTA_SERVICO NS",
           "  WHERE CF.Id_Classificacao_Fiscal(+)       = P.Id_Classificacao_Fiscal ",
           "    AND P.Codigo_Produto(+)                 = NS.Codigo_Produto ",
-          "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA"};
+          "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA",
+          "  GROUP BY CF.Codigo_Classificacao, CF.codigo_ncm",
+          "  ORDER BY MIN(NS.SEQUENCIAL_ITEM_NOTA_SERVICO)"};
 }
 
 namespace {
