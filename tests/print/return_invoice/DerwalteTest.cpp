@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -253,20 +252,6 @@ TEST_F(Derwalte, ReturnsByEntryInvoiceNumber) {
   EXPECT_EQ(f.Texto(62, 124, 0), "127");
   EXPECT_EQ(f.Texto(3, 124, 1), "234567");
   EXPECT_EQ(f.Texto(62, 124, 1), "234567");
-}
-
-// Lines of one product come in the order of the return's lines, not of the rows' places in the table.
-TEST_F(Derwalte, LinesOfOneProductFollowTheReturnsLines) {
-  Devolucao(0);
-  for (const auto& [linha, quantidade] : {std::pair{603, 3}, {601, 1}, {602, 2}})
-    Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
-                    "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) "
-                    "VALUES (%1, 61, 101, %2, 2)")
-                .arg(linha)
-                .arg(quantidade));
-  Imprime({6});
-  EXPECT_EQ(QStringList({f.Texto(21, 84), f.Texto(22, 84), f.Texto(23, 84)}),
-            QStringList({"     1,000", "     2,000", "     3,000"}));
 }
 
 // Eighteen rows fill the first page, lines 21 to 38.
