@@ -48,7 +48,11 @@ QStringList Itens() {
           "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO") +
           1,
       "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO.ID_CLASSIFICACAO_FISCAL ");
-  return sql << origem << " ORDER BY PRODUTO.CODIGO_PRODUTO";
+  // A product returned on several lines, or sold on several lines of its invoice, gives rows of one code: they
+  // come in the order of the return's lines and then of the invoice's, whatever the database's plan.
+  return sql << origem
+             << " ORDER BY PRODUTO.CODIGO_PRODUTO, DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM,"
+                " ITEM_SAIDA_PRODUTO.SEQUENCIAL_ITEM_SAIDA_PRODUTO";
 }
 
 // The volumes of the outgoing invoices the return refers to; empty when there is none.

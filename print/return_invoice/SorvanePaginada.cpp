@@ -20,12 +20,13 @@ constexpr int LarguraObservacoes = 141;
 const TTransporte& Transporte = sorvane_continuo::Transporte();
 
 // The frame's rows with the count of them on each, ordered by description: the discount rows among the
-// products.
+// products. The lines of one product on one invoice come in the order of the return's lines, whatever the
+// database's plan.
 QStringList ItensComTotal() {
   QStringList frame = ConsultaItens();
   frame.removeLast();  // its ORDER BY
   return QStringList{"SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM("} + frame +
-         QStringList{") I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA"};
+         QStringList{") I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"};
 }
 
 QString Observacoes(db::TQuery& cabecalho) {

@@ -6,6 +6,7 @@
 #include "print/return_invoice/Sorvane.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -122,6 +123,20 @@ TEST_F(PardelPaginas, TwentyFourRowsFillOnePage) {
                     "WHERE ID_DEVOLUCAO_CLIENTE = 6")
                 .toString(),
             "I/127");
+}
+
+// Lines of one product come in the order of the return's lines, not of the rows' places in the table.
+TEST_F(PardelPaginas, LinesOfOneProductFollowTheReturnsLines) {
+  Devolucao(0);
+  for (const auto& [linha, quantidade] : {std::pair{603, 3}, {601, 1}, {602, 2}})
+    Executa(QString("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+                    "ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+                    "VALUES (%1, 61, 101, %2, %2, 2)")
+                .arg(linha)
+                .arg(quantidade));
+  Imprime();
+  EXPECT_EQ(QStringList({f.Texto(28, 53), f.Texto(29, 53), f.Texto(30, 53)}),
+            QStringList({"     001", "     002", "     003"}));
 }
 
 // The 25th row finds the page full: the 24 rows' total goes out on line 52 and comes in on line 28 of
