@@ -17,8 +17,9 @@ namespace {
 const QString SimboloMoeda = QStringLiteral("R$ ");
 
 // A slip's number and printed state, once the slips have gone out; the cycle writes the report's slips in
-// one transaction.
-void NumeraTitulo(double numero, double sequencialTitulo) {
+// one transaction, which the first of them opens with the billing types' lock.
+void NumeraTitulo(double numero, double sequencialTitulo, bool primeiro) {
+  if (primeiro) TravaEspeciesCobranca();
   auto q = ConsultaPropria({"update TALVO_FIN.TITULO_RECEBER",
                             "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
                             "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
@@ -95,7 +96,7 @@ void ImprimeBoletos(const TLayoutBoleto& layout, db::TQuery& titulos, rdprint::T
                    .Grava =
                        [&] {
                          return [&primeiro, i = chaves.size() - 1, titulo = sequencial()] {
-                           NumeraTitulo(primeiro + double(i), titulo);
+                           NumeraTitulo(primeiro + double(i), titulo, i == 0);
                          };
                        },
                    .Proximo =

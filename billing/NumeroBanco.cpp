@@ -67,13 +67,17 @@ void ElevaUltimo(const TCarteira& carteira, double numero) {
 
 }  // namespace
 
+void TravaEspeciesCobranca() {
+  ConsultaPropria({"Begin ", "lock table talvo_fin.especie_cobranca in exclusive mode; ", "End; "})->ExecSQL();
+}
+
 double VinculaNumerosDoBanco(const std::vector<double>& titulos, double primeiro) {
   if (titulos.empty()) return primeiro;
   db::TDatabase& base = BaseCompartilhada();
   base.StartTransaction();
   QString recusa;
   try {
-    ConsultaPropria({"Begin ", "lock table talvo_fin.especie_cobranca in exclusive mode; ", "End; "})->ExecSQL();
+    TravaEspeciesCobranca();
     const TCarteira carteira = CarteiraDoTitulo(titulos.front());
     primeiro = std::max(primeiro, carteira.Ultimo + 1);
     for (std::size_t i = 0; i < titulos.size() && recusa.isEmpty(); ++i) {

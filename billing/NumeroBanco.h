@@ -14,4 +14,9 @@ namespace talvo::boleto {
 // The first number of the run, bound to `titulos` (keys, in the order of the slips) from it on.
 double VinculaNumerosDoBanco(const std::vector<double>& titulos, double primeiro);
 
+// The exclusive lock of the billing types, in the transaction open, until it ends. Every transaction that
+// writes slips' titles takes it before its first title: the caller's dataset gives the titles in an order
+// of its own, and two runs at once that wrote them in two orders would deadlock on the server.
+void TravaEspeciesCobranca();
+
 }  // namespace talvo::boleto

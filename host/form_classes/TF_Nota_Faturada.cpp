@@ -95,13 +95,14 @@ const char* const SuframaValido =
 // The rows of an invoice as its forms number them (TIPO): 1 the products, 2 the promotional and granted
 // discounts, 3 the seal of its load, 4 to 6 its body observation in slices of 130, 7 the company's
 // delivery-place note and 8, 9 the order's delivery place, 10 and 11 the SUFRAMA discount and code; with
-// `grupos`, 12 the ICMS groups' observations. Products first by code, then the rest by kind.
+// `grupos`, 12 the ICMS groups' observations. Products first by code (the lines of one product in the
+// invoice's order: a tie would leave it to the engine's plan), then the rest by kind.
 QStringList ItemNotaPorTipo(bool grupos) {
   const QString vazia = QStringLiteral(
       "NULL CODIGO_PRODUTO, %1 DESCRICAO, NULL CODIGO_NATUREZA_OPERACAO, NULL CODIGO_CLASSIFICACAO,"
       " NULL CODIGO_SITUACAO_TRIBUTARIA, NULL CODIGO_UNIDADE_MEDIDA, NULL QUANTIDADE, NULL PESO_LIQUIDO,"
       " NULL VALOR_UNITARIO, %2 TOTAL_ITEM, NULL ALIQUOTA_ICMS, %3 DESCONTO_SUFRAMA, %4 OBSERVACAO_CORPO,"
-      " NULL TIPO_FRETE");
+      " NULL TIPO_FRETE, NULL ORDEM_ITEM");
   const auto linha = [&](int tipo, const QString& descricao, const QString& total, const QString& desconto,
                          const QString& observacao) {
     return QStringLiteral("SELECT %1 TIPO, ").arg(tipo) + vazia.arg(descricao, total, desconto, observacao);
@@ -126,7 +127,8 @@ QStringList ItemNotaPorTipo(bool grupos) {
       "       (SELECT CF.CODIGO_CLASSIFICACAO FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF",
       "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,",
       "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO,",
-      "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, NS.TIPO_FRETE",
+      "       I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO, NS.TIPO_FRETE,",
+      "       I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ORDEM_ITEM",
       "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA NS",
       " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
       "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
@@ -171,7 +173,7 @@ QStringList ItemNotaPorTipo(bool grupos) {
         << "   AND E.UF = C.UF"
         << "   AND IG.DESTINO = E.CODIGO_REGIAO_UF"
         << "   AND RTRIM(IG.OBSERVACAO) IS NOT NULL";
-  sql << ") ORDER BY DECODE(CODIGO_PRODUTO, NULL, 1, 0), CODIGO_PRODUTO, TIPO";
+  sql << ") ORDER BY DECODE(CODIGO_PRODUTO, NULL, 1, 0), CODIGO_PRODUTO, TIPO, ORDEM_ITEM";
   return sql;
 }
 

@@ -62,7 +62,8 @@ TTextoSql CabecalhoDerwalt() {
   return sql;
 }
 
-// The items of every kind by product code, then the observations of the invoice's ICMS groups.
+// The items of every kind by product code (the lines of one product in the invoice's order), then the
+// observations of the invoice's ICMS groups.
 QStringList ItensDerwalt() {
   QStringList observacoes = ObservacaoICMS();
   // The canonical observation statement's tables and conditions, under the item columns.
@@ -95,7 +96,7 @@ QStringList ItensDerwalt() {
              "        NULL NOME_PRODUTO, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI, 0 VALOR_TOTAL_PRODUTO,",
              "        NULL CODIGO_CLASSIFICACAO,",
              "        NULL CODIGO_PRODUTO"} +
-         observacoes + QStringList{"   ) V ", " ORDER BY V.CODIGO_PRODUTO "};
+         observacoes + QStringList{"   ) V ", " ORDER BY V.CODIGO_PRODUTO, V.ID_ITEM_SAIDA_PRODUTO "};
 }
 
 // The titles by due date; the date printed as the database writes it.

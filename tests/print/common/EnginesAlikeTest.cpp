@@ -103,17 +103,9 @@ class EnginesAlike : public ::testing::TestWithParam<Demo> {
   QTemporaryDir pasta;
 };
 
-// Rows whose lines of one product tie on the item query's sort keys: the server lists them in another order.
-// Not mended yet (the README says so); shown as skipped, so that they are not taken for rows that pass.
-const char* const AindaDiferem[] = {"ex_impressao_nota_saida_trumbelo --keys 1007",
-                                    "ex_impressao_nota_saida_marvosk --keys 1007"};
-
 TEST_P(EnginesAlike, PrintsTheSameAndWritesBackTheSame) {
   ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
   const Demo& d = GetParam();
-  const QString linha = QString::fromLatin1(d.exportacao) + u' ' + QString::fromLatin1(d.argumentos);
-  for (const char* diferente : AindaDiferem)
-    if (linha == QLatin1String(diferente)) GTEST_SKIP() << "items of one product tie on their order: " << diferente;
   // Both prints at once: each on its own database.
   QVector<QProcess*> impressoes;
   for (int banco = 0; banco < 2; ++banco)

@@ -118,10 +118,6 @@ class FamiliesOnServer : public HostsOnServer, public ::testing::WithParamInterf
 
 TEST_P(FamiliesOnServer, EightHostsPrintDocumentsOfTheirOwnAndTheSameDocumentsAtOnce) {
   const Familia& f = GetParam();
-  // Runs of slips at once on the server can meet in a deadlock on the titles' bank numbers (seen on a loaded
-  // machine): an open fault, shown as skipped until the slips' transactions take their locks in one order.
-  if (QLatin1String(f.nome) == QLatin1String("bancodobrasil"))
-    GTEST_SKIP() << "runs of slips at once can deadlock on the titles' bank numbers";
   const auto todas = [&](const QList<QList<Saida>>& rodadas) {
     for (const auto& saidas : rodadas)
       for (const Saida& s : saidas) EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
