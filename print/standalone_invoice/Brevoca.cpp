@@ -435,7 +435,6 @@ TEdicaoNotaAvulsa Brevoca() {
   c = ComTabela(c, "TALVO_FIN.ESPECIE_COBRANCA EC");
   c = ComCondicao(c, "CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+)    = NOTA_SAIDA.SEQUENCIAL_CONDICAO_PAGAMENTO");
   c = ComCondicao(c, "EC.ID_ESPECIE_COBRANCA (+)             = NOTA_SAIDA.ID_ESPECIE_COBRANCA");
-  c.Ordem.clear();
   e.InscricaoFormatada = true;
   e.Topo = Cabecalho;
   e.Corpo = Corpo;

@@ -61,10 +61,12 @@ const TFormaCombinada Forma{
     .RiscosServicos = {},
 };
 
-// The goods, then one row of nothing but the observation for each distinct ICMS-group observation of
-// the invoice; no order, as the database returns them.
+// The goods in the invoice's order, then one row of nothing but the observation for each distinct ICMS-group
+// observation of the invoice. The union is ordered as a whole: without it the order of its rows is the
+// engine's plan's, which put the goods the other way round on the server.
 QStringList ItensComObservacoes() {
   TTextoSql produtos = ComColuna(ItensProduto(), {"OBSERVACOES_CORPO", "NULL"});
+  produtos = ComColuna(produtos, {"ORDEM_ITEM", "NS.SEQUENCIAL_ITEM_NOTA_SERVICO"});
   produtos.Ordem.clear();
   QStringList vazias;
   for (const TColunaSql& c : produtos.Colunas) {
@@ -78,6 +80,7 @@ QStringList ItensComObservacoes() {
   const QStringList observacoes = ObservacaoICMS();
   for (qsizetype i = 2; i + 1 < observacoes.size(); ++i)
     sql << QString(observacoes[i]).replace(":sequencial_nota", ":seq_nota");
+  sql << " ORDER BY ORDEM_ITEM, OBSERVACOES_CORPO";
   return sql;
 }
 

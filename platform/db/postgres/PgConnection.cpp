@@ -154,7 +154,7 @@ void PgConnection::Prepare() {
     }
   }
   SetLockTimeout(lockTimeout_);
-  postgres::BeforeStatement();
+  postgres::BeforeStatement(conn_, postgres::kPrivateTables);
   Result tables(PQexec(conn_, postgres::kPrivateTables));
   if (!Succeeded(tables.get())) Fail(tables.release(), QStringLiteral("the session's private tables"));
   InstallRuntime();
@@ -162,7 +162,7 @@ void PgConnection::Prepare() {
 
 int PgConnection::RuntimeVersion() {
   const QByteArray query = dialect::PostgresRuntimeVersionQuery().toUtf8();
-  postgres::BeforeStatement();
+  postgres::BeforeStatement(conn_, query.constData());
   Result r(PQexec(conn_, query.constData()));
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) Fail(r.release(), QStringLiteral("the dialect's runtime version"));
   return QByteArray(PQgetvalue(r.get(), 0, 0)).toInt();
@@ -178,7 +178,7 @@ void PgConnection::InstallRuntime() {
     if (RuntimeVersion() != dialect::PostgresRuntimeVersion()) {
       // One text of several statements: the server runs it as one transaction, installed whole or not at all.
       const QByteArray script = dialect::PostgresRuntimeSql().toUtf8();
-      postgres::BeforeStatement();
+      postgres::BeforeStatement(conn_, script.constData());
       Result r(PQexec(conn_, script.constData()));
       if (!Succeeded(r.get())) Fail(r.release(), QStringLiteral("the dialect's runtime (install script)"));
     }
@@ -220,7 +220,7 @@ void PgConnection::ApplyPending() {
 
 void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters) {
   const Parameters values(parameters);
-  postgres::BeforeStatement();
+  postgres::BeforeStatement(conn_, sql);
   Result r(PQexecParams(conn_, sql, values.Count(), nullptr, values.Values(), nullptr, nullptr, 0));
   if (!Succeeded(r.get())) Fail(r.release(), QString::fromUtf8(sql));
 }
@@ -310,7 +310,7 @@ QHash<QString, QString> PgConnection::Columns(const QString& schema, const QStri
   if (lost_) return {};
   const QByteArray text = name.toUtf8();
   const char* values[] = {text.constData()};
-  postgres::BeforeStatement();
+  postgres::BeforeStatement(conn_, "SELECT a.attname");
   const Result r(PQexecParams(conn_,
                               "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
                               "WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 AND NOT a.attisdropped",
@@ -400,7 +400,7 @@ void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, con
   const QByteArray name = Statement(text.sql, int(text.params.size()), source);
   const Parameters parameters(text.params, bind);
   std::vector<postgres::ColumnKind> kinds;
-  postgres::BeforeStatement();
+  postgres::BeforeStatement(conn_, text.sql);
   if (set && set->ForwardOnly()) {
     // Read a row at a time into the set's blocks: the statement still ends here, its rows beyond a block kept
     // out of memory.

@@ -1,7 +1,10 @@
 // A print of the reference host on a server database, killed just before one of the statements it sends to
-// the server, once for every statement the print sends, each time on a fresh copy of the same database: the
-// server rolls back what the killed client left open, every invariant of the documents holds, and the same
-// print run again to its end leaves what an uninterrupted print leaves.
+// the server, each time on a fresh copy of the same database: the server rolls back what the killed client
+// left open, every invariant of the documents holds, and the same print run again to its end leaves what an
+// uninterrupted print leaves. What a kill leaves on the server is what the print committed before it, so the
+// print is killed before each statement where that can differ from the kill before the statement before:
+// its first, each COMMIT (a transaction open, its locks held) and each statement after a COMMIT or after a
+// write sent outside a transaction. A kill between two of these leaves what the one before it leaves.
 #include "platform/db/postgres/PgConnection.h"
 #include "standin/server/ServerSession.h"
 #include "tests/print/common/DemoHost.h"
@@ -48,6 +51,30 @@ QString Servidor() {
 
 const db::Binder Nenhum = [](const QString&) { return QVariant(); };
 
+// The statements to be killed before, numbered from 1, of the whole print's statements as the counter
+// logged them ("1 TEXT" inside a transaction, "0 TEXT" outside). Outside a transaction, a read, a
+// transaction's start and a write of the session's private tables change nothing that outlives the client.
+QList<int> PontosDeMorte(const QStringList& enviados) {
+  static const QRegularExpression semEfeito(
+      QStringLiteral("^(SELECT|BEGIN|ROLLBACK|(INSERT INTO|DELETE FROM|UPDATE) pg_temp\\.|CREATE TEMP)"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression commit(QStringLiteral("^COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
+  QList<int> pontos{1};
+  const auto antes = [&](int n) {
+    if (n <= enviados.size() && pontos.last() != n) pontos << n;
+  };
+  for (int n = 1; n <= enviados.size(); ++n) {
+    const QString texto = enviados[n - 1].mid(2);
+    if (commit.match(texto).hasMatch()) {
+      antes(n);
+      antes(n + 1);
+    } else if (enviados[n - 1].startsWith(u'0') && !semEfeito.match(texto).hasMatch()) {
+      antes(n + 1);
+    }
+  }
+  return pontos;
+}
+
 class KilledAtEachStatement : public ::testing::TestWithParam<Impressao> {
  protected:
   KilledAtEachStatement() : admin(Servidor()) {
@@ -81,8 +108,9 @@ class KilledAtEachStatement : public ::testing::TestWithParam<Impressao> {
   // The print on the database of `rodada`: killed before its statement `mata` (0: never), counting its
   // statements into `contagem` when one is named.
   QProcess* Inicia(int rodada, int mata, const QString& contagem = {}) {
-    const QProcessEnvironment ambiente = AmbienteDaMorte(
-        pasta.path(), TALVO_KILL_AT_STATEMENT, "TALVO_KILL_AT_STATEMENT", "TALVO_STATEMENT_COUNT", mata, contagem);
+    QProcessEnvironment ambiente = AmbienteDaMorte(pasta.path(), TALVO_KILL_AT_STATEMENT, "TALVO_KILL_AT_STATEMENT",
+                                                   "TALVO_STATEMENT_COUNT", mata, contagem);
+    if (!contagem.isEmpty()) ambiente.insert("TALVO_STATEMENT_LOG", contagem + ".log");
     auto* processo = new QProcess;
     processo->setProcessEnvironment(ambiente);
     processo->start(TALVO_BINARY_DIR "/host/talvoprint",
@@ -138,31 +166,47 @@ TEST_P(KilledAtEachStatement, LeavesEveryTransactionWholeOrUndoneAndTheRerunRest
     return antes;
   }()) << "the print writes back nothing";
 
-  for (int primeira = 1; primeira <= enviados; primeira += Simultaneas) {
-    const int ultima = std::min(enviados, primeira + Simultaneas - 1);
+  const QStringList registro = QString::fromUtf8(LeArquivo(contagem + ".log")).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(registro.size(), enviados);
+  const QList<int> pontos = PontosDeMorte(registro);
+  for (qsizetype primeira = 0; primeira < pontos.size(); primeira += Simultaneas) {
+    const QList<int> lote = pontos.mid(primeira, Simultaneas);
     QVector<QProcess*> mortas;
-    for (int n = primeira; n <= ultima; ++n) {
+    for (int n : lote) {
       Copia(n);
       mortas << Inicia(n, n);
     }
-    for (int n = primeira; n <= ultima; ++n) {
-      QProcess* morta = mortas[n - primeira];
-      morta->waitForFinished(120000);
-      EXPECT_EQ(morta->exitStatus(), QProcess::CrashExit) << "not killed at statement " << n << " of " << enviados;
-      delete morta;
+    for (qsizetype i = 0; i < lote.size(); ++i) {
+      const int n = lote[i];
+      mortas[i]->waitForFinished(120000);
+      EXPECT_EQ(mortas[i]->exitStatus(), QProcess::CrashExit) << "not killed at statement " << n << " of " << enviados;
+      delete mortas[i];
       EXPECT_EQ(Falhas(n).join("; ").toStdString(), "") << "killed before statement " << n << " of " << enviados;
     }
     QVector<QProcess*> refeitas;
-    for (int n = primeira; n <= ultima; ++n) refeitas << Inicia(n, 0);
-    for (int n = primeira; n <= ultima; ++n) {
-      const Saida refeita = Termina(refeitas[n - primeira]);
+    for (int n : lote) refeitas << Inicia(n, 0);
+    for (qsizetype i = 0; i < lote.size(); ++i) {
+      const int n = lote[i];
+      const Saida refeita = Termina(refeitas[i]);
       EXPECT_EQ(refeita.codigo, 0) << "run again after a kill at statement " << n << ": " << refeita.err.toStdString();
       EXPECT_EQ(Falhas(n).join("; ").toStdString(), "") << "run again after a kill before statement " << n;
       EXPECT_EQ(Estado(n).toStdString(), esperado.toStdString()) << "run again after a kill before statement " << n;
       Apaga(n);
     }
   }
-  std::cout << GetParam().nome << ": killed at each of " << enviados << " statements\n";
+  std::cout << GetParam().nome << ": killed at " << pontos.size() << " of its " << enviados << " statements\n";
+}
+
+// Where a print's statements can leave what the server holds changed.
+TEST(KillPoints, TheFirstStatementEachCommitAndWhatFollowsACommitOrAWriteOutsideATransaction) {
+  EXPECT_EQ(PontosDeMorte({"0 CREATE TEMP TABLE DUAL (DUMMY varchar(1)); INSERT INTO", "0 SELECT 1",
+                           "0 INSERT INTO pg_temp.CLAUSULA_IN(CHAVE) VALUES ($1)", "0 BEGIN ISOLATION LEVEL READ",
+                           "1 LOCK TABLE TALVO_MAT.NOTA_SAIDA", "1 UPDATE TALVO_MAT.NOTA_SAIDA SET", "1 COMMIT",
+                           "0 SELECT 1", "0 SELECT 2", "0 UPDATE TALVO_FIN.TITULO_RECEBER SET", "0 SELECT 3",
+                           "0 BEGIN ISOLATION LEVEL READ", "1 INSERT INTO TALVO_MAT.NOTA_SAIDA", "1 COMMIT"}),
+            (QList<int>{1, 7, 8, 11, 14}));
+  EXPECT_EQ(PontosDeMorte({"0 SELECT 1", "0 SELECT 2"}), QList<int>{1});
+  EXPECT_EQ(PontosDeMorte({"0 BEGIN", "1 COMMIT", "0 BEGIN", "1 COMMIT"}), (QList<int>{1, 2, 3, 4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, KilledAtEachStatement, ::testing::ValuesIn(Impressoes),
