@@ -65,8 +65,9 @@ const TFormaCombinada Forma{
 // observation of the invoice. The union is ordered as a whole: without it the order of its rows is the
 // engine's plan's, which put the goods the other way round on the server.
 QStringList ItensComObservacoes() {
-  TTextoSql produtos = ComColuna(ItensProduto(), {"OBSERVACOES_CORPO", "NULL"});
-  produtos = ComColuna(produtos, {"ORDEM_ITEM", "NS.SEQUENCIAL_ITEM_NOTA_SERVICO"});
+  // The observation last: the rows of the observations give it after their empty columns.
+  TTextoSql produtos = ComColuna(ItensProduto(), {"ORDEM_ITEM", "NS.SEQUENCIAL_ITEM_NOTA_SERVICO"});
+  produtos = ComColuna(produtos, {"OBSERVACOES_CORPO", "NULL"});
   produtos.Ordem.clear();
   QStringList vazias;
   for (const TColunaSql& c : produtos.Colunas) {

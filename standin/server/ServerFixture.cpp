@@ -39,8 +39,8 @@ bool Exists(ServerSession& server, const QString& database) {
 
 // Makes a template once: under a lock that the test programs running at once share, built under a name
 // of its own and renamed when whole, so that a program killed while building leaves no half template.
-void EnsureTemplate(ServerSession& server, const QString& conninfo, const QString& name,
-                    const ServerFixture::Fill& fill) {
+void EnsureTemplateOn(ServerSession& server, const QString& conninfo, const QString& name,
+                      const ServerFixture::Fill& fill) {
   const QString lock = QStringLiteral("hashtext('talvo template ' || $1)");
   server.Value(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock), {name});
   try {
@@ -69,18 +69,20 @@ void FillStandin(const QString& conninfo) {
 ServerFixture::ServerFixture(const QString& conninfoFile, Content content) : server_(ReadConninfo(conninfoFile)) {
   if (content == Content::Standin) {
     ServerSession server(server_);
-    EnsureTemplate(server, server_, TemplateName(), FillStandin);
+    EnsureTemplateOn(server, server_, TemplateName(), FillStandin);
   }
   CopyOf(content == Content::Standin ? TemplateName() : QStringLiteral("template0"), content == Content::Standin);
 }
 
 ServerFixture::ServerFixture(const QString& conninfoFile, const QString& templateName, const Fill& fill)
     : server_(ReadConninfo(conninfoFile)) {
-  {
-    ServerSession server(server_);
-    EnsureTemplate(server, server_, templateName, fill);
-  }
+  EnsureTemplate(server_, templateName, fill);
   CopyOf(templateName, true);
+}
+
+void EnsureTemplate(const QString& conninfo, const QString& name, const ServerFixture::Fill& fill) {
+  ServerSession server(conninfo);
+  EnsureTemplateOn(server, conninfo, name, fill);
 }
 
 void ServerFixture::CopyOf(const QString& source, bool standin) {

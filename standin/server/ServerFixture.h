@@ -49,4 +49,8 @@ class ServerFixture {
   void CopyOf(const QString& source, bool standin);
 };
 
+// Makes the template `name` on the server at `conninfo` unless it is there, by `fill`: once, under a lock
+// that the test programs running at once share, built under a name of its own and renamed when whole.
+void EnsureTemplate(const QString& conninfo, const QString& name, const ServerFixture::Fill& fill);
+
 }  // namespace standin

@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/db/Connection.h"
+#include "standin/DbFixture.h"
 #include "standin/server/ServerFixture.h"
 #include "tests/Engines.h"
 
@@ -87,16 +89,24 @@ inline QString CopiaDemo(const QString& banco) {
   return QString();
 }
 
-// The demo loaded on the server once for each build of the host, as its demo-db loads it, in a template
-// that every test's own database is copied from.
-inline std::unique_ptr<standin::ServerFixture> ModeloDoDemoNoServidor(const QString& servidor) {
+// The server's template of the demo, as the host's demo-db loads it, made once for each build of the host.
+inline QString NomeDoModeloDoDemo() {
   const QFileInfo host(TALVO_BINARY_DIR "/host/talvoprint");
-  const QString modelo =
-      QStringLiteral("talvo_demo_%1_%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
-  return std::make_unique<standin::ServerFixture>(servidor, modelo, [](const QString& banco) {
-    const Saida demo = Executa({"demo-db", banco});
-    if (demo.codigo != 0) throw std::runtime_error("demo-db on the server: " + demo.err.toStdString());
-  });
+  return QStringLiteral("talvo_demo_%1_%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
+}
+inline void CarregaDemo(const QString& banco) {
+  const Saida demo = Executa({"demo-db", banco});
+  if (demo.codigo != 0) throw std::runtime_error("demo-db on the server: " + demo.err.toStdString());
+}
+// The template's name, made first on the server at `conninfo` when it is not there.
+inline QString ModeloDoDemo(const QString& conninfo) {
+  standin::EnsureTemplate(conninfo, NomeDoModeloDoDemo(), CarregaDemo);
+  return NomeDoModeloDoDemo();
+}
+// A database of the test's own copied from the template, on the server whose conninfo is in the file
+// `servidor`; dropped with the fixture.
+inline std::unique_ptr<standin::ServerFixture> ModeloDoDemoNoServidor(const QString& servidor) {
+  return std::make_unique<standin::ServerFixture>(servidor, NomeDoModeloDoDemo(), CarregaDemo);
 }
 
 class DemoHost : public ::testing::Test {
@@ -123,13 +133,19 @@ class DemoHost : public ::testing::Test {
     const QStringList linhas = Coluna(sql);
     return linhas.isEmpty() ? QString() : linhas[0];
   }
-  // The first column of every row of a query run through the host, in the order of its rows.
+  // The first column of every row of a statement in the application's dialect, in the order of its rows:
+  // run on a connection of the test's own through the database layer and the stand-in the host runs with,
+  // which costs a small part of a run of the host.
   QStringList Coluna(const QString& sql) {
-    const Saida saida = Executa({"sql", "--db", Banco(), sql});
-    EXPECT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    QStringList linhas = saida.out.split('\n', Qt::SkipEmptyParts);
-    if (!linhas.isEmpty()) linhas.removeFirst();
-    for (QString& linha : linhas) linha = linha.trimmed();
+    QStringList linhas;
+    try {
+      standin::InstallOnEveryConnection();
+      const auto conexao = db::OpenConnection(Banco(), QStringLiteral("TALVO"));
+      for (const auto& linha : conexao->Run(sql, [](const QString&) { return QVariant(); }).rows)
+        linhas << (linha.isEmpty() ? QString() : linha[0].toString().trimmed());
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+    }
     return linhas;
   }
   // The texts of every report at a line and column, in the order the reports were closed.

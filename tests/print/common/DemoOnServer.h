@@ -23,14 +23,13 @@ inline QString ConninfoDoServidor(const QString& pasta) {
 
 class DemoNoServidor {
  public:
-  // `preparo`: run on the model once it is loaded.
+  // A model of the test's own copied from the demo's template; `preparo` is run on it.
   DemoNoServidor(const QString& servidor, const QString& nome, const std::function<void(db::Connection&)>& preparo = {})
       : servidor_(servidor), admin_(std::make_unique<standin::ServerSession>(servidor)),
         prefixo_(QStringLiteral("talvo_%1_%2").arg(getpid()).arg(nome)) {
-    admin_->Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(standin::QuotedName(Modelo())));
+    admin_->Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+                    .arg(standin::QuotedName(Modelo()), standin::QuotedName(ModeloDoDemo(servidor))));
     feitos_ << Modelo();
-    const Saida demo = Executa({"demo-db", Conninfo(Modelo())});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
     if (preparo) preparo(*db::PgConnection::Open(Conninfo(Modelo()), "TALVO"));
   }
   ~DemoNoServidor() {

@@ -6,47 +6,12 @@
 #include "tests/print/common/DemoExports.h"
 #include "tests/print/common/DemoHost.h"
 
-#include <unistd.h>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <atomic>
 
 namespace {
 
 using demo_exports::Demo;
-using standin::QuotedName;
 using standin::ServerSession;
-
-QString Servidor() {
-  QFile arquivo(TALVO_PG_FOLDER "/conninfo");
-  return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()).trimmed() : QString();
-}
-
-// The demo on the server as the host's demo-db loads it, made once for each build of the host: under a lock
-// that the test programs running at once share, loaded under a name of its own and renamed when whole.
-// An error text when the host could not load it.
-QString ModeloNoServidor(ServerSession& admin, QString* nome) {
-  const QFileInfo host(TALVO_BINARY_DIR "/host/talvoprint");
-  *nome = QStringLiteral("talvo_demo_%1_%2").arg(host.lastModified().toMSecsSinceEpoch()).arg(host.size());
-  const QString trava = QStringLiteral("SELECT pg_advisory%1(hashtext('talvo demo template'))");
-  admin.Run(trava.arg("_lock"));
-  QString erro;
-  if (admin.Value("SELECT count(*) FROM pg_database WHERE datname = $1", {*nome}).toInt() == 0) {
-    const QString obra = *nome + "_obra";
-    admin.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuotedName(obra)));
-    admin.Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(QuotedName(obra)));
-    const Saida demo = Executa({"demo-db", Servidor() + " dbname=" + obra});
-    if (demo.codigo == 0) {
-      admin.Run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(QuotedName(obra), QuotedName(*nome)));
-      admin.Run(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(QuotedName(*nome)));
-    } else {
-      erro = demo.err;
-    }
-  }
-  admin.Run(trava.arg("_unlock"));
-  return erro;
-}
 
 // The tables of the stand-in, as the server's catalog names them.
 QStringList Tabelas(ServerSession& banco) {
@@ -65,23 +30,11 @@ QString SemHora(QString texto) {
 
 class EnginesAlike : public ::testing::TestWithParam<Demo> {
  protected:
-  EnginesAlike() : admin(Servidor()) {
-    static std::atomic<int> contador{0};
-    servidor = QStringLiteral("talvo_alike_%1_%2").arg(getpid()).arg(++contador);
-    QString modelo;
-    erro = ModeloNoServidor(admin, &modelo);
-    if (erro.isEmpty()) erro = CopiaDemo(pasta.filePath("demo.db"));
-    if (!erro.isEmpty()) return;
-    admin.Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
-                  .arg(QuotedName(servidor), QuotedName(modelo)));
-    feito = true;
-  }
-  ~EnginesAlike() override {
-    if (feito) admin.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuotedName(servidor)));
-  }
+  EnginesAlike()
+      : servidor(ModeloDoDemoNoServidor(TALVO_PG_FOLDER "/conninfo")), erro(CopiaDemo(pasta.filePath("demo.db"))) {}
 
   // The two databases, the embedded one first.
-  QStringList Bancos() const { return {pasta.filePath("demo.db"), Servidor() + " dbname=" + servidor}; }
+  QStringList Bancos() const { return {pasta.filePath("demo.db"), servidor->Conninfo()}; }
   // The host's messages with the database it was given named alike.
   QString SemBanco(QString texto, int banco) const { return texto.replace(Bancos()[banco], "DB"); }
 
@@ -96,11 +49,9 @@ class EnginesAlike : public ::testing::TestWithParam<Demo> {
     return linhas;
   }
 
-  ServerSession admin;
-  QString servidor;
-  QString erro;
-  bool feito = false;
   QTemporaryDir pasta;
+  std::unique_ptr<standin::ServerFixture> servidor;
+  QString erro;
 };
 
 TEST_P(EnginesAlike, PrintsTheSameAndWritesBackTheSame) {
@@ -119,11 +70,10 @@ TEST_P(EnginesAlike, PrintsTheSameAndWritesBackTheSame) {
   EXPECT_EQ(SemBanco(saidas[1].err, 1).toStdString(), SemBanco(saidas[0].err, 0).toStdString());
   for (const char* saida : {"cells", "text"}) {
     const QString embutido = SemHora(QString::fromUtf8(LeArquivo(pasta.filePath(QString("%1%2").arg(saida, "0")))));
-    const QString servidor = SemHora(QString::fromUtf8(LeArquivo(pasta.filePath(QString("%1%2").arg(saida, "1")))));
-    EXPECT_EQ(servidor.toStdString(), embutido.toStdString()) << saida << " differ";
+    const QString noServidor = SemHora(QString::fromUtf8(LeArquivo(pasta.filePath(QString("%1%2").arg(saida, "1")))));
+    EXPECT_EQ(noServidor.toStdString(), embutido.toStdString()) << saida << " differ";
   }
-  ServerSession copia(Servidor(), servidor);
-  const QStringList tabelas = Tabelas(copia);
+  const QStringList tabelas = Tabelas(servidor->Session());
   ASSERT_FALSE(tabelas.isEmpty());
   EXPECT_EQ(Linhas(1, tabelas).join('\n').toStdString(), Linhas(0, tabelas).join('\n').toStdString());
 }

@@ -5,13 +5,8 @@
 // print is killed before each statement where that can differ from the kill before the statement before:
 // its first, each COMMIT (a transaction open, its locks held) and each statement after a COMMIT or after a
 // write sent outside a transaction. A kill between two of these leaves what the one before it leaves.
-#include "platform/db/postgres/PgConnection.h"
-#include "standin/server/ServerSession.h"
-#include "tests/print/common/DemoHost.h"
-#include "tests/print/common/PrintInvariants.h"
+#include "tests/print/common/DemoOnServer.h"
 
-#include <unistd.h>
-#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
@@ -44,13 +39,6 @@ const Impressao Impressoes[] = {
 // Runs started at once: each on a database of its own.
 const int Simultaneas = std::max(2, QThread::idealThreadCount());
 
-QString Servidor() {
-  QFile arquivo(TALVO_PG_FOLDER "/conninfo");
-  return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()).trimmed() : QString();
-}
-
-const db::Binder Nenhum = [](const QString&) { return QVariant(); };
-
 // The statements to be killed before, numbered from 1, of the whole print's statements as the counter
 // logged them ("1 TEXT" inside a transaction, "0 TEXT" outside). Outside a transaction, a read, a
 // transaction's start and a write of the session's private tables change nothing that outlives the client.
@@ -77,35 +65,15 @@ QList<int> PontosDeMorte(const QStringList& enviados) {
 
 class KilledAtEachStatement : public ::testing::TestWithParam<Impressao> {
  protected:
-  KilledAtEachStatement() : admin(Servidor()) {
-    prefixo = QStringLiteral("talvo_kill_%1_%2").arg(getpid()).arg(GetParam().nome);
-    admin.Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(standin::QuotedName(Modelo())));
-    const Saida demo = Executa({"demo-db", Conninfo(Modelo())});
-    EXPECT_EQ(demo.codigo, 0) << demo.err.toStdString();
-    if (!GetParam().preparo.isEmpty())
-      db::PgConnection::Open(Conninfo(Modelo()), "TALVO")->Run(GetParam().preparo, Nenhum);
-  }
-  ~KilledAtEachStatement() override {
-    for (const QString& banco : feitos)
-      admin.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(standin::QuotedName(banco)));
-  }
+  KilledAtEachStatement()
+      : demo(ConninfoDoServidor(TALVO_PG_FOLDER), QStringLiteral("kill_") + GetParam().nome,
+             [](db::Connection& modelo) {
+               if (!GetParam().preparo.isEmpty()) modelo.Run(GetParam().preparo, SemParametros);
+             }) {}
 
-  QString Modelo() { return prefixo + "_modelo"; }
-  QString Banco(int rodada) { return prefixo + QString("_%1").arg(rodada); }
-  QString Conninfo(const QString& banco) { return Servidor() + " dbname=" + banco; }
+  static QString Copia(int rodada) { return QString::number(rodada); }
 
-  // A database of its own for `rodada`, copied from the loaded demo.
-  void Copia(int rodada) {
-    admin.Run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
-                  .arg(standin::QuotedName(Banco(rodada)), standin::QuotedName(Modelo())));
-    feitos << Banco(rodada);
-  }
-  void Apaga(int rodada) {
-    admin.Run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(standin::QuotedName(Banco(rodada))));
-    feitos.removeAll(Banco(rodada));
-  }
-
-  // The print on the database of `rodada`: killed before its statement `mata` (0: never), counting its
+  // The print on the copy of `rodada`: killed before its statement `mata` (0: never), counting its
   // statements into `contagem` when one is named.
   QProcess* Inicia(int rodada, int mata, const QString& contagem = {}) {
     QProcessEnvironment ambiente = AmbienteDaMorte(pasta.path(), TALVO_KILL_AT_STATEMENT, "TALVO_KILL_AT_STATEMENT",
@@ -113,43 +81,22 @@ class KilledAtEachStatement : public ::testing::TestWithParam<Impressao> {
     if (!contagem.isEmpty()) ambiente.insert("TALVO_STATEMENT_LOG", contagem + ".log");
     auto* processo = new QProcess;
     processo->setProcessEnvironment(ambiente);
-    processo->start(TALVO_BINARY_DIR "/host/talvoprint",
-                    {"print", GetParam().exportacao, "--db", Conninfo(Banco(rodada)), "--keys", GetParam().chaves,
-                     "--cells", pasta.filePath(QString("cells%1.txt").arg(rodada)), "--answer", "ok"});
+    processo->start(
+        TALVO_BINARY_DIR "/host/talvoprint",
+        {"print", GetParam().exportacao, "--db", demo.Conninfo(demo.Banco(Copia(rodada))), "--keys", GetParam().chaves,
+         "--cells", pasta.filePath(QString("cells%1.txt").arg(rodada)), "--answer", "ok"});
     return processo;
   }
+  QStringList Falhas(int rodada) { return demo.Falhas(Copia(rodada)); }
+  QString Estado(int rodada) { return demo.Estado(Copia(rodada), !GetParam().novosNumerosDoBanco); }
 
-  QStringList Falhas(int rodada) {
-    auto conexao = db::PgConnection::Open(Conninfo(Banco(rodada)), "TALVO");
-    return FalhasDoEstado([&](const QString& sql) {
-      const db::ResultSet r = conexao->Run(sql, Nenhum);
-      return r.rows.isEmpty() ? QVariant() : r.rows[0][0];
-    });
-  }
-  QString Estado(int rodada) {
-    auto conexao = db::PgConnection::Open(Conninfo(Banco(rodada)), "TALVO");
-    QString estado = EstadoDosDocumentos([&](const QString& sql) {
-      QStringList coluna;
-      for (const auto& linha : conexao->Run(sql, Nenhum).rows) coluna << linha[0].toString();
-      return coluna;
-    });
-    if (GetParam().novosNumerosDoBanco) {
-      // Which titles hold a bank number, not which number.
-      const qsizetype titulos = estado.lastIndexOf(" / ");
-      estado = estado.left(titulos) + estado.mid(titulos).replace(QRegularExpression(":\\d+"), ":N");
-    }
-    return estado;
-  }
-
-  standin::ServerSession admin;
-  QString prefixo;
-  QStringList feitos{Modelo()};
   QTemporaryDir pasta;
+  DemoNoServidor demo;
 };
 
 TEST_P(KilledAtEachStatement, LeavesEveryTransactionWholeOrUndoneAndTheRerunRestoresThePrint) {
   // The whole print first, counting its statements: what every killed print must end as once run again.
-  Copia(0);
+  demo.Copia(Copia(0));
   const QString contagem = pasta.filePath("contagem");
   const Saida inteira = Termina(Inicia(0, 0, contagem));
   ASSERT_EQ(inteira.codigo, 0) << inteira.err.toStdString();
@@ -160,9 +107,9 @@ TEST_P(KilledAtEachStatement, LeavesEveryTransactionWholeOrUndoneAndTheRerunRest
   EXPECT_EQ(Falhas(0).join("; ").toStdString(), "") << "after the whole print";
   const QString esperado = Estado(0);
   EXPECT_NE(esperado, [&] {
-    Copia(-1);
+    demo.Copia(Copia(-1));
     const QString antes = Estado(-1);
-    Apaga(-1);
+    demo.Apaga(Copia(-1));
     return antes;
   }()) << "the print writes back nothing";
 
@@ -173,7 +120,7 @@ TEST_P(KilledAtEachStatement, LeavesEveryTransactionWholeOrUndoneAndTheRerunRest
     const QList<int> lote = pontos.mid(primeira, Simultaneas);
     QVector<QProcess*> mortas;
     for (int n : lote) {
-      Copia(n);
+      demo.Copia(Copia(n));
       mortas << Inicia(n, n);
     }
     for (qsizetype i = 0; i < lote.size(); ++i) {
@@ -191,7 +138,7 @@ TEST_P(KilledAtEachStatement, LeavesEveryTransactionWholeOrUndoneAndTheRerunRest
       EXPECT_EQ(refeita.codigo, 0) << "run again after a kill at statement " << n << ": " << refeita.err.toStdString();
       EXPECT_EQ(Falhas(n).join("; ").toStdString(), "") << "run again after a kill before statement " << n;
       EXPECT_EQ(Estado(n).toStdString(), esperado.toStdString()) << "run again after a kill before statement " << n;
-      Apaga(n);
+      demo.Apaga(Copia(n));
     }
   }
   std::cout << GetParam().nome << ": killed at " << pontos.size() << " of its " << enviados << " statements\n";
