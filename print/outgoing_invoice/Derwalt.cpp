@@ -64,7 +64,7 @@ const TTabelaTardia Cabecalho([] {
   return TTabela(Junta({
       {
           {"marca", 2, 90, Literal("XX")},
-          {"numero.topo", 3, 124, SeisUltimosDigitos()},
+          {"numero", 3, 124, SeisUltimosDigitos()},
       },
       derwalt::Cabeca(ComDocumento(Fontes(), DocumentoPorPessoa())),
   }));
@@ -99,7 +99,7 @@ const TTabelaTardia Observacao([] {
                   [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}};
 });
 
-const TTabelaTardia Numero([] { return TTabela{{"numero.pe", 63, 124, SeisUltimosDigitos()}}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 63, 124, SeisUltimosDigitos()}}; });
 
 const TTabelaTardia Totais([] {
   return Junta({

@@ -102,7 +102,7 @@ TFonte Juntas(const char* campo) {
 
 const TTabelaTardia Cabecalho([] {
   return Junta(
-      {{{"saida", 2, 63, Literal("XX")}},
+      {{{"marca", 2, 63, Literal("XX")}},
        palquena::Cabeca(
            {.Documento = DocumentoPorPessoa(), .Emissao = Data("DATA_EMISSAO"), .Saida = Data("DATA_SAIDA")})});
 });

@@ -162,7 +162,7 @@ TTabela Pe() {
               [](const TLinhaFonte& l) { return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente"); })},
       virtonel::PostoFiscal(53, 78),
       {"representante", 59, 78, Campo("Representante_Fantasia")},
-      {"numero.pe", 64, 124, SeisUltimosDigitos()},
+      {"pe.numero", 64, 124, SeisUltimosDigitos()},
   };
 }
 

@@ -58,10 +58,10 @@ TFonte Natureza(int largura) {
 
 const TTabelaTardia Cabecalho([] {
   return TTabela{
-      {"cabecalho.numero", 3, 86, NumeroDocumento()},
-      {"cabecalho.marca", 4, 63, Literal("XX")},
-      {"cabecalho.natureza", 11, 1, Natureza(30)},
-      {"cabecalho.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"numero", 3, 86, NumeroDocumento()},
+      {"marca", 4, 63, Literal("XX")},
+      {"natureza.descricao", 11, 1, Natureza(30)},
+      {"natureza.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 14, 2, Campo("NOME_CLIENTE")},
       {"cliente.documento", 14, 63, DocumentoMascarado()},
       {"cliente.emissao", 14, 86, Data("DATA_EMISSAO")},
@@ -76,7 +76,7 @@ const TTabelaTardia Cabecalho([] {
   };
 });
 const TTabelaTardia CabecalhoContinuacao([] {
-  return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {"cabecalho.natureza", 11, 1, Natureza(25)})}));
+  return TTabela(Alterada(Cabecalho, {Troca("natureza.descricao", {"natureza.descricao", 11, 1, Natureza(25)})}));
 });
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.

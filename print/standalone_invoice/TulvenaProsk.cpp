@@ -26,9 +26,9 @@ const int LinhaAntesDoCorpo = 23;
 // On every page.
 const TTabelaTardia Cabeca([] {
   return TTabela{
-      {"topo.marca", 3, 107, Literal("XX")},
-      {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
-      {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"marca", 3, 107, Literal("XX")},
+      {"numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
+      {"canhoto.numero", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
       {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
       {"natureza.cfop", 9, 62, CfopComPonto()},
       {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},

@@ -114,8 +114,8 @@ TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
 TEST(ConfereLeiaute, OverlapsUnlessTheEditionDeclaresThem) {
   const TTabela t = {{"totais.nota", 1, 1, Literal("x"), 5, TAjuste::AlinhaDireita},
                      {"marca", 1, 5, Literal("y")},
-                     {"saida", 1, 6, Literal("z")},
-                     {"hora", 2, 1, Literal("w")}};
+                     {"numero", 1, 6, Literal("z")},
+                     {"municipio.hora", 2, 1, Literal("w")}};
   const QStringList faltas = ConfereLeiaute(Pagina(t));
   ASSERT_EQ(faltas.size(), 1);
   EXPECT_EQ(faltas[0], "bloco totais.nota at 1/1 overlaps bloco marca at 1/5");
