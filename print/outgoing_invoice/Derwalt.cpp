@@ -72,9 +72,9 @@ const TTabelaTardia Cabecalho([] {
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {
-  return {{"parcela.numero", 0, coluna, Campo("NUMERO_TITULO")},
-          {"parcela.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
-          {"parcela.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
+  return {{"fatura.numero", 0, coluna, Campo("NUMERO_TITULO")},
+          {"fatura.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
+          {"fatura.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
 }
 const TTabelaTardia Esquerda([] { return TTabela(Parcela(2, 21)); });
 const TTabelaTardia Direita([] { return TTabela(Parcela(66, 21)); });

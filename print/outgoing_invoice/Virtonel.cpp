@@ -125,7 +125,7 @@ TTabela Cabecalho(bool novo) {
                                  }})});
 }
 
-const TTabelaTardia Parcela([] { return TTabela{{"parcela", 16, 45, PrimeiraParcela()}}; });
+const TTabelaTardia Parcela([] { return TTabela{{"fatura", 16, 45, PrimeiraParcela()}}; });
 
 const TTabelaTardia Produto([] {
   return TTabela{

@@ -81,8 +81,8 @@ const TTabelaTardia CabecalhoContinuacao([] {
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.
 TTabela Titulo(int linha, int coluna) {
-  return {{"titulo.vencimento", linha, coluna, Data("DATA_VENCIMENTO")},
-          {"titulo.valor", linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
+  return {{"fatura.vencimento", linha, coluna, Data("DATA_VENCIMENTO")},
+          {"fatura.valor", linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
 }
 const std::vector<TTabela> Titulos = {Titulo(21, 28), Titulo(22, 28), Titulo(21, 51),
                                       Titulo(22, 51), Titulo(21, 74), Titulo(22, 74)};
