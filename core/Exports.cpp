@@ -14,9 +14,6 @@ extern const talvo::ExportRow* const __stop_talvo_exports[] __attribute__((weak)
 extern "C" [[gnu::visibility("default")]] void DBSync(void*, db::Connection* Handle, void*) { talvo::DBSync(Handle); }
 TALVO_DECLARE_EXPORT(DBSync, {.ordinal = 116});
 
-extern "C" [[gnu::visibility("default")]] void LibExit() { talvo::LibExit(); }
-TALVO_DECLARE_EXPORT(LibExit, {.ordinal = 117});
-
 namespace talvo {
 
 std::vector<const ExportRow*> ExportTable() {

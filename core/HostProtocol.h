@@ -1,6 +1,6 @@
 #pragma once
-// The host's side of the library's life: DBSync lends the library its connection and session
-// parameters, LibExit takes the library's globals down before the host unloads it.
+// The host's side of the library's life that the base holds: DBSync lends the library its connection and
+// session parameters.
 
 #include <QString>
 
@@ -13,8 +13,6 @@ namespace talvo {
 // Adopts Handle (the host's open connection) for "Data_Base", replaces Database1's parameters with the
 // session parameters and sets the language. Failures reach the host; what was done before stays done.
 void DBSync(db::Connection* Handle);
-// Frees the globals (each set to nil first) and finalizes the form pack; harmless when called again.
-void LibExit();
 // Reads and deletes the "*BDE*" rows of TALVO.TALVO_SESSION, in N_VALUE order, as NAME=VALUE lines each
 // ended by CR LF. Issues no commit.
 void LeParametrosSessao(QString& Parametros);

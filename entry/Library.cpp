@@ -2,8 +2,8 @@
 
 #include "core/DataModule.h"
 #include "core/ErrorForm.h"
+#include "core/ExportTable.h"
 #include "core/GlobalForms.h"
-#include "core/HostProtocol.h"
 #include "entry/Units.h"
 
 #include "platform/rtl/FormatSettings.h"
@@ -89,3 +89,6 @@ void DescarregaBiblioteca(bool processoTerminando) {
 }
 
 }  // namespace talvo
+
+extern "C" [[gnu::visibility("default")]] void LibExit() { talvo::LibExit(); }
+TALVO_DECLARE_EXPORT(LibExit, {.ordinal = 117});

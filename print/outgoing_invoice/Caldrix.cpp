@@ -83,9 +83,7 @@ TFonte PesoLiquidoDaNota() {
   };
 }
 
-TTabela NumeroCaldrix() {
-  return {{"numero.saida", 3, 60, Literal("XX"), 0, Nenhum, Dez}, NumeroCurto("numero.numero", 3, 86, Dez)};
-}
+TTabela NumeroCaldrix() { return {{"marca", 3, 60, Literal("XX"), 0, Nenhum, Dez}, NumeroCurto("numero", 3, 86, Dez)}; }
 
 TTabela CabecalhoCaldrix(int e) {
   return {
@@ -98,7 +96,7 @@ TTabela CabecalhoCaldrix(int e) {
       {"endereco.bairro", 13, 53, Campo("BAIRRO_CLIENTE"), 0, Nenhum, e},
       {"endereco.cep", 13, 73, Campo("CEP_CLIENTE"), 0, Nenhum, e},
       {"endereco.saida", 13, 85, Data("DATA_SAIDA"), 0, Nenhum, e},
-      {"hora", 14, 86, HoraDaSaida()},
+      {"municipio.hora", 14, 86, HoraDaSaida()},
       {"municipio.cidade", 15, 2, Campo("CIDADE_CLIENTE"), 0, Nenhum, e},
       {"municipio.fone", 15, 38, Campo("FONE_CLIENTE"), 0, Nenhum, e},
       {"municipio.uf", 15, 57, Campo("UF_CLIENTE"), 0, Nenhum, e},
@@ -263,7 +261,7 @@ TEdicaoNotaSaida Caldrix() {
 TEdicaoNotaSaida CaldrixNorte() {
   TEdicaoNotaSaida e = Comum();
   e.Geometria = TGeometria{.Linhas = 66, .Colunas = 166, .LPP = std::nullopt, .Fonte = rdprint::S12cpp};
-  e.Numero = {{"numero.saida", 2, 60, Literal("XX")}, {"numero.numero", 2, 86, NumeroDocumento()}};
+  e.Numero = {{"marca", 2, 60, Literal("XX")}, {"numero", 2, 86, NumeroDocumento()}};
   e.Cabecalho =
       Alterada(CabecalhoCaldrix(0),
                {
@@ -276,6 +274,7 @@ TEdicaoNotaSaida CaldrixNorte() {
                    Desloca("endereco", -1),
                    Para("municipio.fone", 14, 37),
                    Para("municipio.uf", 14, 56),
+                   Para("municipio.hora", 14),  // the time keeps its line as the rest of the town line moves up
                    Desloca("municipio", -1),
                    Desloca("selo", -1),
                });

@@ -64,7 +64,7 @@ const TTabelaTardia Cabecalho([] {
   return TTabela(Junta({
       {
           {"marca", 2, 90, Literal("XX")},
-          {"numero.topo", 3, 124, SeisUltimosDigitos()},
+          {"numero", 3, 124, SeisUltimosDigitos()},
       },
       derwalt::Cabeca(ComDocumento(Fontes(), DocumentoPorPessoa())),
   }));
@@ -72,9 +72,9 @@ const TTabelaTardia Cabecalho([] {
 
 // Installment n (from 0): two a line from line 17, the odd ones on the left.
 TTabela Parcela(int coluna, int largura) {
-  return {{"parcela.numero", 0, coluna, Campo("NUMERO_TITULO")},
-          {"parcela.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
-          {"parcela.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
+  return {{"fatura.numero", 0, coluna, Campo("NUMERO_TITULO")},
+          {"fatura.vencimento", 0, coluna + 22, Campo("VENCIMENTO")},
+          {"fatura.valor", 0, coluna + 42, Dinheiro("VALOR_PARCELA"), largura, AlinhaDireita}};
 }
 const TTabelaTardia Esquerda([] { return TTabela(Parcela(2, 21)); });
 const TTabelaTardia Direita([] { return TTabela(Parcela(66, 21)); });
@@ -99,7 +99,7 @@ const TTabelaTardia Observacao([] {
                   [](const TLinhaFonte& l) { return JuntaLinhas(l.Registro.FieldByName("OBSERVACAO").AsString()); }}};
 });
 
-const TTabelaTardia Numero([] { return TTabela{{"numero.pe", 63, 124, SeisUltimosDigitos()}}; });
+const TTabelaTardia Numero([] { return TTabela{{"pe.numero", 63, 124, SeisUltimosDigitos()}}; });
 
 const TTabelaTardia Totais([] {
   return Junta({

@@ -38,7 +38,7 @@ bool SeloFiscalDaEmpresa(const TLinhaFonte& l) {
 
 const TTabelaTardia PrimeiraFolha([] {
   return TTabela{
-      {"hora", 18, 74, HoraComSegundosDoServidor()},
+      {"municipio.hora", 18, 74, HoraComSegundosDoServidor()},
       {"selo", 19, 14, Quando(SeloFiscalDaEmpresa, Prefixo("ESTA NF ACOMPANHA SELO FISCAL N. ", Campo("SELO_FISCAL")))},
   };
 });

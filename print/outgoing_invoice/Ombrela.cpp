@@ -76,8 +76,8 @@ TFonte NumeroDaNota() {
 TTabela CabecalhoPrimeira() {
   return Junta({
       {
-          {"numero.saida", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
-          {"numero.numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
+          {"marca", 3, 103, Literal("XX"), 0, Nenhum, rdprint::Comp12},
+          {"numero", 3, 144, NumeroDaNota(), 0, Nenhum, Expandido},
       },
       ombrela::Cabeca(Fontes()),
       {{"selo", 16, 10, SeloFiscal()}},

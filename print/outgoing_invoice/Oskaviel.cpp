@@ -78,9 +78,9 @@ TEdicaoNotaSaida Oskaviel() {
   TEdicaoNotaSaida e = CaldrixNorte();
   e.Dialogo = TDialogo::DoFormulario;
   e.ConsultaItens = ItensPeloMetodo("METODO_J");
-  e.Numero = Alterada(e.Numero, {Para("numero.saida", 2, 61), Para("numero.numero", 2, 88)});
-  e.Cabecalho = Alterada(e.Cabecalho, {Para("natureza.cfop", 7, 31), Para("endereco.bairro", 12, 53), Sem("hora"),
-                                       Para("municipio.uf", 14, 57)});
+  e.Numero = Alterada(e.Numero, {Para("marca", 2, 61), Para("numero", 2, 88)});
+  e.Cabecalho = Alterada(e.Cabecalho, {Para("natureza.cfop", 7, 31), Para("endereco.bairro", 12, 53),
+                                       Sem("municipio.hora"), Para("municipio.uf", 14, 57)});
   e.Produto = Alterada(e.Produto, {Desloca("produto.cst", 0, 1), Desloca("produto.unidade", 0, 1),
                                    Desloca("produto.quantidade", 0, 1), Desloca("produto.peso", 0, 1)});
   e.ImprimeObservacoes = Observacoes;

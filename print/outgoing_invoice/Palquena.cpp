@@ -102,7 +102,7 @@ TFonte Juntas(const char* campo) {
 
 const TTabelaTardia Cabecalho([] {
   return Junta(
-      {{{"saida", 2, 63, Literal("XX")}},
+      {{{"marca", 2, 63, Literal("XX")}},
        palquena::Cabeca(
            {.Documento = DocumentoPorPessoa(), .Emissao = Data("DATA_EMISSAO"), .Saida = Data("DATA_SAIDA")})});
 });
@@ -116,9 +116,9 @@ TFonte ValorNoIndice(const double& fator) {
 
 // Installment n (from 0) of four: down two lines, then the second column.
 TTabela Parcela(int coluna, int vencimento, int valor, int largura, const double& fator) {
-  return {{"parcela.numero", 0, coluna, Campo("NUMERO_TITULO")},
-          {"parcela.vencimento", 0, vencimento, Campo("VENCIMENTO")},
-          {"parcela.valor", 0, valor, ValorNoIndice(fator), largura, AlinhaDireita}};
+  return {{"fatura.numero", 0, coluna, Campo("NUMERO_TITULO")},
+          {"fatura.vencimento", 0, vencimento, Campo("VENCIMENTO")},
+          {"fatura.valor", 0, valor, ValorNoIndice(fator), largura, AlinhaDireita}};
 }
 
 // The index of the invoice's titles: 1 for the real, when there is none or it has no value.
@@ -291,7 +291,7 @@ TEdicaoLista Palquena() {
   // ends where its rate's begins.
   e.Sobreposicoes = {{"observacao_nota", "declaracao"}, {"produto.total", "produto.aliquota"}};
   // The right-hand installment's value field is wider than the form: the blanks on its left carry it.
-  e.AlemDaMargem = {"parcela.valor"};
+  e.AlemDaMargem = {"fatura.valor"};
   return e;
 }
 

@@ -28,7 +28,7 @@ using enum TAjuste;
 const TTabelaTardia Numero([] {
   return TTabela{
       {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-      {"saida", 6, 98, Literal("XX")},
+      {"marca", 6, 98, Literal("XX")},
       {"canhoto.cliente", 86, 36, Prefixado("Cliente: ", Campo("NOME_CLIENTE"), 60)},
       {"canhoto.valor", 86, 104, Prefixado("Valor Total: ", Valor("valor_total", MascaraDinheiro), 200)},
   };

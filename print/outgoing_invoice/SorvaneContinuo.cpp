@@ -27,7 +27,7 @@ using enum TAjuste;
 const TTabelaTardia Pagina([] {
   return Junta({
       {
-          {"saida", 3, 102, Literal("XX")},
+          {"marca", 3, 102, Literal("XX")},
           {"numero", 4, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
       sorvane_continuo::Cabeca(Fontes()),

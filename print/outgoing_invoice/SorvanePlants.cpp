@@ -34,7 +34,7 @@ void ParcelasPardel(TNotaImpressa& nota) {
 
 TEdicaoContinua Pardel() {
   TEdicaoContinua e = SorvaneContinuo();
-  e.Pagina = Alterada(Alterada(e.Pagina, {Para("saida", 3, 104), Para("numero", 1), Para("canhoto.numero", 81)}),
+  e.Pagina = Alterada(Alterada(e.Pagina, {Para("marca", 3, 104), Para("numero", 1), Para("canhoto.numero", 81)}),
                       pardel::Cabeca());
   e.Extenso.Imprime = false;
   e.ImprimeParcelas = ParcelasPardel;
@@ -61,7 +61,7 @@ TEdicaoContinua Pardel() {
 TEdicaoContinua Kelmo() {
   TEdicaoContinua e = SorvaneContinuo();
   e.Pagina =
-      Alterada(Alterada(e.Pagina, {Para("saida", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
+      Alterada(Alterada(e.Pagina, {Para("marca", 2, 102), Para("numero", 3, 145), Para("canhoto.numero", 83, 145)}),
                kelmo::Cabeca());
   e.Extenso.LinhaAntes = 18;
   e.Parcelas.Lugares = {{19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}};
@@ -79,7 +79,7 @@ TEdicaoContinua Kelmo() {
        Troca("resumo",
              ResumoIcmsDaNota(69, 3, {.Titulo = false, .PrimeiraLinha = 0, .Linha = CelulasResumo(0, 9, 23, 43, 62)})),
        Sem("pauta"), Troca("ncm", NcmUmaPorLinha(70)), Para("motorista", 75), Desloca("canhoto", -1)});
-  e.Inferiores.push_back({"numero.final", 69, 108, NumeroDocumento()});
+  e.Inferiores.push_back({"pe.numero", 69, 108, NumeroDocumento()});
   return e;
 }
 

@@ -53,14 +53,14 @@ const TTabelaTardia Cabeca([] {
   return TTabela{
       {"natureza.descricao", 13, 2, Campo("DESCRICAO_NATUREZA_OPERACAO"), 30, TAjuste::AlinhaEsquerda},
       {"natureza.cfop", 13, 42, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"natureza.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
-      {"natureza.numero", 13, 140, Campo("NOTA_SAIDA"), 0, TAjuste::Nenhum, rdprint::Comp17},
+      {"cliente.emissao", 13, 60, DataDaNota("DATA_EMISSAO")},
+      {"numero", 13, 140, Campo("NOTA_SAIDA"), 0, TAjuste::Nenhum, rdprint::Comp17},
       {"cliente.nome", 16, 13, Campo("NOME_CLIENTE")},
-      {"cliente.endereco", 17, 13, Campo("ENDERECO_CLIENTE")},
-      {"cliente.cidade", 17, 100, Campo("CIDADE_CLIENTE")},
-      {"cliente.uf", 17, 150, Campo("UF_CLIENTE")},
+      {"endereco.rua", 17, 13, Campo("ENDERECO_CLIENTE")},
+      {"municipio.cidade", 17, 100, Campo("CIDADE_CLIENTE")},
+      {"municipio.uf", 17, 150, Campo("UF_CLIENTE")},
       {"cliente.documento", 18, 13, PedacosDoCliente("CNPJ_CLIENTE", "tipo_pessoa")},
-      {"cliente.inscricao", 18, 75, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+      {"municipio.inscricao", 18, 75, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
   };
 });
 

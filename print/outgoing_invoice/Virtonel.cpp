@@ -125,7 +125,7 @@ TTabela Cabecalho(bool novo) {
                                  }})});
 }
 
-const TTabelaTardia Parcela([] { return TTabela{{"parcela", 16, 45, PrimeiraParcela()}}; });
+const TTabelaTardia Parcela([] { return TTabela{{"fatura", 16, 45, PrimeiraParcela()}}; });
 
 const TTabelaTardia Produto([] {
   return TTabela{
@@ -162,7 +162,7 @@ TTabela Pe() {
               [](const TLinhaFonte& l) { return QStringLiteral("Ref. Pedido Nº ") + Texto(l, "PEDIDO_cliente"); })},
       virtonel::PostoFiscal(53, 78),
       {"representante", 59, 78, Campo("Representante_Fantasia")},
-      {"numero.pe", 64, 124, SeisUltimosDigitos()},
+      {"pe.numero", 64, 124, SeisUltimosDigitos()},
   };
 }
 

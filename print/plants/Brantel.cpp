@@ -36,7 +36,7 @@ TTabela Cabeca(const TFontesFamilia& f, int estiloNumero, int colunaMarca, int e
       {"endereco.rua", 14, 4, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 14, 90, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 14, 124, Campo("CEP_CLIENTE")},
-      {"endereco.data", 14, 148, f.Saida},
+      {"endereco.saida", 14, 148, f.Saida},
       {"municipio.cidade", 16, 4, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 16, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 16, 95, Campo("UF_CLIENTE")},

@@ -19,7 +19,7 @@ TTabela Cabeca(const TFontesFamilia& f, int larguraNatureza) {
       {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 12, 65, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 12, 104, Campo("CEP_CLIENTE")},
-      {"endereco.data", 12, 125, f.Saida},
+      {"endereco.saida", 12, 125, f.Saida},
       {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.uf", 14, 84, Campo("UF_CLIENTE")},
       {"municipio.inscricao", 14, 90, Campo("INSCRICAO_ESTADUAL_CLIENTE")},

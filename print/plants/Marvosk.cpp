@@ -23,7 +23,7 @@ TTabela Cabeca(TFontesFamilia f, const QString& campoCliente, int colunaMarca) {
       {"endereco.rua", 16, 2, Campo("ENDERECO_CLIENTE", 77), 0, Nenhum, Comp17},
       {"endereco.bairro", 16, 49, Campo("BAIRRO_CLIENTE", 23), 0, Nenhum, Comp17},
       {"endereco.cep", 16, 62, Campo("CEP_CLIENTE")},
-      {"endereco.data", 16, 73, f.Saida},
+      {"endereco.saida", 16, 73, f.Saida},
       {"municipio.cidade", 18, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 18, 38, Campo("FONE_CLIENTE"), 0, Nenhum, Comp17},
       {"municipio.uf", 18, 49, Campo("UF_CLIENTE")},

@@ -37,7 +37,7 @@ TTabela Cabeca(const TFontesFamilia& f) {
       {"endereco.rua", 14, 1, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 14, 83, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 14, 111, Campo("CEP_CLIENTE")},
-      {"endereco.data", 14, 138, f.Saida},
+      {"endereco.saida", 14, 138, f.Saida},
       {"municipio.cidade", 16, 1, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 16, 68, Campo("FONE_CLIENTE")},
       {"municipio.uf", 16, 89, Campo("UF_CLIENTE")},

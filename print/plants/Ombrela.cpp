@@ -18,7 +18,7 @@ TTabela Cabeca(const TFontesFamilia& f) {
       {"endereco.rua", 13, 1, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 13, 80, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 13, 124, Campo("CEP_CLIENTE")},
-      {"endereco.data", 13, 146, f.Saida},
+      {"endereco.saida", 13, 146, f.Saida},
       {"municipio.cidade", 15, 1, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 15, 66, Campo("FONE_CLIENTE")},
       {"municipio.uf", 15, 97, Campo("UF_CLIENTE")},

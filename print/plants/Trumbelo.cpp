@@ -20,7 +20,7 @@ TTabela Cabeca(const TFontesFamilia& f) {
       {"endereco.rua", 17, 2, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 17, 90, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 17, 130, Campo("CEP_CLIENTE")},
-      {"endereco.data", 17, 151, f.Saida},
+      {"endereco.saida", 17, 151, f.Saida},
       {"municipio.cidade", 20, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 20, 75, Campo("FONE_CLIENTE")},
       {"municipio.uf", 20, 103, Campo("UF_CLIENTE")},

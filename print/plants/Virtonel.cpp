@@ -29,8 +29,8 @@ QString virtonel::LinhaDoTitulo(double numero, db::TQuery& titulo) {
 
 TTabela virtonel::Cabeca() {
   return {
-      {"topo.numero", 3, 130, SeisUltimosDigitos()},
-      {"topo.saida", 3, 104, Literal("X")},
+      {"numero", 3, 130, SeisUltimosDigitos()},
+      {"marca", 3, 104, Literal("X")},
       {"natureza.descricao", 8, 24, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
       {"natureza.cfop", 8, 50, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 11, 24,

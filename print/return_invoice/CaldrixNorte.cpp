@@ -61,7 +61,7 @@ const TTabelaTardia Cabecalho([] {
       {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 12, 90, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 12, 123, Campo("CEP_CLIENTE")},
-      {"endereco.entrada", 12, 145, Campo("DATA_ENTRADA")},
+      {"endereco.saida", 12, 145, Campo("DATA_ENTRADA")},
       {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 14, 64, Campo("FONE_CLIENTE")},
       {"municipio.uf", 14, 94, Campo("UF_CLIENTE")},

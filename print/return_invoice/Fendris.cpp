@@ -11,17 +11,20 @@ namespace {
 TEdicaoNotaDevolucao Fendris() {
   TEdicaoNotaDevolucao edicao = Zendolo();
   edicao.Cabecalho = Alterada(edicao.Cabecalho, {
-                                                    Para("cabecalho.numero", 1, 127),
-                                                    Para("cabecalho.cfop", 11, 59),
-                                                    Para("cabecalho.documento", 15, 114),
-                                                    Para("cabecalho.emissao", 15, 149),
-                                                    Para("cabecalho.bairro", 17, 89),
-                                                    Para("cabecalho.cep", 17, 121),
-                                                    Para("cabecalho.entrada", 17, 149),
-                                                    Para("cabecalho.fone", 20, 66),
-                                                    Para("cabecalho.uf", 20, 98),
-                                                    Para("cabecalho.inscricao", 20, 106),
-                                                    Desloca("cabecalho", -3),
+                                                    Para("numero", 1, 127),
+                                                    Para("natureza.cfop", 11, 59),
+                                                    Para("cliente.documento", 15, 114),
+                                                    Para("cliente.emissao", 15, 149),
+                                                    Para("endereco.bairro", 17, 89),
+                                                    Para("endereco.cep", 17, 121),
+                                                    Para("endereco.saida", 17, 149),
+                                                    Para("municipio.fone", 20, 66),
+                                                    Para("municipio.uf", 20, 98),
+                                                    Para("municipio.inscricao", 20, 106),
+                                                    Desloca("natureza", -3),
+                                                    Desloca("cliente", -3),
+                                                    Desloca("endereco", -3),
+                                                    Desloca("municipio", -3),
                                                 });
   edicao.BaseItens = 25;
   edicao.Produto = Alterada(edicao.Produto, {

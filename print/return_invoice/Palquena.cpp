@@ -245,7 +245,7 @@ QString SeisUltimos(const TLinhaFonte& l) { return rtl::FloatToStr(l.Documento.N
 
 const TTabelaTardia Cabecalho([] {
   return Junta(
-      {{{"entrada", 2, 75, Literal("XX")}},
+      {{{"marca", 2, 75, Literal("XX")}},
        palquena::Cabeca(
            {.Documento = DocumentoCliente, .Emissao = Campo("DATA_EMISSAO"), .Saida = Campo("DATA_ENTRADA", 10)}, 25)});
 });

@@ -26,7 +26,7 @@ const TTabelaTardia Cabecalho([] {
       {"endereco.rua", 19, 9, Campo("ENDERECO_CLIENTE")},
       {"endereco.bairro", 19, 89, Campo("BAIRRO_CLIENTE")},
       {"endereco.cep", 19, 128, Campo("CEP_CLIENTE")},
-      {"endereco.entrada", 19, 150, Campo("DATA_ENTRADA")},
+      {"endereco.saida", 19, 150, Campo("DATA_ENTRADA")},
       {"municipio.cidade", 21, 9, Campo("CIDADE_CLIENTE")},
       {"municipio.fone", 21, 70, Campo("FONE_CLIENTE")},
       {"municipio.uf", 21, 98, Campo("UF_CLIENTE")},

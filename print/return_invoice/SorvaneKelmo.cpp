@@ -18,7 +18,7 @@ const TTabelaTardia Cabecalho([] {
       {
           {"marca", 2, 115, Literal("XX")},
           {"numero", 3, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-          {"numero_pe", 83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+          {"canhoto.numero", 83, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
       Alterada(sorvane_continuo::Cabeca(Fontes()), kelmo::Cabeca()),
   });
@@ -28,7 +28,7 @@ const TTabelaTardia Rodape([] {
   return Junta({
       Alterada(sorvane_continuo::Caixas(Fontes()), kelmo::Caixas()),
       // The number again, in normal print, on the return's last page.
-      {{"numero_final", 69, 108, NumeroDocumento()}},
+      {{"pe.numero", 69, 108, NumeroDocumento()}},
   });
 });
 

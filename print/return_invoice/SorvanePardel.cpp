@@ -17,7 +17,7 @@ const TTabelaTardia Cabecalho([] {
       {
           {"marca", 3, 112, Literal("XX")},
           {"numero", 1, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-          {"numero_pe", 81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+          {"canhoto.numero", 81, 147, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
       },
       Alterada(sorvane_continuo::Cabeca(Fontes()), pardel::Cabeca()),
   });

@@ -27,8 +27,8 @@ using enum TAjuste;
 // The entry box marked, the emission date as the field gives it, the entry date and its time.
 const TTabela Cabecalho =
     Alterada(virtonel::Cabeca(),
-             {Para("topo.saida", 3, 112), Troca("cliente.emissao", {"cliente.emissao", 11, 126, Campo("DATA_EMISSAO")}),
-              Troca("endereco.saida", {"endereco.entrada", 13, 126, virtonel::DataEmTexto("DATA_ENTRADA", 1, 10)}),
+             {Para("marca", 3, 112), Troca("cliente.emissao", {"cliente.emissao", 11, 126, Campo("DATA_EMISSAO")}),
+              Troca("endereco.saida", {"endereco.saida", 13, 126, virtonel::DataEmTexto("DATA_ENTRADA", 1, 10)}),
               Troca("municipio.hora", {"municipio.hora", 15, 126, virtonel::DataEmTexto("DATA_ENTRADA", 11, 20)})});
 
 const TTabelaTardia CabecalhoContinuacao([] { return TTabela(virtonel::CabecaContinuacao(Cabecalho)); });

@@ -16,20 +16,20 @@ using enum TAjuste;
 
 const TTabelaTardia Cabecalho([] {
   return TTabela{
-      {"cabecalho.numero", 6, 113, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
-      {"cabecalho.natureza", 14, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
-      {"cabecalho.cfop", 14, 56, Campo("CODIGO_NATUREZA_OPERACAO")},
-      {"cabecalho.cliente", 18, 12, Campo("RAZAO_SOCIAL_CLIENTE")},
-      {"cabecalho.documento", 18, 101, DocumentoCliente},
-      {"cabecalho.emissao", 18, 140, Campo("DATA_EMISSAO")},
-      {"cabecalho.endereco", 20, 12, Campo("ENDERECO_CLIENTE")},
-      {"cabecalho.bairro", 20, 83, Campo("BAIRRO_CLIENTE")},
-      {"cabecalho.cep", 20, 112, Campo("CEP_CLIENTE")},
-      {"cabecalho.entrada", 20, 140, Campo("DATA_ENTRADA")},
-      {"cabecalho.cidade", 23, 12, Campo("CIDADE_CLIENTE")},
-      {"cabecalho.fone", 23, 65, Campo("FONE_CLIENTE")},
-      {"cabecalho.uf", 23, 91, Campo("UF_CLIENTE")},
-      {"cabecalho.inscricao", 23, 98, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
+      {"numero", 6, 113, NumeroDocumento(), 0, Nenhum, rdprint::Expandido},
+      {"natureza.descricao", 14, 12, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
+      {"natureza.cfop", 14, 56, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"cliente.nome", 18, 12, Campo("RAZAO_SOCIAL_CLIENTE")},
+      {"cliente.documento", 18, 101, DocumentoCliente},
+      {"cliente.emissao", 18, 140, Campo("DATA_EMISSAO")},
+      {"endereco.rua", 20, 12, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 20, 83, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 20, 112, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 20, 140, Campo("DATA_ENTRADA")},
+      {"municipio.cidade", 23, 12, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 23, 65, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 23, 91, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 23, 98, Campo("INSCRICAO_ESTADUAL_CLIENTE")},
   };
 });
 

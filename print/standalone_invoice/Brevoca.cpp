@@ -58,10 +58,10 @@ TFonte Natureza(int largura) {
 
 const TTabelaTardia Cabecalho([] {
   return TTabela{
-      {"cabecalho.numero", 3, 86, NumeroDocumento()},
-      {"cabecalho.marca", 4, 63, Literal("XX")},
-      {"cabecalho.natureza", 11, 1, Natureza(30)},
-      {"cabecalho.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"numero", 3, 86, NumeroDocumento()},
+      {"marca", 4, 63, Literal("XX")},
+      {"natureza.descricao", 11, 1, Natureza(30)},
+      {"natureza.cfop", 11, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 14, 2, Campo("NOME_CLIENTE")},
       {"cliente.documento", 14, 63, DocumentoMascarado()},
       {"cliente.emissao", 14, 86, Data("DATA_EMISSAO")},
@@ -76,13 +76,13 @@ const TTabelaTardia Cabecalho([] {
   };
 });
 const TTabelaTardia CabecalhoContinuacao([] {
-  return TTabela(Alterada(Cabecalho, {Troca("cabecalho.natureza", {"cabecalho.natureza", 11, 1, Natureza(25)})}));
+  return TTabela(Alterada(Cabecalho, {Troca("natureza.descricao", {"natureza.descricao", 11, 1, Natureza(25)})}));
 });
 
 // A title: due date, then its value; the pairs fill two lines before the next pair.
 TTabela Titulo(int linha, int coluna) {
-  return {{"titulo.vencimento", linha, coluna, Data("DATA_VENCIMENTO")},
-          {"titulo.valor", linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
+  return {{"fatura.vencimento", linha, coluna, Data("DATA_VENCIMENTO")},
+          {"fatura.valor", linha, coluna + 8, Direita("VALOR", MascaraDinheiro, 13)}};
 }
 const std::vector<TTabela> Titulos = {Titulo(21, 28), Titulo(22, 28), Titulo(21, 51),
                                       Titulo(22, 51), Titulo(21, 74), Titulo(22, 74)};

@@ -51,22 +51,22 @@ TCelula N(const QString& nome, int linha, int coluna, TFonte fonte) {
 // Head and customer, on every page.
 const TTabelaTardia Topo([] {
   return TTabela{
-      N("topo.serie", 3, 60, Literal("XX")),
-      NumeroCaldrix("topo.numero", 3, 86),
-      N("topo.natureza", 8, 2, NaturezaComCodigoCortada()),
-      N("topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
+      N("marca", 3, 60, Literal("XX")),
+      NumeroCaldrix("numero", 3, 86),
+      N("natureza.descricao", 8, 2, NaturezaComCodigoCortada()),
+      N("natureza.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")),
       N("cliente.nome", 11, 2, Campo("NOME_CLIENTE")),
       N("cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")),
       N("cliente.emissao", 11, 85, Data("DATA_EMISSAO")),
-      N("cliente.endereco", 13, 2, Campo("ENDERECO_CLIENTE")),
-      N("cliente.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
-      N("cliente.cep", 13, 73, Campo("CEP_CLIENTE")),
-      N("cliente.saida", 13, 85, Data("DATA_SAIDA")),
-      {"cliente.hora", 14, 86, HoraMinutoDoServidor()},
-      N("cliente.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
-      N("cliente.fone", 15, 38, Campo("FONE_CLIENTE")),
-      N("cliente.uf", 15, 57, Campo("UF_CLIENTE")),
-      N("cliente.inscricao", 15, 62, InscricaoDoBanco()),
+      N("endereco.rua", 13, 2, Campo("ENDERECO_CLIENTE")),
+      N("endereco.bairro", 13, 53, Campo("BAIRRO_CLIENTE")),
+      N("endereco.cep", 13, 73, Campo("CEP_CLIENTE")),
+      N("endereco.saida", 13, 85, Data("DATA_SAIDA")),
+      {"municipio.hora", 14, 86, HoraMinutoDoServidor()},
+      N("municipio.cidade", 15, 2, Campo("CIDADE_CLIENTE")),
+      N("municipio.fone", 15, 38, Campo("FONE_CLIENTE")),
+      N("municipio.uf", 15, 57, Campo("UF_CLIENTE")),
+      N("municipio.inscricao", 15, 62, InscricaoDoBanco()),
   };
 });
 

@@ -29,25 +29,34 @@ const QString Servico = QStringLiteral("S");
 std::vector<TAlteracao> UmaLinhaAcima() {
   return {Troca("cliente.nome", {"cliente.nome", 9, 2, SemAcentos(Campo("NOME_CLIENTE"))}),
           Para("cliente.emissao", 9, 85),
-          Troca("cliente.endereco", {"cliente.endereco", 11, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))}),
-          Troca("cliente.bairro", {"cliente.bairro", 11, 48, SemAcentos(Campo("BAIRRO_CLIENTE"))}),
-          Para("cliente.saida", 11, 85),
-          Troca("cliente.cidade", {"cliente.cidade", 13, 2, SemAcentos(Campo("CIDADE_CLIENTE"))}),
-          Desloca("topo", -1),
-          Desloca("cliente", -1)};
+          Troca("endereco.rua", {"endereco.rua", 11, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))}),
+          Troca("endereco.bairro", {"endereco.bairro", 11, 48, SemAcentos(Campo("BAIRRO_CLIENTE"))}),
+          Para("endereco.saida", 11, 85),
+          Troca("municipio.cidade", {"municipio.cidade", 13, 2, SemAcentos(Campo("CIDADE_CLIENTE"))}),
+          Desloca("marca", -1),
+          Desloca("natureza", -1),
+          Desloca("cliente", -1),
+          Desloca("endereco", -1),
+          Desloca("municipio", -1)};
 }
 
 // The first page's head also has the nature without accents and the time of printing.
 TTabela Topo() {
   std::vector<TAlteracao> alteracoes = UmaLinhaAcima();
-  alteracoes.insert(alteracoes.begin(), Troca("topo.natureza", {"topo.natureza", 6, 1,
-                                                                SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))}));
+  alteracoes.insert(
+      alteracoes.begin(),
+      Troca("natureza.descricao", {"natureza.descricao", 6, 1, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))}));
   TTabela t = Alterada(TopoPalquena(), alteracoes);
-  t.push_back({"cliente.hora", 13, 85, HoraDaEstacao()});
+  t.push_back({"municipio.hora", 13, 85, HoraDaEstacao()});
   return t;
 }
 
-TTabela TopoContinuacao() { return Alterada(TopoContinuacaoPalquena(), UmaLinhaAcima()); }
+// ... and a further page's, with the number beside the mark.
+TTabela TopoContinuacao() {
+  std::vector<TAlteracao> alteracoes = UmaLinhaAcima();
+  alteracoes.push_back(Desloca("numero", -1));
+  return Alterada(TopoContinuacaoPalquena(), alteracoes);
+}
 
 // The ISS and services-total boxes are struck out too, where the last page prints them.
 TTabela Riscos() {

@@ -29,8 +29,8 @@ const int C12 = rdprint::Comp12;
 const TTabelaTardia Cabeca([] {
   return TTabela(Junta({
       {
-          {"topo.marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
-          {"topo.numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
+          {"marca", 3, 103, Literal("XX"), 0, TAjuste::Nenhum, C12},
+          {"numero", 3, 144, NumeroDocumento(), 0, TAjuste::Nenhum, C12},
       },
       ombrela::Cabeca(Fontes()),
   }));

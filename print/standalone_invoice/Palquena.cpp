@@ -25,29 +25,29 @@ const QString Programa = QStringLiteral("/*PRG #6418*/");
 
 const TTabelaTardia Topo([] {
   return TTabela{
-      {"topo.serie", 2, 63, Literal("XX")},
-      {"topo.natureza", 7, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
-      {"topo.cfop", 7, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"marca", 2, 63, Literal("XX")},
+      {"natureza.descricao", 7, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 25)},
+      {"natureza.cfop", 7, 33, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 10, 2, Campo("NOME_CLIENTE")},
       {"cliente.documento", 10, 63, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
       {"cliente.emissao", 10, 86, Data("DATA_EMISSAO")},
-      {"cliente.endereco", 12, 2, Campo("ENDERECO_CLIENTE")},
-      {"cliente.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
-      {"cliente.cep", 12, 73, Campo("CEP_CLIENTE")},
-      {"cliente.saida", 12, 86, Data("DATA_SAIDA")},
-      {"cliente.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
-      {"cliente.fone", 14, 45, Campo("FONE_CLIENTE")},
-      {"cliente.uf", 14, 59, Campo("UF_CLIENTE")},
-      {"cliente.inscricao", 14, 63, InscricaoLida()},
+      {"endereco.rua", 12, 2, Campo("ENDERECO_CLIENTE")},
+      {"endereco.bairro", 12, 48, Campo("BAIRRO_CLIENTE")},
+      {"endereco.cep", 12, 73, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 12, 86, Data("DATA_SAIDA")},
+      {"municipio.cidade", 14, 2, Campo("CIDADE_CLIENTE")},
+      {"municipio.fone", 14, 45, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 14, 59, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 14, 63, InscricaoLida()},
   };
 });
 
 // The head of a further page: the number beside the mark, the nature with its code, no registration.
 const TTabelaTardia TopoContinuacao([] {
   return TTabela([] {
-    TTabela t = Alterada(
-        Topo, {Troca("topo.natureza", {"topo.natureza", 7, 1, NaturezaComCodigoCortada()}), Sem("cliente.inscricao")});
-    t.push_back({"topo.numero", 2, 86, NumeroDocumento()});
+    TTabela t = Alterada(Topo, {Troca("natureza.descricao", {"natureza.descricao", 7, 1, NaturezaComCodigoCortada()}),
+                                Sem("municipio.inscricao")});
+    t.push_back({"numero", 2, 86, NumeroDocumento()});
     return t;
   }());
 });

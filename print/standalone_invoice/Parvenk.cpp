@@ -32,20 +32,20 @@ namespace {
 // On every page of the invoice.
 const TTabelaTardia Topo([] {
   return TTabela{
-      {"topo.natureza", 8, 2, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))},
-      {"topo.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")},
+      {"natureza.descricao", 8, 2, SemAcentos(Campo("DESCRICAO_NATUREZA_OPERACAO", 25))},
+      {"natureza.cfop", 8, 30, Campo("CODIGO_NATUREZA_OPERACAO")},
       {"cliente.nome", 11, 2, SemAcentos(Campo("NOME_CLIENTE"))},
       {"cliente.documento", 11, 62, PedacosDoCliente("CGC_CLIENTE", "TIPO_PESSOA")},
       {"cliente.emissao", 11, 85, Data("DATA_EMISSAO")},
-      {"cliente.endereco", 13, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))},
-      {"cliente.bairro", 13, 53, SemAcentos(Campo("BAIRRO_CLIENTE"))},
-      {"cliente.cep", 13, 71, Campo("CEP_CLIENTE")},
-      {"cliente.saida", 13, 85, Data("DATA_SAIDA")},
-      {"cliente.cidade", 15, 2, SemAcentos(Campo("CIDADE_CLIENTE"))},
-      {"cliente.fone", 15, 39, Campo("FONE_CLIENTE")},
-      {"cliente.uf", 15, 58, Campo("UF_CLIENTE")},
-      {"cliente.inscricao", 15, 63, InscricaoLida()},
-      {"cliente.hora", 15, 86, HoraDaEstacao()},
+      {"endereco.rua", 13, 2, SemAcentos(Campo("ENDERECO_CLIENTE"))},
+      {"endereco.bairro", 13, 53, SemAcentos(Campo("BAIRRO_CLIENTE"))},
+      {"endereco.cep", 13, 71, Campo("CEP_CLIENTE")},
+      {"endereco.saida", 13, 85, Data("DATA_SAIDA")},
+      {"municipio.cidade", 15, 2, SemAcentos(Campo("CIDADE_CLIENTE"))},
+      {"municipio.fone", 15, 39, Campo("FONE_CLIENTE")},
+      {"municipio.uf", 15, 58, Campo("UF_CLIENTE")},
+      {"municipio.inscricao", 15, 63, InscricaoLida()},
+      {"municipio.hora", 15, 86, HoraDaEstacao()},
   };
 });
 

@@ -27,8 +27,8 @@ const int MaximoFaturas = 5;
 const TTabelaTardia Topo([] {
   return Junta({
       {
-          {"topo.numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-          {"topo.saida", 6, 98, Literal("XX")},
+          {"numero", 4, 98, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+          {"marca", 6, 98, Literal("XX")},
       },
       Alterada(sorvane::Cabeca(Fontes()), {Para("natureza.cfop", 12, 52)}),
   });

@@ -29,9 +29,9 @@ const TTransporte& Transporte = sorvane_continuo::Transporte();
 const TTabelaTardia Cabeca([] {
   return Junta({
       {
-          {"topo.saida", 3, 103, Literal("XX")},
-          {"topo.numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
-          {"topo.numero_pe", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+          {"marca", 3, 103, Literal("XX")},
+          {"numero", 4, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
+          {"canhoto.numero", 85, 149, NumeroDocumento(), 0, Nenhum, rdprint::Comp12},
       },
       Alterada(sorvane_continuo::Cabeca(Fontes()), {Para("municipio.fone", 17, 66), Para("municipio.uf", 17, 95)}),
   });
@@ -146,9 +146,9 @@ TEdicaoNotaAvulsa SorvanePardel() {
                              .ColunaFreteCIF = 0,
                              .LinhaProdutor = 68,
                              .Plantas = {2, 6}};
-  const TTabela cabeca = Alterada(
-      Alterada(Cabeca, {Para("topo.saida", 3, 104), Para("topo.numero", 1, 147), Para("topo.numero_pe", 81, 147)}),
-      pardel::Cabeca());
+  const TTabela cabeca =
+      Alterada(Alterada(Cabeca, {Para("marca", 3, 104), Para("numero", 1, 147), Para("canhoto.numero", 81, 147)}),
+               pardel::Cabeca());
   const TTabela item = Alterada(Alterada(Item, pardel::Produto()), {Para("produto.ipi", 0, 136)});
   const TTabela rodape = Alterada(Rodape, pardel::Caixas());
   TTabela inferiores = {
@@ -179,9 +179,9 @@ TEdicaoNotaAvulsa SorvaneKelmo() {
                              .ColunaFreteCIF = 11,
                              .LinhaProdutor = 64,
                              .Plantas = {2, 6, 9}};
-  const TTabela cabeca = Alterada(
-      Alterada(Cabeca, {Para("topo.saida", 2, 102), Para("topo.numero", 3, 147), Para("topo.numero_pe", 83, 147)}),
-      kelmo::Cabeca());
+  const TTabela cabeca =
+      Alterada(Alterada(Cabeca, {Para("marca", 2, 102), Para("numero", 3, 147), Para("canhoto.numero", 83, 147)}),
+               kelmo::Cabeca());
   const TTabela item = Alterada(Item, {Sem("produto.ipi")});
   const TTabela rodape = Alterada(Rodape, kelmo::Caixas());
   TTabela inferiores = {

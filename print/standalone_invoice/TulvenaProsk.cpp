@@ -26,9 +26,9 @@ const int LinhaAntesDoCorpo = 23;
 // On every page.
 const TTabelaTardia Cabeca([] {
   return TTabela{
-      {"topo.marca", 3, 107, Literal("XX")},
-      {"topo.numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
-      {"topo.numero_canhoto", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
+      {"marca", 3, 107, Literal("XX")},
+      {"numero", 3, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Negrito | rdprint::Comp12},
+      {"canhoto.numero", 83, 147, NumeroDocumento(), 0, TAjuste::Nenhum, rdprint::Comp12},
       {"natureza.descricao", 9, 1, Campo("DESCRICAO_NATUREZA_OPERACAO", 40)},
       {"natureza.cfop", 9, 62, CfopComPonto()},
       {"cliente.nome", 12, 1, Campo("NOME_CLIENTE")},
@@ -47,9 +47,9 @@ const TTabelaTardia Cabeca([] {
 });
 
 TTabela Titulo(int linha) {
-  return {{"titulo.numero", linha, 107, Campo("numero_titulo")},
-          {"titulo.vencimento", linha, 130, Data("data_vencimento")},
-          {"titulo.valor", linha, 149, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
+  return {{"fatura.numero", linha, 107, Campo("numero_titulo")},
+          {"fatura.vencimento", linha, 130, Data("data_vencimento")},
+          {"fatura.valor", linha, 149, Valor("VALOR", MascaraDinheiro), 10, TAjuste::AlinhaDireita}};
 }
 
 const int LarguraDescricao = 45;
@@ -165,7 +165,7 @@ TEdicaoNotaAvulsa TulvenaProsk() {
   };
   e.Inferiores = {ObservacoesAdicionais(72, 3, 70, 2)};
   // The seventh title stands on the line of the first body row, as the form has it.
-  e.Sobreposicoes = {{"titulo", "produto"}};
+  e.Sobreposicoes = {{"fatura", "produto"}};
   return e;
 }
 

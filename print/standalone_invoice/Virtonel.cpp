@@ -116,7 +116,7 @@ QStringList ItensEObservacoes(bool novo) {
 
 // The first title (by due date), with the invoice's number in front of its tail.
 TCelula Titulo() {
-  return Bloco("titulo", 16, 45, [](const TLinhaFonte& l, int linha, int coluna) {
+  return Bloco("fatura", 16, 45, [](const TLinhaFonte& l, int linha, int coluna) {
     auto q = ConsultaPropria(
         {" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO,   T.DATA_VENCIMENTO,  T.VALOR,   "
          "R.SEQUENCIAL_NOTA_SAIDA",

@@ -3,6 +3,7 @@
 
 #include "core/ErrorForm.h"
 #include "core/GlobalForms.h"
+#include "core/HostProtocol.h"
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Responder.h"

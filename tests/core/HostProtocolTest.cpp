@@ -3,6 +3,7 @@
 
 #include "core/DataModule.h"
 #include "core/ErrorForm.h"
+#include "core/HostProtocol.h"
 #include "core/SharedDb.h"
 
 #include "platform/rtl/Exceptions.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The library loaded in the test's process as the loader would load it, and unloaded after the test.
 
-#include "core/HostProtocol.h"
 #include "entry/Library.h"
 
 struct LoadedLibrary {

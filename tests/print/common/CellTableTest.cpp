@@ -114,8 +114,8 @@ TEST(ConfereLeiaute, CellsOffThePageOrPastTheForm) {
 TEST(ConfereLeiaute, OverlapsUnlessTheEditionDeclaresThem) {
   const TTabela t = {{"totais.nota", 1, 1, Literal("x"), 5, TAjuste::AlinhaDireita},
                      {"marca", 1, 5, Literal("y")},
-                     {"saida", 1, 6, Literal("z")},
-                     {"hora", 2, 1, Literal("w")}};
+                     {"numero", 1, 6, Literal("z")},
+                     {"municipio.hora", 2, 1, Literal("w")}};
   const QStringList faltas = ConfereLeiaute(Pagina(t));
   ASSERT_EQ(faltas.size(), 1);
   EXPECT_EQ(faltas[0], "bloco totais.nota at 1/1 overlaps bloco marca at 1/5");
@@ -127,9 +127,9 @@ TEST(ConfereLeiaute, OverlapsUnlessTheEditionDeclaresThem) {
 }
 
 TEST(ConfereLeiaute, DeclaredTextsMayRunPastTheLastColumn) {
-  TLeiaute l = Pagina({{"parcela.valor", 1, 38, Literal("x"), 12, TAjuste::AlinhaDireita}});
+  TLeiaute l = Pagina({{"fatura.valor", 1, 38, Literal("x"), 12, TAjuste::AlinhaDireita}});
   EXPECT_EQ(ConfereLeiaute(l).size(), 1);
-  l.Declaracoes.AlemDaMargem = {"parcela"};
+  l.Declaracoes.AlemDaMargem = {"fatura"};
   EXPECT_TRUE(ConfereLeiaute(l).isEmpty());
 }
 
@@ -174,6 +174,30 @@ TEST(ConfereLeiaute, ABoxOnceNamedTwoWaysHasOneName) {
       {"despesas.acessorias", "totais.despesas"},
       {"totais.total", "totais.nota"},
       {"totais.substituicao", "totais.icms_st"},
+      {"cabecalho.natureza", "natureza.descricao"},
+      {"topo.natureza", "natureza.descricao"},
+      {"topo.cfop", "natureza.cfop"},
+      {"cabecalho.cliente", "cliente.nome"},
+      {"natureza.emissao", "cliente.emissao"},
+      {"cliente.endereco", "endereco.rua"},
+      {"cliente.bairro", "endereco.bairro"},
+      {"cliente.saida", "endereco.saida"},
+      {"endereco.data", "endereco.saida"},
+      {"endereco.entrada", "endereco.saida"},
+      {"cliente.cidade", "municipio.cidade"},
+      {"cliente.inscricao", "municipio.inscricao"},
+      {"cliente.hora", "municipio.hora"},
+      {"hora", "municipio.hora"},
+      {"topo.numero", "numero"},
+      {"numero.numero", "numero"},
+      {"topo.saida", "marca"},
+      {"saida", "marca"},
+      {"entrada", "marca"},
+      {"numero_pe", "canhoto.numero"},
+      {"numero.pe", "pe.numero"},
+      {"numero_final", "pe.numero"},
+      {"parcela.valor", "fatura.valor"},
+      {"titulo.vencimento", "fatura.vencimento"},
   };
   for (const auto& [outro, nome] : casos) {
     EXPECT_FALSE(ConfereLeiaute(Pagina({{outro, 1, 1, Literal("x")}})).isEmpty()) << outro;

@@ -16,7 +16,7 @@ using talvo::avulsa::TEdicaoNotaAvulsa;
 TEdicaoNotaAvulsa Edicao(TDialogo dialogo, bool numera) {
   TEdicaoNotaAvulsa e = talvo::avulsa::PerfilCanonico();
   e.Geometria = talvo::TGeometria{100, 165, rdprint::Oito, rdprint::S20cpp};
-  e.Topo = {{"topo.numero", 4, 106, talvo::NumeroDocumento()}};
+  e.Topo = {{"numero", 4, 106, talvo::NumeroDocumento()}};
   e.Area.LinhaAntes = 34;
   e.Area.ColunaDescricao = e.Area.ColunaObservacao = e.Area.ColunaContinuacao = 20;
   e.Dialogo = dialogo;
