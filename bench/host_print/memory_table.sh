@@ -24,6 +24,7 @@ families=(
   "service_notes|SEQUENCIAL_NOTA_SAIDA|2101|print ex_impressao_nota_saida_avulsa_servico_Tulvena --answer ok|--cells"
 )
 missed=0
+mb() { awk -v kb="$1" 'BEGIN {printf "%.1f", kb / 1024}'; }
 printf '| family | %s documents | %s documents | growth |\n|---|---|---|---|\n' "$small" "$large"
 for family in "${families[@]}"; do
   IFS='|' read -r name column key command output <<<"$family"
@@ -36,10 +37,12 @@ for family in "${families[@]}"; do
     /usr/bin/time -f '%M' -o "$work/time" "$host" "${words[0]}" --db "$work/db" --keys "$keys" "${words[@]:1}" \
       "$output" "$work/out" >/dev/null 2>"$work/err" ||
       { echo "the print of $n $name failed:" >&2; cat "$work/err" >&2; exit 1; }
-    peak[$n]=$(awk '{printf "%.0f", $1 / 1024}' "$work/time")
+    peak[$n]=$(cat "$work/time")  # KB
   done
+  # Compared in KB: MB rounded first would pass a growth of up to 11 MB.
   growth=$((peak[$large] - peak[$small]))
-  printf '| %s | %s MB | %s MB | +%s MB (goal at most +10 MB) |\n' "$name" "${peak[$small]}" "${peak[$large]}" "$growth"
-  [ "$growth" -le 10 ] || missed=1
+  printf '| %s | %s MB | %s MB | +%s MB (goal at most +10 MB) |\n' "$name" "$(mb "${peak[$small]}")" \
+    "$(mb "${peak[$large]}")" "$(mb "$growth")"
+  [ "$growth" -le $((10 * 1024)) ] || missed=1
 done
 exit $missed
