@@ -10,6 +10,9 @@ namespace bench {
 namespace {
 
 RoundTrips sent;
+// libpq's PQexecPrepared sends through its own PQsendQueryPrepared, which this program's definition
+// reaches too: that call is the same round trip.
+thread_local bool insideExecPrepared = false;
 
 // libpq's own definition of `name`, the next one after this program's.
 template <typename Function>
@@ -61,15 +64,20 @@ PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const 
   static const auto next = bench::Next(&PQexecPrepared, "PQexecPrepared");
   ++bench::sent.roundTrips;
   ++bench::sent.statements;
-  return next(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+  bench::insideExecPrepared = true;
+  PGresult* result = next(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+  bench::insideExecPrepared = false;
+  return result;
 }
 
 // A statement read a row at a time: one round trip, its rows streamed back.
 int PQsendQueryPrepared(PGconn* conn, const char* stmtName, int nParams, const char* const* paramValues,
                         const int* paramLengths, const int* paramFormats, int resultFormat) {
   static const auto next = bench::Next(&PQsendQueryPrepared, "PQsendQueryPrepared");
-  ++bench::sent.roundTrips;
-  ++bench::sent.statements;
+  if (!bench::insideExecPrepared) {
+    ++bench::sent.roundTrips;
+    ++bench::sent.statements;
+  }
   return next(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
 

@@ -172,7 +172,8 @@ QString CreateTrigger(const QRegularExpressionMatch& m, const QString& statement
 }
 
 // '' is NULL: a text column never holds an empty text. One function serves every table; it makes NULL
-// every column of the new row whose value is the empty text.
+// every column of the new row whose value is the empty text. It runs only for a row that holds one: the
+// trigger's condition, which the server tests without calling the function, names the table's text columns.
 QString EmptyAsNull() {
   const QString schemas = u'\'' + ServerSchemas().join(QStringLiteral("', '")) + u'\'';
   return QStringLiteral(
@@ -184,15 +185,17 @@ QString EmptyAsNull() {
              "DO $standin$\n"
              "DECLARE t record;\n"
              "BEGIN\n"
-             "  FOR t IN SELECT DISTINCT c.table_schema, c.table_name\n"
+             "  FOR t IN SELECT c.table_schema, c.table_name,\n"
+             "                  string_agg(format('NEW.%I = %L', c.column_name, ''), ' OR ') AS empty\n"
              "             FROM information_schema.columns c JOIN information_schema.tables b\n"
              "               ON b.table_schema = c.table_schema AND b.table_name = c.table_name\n"
              "            WHERE b.table_type = 'BASE TABLE' AND c.table_schema IN (%1)\n"
              "              AND c.data_type IN ('character varying', 'character', 'text')\n"
+             "            GROUP BY c.table_schema, c.table_name\n"
              "  LOOP\n"
              "    EXECUTE format('CREATE TRIGGER standin_empty_as_null BEFORE INSERT OR UPDATE ON %I.%I'\n"
-             "                   ' FOR EACH ROW EXECUTE FUNCTION talvo.standin_empty_as_null()',\n"
-             "                   t.table_schema, t.table_name);\n"
+             "                   ' FOR EACH ROW WHEN (%s) EXECUTE FUNCTION talvo.standin_empty_as_null()',\n"
+             "                   t.table_schema, t.table_name, t.empty);\n"
              "  END LOOP;\n"
              "END\n$standin$")
       .arg(schemas);

@@ -11,7 +11,7 @@ QString PostgresRuntimeSql() {
                                                          .arg(PostgresRuntimeVersion());
 }
 
-int PostgresRuntimeVersion() { return 2; }
+int PostgresRuntimeVersion() { return 3; }
 
 QString PostgresRuntimeVersionQuery() {
   return QStringLiteral(

@@ -35,15 +35,21 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_number_text(v) $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_text(v double precision) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_number_text(v::numeric) $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_text(d timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(d, 'DD/MM/YYYY') $$;
+LANGUAGE sql STABLE AS $$ SELECT to_char(d, 'DD/MM/YYYY') $$;
 
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_concat(VARIADIC parts text[]) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
+LANGUAGE sql STABLE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
 
 -- Positions, lengths and places: whole numbers, saturating at integer's range, where they mean "past any
 -- text or digit" just as its ends do.
+-- A function of SQL's own runs as part of the statement that calls it only when the server can inline it:
+-- its body a single expression, no more volatile than the function is declared, strict where the function
+-- is. Any other is planned again at each statement that calls it. So a STRICT body keeps to strict
+-- functions (numeric_larger in place of GREATEST, which skips NULLs), a body under NULLIF, which is NULL
+-- for any NULL argument anyway, is not declared STRICT, and a function says STABLE where one it calls is.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_int(n numeric) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT greatest(-2147483648, least(2147483647, trunc(n)))::integer $$;
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT numeric_larger(-2147483648, numeric_smaller(2147483647, trunc(n)))::integer $$;
 
 -- ---- text ----
 
@@ -115,14 +121,14 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_chr(n numeric) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(chr(talvo_dialect.ora_int(n) & 65535), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(chr(talvo_dialect.ora_int(n) & 65535), '') $$;
 
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_rtrim(s text, chars text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(rtrim(s, chars), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(rtrim(s, chars), '') $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_ltrim(s text, chars text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(ltrim(s, chars), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(ltrim(s, chars), '') $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_trim(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(btrim(s, ' '), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(btrim(s, ' '), '') $$;
 
 -- The longest text a function result may be, as Oracle's VARCHAR2 in SQL: 4000.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_pad(s text, len numeric, fill text, on_left boolean) RETURNS text
@@ -143,13 +149,13 @@ CREATE OR REPLACE FUNCTION talvo_dialect.ora_rpad(s text, len numeric, fill text
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT talvo_dialect.ora_pad(s, len, fill, false) $$;
 
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_upper(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(upper(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(upper(s), '') $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_lower(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(lower(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(lower(s), '') $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_length(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(length(s), 0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(length(s), 0) $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_translate(s text, from_set text, to_set text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(translate(s, from_set, to_set), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(translate(s, from_set, to_set), '') $$;
 
 -- A number where a text function takes a text is the number's text, as Oracle converts it.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_substr(v numeric, pos numeric) RETURNS text
@@ -177,13 +183,20 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_length(talvo_dialect.ora_t
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_translate(v numeric, from_set text, to_set text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_translate(talvo_dialect.ora_text(v), from_set, to_set) $$;
 
--- GREATEST and LEAST are NULL when any argument is.
+-- GREATEST and LEAST are NULL when any argument is. In PL/pgSQL, whose plans the session keeps: a body of
+-- SQL's with a subquery cannot be inlined.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT max(x) FROM unnest(v) x) END $$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF array_position(v, NULL) IS NOT NULL THEN RETURN NULL; END IF;
+  RETURN (SELECT max(x) FROM unnest(v) x);
+END $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_least(VARIADIC v anycompatiblearray) RETURNS anycompatible
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT min(x) FROM unnest(v) x) END $$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF array_position(v, NULL) IS NOT NULL THEN RETURN NULL; END IF;
+  RETURN (SELECT min(x) FROM unnest(v) x);
+END $$;
 
 -- ---- numbers ----
 
@@ -205,7 +218,7 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
 
 -- Places beyond any digit keep every digit, or leave none.
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_places(places numeric) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT greatest(-1000, least(1000, talvo_dialect.ora_int(places))) $$;
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT int4larger(-1000, int4smaller(1000, talvo_dialect.ora_int(places))) $$;
 
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_trunc(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(v) $$;

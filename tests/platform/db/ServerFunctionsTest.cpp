@@ -440,3 +440,49 @@ TEST_F(ServerFunctions, TheRuntimeInstallsAgainAndRecordsItsVersion) {
   EXPECT_EQ(RawValue(*connection_, db::dialect::PostgresRuntimeVersionQuery()), version);
   Expect({"LPAD('7', 3, '0')"});
 }
+
+// The server runs a function of SQL's own as part of the statement that calls it only when it can inline it;
+// any other it plans again at every statement that calls it, which made a print's updates cost several times
+// their work. Every SQL function of the runtime, called with its arguments taken from a row, is inlined: the
+// server counts no call of it.
+TEST_F(ServerFunctions, TheRuntimesSqlFunctionsRunInsideTheirStatements) {
+  RawValue(*connection_,
+           QStringLiteral("CREATE TEMP TABLE inlining_row AS SELECT 1::numeric n, 1::integer i, 1::float8 f, "
+                          "true b, '2026-01-02 03:04:05'::timestamp d, '{9}'::text[] a, '9'::text t, "
+                          "'NLS_NUMERIC_CHARACTERS = '',.'''::text nls, 'DD/MM/YYYY'::text dmodel"));
+  PGresult* calls = PQexec(
+      connection_->Native(),
+      QStringLiteral(
+          "SELECT p.oid, p.oid::regprocedure::text, format('SELECT %1.%I(%s) FROM pg_temp.inlining_row', p.proname, "
+          "  (SELECT string_agg(CASE WHEN p.provariadic <> 0 AND k = p.pronargs THEN 'VARIADIC ' ELSE '' END || "
+          "     CASE WHEN p.proargnames[k] = 'nls' THEN 'nls' "
+          "          WHEN p.proargnames[k] = 'model' AND p.proargtypes[0] = 'timestamp'::regtype THEN 'dmodel' "
+          "          ELSE CASE format_type(ty, NULL) WHEN 'numeric' THEN 'n' WHEN 'integer' THEN 'i' "
+          "            WHEN 'double precision' THEN 'f' WHEN 'boolean' THEN 'b' "
+          "            WHEN 'timestamp without time zone' THEN 'd' WHEN 'text[]' THEN 'a' WHEN 'text' THEN 't' "
+          "            WHEN 'character varying' THEN 't::varchar' END END, ', ' ORDER BY k) "
+          "     FROM unnest(p.proargtypes::oid[]) WITH ORDINALITY u(ty, k))) "
+          "  FROM pg_proc p JOIN pg_namespace s ON s.oid = p.pronamespace JOIN pg_language l ON l.oid = p.prolang "
+          " WHERE s.nspname = '%1' AND l.lanname = 'sql' ORDER BY 2")
+          .arg(QLatin1String(db::dialect::kPostgresRuntimeSchema))
+          .toUtf8()
+          .constData());
+  ASSERT_EQ(PQresultStatus(calls), PGRES_TUPLES_OK) << PQresultErrorMessage(calls);
+  ASSERT_GT(PQntuples(calls), 20);
+  for (int row = 0; row < PQntuples(calls); ++row) {
+    const QString oid = QString::fromUtf8(PQgetvalue(calls, row, 0)),
+                  call = QString::fromUtf8(PQgetvalue(calls, row, 2));
+    SCOPED_TRACE(PQgetvalue(calls, row, 1));
+    // The session's counts not yet reported, which earlier calls may have left: the call adds none.
+    const QString count = QStringLiteral("SELECT coalesce(pg_stat_get_xact_function_calls(%1), 0)").arg(oid);
+    RawValue(*connection_, QStringLiteral("BEGIN"));
+    RawValue(*connection_, QStringLiteral("SET LOCAL track_functions = 'all'"));
+    const QString before = RawValue(*connection_, count);
+    EXPECT_NO_THROW(RawValue(*connection_, call)) << call.toStdString();
+    const QString after = RawValue(*connection_, count);
+    RawValue(*connection_, QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(after, before) << "not inlined: " << call.toStdString();
+  }
+  PQclear(calls);
+  RawValue(*connection_, QStringLiteral("DROP TABLE pg_temp.inlining_row"));
+}
