@@ -27,7 +27,8 @@ Function Next(Function, const char* name) {
 
 void Counted(const char* sql) {
   ++sent.roundTrips;
-  if (std::strcmp(sql, "COMMIT") == 0) ++sent.commits;
+  // The driver's COMMIT may carry a statement after it in the same message.
+  if (std::strncmp(sql, "COMMIT", 6) == 0) ++sent.commits;
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ constexpr int kTranslationCacheSize = 4096;  // texts that splice values in woul
 constexpr int kStatementCacheSize = 1024;
 constexpr std::chrono::milliseconds kDeadlockPause{200};
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+// A transaction that takes the application's lock commits before its sync: the server releases its locks
+// only once its commit is on the disk, so a synced commit would hold the lock for the disk's sync, and every
+// other workstation's numbering would wait for it. The statement after it in the same message is a
+// transaction of its own that writes a record to the log (a message no table holds) and commits synced: the
+// server syncs its log up to that commit, and so up to the one before it. A transaction that writes nothing
+// to the log would not be synced. The client's commit returns with its work on the disk, as before.
+constexpr const char* kAsyncCommitThenSync = "COMMIT; SELECT pg_logical_emit_message(true, 'talvo.sync', '')";
+constexpr const char* kAsyncCommit = "SET LOCAL synchronous_commit = off";
 // The advisory lock that the runtime's install holds.
 constexpr qint64 kRuntimeLock = 0x74616c766f;
 
@@ -225,6 +233,26 @@ void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters)
   if (!Succeeded(r.get())) Fail(r.release(), QString::fromUtf8(sql));
 }
 
+void PgConnection::Simple(const QByteArray& sql, const QString& source) {
+  RefuseWhenLost();
+  Begin();
+  postgres::BeforeStatement(conn_, sql.constData());
+  Result r(PQexec(conn_, sql.constData()));
+  if (!Succeeded(r.get())) Fail(r.release(), source);
+}
+
+void PgConnection::BeginOnServer() {
+  Control(kBegin);
+  syncAfterCommit_ = false;
+  locksHeld_.clear();
+}
+
+void PgConnection::CommitOnServer() {
+  if (!syncAfterCommit_) return Control("COMMIT");
+  syncAfterCommit_ = false;
+  Simple(kAsyncCommitThenSync, QStringLiteral("COMMIT"));
+}
+
 void PgConnection::Quietly(const char* sql) {
   if (lost_) return;
   Result r(PQexec(conn_, sql));
@@ -235,7 +263,7 @@ void PgConnection::Begin() {
   if (!beginPending_) return;
   beginPending_ = false;
   try {
-    Control(kBegin);
+    BeginOnServer();
   } catch (...) {
     beginPending_ = !lost_;  // still started: the client's next statement tries again, its rollback ends it
     throw;
@@ -456,12 +484,12 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
   committedInBlock_ = false;
   blockSavepoint_ = !own && !locksOnly;
   try {
-    if (own) Control(kBegin);
+    if (own) BeginOnServer();
     if (blockSavepoint_) Control("SAVEPOINT talvo_block");
     RunOps(program.ops, bind, source);
     if (!reopen_) {
       if (blockSavepoint_) Control("RELEASE SAVEPOINT talvo_block");
-      if (own) Control("COMMIT");
+      if (own) CommitOnServer();
     } else {
       // The block ended with its COMMIT: nothing is left to commit, and no lock is held after it. The client's
       // transaction begins again at its next statement.
@@ -493,7 +521,8 @@ void PgConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, c
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle, begun again at the
         // block's next statement (Reopen) or at the client's.
-        if (!reopen_) Control(op.kind == dialect::Op::Commit ? "COMMIT" : "ROLLBACK");
+        if (!reopen_ && op.kind == dialect::Op::Commit) CommitOnServer();
+        if (!reopen_ && op.kind == dialect::Op::Rollback) Control("ROLLBACK");
         if (op.kind == dialect::Op::Commit) committedInBlock_ = true;
         reopen_ = true;
         break;
@@ -513,14 +542,19 @@ void PgConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, c
 void PgConnection::Reopen() {
   if (!reopen_) return;
   reopen_ = false;
-  Control(kBegin);
+  BeginOnServer();
   if (blockSavepoint_) Control("SAVEPOINT talvo_block");
 }
 
 void PgConnection::Lock(const dialect::Op& op, const QString& source) {
+  // A lock the transaction already holds is held to its end: a lock taken under a block's savepoint is not
+  // counted, since rolling back to the savepoint gives it back.
+  if (locksHeld_.contains(op.text.sql)) return;
   try {
-    Execute(
-        op.text, [](const QString&) { return QVariant(); }, source, nullptr, nullptr);
+    // One message: the setting and the lock, which takes no parameter.
+    Simple(QByteArray(kAsyncCommit) + "; " + op.text.sql.toUtf8(), source);
+    syncAfterCommit_ = true;
+    if (!blockSavepoint_) locksHeld_.insert(op.text.sql);
   } catch (const EServerError& e) {
     if (e.State() != postgres::kLockTimeout) throw;
     const QString table = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
@@ -555,7 +589,7 @@ void PgConnection::Commit() {
         QStringLiteral("the transaction cannot commit: one of its statements failed, so the server "
                        "rolled it back whole; nothing of it was written"));
   }
-  Control("COMMIT");
+  CommitOnServer();
   ApplyPending();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -61,6 +62,11 @@ class PgConnection : public Connection, private dialect::Catalog {
   const QByteArray& Statement(const QString& sql, int parameters, const QString& source);
   // Runs a statement of the connection's own (transaction control, settings); text parameters.
   void Control(const char* sql, const QList<QByteArray>& parameters = {});
+  // Runs a text of statements of the connection's own, without parameters, in one message.
+  void Simple(const QByteArray& sql, const QString& source);
+  // BEGIN, and COMMIT (synced after the locks are released when the transaction took a lock).
+  void BeginOnServer();
+  void CommitOnServer();
   // Runs a statement of the connection's own whose failure changes nothing for the caller (the rollback after
   // a failure).
   void Quietly(const char* sql);
@@ -84,6 +90,8 @@ class PgConnection : public Connection, private dialect::Catalog {
   bool committedInBlock_ = false;  // the block running has committed some of its work
   bool lost_ = false;
   bool timeoutPending_ = false;
+  bool syncAfterCommit_ = false;  // the transaction took a lock: it commits before its sync
+  QSet<QString> locksHeld_;       // the LOCK texts the transaction took outside a savepoint
   int prepared_ = 0;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   QHash<QString, QByteArray> statements_;  // by text: the name it is prepared under

@@ -72,6 +72,35 @@ TEST(ServerSessions, ALockWaitPastItsLimitIsRefusedNamingTheLock) {
   holder->Rollback();
 }
 
+// A lock the transaction holds is not asked for again, but one a failed block took under its savepoint was
+// given back with it, and the next lock takes it again.
+TEST(ServerSessions, ALockGivenBackWithAFailedBlockIsTakenAgain) {
+  ServerDb server;
+  const auto holder = server.Connect();
+  const auto other = server.Connect();
+  other->SetLockTimeout(200);
+  const auto free = [&] {
+    other->StartTransaction();
+    const QString refusal = Refusal([&] { other->Run(kLock, kNone); });
+    other->Rollback();
+    return refusal.isEmpty();
+  };
+  holder->StartTransaction();
+  EXPECT_FALSE(Refusal([&] {
+                 holder->Run(
+                     "Begin lock table talvo_mat.nota_saida_sequencia in exclusive mode; "
+                     "insert into talvo_mat.nota_saida_sequencia values (1, 1, 1); End;",
+                     kNone);
+               }).isEmpty());
+  EXPECT_TRUE(free()) << "the failed block's lock went with its savepoint";
+  holder->Run(kLock, kNone);
+  EXPECT_FALSE(free());
+  holder->Run(kLock, kNone);
+  EXPECT_FALSE(free());
+  holder->Commit();
+  EXPECT_TRUE(free());
+}
+
 // Workstation A writes a return, then the sequence; B the sequence, then the same return, and waits first, so
 // that the server picks B. Inside B's transaction the deadlock is refused and B's rollback leaves nothing; a block
 // of B's outside one is run again once A is through.
@@ -181,6 +210,39 @@ TEST(ServerSessions, AServerStoppedAtOnceIsNamedBothMidTransactionAndAtTheNextLo
   EXPECT_EQ(Refusal([&] { c->Rollback(); }), QString());
   EXPECT_THAT(Refusal([&] { db::PgConnection::Open(conninfo, QStringLiteral("talvo_user")); }).toStdString(),
               HasSubstr("down or unreachable"));
+}
+
+// A transaction that takes the sequence's lock commits before its sync, so that its lock goes at once, and the
+// driver syncs it before Commit returns: on a server whose log writer waits 10 s, a commit answered before it
+// is written does not survive an immediate stop, and the one Commit returned is there after the restart.
+TEST(ServerSessions, ACommitUnderTheLockIsOnTheDiskWhenCommitReturns) {
+  QTemporaryDir folder;
+  const auto server = [&](const char* what, const QStringList& settings = {}) {
+    return QProcess::execute(QStringLiteral(TALVO_SOURCE_DIR "/tools/pg-server"),
+                             QStringList{what, folder.path()} + settings);
+  };
+  ASSERT_EQ(server("start", {"wal_writer_delay=10000"}), 0);
+  const std::shared_ptr<void> stopped(nullptr, [&](void*) { server("stop"); });
+  QFile file(folder.filePath("conninfo"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString conninfo = QString::fromUtf8(file.readAll()).trimmed();
+  {
+    const auto c = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+    PQclear(PQexec(c->Native(),
+                   "CREATE SCHEMA talvo_mat; CREATE TABLE talvo_mat.nota_saida_sequencia (codigo_empresa numeric, "
+                   "sequencia_nota numeric); INSERT INTO talvo_mat.nota_saida_sequencia VALUES (1, 0)"));
+    for (int number = 1; number <= 3; ++number) {
+      c->StartTransaction();
+      c->Run(kLock, kNone);
+      c->Run(QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1").arg(number), kNone);
+      c->Commit();
+    }
+    // Stopped while the session lives: its end drops the session's own tables, a transaction that syncs.
+    ASSERT_EQ(server("halt"), 0);
+  }
+  ASSERT_EQ(server("resume"), 0);
+  const auto after = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+  EXPECT_EQ(First(*after, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "3");
 }
 
 TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
