@@ -15,7 +15,7 @@ class FileOfTheCall : public rdprint::Sink {
  public:
   explicit FileOfTheCall(QStringList& events, bool fails) : events_(events), fails_(fails) {}
   void Write(const rdprint::Document& document) override {
-    events_ << QStringLiteral("report of %1 pages").arg(document.pages.size());
+    events_ << QStringLiteral("report of %1 pages").arg(document.PageCount());
   }
   bool WrittenAtFinish() const override { return true; }
   void Finish() override {
