@@ -57,20 +57,23 @@ bool IsAscii(const QString& text) {
 // Four numbers of up to 20 characters, their tabs, the tab before the name, the line's end.
 constexpr qsizetype kFieldsPerCell = 4 * 21 + 2;
 
-// Every cell of pages [first, last) a line, written into room taken once for the longest form: a print
-// dumps hundreds of cells per document. `writeText` writes a cell's text at `at` (it may grow `out`) and
-// returns the end.
+// Every cell of pages [first, last) a line, written into room taken once a page for the longest form: a
+// print dumps hundreds of cells per document. `writeText` writes a cell's text at `at` (it may grow
+// `out`) and returns the end.
 template <typename Out, typename WriteText>
 Out Lines(const Document& document, std::size_t first, std::size_t last, WriteText writeText) {
   using Char = std::remove_pointer_t<decltype(std::declval<Out&>().data())>;
-  qsizetype room = 0;
-  for (std::size_t p = first; p < last; ++p)
-    for (const Placement& cell : document.pages[p])
-      room += kFieldsPerCell + 2 * (cell.text.size() + cell.cell.size());  // every character escaped
-  Out out(room, Qt::Uninitialized);
+  Out out;
   Char* at = out.data();
   for (std::size_t p = first; p < last; ++p) {
-    for (const Placement& cell : document.pages[p]) {
+    const Page page = document.PageAt(p);
+    qsizetype room = 0;
+    for (const Placement& cell : page)
+      room += kFieldsPerCell + 2 * (cell.text.size() + cell.cell.size());  // every character escaped
+    const qsizetype used = at - out.constData();
+    out.resize(used + room);
+    at = out.data() + used;
+    for (const Placement& cell : page) {
       at = WriteField(at, qint64(p + 1));
       at = WriteField(at, cell.line);
       at = WriteField(at, cell.column);
@@ -105,18 +108,18 @@ QByteArray Utf8Lines(const Document& document, std::size_t first, std::size_t la
 }  // namespace
 
 QString CellDump(const Document& document) {
-  return Lines<QString>(document, 0, document.pages.size(),
+  return Lines<QString>(document, 0, document.PageCount(),
                         [](QString&, QChar* at, const QString& text) { return WriteEscaped(at, text); });
 }
 
-QByteArray CellDumpUtf8(const Document& document) { return Utf8Lines(document, 0, document.pages.size()); }
+QByteArray CellDumpUtf8(const Document& document) { return Utf8Lines(document, 0, document.PageCount()); }
 
 rtl::TOutputFile::Parts CellDumpParts(const Document& document) {
   return [&document, next = std::size_t(0)]() mutable {
     // A part of at least this much, or the rest: no report is held whole, nor written a few cells a write.
     constexpr qsizetype kPart = 64 * 1024;
     QByteArray part;
-    while (next < document.pages.size() && part.size() < kPart) {
+    while (next < document.PageCount() && part.size() < kPart) {
       part += Utf8Lines(document, next, next + 1);
       ++next;
     }

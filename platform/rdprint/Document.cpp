@@ -1,12 +1,32 @@
 #include "platform/rdprint/Document.h"
 
+#include "platform/rdprint/PageStore.h"
+
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace rdprint {
 
+std::size_t Document::PageCount() const { return (stored ? stored->Count() : 0) + pages.size(); }
+
+Page Document::PageAt(std::size_t index) const {
+  const std::size_t inStore = stored ? stored->Count() : 0;
+  return index < inStore ? stored->At(index) : pages.at(index - inStore);
+}
+
+void Document::Load() {
+  if (!stored) return;
+  std::vector<Page> all;
+  all.reserve(PageCount());
+  for (std::size_t i = 0; i < stored->Count(); ++i) all.push_back(stored->At(i));
+  std::move(pages.begin(), pages.end(), std::back_inserter(all));
+  pages = std::move(all);
+  stored.reset();
+}
+
 int Document::LinesSpanned() const {
-  int spanned = std::max(lines, 1);
+  int spanned = std::max({lines, 1, stored ? stored->LastLine() : 0});
   for (const Page& page : pages)
     for (const Placement& placement : page) spanned = std::max(spanned, placement.line);
   return spanned;

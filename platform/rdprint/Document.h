@@ -3,6 +3,7 @@
 #include "platform/rdprint/Geometry.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace rdprint {
@@ -27,13 +28,23 @@ using Page = std::vector<Placement>;
 // dropped, and a text covered whole is left out.
 Page Shown(const Page& page);
 
+class PageStore;
+
 struct Document {
+  // The pages held in memory. A report closed after many pages has its earlier ones in `stored`, before
+  // these: an output reads every page through PageCount and PageAt.
   std::vector<Page> pages;
   int lines = 66;    // lines per page
   int columns = 80;  // columns per line at the default pitch
   TTamanhoQteLPP lpp = Seis;
   TFonteTamanhoPadrao defaultPitch = S10cpp;
+  std::shared_ptr<const PageStore> stored;  // none for a report held whole in memory
 
+  std::size_t PageCount() const;
+  // Page `index` of them all, stored or held.
+  Page PageAt(std::size_t index) const;
+  // Brings the stored pages into `pages`, for a reader of `pages` alone.
+  void Load();
   // Lines a page spans: its nominal lines, or more when texts were placed past them.
   int LinesSpanned() const;
 };

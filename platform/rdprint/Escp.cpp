@@ -76,9 +76,9 @@ QByteArray EscpBytes(const Document& document) {
   bytes += Esc({'t', 1});
   bytes += document.lpp == Oito ? Esc({'0'}) : Esc({'2'});
   bytes += FormLength(document);
-  for (const Page& page : document.pages) {
+  for (std::size_t p = 0; p < document.PageCount(); ++p) {
     std::map<int, QByteArray> lines;  // line -> its texts, in the order they were placed
-    for (const Placement& cell : Shown(page)) lines[cell.line] += CellBytes(cell);
+    for (const Placement& cell : Shown(document.PageAt(p))) lines[cell.line] += CellBytes(cell);
     int at = 1;
     for (const auto& [line, texts] : lines) {
       bytes += QByteArray(line - at, '\n');

@@ -25,8 +25,12 @@ class OutputRedirect {
 // Keeps every report it receives; plain-text jobs still go to the printer.
 class RecordingSink : public Sink {
  public:
-  void Write(const Document& document) override { documents.push_back(document); }
-  void Take(Document&& document) override { documents.push_back(std::move(document)); }
+  // Its reports hold every page in `pages`.
+  void Write(const Document& document) override { Take(Document(document)); }
+  void Take(Document&& document) override {
+    document.Load();
+    documents.push_back(std::move(document));
+  }
   std::vector<Document> documents;
 };
 

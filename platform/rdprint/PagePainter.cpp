@@ -102,7 +102,7 @@ CellFont MakeCellFont(const QPainter& painter, int styles, double lineHeight) {
 }  // namespace
 
 void PaintPage(QPainter& painter, const Document& document, std::size_t index, double dpi) {
-  if (index >= document.pages.size()) return;
+  if (index >= document.PageCount()) return;
   const double lineHeight = dpi / LinesPerInch(document.lpp);
   // Only the PDF writer is known to draw a glyph run as it draws the shaped text; the screen's and the
   // images' engines draw the text as it is.
@@ -110,7 +110,7 @@ void PaintPage(QPainter& painter, const Document& document, std::size_t index, d
   std::map<int, CellFont> fonts;
   painter.save();
   painter.setPen(Qt::black);
-  for (const Placement& cell : Shown(document.pages[index])) {
+  for (const Placement& cell : Shown(document.PageAt(index))) {
     const int styles = cell.styles & AttributeBits;
     auto found = fonts.find(styles);
     if (found == fonts.end()) found = fonts.emplace(styles, MakeCellFont(painter, styles, lineHeight)).first;
@@ -131,7 +131,7 @@ void PaintPage(QPainter& painter, const Document& document, std::size_t index, d
 void PaintPages(QPagedPaintDevice& device, const Document& document, double dpi, const QString& failure) {
   QPainter painter;
   if (!ui::BeginPainting(painter, device)) throw rtl::Exception(failure);
-  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+  for (std::size_t i = 0; i < document.PageCount(); ++i) {
     if (i > 0) device.newPage();
     PaintPage(painter, document, i, dpi);
   }

@@ -28,7 +28,7 @@ PdfFile::~PdfFile() {
 }
 
 void PdfFile::Add(const Document& document) {
-  if (document.pages.empty()) return;
+  if (document.PageCount() == 0) return;
   const QSizeF inches = PageSizeInches(document);
   if (!pdf_) {
     pdf_ = std::make_unique<ui::StagedPdf>(file_, PageOf(inches), kPdfDpi);
@@ -43,7 +43,7 @@ void PdfFile::Add(const Document& document) {
     if (inches != pageInches_) pdf_->Writer().setPageSize(PageOf(pageInches_ = inches));
     pdf_->Writer().newPage();
   }
-  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+  for (std::size_t i = 0; i < document.PageCount(); ++i) {
     if (i > 0) pdf_->Writer().newPage();
     PaintPage(painter_, document, i, kPdfDpi);
   }

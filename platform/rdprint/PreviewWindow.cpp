@@ -34,7 +34,7 @@ QImage PageImage(const Document& document, std::size_t index, double dpi) {
 
 PreviewWindow::PreviewWindow(const Document& document, TBotaoImprimir printButton, QWidget* parent)
     : ui::PagePreview(
-          document.pages.size(), [document](std::size_t index) { return PageImage(document, index, kScreenDpi); },
+          document.PageCount(), [document](std::size_t index) { return PageImage(document, index, kScreenDpi); },
           ButtonOf(printButton), parent) {}
 
 }  // namespace rdprint

@@ -3,12 +3,16 @@
 #include "platform/rdprint/CellDump.h"
 #include "platform/rdprint/Escp.h"
 #include "platform/rdprint/Output.h"
+#include "platform/rdprint/PageStore.h"
 #include "platform/rdprint/PrinterOutput.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printer.h"
 
 #include <QPrinter>
+#include <QScopeGuard>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,9 +20,13 @@ namespace rdprint {
 
 namespace {
 
+// Pages are counted over the report: those in `store` come first, then those held in `document`.
 struct OpenReport {
   Document document;
-  std::size_t page = 0;
+  std::size_t page = 0;              // where texts go: always a page held
+  std::shared_ptr<PageStore> store;  // made once more pages are done than are held
+  std::size_t Stored() const { return store ? store->Count() : 0; }
+  Page& Current() { return document.pages[page - Stored()]; }
 };
 
 // The process's one open report.
@@ -29,6 +37,8 @@ std::optional<OpenReport>& Open() {
 
 constexpr int kMaxLine = 999;
 constexpr std::size_t kPlacementsPerPage = 256;
+// Pages done held in memory before they go to the store: a report of thousands of documents keeps a few.
+constexpr std::size_t kPagesHeld = 8;
 
 }  // namespace
 
@@ -87,8 +97,7 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& Texto, int Estilos) {
   placement.styles = (Estilos & AttributeBits) | PitchBit(PitchOf(Estilos, FonteTamanhoPadrao));
   placement.columnPitch = FonteTamanhoPadrao;
   placement.cell = celula_;
-  OpenReport& open = *Open();
-  Page& page = open.document.pages[open.page];
+  Page& page = Open()->Current();
   // A printed form places a few hundred texts on a page: room for them at once, not by doubling.
   if (page.empty()) page.reserve(kPlacementsPerPage);
   page.push_back(std::move(placement));
@@ -99,28 +108,44 @@ void TRDprint::NovaPagina() {
     Erro(QStringLiteral("Erro #04 - (NOVA PÁGINA) Relatório não foi aberto..."), true);
     return;
   }
-  // The room taken for the page's texts is given back once it is done: a report of many documents keeps
-  // every page until it closes.
-  Open()->document.pages[Open()->page].shrink_to_fit();
-  Open()->document.pages.emplace_back();
-  Open()->page = Open()->document.pages.size() - 1;
+  OpenReport& open = *Open();
+  // The room taken for the page's texts is given back once it is done.
+  open.Current().shrink_to_fit();
+  // The pages done before the last one go to the store; the last stays, for a document taken back to its
+  // start. A failing store leaves every page where it was and no new page begun.
+  std::vector<Page>& held = open.document.pages;
+  if (held.size() > kPagesHeld) {
+    if (!open.store) open.store = std::make_shared<PageStore>();
+    std::size_t stored = 0;
+    const auto dropStored = qScopeGuard([&] { held.erase(held.begin(), held.begin() + std::ptrdiff_t(stored)); });
+    for (; stored + 1 < held.size(); ++stored) open.store->Add(held[stored]);
+  }
+  held.emplace_back();
+  open.page = open.Stored() + held.size() - 1;
 }
 
 void TRDprint::Descartar() { Open().reset(); }
 
 TRDprint::TMarca TRDprint::Marca() const {
   if (!Open()) return {};
-  const OpenReport& open = *Open();
-  return {open.page, open.document.pages[open.page].size(), open.document.pages.size()};
+  OpenReport& open = *Open();
+  return {open.page, open.Current().size(), open.Stored() + open.document.pages.size()};
 }
 
 void TRDprint::VoltaA(const TMarca& marca) {
   if (!Open()) return;
   OpenReport& open = *Open();
-  if (marca.Paginas == 0 || marca.Pagina >= marca.Paginas || marca.Paginas > open.document.pages.size()) return;
-  open.document.pages.resize(marca.Paginas);
+  std::vector<Page>& held = open.document.pages;
+  if (marca.Paginas == 0 || marca.Pagina >= marca.Paginas || marca.Paginas > open.Stored() + held.size()) return;
+  // A mark on a stored page brings it and those after it back to be held.
+  if (marca.Pagina < open.Stored()) {
+    std::vector<Page> back = open.store->TakeFrom(marca.Pagina);
+    std::move(held.begin(), held.end(), std::back_inserter(back));
+    held = std::move(back);
+  }
+  held.resize(marca.Paginas - open.Stored());
   open.page = marca.Pagina;
-  auto& pagina = open.document.pages[open.page];
+  Page& pagina = open.Current();
   if (marca.Textos < pagina.size()) pagina.resize(marca.Textos);
 }
 
@@ -130,6 +155,7 @@ bool TRDprint::Fechar() {
     return false;
   }
   Document document = std::move(Open()->document);
+  document.stored = std::move(Open()->store);
   Open().reset();  // closed before any output, so that a failing output leaves no report open
   document.lines = TamanhoQteLinhas;
   document.columns = TamanhoQteColunas;

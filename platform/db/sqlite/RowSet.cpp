@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/RowSet.h"
 
+#include "platform/db/DatabaseError.h"
+
 #include <algorithm>
 
 namespace db {
@@ -72,7 +74,9 @@ void RowSet::Append(sqlite3_stmt* s, int columns) {
 }
 
 void RowSet::Spill() {
-  if (!spilled_) spilled_ = std::make_unique<ScratchFile>();
+  if (!spilled_)
+    spilled_ = std::make_unique<rtl::ScratchFile>(QStringLiteral("a query's rows"),
+                                                  [](const QString& message) { throw EDatabaseError(message); });
   const BlockHead head{quint32(Held()), quint32(text_.size())};
   spilled_->Write(&head, sizeof head);
   spilled_->Write(cells_.data(), cells_.size() * sizeof(Cell));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/ScratchFile.h"
+#include "platform/rtl/ScratchFile.h"
 
 namespace db {
 
@@ -73,7 +73,7 @@ class RowSet {
   int first_ = 0;  // the first row held
   std::vector<Cell> cells_;
   std::string text_;
-  std::unique_ptr<ScratchFile> spilled_;  // the blocks written, while there are
+  std::unique_ptr<rtl::ScratchFile> spilled_;  // the blocks written, while there are
 };
 
 }  // namespace db

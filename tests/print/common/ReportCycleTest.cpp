@@ -5,8 +5,10 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/common/ReportCycle.h"
+#include "tests/platform/rdprint/EnvironmentSetting.h"
 
 #include <gtest/gtest.h>
+#include <QTemporaryFile>
 
 namespace talvo {
 namespace {
@@ -15,7 +17,7 @@ class FileOfTheCall : public rdprint::Sink {
  public:
   explicit FileOfTheCall(QStringList& events, bool fails) : events_(events), fails_(fails) {}
   void Write(const rdprint::Document& document) override {
-    events_ << QStringLiteral("report of %1 pages").arg(document.pages.size());
+    events_ << QStringLiteral("report of %1 pages").arg(document.PageCount());
   }
   bool WrittenAtFinish() const override { return true; }
   void Finish() override {
@@ -95,6 +97,44 @@ TEST(ExecutaCiclo, StatesOfAnOutputWrittenAtItsFinishAreWrittenAfterIt) {
     EXPECT_EQ(events, c.events);
     EXPECT_FALSE(rd.RelatorioAberto());
   }
+}
+
+// A report of the call that cannot keep its pages done (no scratch file in the temporary folder) fails at
+// the page that would begin: the documents placed before it are output and their states written, and
+// the failure goes on with its reason.
+TEST(ExecutaCiclo, APageTheReportCannotKeepEndsTheCallAfterTheDocumentsBeforeIt) {
+  QTemporaryFile notAFolder;
+  ASSERT_TRUE(notAFolder.open());
+  const rdprint::EnvironmentSetting temporary("TMPDIR", notAFolder.fileName().toLocal8Bit());
+  QStringList events;
+  FileOfTheCall sink(events, false);
+  rdprint::OutputRedirect redirect(sink);
+  rdprint::TRDprint rd;
+  TCiclo ciclo;
+  ciclo.Dialogo = TDialogo::Nenhum;
+  ciclo.UmRelatorioPorChamada = true;
+  constexpr int kDocuments = 100;
+  int document = 0;
+  try {
+    ExecutaCiclo(ciclo, rd,
+                 {.Seleciona = [] {},
+                  .Fim = [&] { return document == kDocuments; },
+                  .Imprime = [&] { rd.Imp(1, 1, QStringLiteral("nota %1").arg(document)); },
+                  .Grava = [&]() -> TEstadoAposSaida::TGravacao {
+                    return [&events, d = document] { events << QStringLiteral("state %1").arg(d); };
+                  },
+                  .Proximo = [&] { ++document; }});
+    ADD_FAILURE() << "the cycle ended";
+  } catch (const rtl::Exception& e) {
+    EXPECT_TRUE(e.Message().startsWith("cannot create the temporary file of a report's pages: "))
+        << e.Message().toStdString();
+  }
+  ASSERT_GT(document, 1);
+  ASSERT_LT(document, kDocuments);
+  QStringList expected{QStringLiteral("report of %1 pages").arg(document), "finish"};
+  for (int d = 0; d < document; ++d) expected << QStringLiteral("state %1").arg(d);
+  EXPECT_EQ(events, expected);
+  EXPECT_FALSE(rd.RelatorioAberto());
 }
 
 }  // namespace
