@@ -87,7 +87,7 @@ void ImprimeLinhaNcm(TNotaImpressa& nota, db::TQuery& ncm) {
   QStringList codigos;
   for (ncm.First(); !ncm.Eof(); ncm.Next()) codigos << ncm.FieldByName("Classificacao_Fiscal").AsString();
   ++nota.Linha;
-  nota.RD.Imp(nota.Linha, 2, "NCM: " + codigos.join(" / "));
+  ImprimeTexto(nota.RD, QStringLiteral("ncm"), nota.Linha, 2, "NCM: " + codigos.join(" / "));
 }
 
 void ImprimeObservacoesFiscais(TNotaImpressa& nota) {
@@ -95,6 +95,7 @@ void ImprimeObservacoesFiscais(TNotaImpressa& nota) {
   nota.Linha = e.LinhaObservacoes;
   if (!e.Observacoes(nota)) return;
   db::TQuery& observacao = *nota.Form.Q_Observacao;
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   for (observacao.First(); !observacao.Eof(); observacao.Next())
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, e.Observacao);
 }

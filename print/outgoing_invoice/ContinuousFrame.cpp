@@ -63,7 +63,9 @@ void ImprimeObservacoes(TNotaImpressa& nota, const TEdicaoContinua& edicao, TAre
   for (observacao.First(); !observacao.Eof(); observacao.Next()) {
     QString resto = JuntaLinhas(observacao.FieldByName("OBSERVACAO").AsString());
     while (!resto.trimmed().isEmpty()) {
-      nota.RD.Imp(area.Proxima(), edicao.ColunaObservacao, resto.left(edicao.LarguraObservacao));
+      const int linha = area.Proxima();
+      ImprimeTexto(nota.RD, QStringLiteral("fiscais"), linha, edicao.ColunaObservacao,
+                   resto.left(edicao.LarguraObservacao));
       resto.remove(0, edicao.LarguraObservacao);
     }
   }

@@ -116,8 +116,8 @@ const TTabelaTardia DescontoProduto([] {
 const TTabelaTardia Servico([] {
   return TTabela{
       {"servico.quantidade", 0, 50, Direita("QUANTIDADE", "00#.###", 7)},
-      {"servico.valor_unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
-      {"servico.valor_total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+      {"servico.unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
+      {"servico.total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
   };
 });
 const TTabelaTardia DescontoServico([] {
@@ -156,7 +156,7 @@ TTabela Riscos() {
   });
 }
 const TTabelaTardia RiscosServicos([] {
-  return talvo::Riscados({{"iss.total", 53, 86, 6}, {"iss.valor", 48, 86, 6}});
+  return talvo::Riscados({{"iss.servicos", 53, 86, 6}, {"iss.valor", 48, 86, 6}});
 });
 
 // Goods and services both carried out at column 28 and brought in at column 2.
@@ -319,7 +319,7 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
                           " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"},
                          "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   ImprimeTabela({{"iss.valor", 48, 84, Direita("Valor_ISS", MascaraDinheiro, 10)}}, {*iss, nota});
-  ImprimeTabela({{"iss.total", 53, 84, Direita("valor_total_servico", MascaraDinheiro, 10)}}, {*total, nota});
+  ImprimeTabela({{"iss.servicos", 53, 84, Direita("valor_total_servico", MascaraDinheiro, 10)}}, {*total, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {
