@@ -148,6 +148,7 @@ const TBlocoDoVocabulario ForaDosLeiautes[] = {
     {"a_transportar", {""}},
     {"de_transporte", {""}},
     {"folha", {""}},
+    {"icms_frete", {""}},
     {"iss", {"aliquota"}},
     {"observacoes", {"frete"}},
     {"referencias", {""}},

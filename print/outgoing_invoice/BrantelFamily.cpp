@@ -152,6 +152,7 @@ void ImprimeAlinhado(rdprint::TRDprint& rd, int linha, int coluna, const QString
 // The tax price list: the products whose reference price is above their unit value, with the ICMS on
 // the reference value's difference, reduced by the product's ICMS group.
 void ImprimePauta(TNotaImpressa& nota, int folhas) {
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("pauta"));
   const TInferiorBrantel& i = Edicao(nota).Inferior;
   host::TF_Nota_Faturada& form = nota.Form;
   const int inicio = nota.Linha == i.InicioPauta ? i.InicioPauta + 1 : i.InicioPauta;

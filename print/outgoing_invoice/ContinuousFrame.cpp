@@ -21,7 +21,7 @@ void ImprimeExtenso(TNotaImpressa& nota, const TExtensoContinuo& extenso) {
   palavras.SetValue(Campo(nota.Cabecalho, "valor_total"));
   int linha = extenso.LinhaAntes;
   for (const QString& fatia : FatiasDoExtenso(rtl::UpperCase(palavras.Text()), extenso.Largura))
-    nota.RD.Imp(++linha, extenso.Coluna, fatia);
+    ImprimeTexto(nota.RD, QStringLiteral("extenso"), ++linha, extenso.Coluna, fatia);
   nota.Form.EditExtenso1->Text.clear();
 }
 
@@ -94,9 +94,9 @@ TNotaImpressa ImprimeNota(const TEdicaoContinua& edicao, host::TF_Nota_Faturada&
 
 std::function<void(TNotaImpressa&, int)> NotaCif(int coluna) {
   return [coluna](TNotaImpressa& nota, int linha) {
-    nota.RD.Imp(linha, coluna,
-                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                    rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
+    ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), linha, coluna,
+                 "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                     rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
   };
 }
 
