@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CellTable.h"
 #include "print/common/OwnQuery.h"
 
 namespace talvo::boleto {
@@ -32,8 +33,9 @@ void ImprimeObservacoes(const TObservacoesNota& posicao, rdprint::TRDprint& rd, 
   const QString texto = ObservacoesNota(sequencialTitulo);
   const QString fatias[] = {rtl::Copy(texto, 1, 55), rtl::Copy(texto, 56, 111)};
   const int linhas[] = {posicao.Linha1, posicao.Linha2};
+  const QString nomes[] = {QStringLiteral("observacoes.linha1"), QStringLiteral("observacoes.linha2")};
   for (int i = 0; i < 2; ++i)
-    if (!fatias[i].isEmpty()) rd.ImpF(linhas[i], posicao.Coluna, fatias[i], posicao.Estilo);
+    if (!fatias[i].isEmpty()) ImprimeTexto(rd, nomes[i], linhas[i], posicao.Coluna, fatias[i], posicao.Estilo);
 }
 
 }  // namespace

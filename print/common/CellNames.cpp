@@ -140,16 +140,46 @@ const TBlocoDoVocabulario Vocabulario[] = {
     {"volumes", {"bruto", "diversas", "especie", "liquido", "marca", "pedido", "quantidade"}},
 };
 
-const QSet<QString>& Nomes() {
-  static const QSet<QString> nomes = [] {
-    QSet<QString> n;
-    for (const TBlocoDoVocabulario& b : Vocabulario)
-      for (const char* celula : b.Celulas)
-        n.insert(*celula ? QStringLiteral("%1.%2").arg(QLatin1String(b.Bloco), QLatin1String(celula))
-                         : QString::fromLatin1(b.Bloco));
-    return n;
-  }();
+// The names no table of a form's layout holds: the texts a family's frame places by itself (the totals carried
+// out of a page and into the next, the page label, the CIF freight note of the item area, a return's referenced
+// invoices) and the cells of the tables a block or a frame prints by itself (the ICMS summary's rows, the first
+// row of a service, the ISS boxes of an invoice with services).
+const TBlocoDoVocabulario ForaDosLeiautes[] = {
+    {"a_transportar", {""}},
+    {"de_transporte", {""}},
+    {"folha", {""}},
+    {"icms_frete", {""}},
+    {"iss", {"aliquota"}},
+    {"observacoes", {"frete"}},
+    {"referencias", {""}},
+    {"resumo", {"aliquota", "base", "imposto", "natureza", "observacao"}},
+    {"servico", {"quantidade", "total", "unitario"}},
+};
+
+template <std::size_t N>
+QSet<QString> NomesDe(const TBlocoDoVocabulario (&blocos)[N]) {
+  QSet<QString> n;
+  for (const TBlocoDoVocabulario& b : blocos)
+    for (const char* celula : b.Celulas)
+      n.insert(*celula ? QStringLiteral("%1.%2").arg(QLatin1String(b.Bloco), QLatin1String(celula))
+                       : QString::fromLatin1(b.Bloco));
+  return n;
+}
+
+const QSet<QString>& Avulsos() {
+  static const QSet<QString> nomes = NomesDe(ForaDosLeiautes);
   return nomes;
+}
+
+const QSet<QString>& Nomes() {
+  static const QSet<QString> nomes = NomesDe(Vocabulario) + Avulsos();
+  return nomes;
+}
+
+QStringList Ordenados(const QSet<QString>& nomes) {
+  QStringList lista(nomes.begin(), nomes.end());
+  lista.sort();
+  return lista;
 }
 
 }  // namespace
@@ -160,10 +190,8 @@ bool NomeDoVocabulario(const QString& nome) {
   return nome.startsWith(riscos) && Nomes().contains(nome.mid(riscos.size()));
 }
 
-QStringList NomesDoVocabulario() {
-  QStringList nomes(Nomes().begin(), Nomes().end());
-  nomes.sort();
-  return nomes;
-}
+QStringList NomesDoVocabulario() { return Ordenados(Nomes()); }
+
+QStringList NomesForaDosLeiautes() { return Ordenados(Avulsos()); }
 
 }  // namespace talvo

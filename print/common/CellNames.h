@@ -13,5 +13,8 @@ namespace talvo {
 bool NomeDoVocabulario(const QString& nome);
 // Every name of the vocabulary, sorted.
 QStringList NomesDoVocabulario();
+// The names of the vocabulary that no table of a form's layout holds (texts a frame places by itself, the
+// cells of a table a block prints by itself), sorted.
+QStringList NomesForaDosLeiautes();
 
 }  // namespace talvo

@@ -99,6 +99,11 @@ void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinh
   }
 }
 
+void ImprimeTexto(rdprint::TRDprint& rd, const QString& nome, int linha, int coluna, const QString& texto, int estilo) {
+  const rdprint::TRDprint::TNomeDaCelula celula(rd, nome);
+  rd.ImpF(linha, coluna, texto, estilo);
+}
+
 TCelula Bloco(const QString& nome, int linha, int coluna, TBlocoImpresso bloco) {
   TCelula celula(nome, linha, coluna, TFonte());
   celula.Bloco = std::move(bloco);

@@ -107,6 +107,10 @@ TFonte NumeroDocumento();                              // the document's number,
 TFonte Quando(TCondicao condicao, TFonte fonte);       // the source's text, or nothing
 TFonte Prefixo(const QString& prefixo, TFonte fonte);  // the text, then the source's
 
+// A text a frame places by itself, outside any table, named as the box it fills (`nome`, of the vocabulary).
+void ImprimeTexto(rdprint::TRDprint& rd, const QString& nome, int linha, int coluna, const QString& texto,
+                  int estilo = 0);
+
 // Prints each cell of the table whose text is not empty, at its position plus the base.
 void ImprimeTabela(const TTabela& tabela, const TLinhaFonte& linha, int baseLinha = 0, int baseColuna = 0);
 

@@ -35,6 +35,7 @@ void ImprimeTransporte(rdprint::TRDprint& rd, int linha, int coluna, const QStri
 
 bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Saida, total)) return false;
+  const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("a_transportar"));
   ImprimeTransporte(rd, linha, transporte.ColunaSaida, transporte.TextoSaida, transporte.MascaraSaida,
                     transporte.ValorSaida, total, transporte.Estilo);
   return true;
@@ -42,6 +43,7 @@ bool ImprimeATransportar(rdprint::TRDprint& rd, int linha, const TTransporte& tr
 
 bool ImprimeDeTransporte(rdprint::TRDprint& rd, int linha, const TTransporte& transporte, double total) {
   if (!Transporta(transporte.Entrada, total)) return false;
+  const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("de_transporte"));
   ImprimeTransporte(rd, linha, transporte.ColunaEntrada, transporte.TextoEntrada, transporte.MascaraEntrada,
                     transporte.ValorEntrada, total, transporte.Estilo);
   return true;
@@ -74,6 +76,7 @@ QString RotuloFolha(const TRotuloFolha& rotulo, int folha, int folhas) {
 bool ImprimeRotuloFolha(rdprint::TRDprint& rd, const TRotuloFolha& rotulo, int folha, int folhas) {
   const QString texto = RotuloFolha(rotulo, folha, folhas);
   if (texto.isEmpty()) return false;
+  const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("folha"));
   rd.Imp(rotulo.Linha, rotulo.Coluna, texto);
   return true;
 }

@@ -33,7 +33,7 @@ TTabela CelulasResumoMenos(TTabela linha, const TMontante& base, const TMontante
 
 void ImprimeResumoICMS(db::TQuery& linhas, const TResumoICMS& resumo, const TLinhaFonte& fonte, int linha, int coluna) {
   if (linhas.IsEmpty() && !resumo.TituloSemLinhas) return;
-  if (resumo.Titulo) fonte.Documento.RD.Imp(linha, coluna, resumo.TextoTitulo);
+  if (resumo.Titulo) ImprimeTexto(fonte.Documento.RD, QStringLiteral("resumo"), linha, coluna, resumo.TextoTitulo);
   int atual = linha + resumo.PrimeiraLinha;
   for (linhas.First(); !linhas.Eof(); linhas.Next())
     ImprimeTabela(resumo.Linha, {linhas, fonte.Documento}, atual++, coluna);
@@ -44,6 +44,7 @@ namespace {
 void Legenda(db::TQuery& codigos, rdprint::TRDprint& rd, int linha, int maximo, int porLinha,
              const std::function<int(int)>& coluna, int estilo = 0) {
   int n = 0;
+  const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("ncm"));
   for (codigos.First(); !codigos.Eof() && n < maximo; codigos.Next(), ++n)
     rd.ImpF(linha + n / porLinha, coluna(n % porLinha),
             codigos.FieldByName("Codigo_Classificacao").AsString() + '-' +

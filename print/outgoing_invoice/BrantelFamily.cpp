@@ -87,7 +87,7 @@ void ImprimeLinhaNcm(TNotaImpressa& nota, db::TQuery& ncm) {
   QStringList codigos;
   for (ncm.First(); !ncm.Eof(); ncm.Next()) codigos << ncm.FieldByName("Classificacao_Fiscal").AsString();
   ++nota.Linha;
-  nota.RD.Imp(nota.Linha, 2, "NCM: " + codigos.join(" / "));
+  ImprimeTexto(nota.RD, QStringLiteral("ncm"), nota.Linha, 2, "NCM: " + codigos.join(" / "));
 }
 
 void ImprimeObservacoesFiscais(TNotaImpressa& nota) {
@@ -95,6 +95,7 @@ void ImprimeObservacoesFiscais(TNotaImpressa& nota) {
   nota.Linha = e.LinhaObservacoes;
   if (!e.Observacoes(nota)) return;
   db::TQuery& observacao = *nota.Form.Q_Observacao;
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   for (observacao.First(); !observacao.Eof(); observacao.Next())
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, e.Observacao);
 }
@@ -151,6 +152,7 @@ void ImprimeAlinhado(rdprint::TRDprint& rd, int linha, int coluna, const QString
 // The tax price list: the products whose reference price is above their unit value, with the ICMS on
 // the reference value's difference, reduced by the product's ICMS group.
 void ImprimePauta(TNotaImpressa& nota, int folhas) {
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("pauta"));
   const TInferiorBrantel& i = Edicao(nota).Inferior;
   host::TF_Nota_Faturada& form = nota.Form;
   const int inicio = nota.Linha == i.InicioPauta ? i.InicioPauta + 1 : i.InicioPauta;

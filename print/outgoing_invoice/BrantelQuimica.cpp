@@ -71,7 +71,8 @@ void Vencimentos(TNotaImpressa& nota) {
   QStringList texto;
   for (; !datas->Eof(); datas->Next()) texto << datas->FieldByName("Data_Vencimento").AsString();
   nota.Linha = 56;
-  nota.RD.Imp(56, 5, rtl::Copy("Data Vencimento: " + texto.join(" / "), 1, 60));
+  ImprimeTexto(nota.RD, QStringLiteral("vencimentos"), 56, 5,
+               rtl::Copy("Data Vencimento: " + texto.join(" / "), 1, 60));
 }
 
 }  // namespace

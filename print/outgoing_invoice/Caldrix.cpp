@@ -177,6 +177,7 @@ TBloco ObservacaoDoCorpo(TInicioObservacoes inicio) {
   return [inicio](TNotaImpressa& nota) {
     nota.Linha = InicioObservacoes(nota, inicio);
     AbreObservacoes(nota);
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
     ImprimeObservacaoQuebrada(nota, nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), 11);
     AbrePesoNota(nota);
   };

@@ -12,9 +12,9 @@ TBloco NotaCifELimite(int abaixoDe, int coluna) {
     const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
     if (frete > 0) {
       ++nota.LinhasItens;
-      nota.RD.Imp(nota.Linha, coluna,
-                  "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                      rtl::FormatFloat("#,###,##0.00", frete));
+      ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), nota.Linha, coluna,
+                   "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                       rtl::FormatFloat("#,###,##0.00", frete));
     }
     RecusaAcimaDoLimite(nota);
   };

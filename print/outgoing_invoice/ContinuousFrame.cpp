@@ -21,7 +21,7 @@ void ImprimeExtenso(TNotaImpressa& nota, const TExtensoContinuo& extenso) {
   palavras.SetValue(Campo(nota.Cabecalho, "valor_total"));
   int linha = extenso.LinhaAntes;
   for (const QString& fatia : FatiasDoExtenso(rtl::UpperCase(palavras.Text()), extenso.Largura))
-    nota.RD.Imp(++linha, extenso.Coluna, fatia);
+    ImprimeTexto(nota.RD, QStringLiteral("extenso"), ++linha, extenso.Coluna, fatia);
   nota.Form.EditExtenso1->Text.clear();
 }
 
@@ -63,7 +63,9 @@ void ImprimeObservacoes(TNotaImpressa& nota, const TEdicaoContinua& edicao, TAre
   for (observacao.First(); !observacao.Eof(); observacao.Next()) {
     QString resto = JuntaLinhas(observacao.FieldByName("OBSERVACAO").AsString());
     while (!resto.trimmed().isEmpty()) {
-      nota.RD.Imp(area.Proxima(), edicao.ColunaObservacao, resto.left(edicao.LarguraObservacao));
+      const int linha = area.Proxima();
+      ImprimeTexto(nota.RD, QStringLiteral("fiscais"), linha, edicao.ColunaObservacao,
+                   resto.left(edicao.LarguraObservacao));
       resto.remove(0, edicao.LarguraObservacao);
     }
   }
@@ -92,9 +94,9 @@ TNotaImpressa ImprimeNota(const TEdicaoContinua& edicao, host::TF_Nota_Faturada&
 
 std::function<void(TNotaImpressa&, int)> NotaCif(int coluna) {
   return [coluna](TNotaImpressa& nota, int linha) {
-    nota.RD.Imp(linha, coluna,
-                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                    rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
+    ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), linha, coluna,
+                 "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                     rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
   };
 }
 

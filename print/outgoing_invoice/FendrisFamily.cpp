@@ -96,10 +96,14 @@ void ImprimeItemComTextos(TNotaImpressa& nota, const TLinhasDeTexto& textos) {
     ImprimeTabela(textos.Descricao, {item, nota}, nota.Linha);
     return;
   }
-  ImprimeTextoMultilinha(item.FieldByName("observacao_corpo").AsString(), nota, textos.Corpo);
+  {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("produto.observacao"));
+    ImprimeTextoMultilinha(item.FieldByName("observacao_corpo").AsString(), nota, textos.Corpo);
+  }
   const double desconto = item.FieldByName("DESCONTO_SUFRAMA").AsFloat();
   if (desconto != 0 && textos.ColunaDesconto > 0)
-    nota.RD.Imp(nota.Linha, textos.ColunaDesconto, CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
+    ImprimeTexto(nota.RD, QStringLiteral("observacao.desconto"), nota.Linha, textos.ColunaDesconto,
+                 CompletaEspacos(rtl::FormatFloat(MascaraDinheiro, desconto), 10));
 }
 
 void ImprimeItemFendris(TNotaImpressa& nota) {

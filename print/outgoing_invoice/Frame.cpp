@@ -205,6 +205,7 @@ void ObservacoesFatiadas(TNotaImpressa& nota) {
   ++nota.Linha;
   AbreObservacoes(nota);
   db::TQuery& observacao = *nota.Form.Q_Observacao;
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   for (; !observacao.Eof(); observacao.Next())
     ImprimeObservacao(observacao.FieldByName("OBSERVACAO").AsString(), nota, nota.Edicao.Observacao);
 }

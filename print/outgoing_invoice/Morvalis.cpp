@@ -38,7 +38,7 @@ void ParcelasCorridas(TNotaImpressa& nota) {
       ++linha;
       coluna = 1;
     }
-    nota.RD.Imp(linha, coluna, texto);
+    ImprimeTexto(nota.RD, QStringLiteral("fatura"), linha, coluna, texto);
     coluna += texto.size() + 10;
   }
 }

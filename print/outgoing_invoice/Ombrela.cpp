@@ -130,7 +130,7 @@ TTabela Caixas();
 // The foot of a form that is not the invoice's last.
 TTabela RodapeContinua() {
   return Junta(
-      {{AvisoDeAutorizacao("aviso", 39, 12)},
+      {{AvisoDeAutorizacao("continuacao.aviso", 39, 12)},
        ombrela::Riscados(Caixas()),
        {{"folha", 59, 2, [](const TLinhaFonte&) { return RotuloFolha(Folha, folhas.Area->Pagina, folhas.Folhas); }}},
        Canhoto});

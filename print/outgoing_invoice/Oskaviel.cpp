@@ -27,8 +27,12 @@ QString Resumo(double valor) { return AlinhaDireita(rtl::FormatFloat(MascaraResu
 void Observacoes(TNotaImpressa& nota) {
   nota.Linha = InicioObservacoes(nota, {34, 35, 36});
   AbreObservacoes(nota);
-  ImprimeObservacaoQuebrada(nota, nota.Cabecalho.FieldByName("Observacoes_Corpo").AsString(), 11);
+  {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
+    ImprimeObservacaoQuebrada(nota, nota.Cabecalho.FieldByName("Observacoes_Corpo").AsString(), 11);
+  }
   db::TQuery& observacao = *nota.Form.Q_Observacao;
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   for (; !observacao.Eof(); observacao.Next())
     ImprimeObservacaoQuebrada(nota, observacao.FieldByName("observacao").AsString(), 11);
   AbrePesoNota(nota);

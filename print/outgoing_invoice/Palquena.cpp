@@ -267,7 +267,8 @@ void ImprimeNota(TNotaDaLista& nota) {
   db::TQuery& observacoes = AbreDaNota(*nota.Form.Q_Obs_Palquena, "SEQ_NOTA", nota);
   int linha = 33;
   for (; !observacoes.Eof(); observacoes.Next())
-    nota.RD.Imp(++linha, 2, JuntaLinhas(observacoes.FieldByName("OBSERVACAO").AsString()));
+    ImprimeTexto(nota.RD, QStringLiteral("fiscais"), ++linha, 2,
+                 JuntaLinhas(observacoes.FieldByName("OBSERVACAO").AsString()));
 
   ImprimeTabela(Pe, cabecalho);
   ImprimeTabela(Totais, cabecalho);

@@ -113,10 +113,13 @@ void DescontoEObservacoes(TNotaImpressa& nota) {
   std::optional<int> fimDesconto;
   if (percentual > 0) fimDesconto = Desconto(nota, percentual);
   nota.Linha = InicioObservacoes(nota.LinhasItens, fimDesconto);
-  if (!nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").IsNull())
+  if (!nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").IsNull()) {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
     ImprimeObservacao(nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
                       {{150, 300, 450}, {9, 9, 9}, false});
+  }
   db::TQuery& observacao = AbreObservacoes(nota);
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   for (; !observacao.Eof(); observacao.Next())
     ImprimeObservacao(observacao.FieldByName("observacao").AsString(), nota, {{139, 278, 417}, {9, 9, 9}, false});
   AbrePesoNota(nota);
@@ -186,6 +189,7 @@ int ResumoIcms(const TLinhaFonte& l) {
   for (resumo.First(); !resumo.Eof(); resumo.Next()) ImprimeTabela(celulas, {resumo, l.Documento}, ++linha, 10);
   if (imprimeFrete || serosa) {
     ++linha;
+    const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("icms_frete"));
     rd.Imp(linha, 10, "Base Cálculo FRETE:");
     rd.Imp(linha, 30, Montante("##,##0.00", frete, 9));
     rd.Imp(linha, 42, "Valor ICMS Frete:");

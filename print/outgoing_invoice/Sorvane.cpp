@@ -60,7 +60,8 @@ void ExtensoEParcelas(TNotaImpressa& nota) {
   const QString palavras = rtl::UpperCase(form.Extenso1->Text());
   form.EditExtenso1->Text = palavras;
   const QStringList fatias = FatiasDoExtenso(palavras, LarguraExtenso, 3);
-  for (int fatia = 0; fatia < fatias.size(); ++fatia) nota.RD.Imp(LinhaExtenso + fatia, ColunaExtenso, fatias[fatia]);
+  for (int fatia = 0; fatia < fatias.size(); ++fatia)
+    ImprimeTexto(nota.RD, QStringLiteral("extenso"), LinhaExtenso + fatia, ColunaExtenso, fatias[fatia]);
   const int linha = LinhaExtenso + std::max<int>(0, fatias.size() - 1);
   db::TQuery& fatura = *form.Q_Fatura;
   for (int n = 0; n < MaximoParcelas && !fatura.Eof(); ++n, fatura.Next())

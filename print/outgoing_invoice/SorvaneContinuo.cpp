@@ -80,6 +80,7 @@ void FreteContinuo(TNotaImpressa& nota, int linha) {
   const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
   const double aliquota = nota.Form.Q_Frete->FieldByName("ALIQUOTA_ICMS").AsFloat();
   rdprint::TRDprint& rd = nota.RD;
+  const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("icms_frete"));
   rd.Imp(linha, 11, QString::fromUtf8("Base Cálculo FRETE:"));
   rd.Imp(linha, 30, talvo::AlinhaDireita(rtl::FormatFloat("#,###,##0.00", frete), 9));
   rd.Imp(linha, 42, "Valor ICMS Frete:");

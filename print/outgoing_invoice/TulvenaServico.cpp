@@ -141,7 +141,7 @@ void ImprimeItens(TDocumentoImpresso& nota, db::TQuery& itens) {
     for (int k = 1; k < FatiasDescricao && descricao.length() > k * LarguraDescricao; ++k) {
       pagina.Verifica(false);
       ++pagina.LinhasPagina;
-      nota.RD.Imp(pagina.Linha, 31, Fatia(descricao, k));
+      ImprimeTexto(nota.RD, QStringLiteral("produto.continuacao"), pagina.Linha, 31, Fatia(descricao, k));
     }
     ImprimeTabela(Valores, {itens, nota}, pagina.Linha);
     pagina.Verifica(false);
@@ -155,6 +155,7 @@ void ImprimeObservacao(TDocumentoImpresso& nota) {
   const db::TField& campo = nota.Cabecalho.FieldByName("OBSERVACOES_CORPO");
   if (campo.IsNull()) return;
   const QString texto = campo.AsString();
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
   for (int k = 0; k < PartesObservacao; ++k) {
     QString parte = rtl::Copy(texto, k * LarguraObservacao + 1, LarguraObservacao);
     if (parte.isEmpty()) continue;

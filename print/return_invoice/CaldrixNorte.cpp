@@ -38,10 +38,11 @@ void ResumoIcms(TDevolucaoImpressa& devolucao, int linha, int coluna) {
       {"resumo.natureza", 0, 0, Campo("CODIGO_NATUREZA_OPERACAO"), 7, AlinhaDireita},
       {"resumo.base", 0, 9, Valor("BASE_CALCULO", MascaraResumo), 12, AlinhaDireita},
       {"resumo.observacao", 0, 22, Campo("OBSERVACAO"), 22, AlinhaEsquerda},
-      {"resumo.icms", 0, 47, Valor("IMPOSTO_CREDITADO", MascaraResumo), 12, AlinhaDireita},
+      {"resumo.imposto", 0, 47, Valor("IMPOSTO_CREDITADO", MascaraResumo), 12, AlinhaDireita},
       {"resumo.aliquota", 0, 64, Valor("ALIQUOTA", "##0.00")},
   };
-  devolucao.RD.Imp(linha, coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  ImprimeTexto(devolucao.RD, QStringLiteral("resumo"), linha, coluna,
+               "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   auto resumo = ConsultaPropria(ConsultaResumoIcms());
   resumo->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
       .SetAsFloat(devolucao.Cabecalho.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());

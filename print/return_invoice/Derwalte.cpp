@@ -162,7 +162,9 @@ void Corpo(TDevolucaoImpressa& devolucao) {
     const int linhas = observacao().IsNull() ? 1 : 2;
     const int linha = p.Reserva(Quebra, linhas);
     ImprimeTabela(Produto, {itens, devolucao}, linha);
-    if (!observacao().IsNull()) rd.Imp(linha + 1, ColunaObservacaoItem, JuntaLinhas(observacao().AsString()).left(80));
+    if (!observacao().IsNull())
+      ImprimeTexto(rd, QStringLiteral("produto.observacao"), linha + 1, ColunaObservacaoItem,
+                   JuntaLinhas(observacao().AsString()).left(80));
     p.Ocupa(linhas, linhas, itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat());
   }
 }

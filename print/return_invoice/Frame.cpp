@@ -22,6 +22,7 @@ double IdDevolucao(db::TQuery& cabecalho) { return cabecalho.FieldByName("ID_DEV
 // The observation of a product's ICMS group, one line per carriage return; the row counts once.
 void ImprimeObservacaoItem(TDevolucaoImpressa& devolucao) {
   const QString texto = SubstituiTexto(devolucao.Itens.FieldByName("OBSERVACAO").AsString(), QString(QChar(10)), "");
+  const rdprint::TRDprint::TNomeDaCelula nome(devolucao.RD, QStringLiteral("produto.observacao"));
   ImprimeTextoMultilinha(texto, devolucao, {devolucao.Edicao.ColunaObservacao, false});
 }
 
@@ -45,7 +46,8 @@ void ImprimeObservacoes(TDevolucaoImpressa& devolucao) {
   while (!resto.isEmpty()) {
     ++devolucao.Linha;
     ++devolucao.LinhasItens;
-    devolucao.RD.Imp(devolucao.Linha, coluna, resto.left(edicao.LarguraObservacoes));
+    ImprimeTexto(devolucao.RD, QStringLiteral("observacoes"), devolucao.Linha, coluna,
+                 resto.left(edicao.LarguraObservacoes));
     resto.remove(0, edicao.LarguraObservacoes);
   }
 }
@@ -160,6 +162,7 @@ void ReferenciasDoModelo(TDevolucaoImpressa& devolucao) {
   referencias->First();
   devolucao.Linha = bloco.Linha;
   if (referencias->Eof()) return;
+  const rdprint::TRDprint::TNomeDaCelula nome(devolucao.RD, QStringLiteral("referencias"));
   devolucao.RD.Imp(bloco.Linha, bloco.Coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
   for (++devolucao.Linha; devolucao.Linha <= bloco.Linha + bloco.Maximo && !referencias->Eof(); ++devolucao.Linha) {
     devolucao.RD.Imp(devolucao.Linha, bloco.Coluna,

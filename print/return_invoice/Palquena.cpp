@@ -317,12 +317,12 @@ int PaginasEstimadas(db::TQuery& itens) {
 }
 
 // A text from `linha` in two pieces, its first 55 characters and the next 100, as the form's two
-// lines hold it. The lines it took.
-int ImprimePedacos(rdprint::TRDprint& rd, int linha, int coluna, const QString& texto) {
+// lines hold it, named `nome`. The lines it took.
+int ImprimePedacos(rdprint::TRDprint& rd, const QString& nome, int linha, int coluna, const QString& texto) {
   if (texto.isEmpty()) return 0;
-  rd.ImpF(linha, coluna, texto.left(55), Comp17);
+  ImprimeTexto(rd, nome, linha, coluna, texto.left(55), Comp17);
   if (texto.length() <= 55) return 1;
-  rd.ImpF(linha + 1, coluna, texto.mid(55, 100), Comp17);
+  ImprimeTexto(rd, nome, linha + 1, coluna, texto.mid(55, 100), Comp17);
   return 2;
 }
 
@@ -347,12 +347,13 @@ void ItensPalquena(TDevolucaoImpressa& devolucao) {
     int linhas = 0;
     if (itens.FieldByName("OBSERVACAO").IsNull()) {
       ImprimeTabela(Produto, {itens, devolucao}, linha);
-      linhas = 1 + ImprimePedacos(rd, linha + 1, ColunaObservacaoProduto, Texto(itens, "OBSERVACAO_PRODUTO"));
+      linhas = 1 + ImprimePedacos(rd, QStringLiteral("produto.observacao"), linha + 1, ColunaObservacaoProduto,
+                                  Texto(itens, "OBSERVACAO_PRODUTO"));
       area.Total += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
       paginaDasObservacoes = 0;
     } else {
       if (paginaDasObservacoes != area.Pagina) ++linha;
-      linhas = ImprimePedacos(rd, linha, ColunaObservacao, Texto(itens, "OBSERVACAO"));
+      linhas = ImprimePedacos(rd, QStringLiteral("observacao"), linha, ColunaObservacao, Texto(itens, "OBSERVACAO"));
       paginaDasObservacoes = area.Pagina;
     }
     area.Linha = linha + linhas - 1;

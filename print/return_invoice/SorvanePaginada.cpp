@@ -61,8 +61,10 @@ class TPaginas {
       ImprimeLinha();
     }
     if (linhas == 0) return;
-    for (QString resto = observacoes; !resto.isEmpty(); resto.remove(0, LarguraObservacoes))
-      d_.RD.Imp(Proxima(), p_.ColunaObservacoes, resto.left(LarguraObservacoes));
+    for (QString resto = observacoes; !resto.isEmpty(); resto.remove(0, LarguraObservacoes)) {
+      const int linha = Proxima();
+      ImprimeTexto(d_.RD, QStringLiteral("observacoes"), linha, p_.ColunaObservacoes, resto.left(LarguraObservacoes));
+    }
   }
 
  private:

@@ -116,8 +116,8 @@ const TTabelaTardia DescontoProduto([] {
 const TTabelaTardia Servico([] {
   return TTabela{
       {"servico.quantidade", 0, 50, Direita("QUANTIDADE", "00#.###", 7)},
-      {"servico.valor_unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
-      {"servico.valor_total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
+      {"servico.unitario", 0, 65, Direita("VALOR_UNITARIO", "###,##0.0000", 10)},
+      {"servico.total", 0, 74, Direita("VALOR_TOTAL", MascaraDinheiro, 10)},
   };
 });
 const TTabelaTardia DescontoServico([] {
@@ -156,7 +156,7 @@ TTabela Riscos() {
   });
 }
 const TTabelaTardia RiscosServicos([] {
-  return talvo::Riscados({{"iss.total", 53, 86, 6}, {"iss.valor", 48, 86, 6}});
+  return talvo::Riscados({{"iss.servicos", 53, 86, 6}, {"iss.valor", 48, 86, 6}});
 });
 
 // Goods and services both carried out at column 28 and brought in at column 2.
@@ -241,10 +241,11 @@ void TNotaBrevoca::ImprimeProduto() {
   }
   ImprimeTabela(Produto, {p, Nota}, A.LinhaProduto);
   DescricaoProduto = Preparada(p.FieldByName("DESCRICAO").AsString());
-  rd.Imp(A.LinhaProduto, 8, Fatia(DescricaoProduto));
+  ImprimeTexto(rd, QStringLiteral("produto.descricao"), A.LinhaProduto, 8, Fatia(DescricaoProduto));
   for (int k = 1; k < 5 && DescricaoProduto.length() > k * LarguraDescricao; ++k) {
     A.Prossegue();
-    rd.Imp(A.LinhaProduto, 8, Fatia(DescricaoProduto.mid(k * LarguraDescricao)));
+    ImprimeTexto(rd, QStringLiteral("produto.continuacao"), A.LinhaProduto, 8,
+                 Fatia(DescricaoProduto.mid(k * LarguraDescricao)));
   }
 }
 
@@ -261,12 +262,12 @@ void TNotaBrevoca::ImprimeServico() {
       ImprimeTabela(Servico, {s, Nota}, A.LinhaServico);
       pendente = Preparada(s.FieldByName("DESCRICAO").AsString());
     }
-    rd.Imp(A.LinhaServico, 5, Fatia(pendente));
+    ImprimeTexto(rd, QStringLiteral("servico"), A.LinhaServico, 5, Fatia(pendente));
     pendente.remove(0, LarguraDescricao);
     if (pendente.length() > 1 && A.LinhasServicoPasso < PassosServico) {
       ++A.LinhaServico;
       ++A.LinhasServicoPasso;
-      rd.Imp(A.LinhaServico, 5, Fatia(pendente));
+      ImprimeTexto(rd, QStringLiteral("servico"), A.LinhaServico, 5, Fatia(pendente));
       pendente.remove(0, LarguraDescricao);
     }
     if (pendente.isEmpty()) s.Next();
@@ -283,7 +284,7 @@ void TNotaBrevoca::DeixaPagina() {
   if (!A.Servicos.IsEmpty()) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
   static const TTabela riscos = Riscos();
   ImprimeTabela(riscos, {Nota.Cabecalho, Nota});
-  rd.Imp(84, 87, rtl::FormatFloat("0", Nota.Numero).right(6));
+  ImprimeTexto(rd, QStringLiteral("pe.numero"), 84, 87, rtl::FormatFloat("0", Nota.Numero).right(6));
   rd.NovaPagina();
   ImprimeTabela(CabecalhoContinuacao, {Nota.Cabecalho, Nota});
 }
@@ -293,6 +294,7 @@ void TNotaBrevoca::ImprimeObservacaoCorpo(int& linha) {
   const QString& texto = ObservacaoCorpo;
   linha += texto.length() > 90 ? 4 : 1;
   if (texto.isEmpty()) return;
+  const rdprint::TRDprint::TNomeDaCelula nome(Nota.RD, QStringLiteral("observacoes.corpo"));
   if (texto.length() <= 90) {
     Nota.RD.Imp(linha, 7, texto);
     return;
@@ -303,7 +305,8 @@ void TNotaBrevoca::ImprimeObservacaoCorpo(int& linha) {
 void ImprimeTitulos(TNotaAvulsa& nota) {
   auto faturas = AbrePorNota(FaturasBrevoca(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   if (faturas->Eof()) return;
-  nota.RD.Imp(21, 1, "Condicao.:" + nota.Cabecalho.FieldByName("DESCRICAO_PAGAMENTO").AsString());
+  ImprimeTexto(nota.RD, QStringLiteral("condicoes"), 21, 1,
+               "Condicao.:" + nota.Cabecalho.FieldByName("DESCRICAO_PAGAMENTO").AsString());
   for (const TTabela& titulo : Titulos) {
     if (faturas->Eof()) break;
     ImprimeTabela(titulo, {*faturas, nota});
@@ -319,7 +322,7 @@ void ImprimeTotaisServico(TNotaAvulsa& nota) {
                           " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA", "   AND CODIGO_TIPO_IMPOSTO = 11"},
                          "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   ImprimeTabela({{"iss.valor", 48, 84, Direita("Valor_ISS", MascaraDinheiro, 10)}}, {*iss, nota});
-  ImprimeTabela({{"iss.total", 53, 84, Direita("valor_total_servico", MascaraDinheiro, 10)}}, {*total, nota});
+  ImprimeTabela({{"iss.servicos", 53, 84, Direita("valor_total_servico", MascaraDinheiro, 10)}}, {*total, nota});
 }
 
 void Corpo(TNotaAvulsa& nota) {

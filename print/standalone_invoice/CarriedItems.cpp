@@ -53,19 +53,20 @@ void ImprimeItensTransportados(TNotaAvulsa& nota) {
     if (valores) c.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
     const int largura = valores ? area.LarguraDescricao : area.LarguraTexto;
     const int fatias = valores ? area.Fatias : area.FatiasTexto;
-    rd.Imp(c.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
+    ImprimeTexto(rd, "produto.descricao", c.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
     for (int k = 1; k < fatias && descricao.length() > k * largura; ++k) {
       // Checked before the row counts, so that a row that goes on to the next page counts there.
       ++c.LinhasItens;
       c.Verifica(true);
       ++c.LinhasPagina;
-      rd.Imp(c.Linha, area.ColunaDescricao, rtl::Copy(descricao, k * largura + 1, largura));
+      ImprimeTexto(rd, "produto.continuacao", c.Linha, area.ColunaDescricao,
+                   rtl::Copy(descricao, k * largura + 1, largura));
     }
     if (area.Observacao)
       for (const QString& linha : LinhasObservacao(*area.Observacao, itens)) {
         c.Verifica(true);
         ++c.LinhasPagina;
-        rd.ImpF(c.Linha, area.Observacao->Coluna, linha, area.Observacao->Estilo);
+        ImprimeTexto(rd, "produto.observacao", c.Linha, area.Observacao->Coluna, linha, area.Observacao->Estilo);
       }
     itens.Next();
     c.Verifica(!itens.Eof());

@@ -32,8 +32,9 @@ void Titulos(TNotaAvulsa& nota, const TFormaCombinada& forma) {
     const auto [data, valor] = forma.LugaresTitulos[n % porLinha];
     const QString mascara =
         n % porLinha == 0 && linha > forma.LinhaTitulos ? QStringLiteral("###,##0.00") : MascaraDinheiro;
-    nota.RD.Imp(linha, data, Data("data_vencimento")({*q, nota}));
-    nota.RD.Imp(linha, valor, AlinhaDireita(rtl::FormatFloat(mascara, q->FieldByName("VALOR").AsFloat()), 10));
+    ImprimeTexto(nota.RD, "fatura.vencimento", linha, data, Data("data_vencimento")({*q, nota}));
+    ImprimeTexto(nota.RD, "fatura.valor", linha, valor,
+                 AlinhaDireita(rtl::FormatFloat(mascara, q->FieldByName("VALOR").AsFloat()), 10));
   }
 }
 
@@ -58,11 +59,12 @@ void TAreas::ImprimeProduto() {
   ImprimeTabela(Forma.LinhaProduto, {A.Produtos, Nota}, A.LinhaProduto);
   ++A.LinhasProdutoPagina;
   const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(A.Produtos.FieldByName("DESCRICAO").AsString()));
-  rd.ImpF(A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, 1, Largura), Forma.EstiloDescricao);
+  ImprimeTexto(rd, "produto.descricao", A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, 1, Largura),
+               Forma.EstiloDescricao);
   for (int k = 0; k < 6 && descricao.length() > Largura + 32 * k; ++k) {
     A.Prossegue();
-    rd.ImpF(A.LinhaProduto, Forma.ColunaDescricao, rtl::Copy(descricao, Largura + 32 * k + 1, 32),
-            Forma.EstiloDescricao);
+    ImprimeTexto(rd, "produto.continuacao", A.LinhaProduto, Forma.ColunaDescricao,
+                 rtl::Copy(descricao, Largura + 32 * k + 1, 32), Forma.EstiloDescricao);
   }
 }
 
@@ -82,19 +84,20 @@ void TAreas::ImprimeServico() {
     if (irrf > 0) TotalRetido += irrf / 100 * valor;
     pendente = JuntaLinhas(RemoveAcentosSimbolos(servico.FieldByName("DESCRICAO").AsString()));
   }
-  rd.ImpF(A.LinhaServico, coluna, pendente.left(Largura), rdprint::Comp12);
+  ImprimeTexto(rd, "servico", A.LinhaServico, coluna, pendente.left(Largura), rdprint::Comp12);
   pendente.remove(0, Largura);
   if (pendente.length() > 1) {
     ++A.LinhaServico;  // the carry line goes below the box's last row, not over it
     if (A.LinhasServicoPasso == Forma.Areas.PassosServicos) return;
     ++A.LinhasServicoPasso;
-    rd.ImpF(A.LinhaServico, coluna, RemoveAcentos(pendente.left(Largura)), rdprint::Comp12);
+    ImprimeTexto(rd, "servico", A.LinhaServico, coluna, RemoveAcentos(pendente.left(Largura)), rdprint::Comp12);
     pendente.remove(0, Largura);
   }
   if (pendente.isEmpty()) {
     if (irrf > 0)
-      rd.ImpF(++A.LinhaServico, coluna,
-              "Imposto de Renda Retido na Fonte " + rtl::FormatFloat(MascaraDinheiro, TotalRetido), rdprint::Comp12);
+      ImprimeTexto(rd, "retencao", ++A.LinhaServico, coluna,
+                   "Imposto de Renda Retido na Fonte " + rtl::FormatFloat(MascaraDinheiro, TotalRetido),
+                   rdprint::Comp12);
     servico.Next();
   }
   ++A.LinhaServico;
@@ -107,7 +110,8 @@ void TAreas::DeixaPagina() {
   ImprimeTabela(Forma.Riscos, {Nota.Cabecalho, Nota});
   rd.NovaPagina();
   ImprimeTabela(Forma.Cabeca, {Nota.Cabecalho, Nota});
-  rd.Imp(Forma.Hora.first, Forma.Hora.second, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
+  ImprimeTexto(rd, "municipio.hora", Forma.Hora.first, Forma.Hora.second,
+               rtl::FormatDateTime("hh:nn:ss", DataServidor()));
 }
 
 }  // namespace

@@ -213,13 +213,13 @@ void Corpo(TNotaAvulsa& nota) {
       ImprimeTabela(Item, {itens, nota}, c.Linha);
       c.Total += itens.FieldByName("VALOR_TOTAL_PRODUTO").AsFloat();
       const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("NOME_PRODUTO").AsString()));
-      rd.Imp(c.Linha, 10, rtl::Copy(descricao, 1, 50));
+      ImprimeTexto(rd, QStringLiteral("produto.descricao"), c.Linha, 10, rtl::Copy(descricao, 1, 50));
       for (int k = 1; k < 4 && descricao.length() > k * 50; ++k) {
         ++c.Linha;
         ++c.LinhasPagina;
         ++c.LinhasItens;
         c.Verifica(true);
-        rd.Imp(c.Linha, 10, rtl::Copy(descricao, k * 50 + 1, 50));
+        ImprimeTexto(rd, QStringLiteral("produto.continuacao"), c.Linha, 10, rtl::Copy(descricao, k * 50 + 1, 50));
       }
     }
     const db::TField& observacao = itens.FieldByName("OBSERVACAO");
@@ -230,7 +230,7 @@ void Corpo(TNotaAvulsa& nota) {
         if (pedaco.isEmpty()) continue;
         ++c.LinhasPagina;
         c.Verifica(true);
-        rd.ImpF(c.Linha, 7, pedaco, rdprint::Comp17);
+        ImprimeTexto(rd, QStringLiteral("produto.observacao"), c.Linha, 7, pedaco, rdprint::Comp17);
         ++c.Linha;
       }
     }

@@ -160,9 +160,13 @@ void ImprimeObservacoesCorpo(TNotaAvulsa& nota) {
   const TAreaItens& area = nota.Edicao.Area;
   const int obs = area.LarguraObservacao;
   const int corpo = area.LarguraCorpo ? area.LarguraCorpo : obs;
-  ImprimeObservacao(
-      nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
-      {{corpo, 2 * corpo, 2 * corpo}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+  {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
+    ImprimeObservacao(
+        nota.Cabecalho.FieldByName("OBSERVACOES_CORPO").AsString(), nota,
+        {{corpo, 2 * corpo, 2 * corpo}, {area.ColunaObservacao, area.ColunaObservacao, area.ColunaObservacao}, true});
+  }
+  const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
   auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", nota.Cabecalho);
   for (; !icms->Eof(); icms->Next())
     ImprimeObservacao(
@@ -187,7 +191,9 @@ void ImprimeLinhasDosItens(TNotaAvulsa& nota) {
     ImprimeTabela(area.Celulas, {itens, nota}, nota.Linha);
     if (largura == 0) continue;
     const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
-    rd.Imp(nota.Linha, area.ColunaDescricao, rtl::Copy(descricao, 1, largura));
+    ImprimeTexto(rd, QStringLiteral("produto.descricao"), nota.Linha, area.ColunaDescricao,
+                 rtl::Copy(descricao, 1, largura));
+    const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("produto.continuacao"));
     for (int k = 1; k < 4 && descricao.length() > k * largura; ++k) {
       ++nota.Linha;
       ++nota.LinhasItens;
@@ -202,9 +208,10 @@ bool ImprimeFreteCIF(TNotaAvulsa& nota) {
   const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
   if (!area.FreteCIF || nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() != "1" || frete <= 0) return false;
   ++nota.LinhasItens;
-  nota.RD.Imp(nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
-              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  rtl::FormatFloat("#,###,##0.00", frete));
+  ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), nota.Linha,
+               area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
+               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                   rtl::FormatFloat("#,###,##0.00", frete));
   return true;
 }
 

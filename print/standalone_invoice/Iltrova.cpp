@@ -116,18 +116,19 @@ void Corpo(TNotaAvulsa& nota) {
       ++t.LinhasPagina;
       ImprimeTabela(item, {itens, nota}, t.Linha);
       const QString d = JuntaLinhas(RemoveAcentosSimbolos(itens.FieldByName("DESCRICAO").AsString()));
-      rd.Imp(t.Linha, 7, rtl::Copy(d, 1, 36));
+      ImprimeTexto(rd, QStringLiteral("produto.descricao"), t.Linha, 7, rtl::Copy(d, 1, 36));
       for (int k = 1; k < 5 && d.length() > 36 * k; ++k) {
         ++t.Linha;
         ++t.LinhasItens;
         t.Verifica(true);
         ++t.LinhasPagina;
-        rd.Imp(t.Linha, 7, rtl::Copy(d, 36 * k + 1, 36));
+        ImprimeTexto(rd, QStringLiteral("produto.continuacao"), t.Linha, 7, rtl::Copy(d, 36 * k + 1, 36));
       }
       ++t.Linha;
     } else {
       if (tipo == Servico) {
         const QString s = JuntaLinhas(itens.FieldByName("DESCRICAO").AsString());
+        const rdprint::TRDprint::TNomeDaCelula nome(rd, QStringLiteral("servico"));
         if (s.length() <= 68) {
           rd.Imp(t.LinhaServico, 2, s);
         } else {
@@ -143,7 +144,7 @@ void Corpo(TNotaAvulsa& nota) {
     for (const QString& linha : Observacao(itens)) {
       t.Verifica(true);
       ++t.LinhasPagina;
-      rd.ImpF(t.Linha++, 7, linha, rdprint::Comp17);
+      ImprimeTexto(rd, QStringLiteral("produto.observacao"), t.Linha++, 7, linha, rdprint::Comp17);
     }
     itens.Next();
     t.Verifica(!itens.Eof());

@@ -125,7 +125,8 @@ void TCorpo::Item(db::TQuery& item) {
   const QString descricao = Descricao(item);
   for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
     ++Paginas.LinhasItens;
-    Nota.RD.Imp(Linha(), 14, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
+    ImprimeTexto(Nota.RD, QStringLiteral("produto.continuacao"), Linha(), 14,
+                 rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
   }
 }
 
@@ -137,7 +138,7 @@ void TCorpo::Observacao(const QString& pedaco) {
   for (qsizetype k = 0; k < linhas.size(); ++k) {
     if (k > 0) ++Paginas.LinhasItens;
     const int linha = Linha();
-    if (!linhas[k].isEmpty()) Nota.RD.Imp(linha, 1, linhas[k]);
+    if (!linhas[k].isEmpty()) ImprimeTexto(Nota.RD, QStringLiteral("observacoes.corpo"), linha, 1, linhas[k]);
   }
 }
 

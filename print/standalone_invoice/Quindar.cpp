@@ -65,8 +65,8 @@ const TTabelaTardia Produto([] {
 const TTabelaTardia PrimeiraLinhaServico([] {
   return TTabela{
       Numero("servico.quantidade", 0, 8, "QUANTIDADE", "00#.###", 7),
-      Numero("servico.valor_unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
-      Numero("servico.valor_total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
+      Numero("servico.unitario", 0, 108, "VALOR_UNITARIO", MascaraDinheiro, 9),
+      Numero("servico.total", 0, 125, "VALOR_TOTAL", MascaraDinheiro, 10),
   };
 });
 
@@ -102,13 +102,11 @@ const TTabelaTardia Rodape([] {
 // statement, the ISS debited from the other.
 const TTabelaTardia TotaisServico([] {
   return TTabela{
-      Numero("iss.aliquota_iss", 56, 144, "ALIQUOTA_ISS", "#0.0", 10),
-      Numero("iss.valor_total_servico", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10),
+      Numero("iss.aliquota", 56, 144, "ALIQUOTA_ISS", "#0.0", 10),
+      Numero("iss.servicos", 62, 144, "VALOR_TOTAL_SERVICO", MascaraDinheiro, 10),
   };
 });
-const TTabelaTardia ValorIss([] {
-  return TTabela{Numero("iss.valor_iss", 59, 144, "Valor_ISS", MascaraDinheiro, 10)};
-});
+const TTabelaTardia ValorIss([] { return TTabela{Numero("iss.valor", 59, 144, "Valor_ISS", MascaraDinheiro, 10)}; });
 
 // A page that is not the invoice's last strikes out the boxes its last page fills, where they stand;
 // those of the services only when the invoice has services.
@@ -136,10 +134,11 @@ void TAreasQuindar::ImprimeProduto() {
   ImprimeTabela(Produto, {A.Produtos, Nota}, A.LinhaProduto);
   ++A.LinhasProdutoPagina;
   const QString descricao = JuntaLinhas(RemoveAcentosSimbolos(A.Produtos.FieldByName("DESCRICAO").AsString()));
-  rd.Imp(A.LinhaProduto, 16, rtl::Copy(descricao, 1, LarguraProduto));
+  ImprimeTexto(rd, QStringLiteral("produto.descricao"), A.LinhaProduto, 16, rtl::Copy(descricao, 1, LarguraProduto));
   for (int k = 1; k < 4 && descricao.length() > k * LarguraProduto; ++k) {
     A.Prossegue();
-    rd.Imp(A.LinhaProduto, 16, rtl::Copy(descricao, k * LarguraProduto + 1, LarguraProduto));
+    ImprimeTexto(rd, QStringLiteral("produto.continuacao"), A.LinhaProduto, 16,
+                 rtl::Copy(descricao, k * LarguraProduto + 1, LarguraProduto));
   }
 }
 
@@ -155,13 +154,13 @@ void TAreasQuindar::ImprimeServico() {
     ImprimeTabela(PrimeiraLinhaServico, {servicos, Nota}, A.LinhaServico);
     pendente = JuntaLinhas(RemoveAcentosSimbolos(servicos.FieldByName("DESCRICAO").AsString()));
   }
-  rd.Imp(A.LinhaServico, 20, pendente.left(LarguraServico));
+  ImprimeTexto(rd, QStringLiteral("servico"), A.LinhaServico, 20, pendente.left(LarguraServico));
   pendente.remove(0, LarguraServico);
   if (pendente.length() >= 2) {
     ++A.LinhaServico;
     if (A.LinhasServicoPasso == LinhasServicoPorPagina) return;  // the rest goes on the next page
     ++A.LinhasServicoPasso;
-    rd.Imp(A.LinhaServico, 20, RemoveAcentos(pendente.left(LarguraServico)));
+    ImprimeTexto(rd, QStringLiteral("servico"), A.LinhaServico, 20, RemoveAcentos(pendente.left(LarguraServico)));
     pendente.remove(0, LarguraServico);
   }
   if (pendente.isEmpty()) {
@@ -169,10 +168,10 @@ void TAreasQuindar::ImprimeServico() {
     if (irrf > 0) {
       ++A.LinhaServico;
       TotalIRRF += servicos.FieldByName("VALOR_TOTAL").AsFloat() * (irrf / 100);
-      rd.ImpF(A.LinhaServico, 8,
-              "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) +
-                  "% : " + rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
-              rdprint::Comp12);
+      ImprimeTexto(rd, QStringLiteral("retencao"), A.LinhaServico, 8,
+                   "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) +
+                       "% : " + rtl::FormatFloat(MascaraDinheiro, TotalIRRF),
+                   rdprint::Comp12);
     }
     servicos.Next();
     --A.ServicosRestantes;
@@ -184,10 +183,10 @@ void TAreasQuindar::DeixaPagina() {
   rdprint::TRDprint& rd = Nota.RD;
   if (TemServicos) ImprimeTabela(RiscosServicos, {Nota.Cabecalho, Nota});
   ImprimeTabela(Riscos, {Nota.Cabecalho, Nota});
-  rd.ImpF(69, 71, rtl::FormatFloat("000000", Nota.Numero), rdprint::Expandido);
+  ImprimeTexto(rd, QStringLiteral("pe.numero"), 69, 71, rtl::FormatFloat("000000", Nota.Numero), rdprint::Expandido);
   rd.NovaPagina();
   ImprimeTabela(Cabecalho, {Nota.Cabecalho, Nota});
-  rd.Imp(19, 114, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
+  ImprimeTexto(rd, QStringLiteral("municipio.hora"), 19, 114, rtl::FormatDateTime("hh:nn:ss", DataServidor()));
 }
 
 void ImprimeTotaisServico(TNotaAvulsa& nota) {

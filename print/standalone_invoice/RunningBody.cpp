@@ -50,18 +50,27 @@ void ImprimeCorpoCorrido(TNotaAvulsa& nota, const TCorpoCorrido& corpo) {
   for (itens.First(); !itens.Eof(); itens.Next()) {
     ImprimeTabela(corpo.Item, {itens, nota}, c.Proxima());
     c.Pagina.Total += itens.FieldByName("VALOR_TOTAL").AsFloat();
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("produto.continuacao"));
     c.Pedacos(DescricaoDoItem(itens), corpo.ColunaDescricao, largura, 1);
   }
   db::TQuery& cabecalho = nota.Cabecalho;
-  c.Pedacos(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES_CORPO").AsString()), corpo.ColunaCorpo, 150);
+  {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.corpo"));
+    c.Pedacos(JuntaLinhas(cabecalho.FieldByName("OBSERVACOES_CORPO").AsString()), corpo.ColunaCorpo, 150);
+  }
   auto icms = AbrePorNota(ObservacaoICMS(), "sequencial_nota", cabecalho);
-  for (; !icms->Eof(); icms->Next())
+  for (; !icms->Eof(); icms->Next()) {
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("fiscais"));
     c.Pedacos(JuntaLinhas(icms->FieldByName("OBSERVACAO").AsString()), corpo.ColunaIcms, 145);
+  }
   const double frete = cabecalho.FieldByName("FRETE").AsFloat();
-  if (corpo.ColunaFreteCIF && cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0)
-    nota.RD.Imp(c.Proxima(), corpo.ColunaFreteCIF,
+  if (corpo.ColunaFreteCIF && cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
+    const int linha = c.Proxima();
+    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.frete"));
+    nota.RD.Imp(linha, corpo.ColunaFreteCIF,
                 "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                     rtl::FormatFloat("#,###,##0.00", frete));
+  }
 }
 
 }  // namespace talvo::avulsa

@@ -58,7 +58,8 @@ const TTabelaTardia Rodape([] { return sorvane::Caixas(Fontes()); });
 void ExtensoEFaturas(TNotaAvulsa& nota) {
   const QStringList fatias =
       FatiasDoExtenso(ExtensoEmMaiusculas(nota.Cabecalho.FieldByName("VALOR_TOTAL").AsFloat()), 80, 3);
-  for (int n = 0; n < fatias.size(); ++n) nota.RD.Imp(LinhaExtenso + n, 14, fatias[n]);
+  for (int n = 0; n < fatias.size(); ++n)
+    ImprimeTexto(nota.RD, QStringLiteral("extenso"), LinhaExtenso + n, 14, fatias[n]);
   const int linha = LinhaExtenso + std::max<int>(0, fatias.size() - 1);
   auto faturas = AbrePorNota(Faturas(), "SEQUENCIAL_NOTA_SAIDA", nota.Cabecalho);
   for (int n = 0; n < MaximoFaturas && !faturas->Eof(); ++n, faturas->Next())

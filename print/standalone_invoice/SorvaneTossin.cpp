@@ -24,8 +24,8 @@ const TTabelaTardia SegundaLista([] {
          return rtl::Copy(JuntaLinhas(RemoveAcentosSimbolos(l.Registro.FieldByName("DESCRICAO").AsString())), 1, 50);
        }},
       Numero("lista.peso", 0, 92, "PESO", "#####.00", 6),
-      Numero("lista.valor_unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
-      Numero("lista.valor_total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
+      Numero("lista.unitario", 0, 99, "VALOR_UNITARIO", "###,###,##0.0000", 12),
+      Numero("lista.total", 0, 113, "VALOR_TOTAL", MascaraDinheiro, 10),
   };
 });
 

@@ -194,7 +194,7 @@ const TTabelaTardia Rodape([] {
 const TTabelaTardia Riscos([] {
   return Junta({virtonel::Riscados(),
                 RiscadosSobre(Rodape, {{"transportadora.placa", 3}}),
-                Riscados({{"numeracao", 50, 83, 7}}),
+                Riscados({{"volumes.numeracao", 50, 83, 7}}),
                 {{"volumes.marca", 50, 64, Literal("DIVERSAS")}}});
 });
 
@@ -233,17 +233,19 @@ void Corpo(TNotaAvulsa& nota, const TTabela& item) {
       for (int k = 1; k < 5 && descricao.length() > k * LarguraDescricao; ++k) {
         ++c.Linha;
         ++c.LinhasItens;
-        rd.Imp(proxima(), 33, rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
+        ImprimeTexto(rd, QStringLiteral("produto.continuacao"), proxima(), 33,
+                     rtl::Copy(descricao, k * LarguraDescricao + 1, LarguraDescricao));
       }
     }
     const db::TField& observacao = linhas.FieldByName("OBSERVACAO");
     ++c.Linha;  // an observation row stands below an empty line
     if (!observacao.IsNull()) {
       const QString texto = observacao.AsString();
-      rd.ImpF(proxima(), 24, rtl::Copy(texto, 1, 55), rdprint::Comp17);
+      ImprimeTexto(rd, QStringLiteral("produto.observacao"), proxima(), 24, rtl::Copy(texto, 1, 55), rdprint::Comp17);
       ++c.Linha;
       if (texto.length() > 55) {
-        rd.ImpF(proxima(), 24, rtl::Copy(texto, 56, 100), rdprint::Comp17);
+        ImprimeTexto(rd, QStringLiteral("produto.observacao"), proxima(), 24, rtl::Copy(texto, 56, 100),
+                     rdprint::Comp17);
         ++c.Linha;
       }
     }

@@ -59,7 +59,9 @@ class TImpressaoAsteriscos {
  private:
   TFormulario& Form() { return *form_; }
 
-  void Linha(const QString& texto) { doc_.RD.ImpF(L_++, O + f_.ColunaFaixa, texto, E); }
+  void Linha(const QString& texto) {
+    ImprimeTexto(doc_.RD, QStringLiteral("faixa"), L_++, O + f_.ColunaFaixa, texto, E);
+  }
 
   void Rodape() { ImprimeTabela(f_.Rodape, {doc_.Cabecalho, doc_}, 0, O); }
 
@@ -68,7 +70,8 @@ class TImpressaoAsteriscos {
   void Quebra(std::optional<int> linhaContinua = std::nullopt, int coluna = ColunaContinua) {
     Rodape();
     L_ = F;
-    if (linhaContinua) doc_.RD.ImpF(*linhaContinua, O + coluna, QStringLiteral("CONTINUA..."), E);
+    if (linhaContinua)
+      ImprimeTexto(doc_.RD, QStringLiteral("continua"), *linhaContinua, O + coluna, QStringLiteral("CONTINUA..."), E);
     doc_.RD.NovaPagina();
     ZeraTotaisDaPagina(Form());
   }

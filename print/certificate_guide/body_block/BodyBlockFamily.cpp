@@ -13,6 +13,9 @@ namespace {
 
 constexpr int E = Estilo17cpp;
 constexpr int LarguraFaixa = 150;
+// The continuation marks after each of the three observation lines.
+const char* const ObservacoesContinuadas[] = {"continua.observacao_1", "continua.observacao_2",
+                                              "continua.observacao_3"};
 
 }  // namespace
 
@@ -33,7 +36,7 @@ class TImpressaoSobreCorpo {
     // earlier document.
     IniciaEstadoDoFormulario(Form());
     while (!itens.Eof()) {
-      if (L_ - F == C) Quebra(ContinuaDosItens());
+      if (L_ - F == C) Quebra(e_.Linhas ? "continua.itens" : "continua.faixas", ContinuaDosItens());
       ImprimeTabela(e_.Item, {itens, doc_}, L_, O);
       Form().TotalQuantidade += itens.FieldByName("QUANTIDADE").AsFloat();
       Form().TotalPeso += itens.FieldByName("PESO").AsFloat();
@@ -56,18 +59,19 @@ class TImpressaoSobreCorpo {
   // A blank memo is no observation: it begins no page.
   void FechaComLinhas(const TLinhasDeObservacao& linhas) {
     if (!memo_.isEmpty() || L_ - F < C) {
-      if (L_ - F == C) Quebra(linhas.Continua.Fecho);
-      if (L_ != F) ImpF(O + linhas.ColunaAsteriscos, RepeteCaractere(u'*', linhas.Asteriscos), rdprint::Normal);
+      if (L_ - F == C) Quebra("continua.fecho", linhas.Continua.Fecho);
+      if (L_ != F)
+        ImpF("asteriscos", O + linhas.ColunaAsteriscos, RepeteCaractere(u'*', linhas.Asteriscos), rdprint::Normal);
     }
     const int W = linhas.Largura;
     for (int k = 0; k < 3 && memo_.size() > k * W; ++k) {
-      if (L_ - F == C) Quebra(linhas.Continua.Observacoes[k]);
-      ImpF(O + 15, RemoverQuebrasLinha(Form(), rtl::Trim(memo_.mid(k * W, W))), E);
+      if (L_ - F == C) Quebra(ObservacoesContinuadas[k], linhas.Continua.Observacoes[k]);
+      ImpF("observacao", O + 15, RemoverQuebrasLinha(Form(), rtl::Trim(memo_.mid(k * W, W))), E);
     }
   }
 
   void FechaComFaixas(const TFaixas& faixas) {
-    if (faixas.QuebraAntes && !memo_.isEmpty() && L_ - F == C) Quebra(e_.ContinuaFaixas);
+    if (faixas.QuebraAntes && !memo_.isEmpty() && L_ - F == C) Quebra("continua.faixas", e_.ContinuaFaixas);
     QString texto = JuntaLinhas(memo_);
     if (!rtl::Trim(texto).isEmpty()) texto = QStringLiteral("OBS: ") + texto;
     while (!texto.isEmpty()) {
@@ -78,12 +82,14 @@ class TImpressaoSobreCorpo {
       }
       const QString faixa = texto.left(LarguraFaixa);
       texto.remove(0, LarguraFaixa);
-      ImpF(O + 12, faixa + RepeteCaractere(u'*', LarguraFaixa - int(faixa.size())), E);
+      ImpF("faixa", O + 12, faixa + RepeteCaractere(u'*', LarguraFaixa - int(faixa.size())), E);
     }
-    while (L_ - F < C) ImpF(O + 12, RepeteCaractere(u'*', LarguraFaixa), E);
+    while (L_ - F < C) ImpF("faixa", O + 12, RepeteCaractere(u'*', LarguraFaixa), E);
   }
 
-  void ImpF(int coluna, const QString& texto, int estilo) { doc_.RD.ImpF(L_++, coluna, texto, estilo); }
+  void ImpF(const char* nome, int coluna, const QString& texto, int estilo) {
+    ImprimeTexto(doc_.RD, QString::fromLatin1(nome), L_++, coluna, texto, estilo);
+  }
 
   // A new page's totals are 0 in the form at once, so that its block never shows an earlier page's.
   void NovaPagina() {
@@ -91,10 +97,11 @@ class TImpressaoSobreCorpo {
     ZeraTotaisDaPagina(Form());
   }
 
-  void Quebra(int colunaContinua) {
+  // The mark of a page that goes on, named by the rows it stands after.
+  void Quebra(const char* nome, int colunaContinua) {
     e_.Corpo(Form());
     L_ = F;
-    doc_.RD.ImpF(ultimo_, O + colunaContinua, QStringLiteral("CONTINUA..."), E);
+    ImprimeTexto(doc_.RD, QString::fromLatin1(nome), ultimo_, O + colunaContinua, QStringLiteral("CONTINUA..."), E);
     NovaPagina();
   }
 

@@ -126,7 +126,7 @@ class TImpressaoContinuada {
         doc_.ComMarca = k == 0;
         Quebra();
       }
-      Imprime(e_.Observacao, RemoverQuebrasLinha(Form(), rtl::Trim(memo_.mid(k * W, W))));
+      Imprime("observacao", e_.Observacao, RemoverQuebrasLinha(Form(), rtl::Trim(memo_.mid(k * W, W))));
     }
   }
 
@@ -152,17 +152,14 @@ class TImpressaoContinuada {
   void ImprimeLinhaDoQuadro() {
     if (quadro_.size() < LarguraQuadro)
       quadro_ += RepeteTexto(QStringLiteral("X"), LarguraQuadro - int(quadro_.size()));
-    Imprime(e_.Observacao, rtl::Trim(RemoverQuebrasLinha(Form(), quadro_.left(LarguraQuadro))));
+    Imprime("observacao", e_.Observacao, rtl::Trim(RemoverQuebrasLinha(Form(), quadro_.left(LarguraQuadro))));
     quadro_.remove(0, LarguraQuadro);
   }
 
-  void ImprimeFecho() { Imprime(e_.Fecho, RepeteCaractere(u'*', e_.Fecho.Largura)); }
+  void ImprimeFecho() { Imprime("fecho", e_.Fecho, RepeteCaractere(u'*', e_.Fecho.Largura)); }
 
-  void Imprime(const TLinhaDeTexto& linha, const QString& texto) {
-    if (linha.Estilo == 0)
-      doc_.RD.Imp(L_, linha.Coluna, texto);
-    else
-      doc_.RD.ImpF(L_, linha.Coluna, texto, linha.Estilo);
+  void Imprime(const char* nome, const TLinhaDeTexto& linha, const QString& texto) {
+    ImprimeTexto(doc_.RD, QString::fromLatin1(nome), L_, linha.Coluna, texto, linha.Estilo);
     ++L_;
   }
 
@@ -181,10 +178,7 @@ class TImpressaoContinuada {
                         : marca->Linha == TLinhaContinua::AposUltimoItem ? ultimo_ + 1
                                                                          : F + C;
       const QString texto = QStringLiteral("CONTINUA...");
-      if (marca->Estilo == 0)
-        doc_.RD.Imp(linha, marca->Coluna, texto);
-      else
-        doc_.RD.ImpF(linha, marca->Coluna, texto, marca->Estilo);
+      ImprimeTexto(doc_.RD, QStringLiteral("continua"), linha, marca->Coluna, texto, marca->Estilo);
     }
     IniciaPagina();
   }

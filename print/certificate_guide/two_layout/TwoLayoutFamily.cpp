@@ -71,7 +71,7 @@ class TImpressao {
     while (!texto_.isEmpty() || L_ - F < C) {
       if (L_ - F >= C && !texto_.isEmpty()) NovaPagina(TCopiaRodape::Continuacao);
       if (L_ - F < C && L_ <= R_) {
-        Imprime(L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
+        Imprime("risco", L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
         ++L_;
       }
       if (L_ > R_ && L_ - F < C) ImprimeLinhaObservacao();
@@ -85,13 +85,13 @@ class TImpressao {
       if (L_ - F >= C) NovaPagina(TCopiaRodape::Continuacao);
       ImprimeLinhaObservacao();
     }
-    if (L_ <= R_) Imprime(L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
+    if (L_ <= R_) Imprime("risco", L_, forma_.ColunaRisco, RepeteCaractere(u'x', edicao_.LarguraObservacao));
   }
 
   QString TextoObservacao() { return rtl::Trim(doc_.Form().Memo1->Text); }
 
-  void Imprime(int linha, int coluna, const QString& texto) {
-    doc_.RD.ImpF(linha, coluna + forma_.Deslocamento, texto, Estilo17cpp);
+  void Imprime(const char* nome, int linha, int coluna, const QString& texto) {
+    ImprimeTexto(doc_.RD, QString::fromLatin1(nome), linha, coluna + forma_.Deslocamento, texto, Estilo17cpp);
   }
 
   void ImprimeItem() {
@@ -105,7 +105,8 @@ class TImpressao {
   void ImprimeLinhaObservacao() {
     const int largura = edicao_.LarguraObservacao;
     if (!texto_.isEmpty())
-      Imprime(L_, forma_.ColunaObservacao, RemoverQuebrasLinha(doc_.Form(), rtl::Trim(rtl::Copy(texto_, 1, largura))));
+      Imprime("observacao", L_, forma_.ColunaObservacao,
+              RemoverQuebrasLinha(doc_.Form(), rtl::Trim(rtl::Copy(texto_, 1, largura))));
     texto_ = texto_.mid(largura);
     ++L_;
   }

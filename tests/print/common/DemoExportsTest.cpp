@@ -2,9 +2,10 @@
 // its kind: each row of the table in DemoExports.h names an export, the host's arguments, the least number of pages
 // its documents fill (a second page where the edition breaks one), and, where the demo means to show a
 // refusal, the text of that refusal. An export the table leaves out, or a row of an export the library
-// does not have, fails the first test.
+// does not have, fails the first test. Every text they place names its box from the vocabulary.
 #include "tests/print/common/DemoExports.h"
 #include "tests/print/common/DemoHost.h"
+#include "tests/print/common/UnnamedCells.h"
 
 #include <QRegularExpression>
 #include <set>
@@ -78,7 +79,10 @@ TEST_P(DemoExport, PrintsItsDemoDocumentsOrShowsTheRefusalItMeans) {
   ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
   EXPECT_FALSE(saida.err.contains("warning:")) << saida.err.toStdString();
   int placed = 0;
-  const auto paginas = PaginasComTexto(QString::fromUtf8(LeArquivo(celulas)), &placed);
+  const QByteArray dump = LeArquivo(celulas);
+  const auto paginas = PaginasComTexto(QString::fromUtf8(dump), &placed);
+  const QStringList semNome = CelulasSemNome(dump);
+  EXPECT_TRUE(semNome.isEmpty()) << "cells without a name of the vocabulary:\n" << semNome.join('\n').toStdString();
   // The plain-text route prints no cells, only its lines.
   if (placed == 0) {
     // A printer reset alone is no document.

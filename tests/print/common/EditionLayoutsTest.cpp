@@ -30,7 +30,8 @@ TEST(EditionLayouts, EveryPrintFamilyRegistersItsEditions) {
 }
 
 // The vocabulary holds the names the forms use and no other: a name left behind by a rename would let an
-// edition take up the old name again.
+// edition take up the old name again. The names that no layout's table holds are those of the texts a frame
+// places by itself and of the tables a block prints by itself.
 TEST(EditionLayouts, EveryNameOfTheVocabularyIsACellOfSomeForm) {
   std::vector<TLeiaute> leiautes;
   for (const TEdicaoRegistrada* e : Edicoes()) leiautes.push_back(e->Leiaute());
@@ -43,9 +44,10 @@ TEST(EditionLayouts, EveryNameOfTheVocabularyIsACellOfSomeForm) {
         usados.insert(celula.Nome);
         if (celula.Nome.startsWith("riscos.")) usados.insert(celula.Nome.mid(7));  // a box that only strikes out
       }
+  const QStringList avulsos = NomesForaDosLeiautes();
   QStringList sobras;
   for (const QString& nome : NomesDoVocabulario())
-    if (!usados.contains(nome)) sobras << nome;
+    if (!usados.contains(nome) && !avulsos.contains(nome)) sobras << nome;
   EXPECT_TRUE(sobras.isEmpty()) << sobras.join(' ').toStdString();
 }
 

@@ -3,8 +3,10 @@
 // made one, so a change of the shared code that moves, drops or adds a character anywhere fails here.
 // A missing fixture fails too. Pages are compared as printed (the text placed last wins each character
 // cell, with its style), so the order in which a frame places its texts is free. The time of day a
-// print reads from the clock is the one text compared by its shape only.
+// print reads from the clock is the one text compared by its shape only. Every text of those prints
+// names its box from the vocabulary, those a frame places by itself too.
 #include "tests/print/common/DemoHost.h"
+#include "tests/print/common/UnnamedCells.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -142,6 +144,8 @@ TEST_P(LandedPrints, PrintTheCellsOfTheLandedVersion) {
   const QByteArray impresso = "exit " + QByteArray::number(saida.codigo) + "\n" + LeArquivo(pasta.filePath("cells"));
   const QStringList esperadas = Paginas(LeArquivo(golden)), impressas = Paginas(impresso);
   EXPECT_TRUE(esperadas == impressas) << Diferencas(esperadas, impressas) << saida.err.toStdString();
+  const QStringList semNome = CelulasSemNome(impresso);
+  EXPECT_TRUE(semNome.isEmpty()) << "cells without a name of the vocabulary:\n" << semNome.join('\n').toStdString();
   EXPECT_EQ(LeArquivo(pasta.filePath("raw")), LeArquivo(raw)) << "plain-text route of " << caso.nome.toStdString();
 }
 
