@@ -75,11 +75,18 @@ PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const 
 int PQsendQueryPrepared(PGconn* conn, const char* stmtName, int nParams, const char* const* paramValues,
                         const int* paramLengths, const int* paramFormats, int resultFormat) {
   static const auto next = bench::Next(&PQsendQueryPrepared, "PQsendQueryPrepared");
+  // In pipeline mode the statements sent go out together at the pipeline's sync, one round trip.
   if (!bench::insideExecPrepared) {
-    ++bench::sent.roundTrips;
+    if (PQpipelineStatus(conn) == PQ_PIPELINE_OFF) ++bench::sent.roundTrips;
     ++bench::sent.statements;
   }
   return next(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+int PQpipelineSync(PGconn* conn) {
+  static const auto next = bench::Next(&PQpipelineSync, "PQpipelineSync");
+  ++bench::sent.roundTrips;
+  return next(conn);
 }
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 #pragma once
 // What this process sends a PostgreSQL server through libpq, counted: every call of libpq that waits for
-// the server's answer is one round trip; the application's statements are the prepared ones run, and a
-// commit is a COMMIT sent. The bench defines libpq's calls in its own program, which the driver's calls
-// reach first, and passes each on to libpq.
+// the server's answer is one round trip, a pipeline's statements one at its sync; the application's
+// statements are the prepared ones run, and a commit is a COMMIT sent. The bench defines libpq's calls in
+// its own program, which the driver's calls reach first, and passes each on to libpq.
 
 namespace bench {
 

@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgConnection.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <algorithm>
 #include <chrono>
@@ -36,6 +37,8 @@ constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 // to the log would not be synced. The client's commit returns with its work on the disk, as before.
 constexpr const char* kAsyncCommitThenSync = "COMMIT; SELECT pg_logical_emit_message(true, 'talvo.sync', '')";
 constexpr const char* kAsyncCommit = "SET LOCAL synchronous_commit = off";
+constexpr const char* kSavepoint = "SAVEPOINT talvo_block";
+constexpr const char* kRelease = "RELEASE SAVEPOINT talvo_block";
 // The advisory lock that the runtime's install holds.
 constexpr qint64 kRuntimeLock = 0x74616c766f;
 
@@ -227,6 +230,7 @@ void PgConnection::ApplyPending() {
 }
 
 void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters) {
+  Flush();
   const Parameters values(parameters);
   postgres::BeforeStatement(conn_, sql);
   Result r(PQexecParams(conn_, sql, values.Count(), nullptr, values.Values(), nullptr, nullptr, 0));
@@ -236,6 +240,7 @@ void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters)
 void PgConnection::Simple(const QByteArray& sql, const QString& source) {
   RefuseWhenLost();
   Begin();
+  Flush();
   postgres::BeforeStatement(conn_, sql.constData());
   Result r(PQexec(conn_, sql.constData()));
   if (!Succeeded(r.get())) Fail(r.release(), source);
@@ -409,10 +414,15 @@ const QByteArray& PgConnection::Statement(const QString& sql, int parameters, co
   const auto it = statements_.constFind(sql);
   if (it != statements_.constEnd()) return it.value();
   if (statements_.size() >= kStatementCacheSize) {
-    // Texts that splice values in would fill the session without end: the server forgets them all.
+    // Texts that splice values in would fill the session without end: the server forgets them all, once
+    // the statements waiting to be sent under their names are sent.
+    Flush();
     Quietly("DEALLOCATE ALL");
     statements_.clear();
   }
+  // A text the server refuses aborts the transaction: what waits to be sent, a block's savepoint first, goes
+  // before it.
+  Flush();
   const QByteArray name = "talvo_" + QByteArray::number(++prepared_);
   const QByteArray text = sql.toUtf8();
   // Untyped: the server reads each parameter as what it meets (a NUMERIC key keeps its index).
@@ -421,10 +431,64 @@ const QByteArray& PgConnection::Statement(const QString& sql, int parameters, co
   return statements_.insert(sql, name).value();
 }
 
+void PgConnection::Queue(const dialect::SqlText& text, const Binder& bind, const QString& source) {
+  RefuseWhenLost();
+  Begin();
+  Queued q{Statement(text.sql, int(text.params.size()), source), text.sql.toUtf8(), {}, {}, source};
+  for (const QString& name : text.params) {
+    bool null = false;
+    q.values.push_back(postgres::ParameterText(bind(name), null));
+    q.nulls.push_back(null);
+  }
+  queued_.push_back(std::move(q));
+}
+
+void PgConnection::Queue(const char* control, const QString& source) {
+  queued_.push_back({{}, control, {}, {}, source});
+}
+
+void PgConnection::Flush() {
+  if (queued_.empty()) return;
+  const std::vector<Queued> queued = std::move(queued_);
+  queued_.clear();
+  if (!PQenterPipelineMode(conn_)) Fail(nullptr, queued.front().source);
+  // Left whatever happens: a connection still in pipeline mode refuses every later call.
+  const auto leave = qScopeGuard([this] { PQexitPipelineMode(conn_); });
+  for (const Queued& q : queued) {
+    postgres::BeforeStatement(conn_, q.sql.constData());
+    std::vector<const char*> values;
+    for (qsizetype i = 0; i < q.values.size(); ++i) values.push_back(q.nulls[i] ? nullptr : q.values[i].constData());
+    const int sent =
+        q.name.isEmpty()
+            ? PQsendQueryParams(conn_, q.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+            : PQsendQueryPrepared(conn_, q.name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
+    if (!sent) Fail(nullptr, q.source);
+  }
+  if (!PQpipelineSync(conn_)) Fail(nullptr, queued.front().source);
+  // Each statement's result and the empty one after it; once one fails, the rest are not run.
+  Result failure;
+  QString failed;
+  for (const Queued& q : queued) {
+    Result r(PQgetResult(conn_));
+    if (!r) Fail(nullptr, q.source);
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED) {
+      failure = std::move(r);
+      failed = q.source;
+    }
+    while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+  }
+  const Result sync(PQgetResult(conn_));
+  if (!failure && (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)) Fail(nullptr, queued.back().source);
+  PQexitPipelineMode(conn_);
+  if (failure) Fail(failure.release(), failed);
+}
+
 void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
                            RowSet* set) {
   RefuseWhenLost();
   Begin();
+  Flush();
   const QByteArray name = Statement(text.sql, int(text.params.size()), source);
   const Parameters parameters(text.params, bind);
   std::vector<postgres::ColumnKind> kinds;
@@ -485,10 +549,11 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
   blockSavepoint_ = !own && !locksOnly;
   try {
     if (own) BeginOnServer();
-    if (blockSavepoint_) Control("SAVEPOINT talvo_block");
+    if (blockSavepoint_) Queue(kSavepoint, source);
     RunOps(program.ops, bind, source);
     if (!reopen_) {
-      if (blockSavepoint_) Control("RELEASE SAVEPOINT talvo_block");
+      if (blockSavepoint_) Queue(kRelease, source);
+      Flush();
       if (own) CommitOnServer();
     } else {
       // The block ended with its COMMIT: nothing is left to commit, and no lock is held after it. The client's
@@ -498,8 +563,11 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
     }
   } catch (...) {
     reopen_ = false;
+    // What was not sent is dropped; a savepoint never sent has nothing to roll back to.
+    const bool savepointSent = !(blockSavepoint_ && !queued_.empty() && queued_.front().sql == kSavepoint);
+    queued_.clear();
     if (!lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-      if (blockSavepoint_) {
+      if (blockSavepoint_ && savepointSent) {
         Quietly("ROLLBACK TO SAVEPOINT talvo_block");
         Quietly("RELEASE SAVEPOINT talvo_block");
       } else if (own) {
@@ -516,7 +584,7 @@ void PgConnection::RunOps(const QVector<dialect::Op>& ops, const Binder& bind, c
   for (const dialect::Op& op : ops) {
     if (op.kind != dialect::Op::Commit && op.kind != dialect::Op::Rollback) Reopen();
     switch (op.kind) {
-      case dialect::Op::Exec: Execute(op.text, bind, source, nullptr, nullptr); break;
+      case dialect::Op::Exec: Queue(op.text, bind, source); break;
       case dialect::Op::Commit:
       case dialect::Op::Rollback:
         // The work is ended; a transaction of the client goes on, as it does in Oracle, begun again at the

@@ -56,6 +56,12 @@ class PgConnection : public Connection, private dialect::Catalog {
   void Reopen();
   void Lock(const dialect::Op& op, const QString& source);
 
+  // A block's statement whose result the client never reads, or a savepoint's: sent with the others of the
+  // block in one round trip, when the block ends or a statement that must be answered comes first.
+  void Queue(const dialect::SqlText& text, const Binder& bind, const QString& source);
+  void Queue(const char* control, const QString& source);
+  // Sends what is queued, in libpq's pipeline mode, and throws the first failure among it.
+  void Flush();
   // One statement of the application's: its rows into `rows` or `set` when given.
   void Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows, RowSet* set);
   // The prepared statement's name for the text, prepared at its first run.
@@ -92,6 +98,14 @@ class PgConnection : public Connection, private dialect::Catalog {
   bool timeoutPending_ = false;
   bool syncAfterCommit_ = false;  // the transaction took a lock: it commits before its sync
   QSet<QString> locksHeld_;       // the LOCK texts the transaction took outside a savepoint
+  struct Queued {
+    QByteArray name;  // the prepared statement's; empty for a text of the connection's own
+    QByteArray sql;
+    QList<QByteArray> values;
+    QList<bool> nulls;
+    QString source;
+  };
+  std::vector<Queued> queued_;
   int prepared_ = 0;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;
   QHash<QString, QByteArray> statements_;  // by text: the name it is prepared under

@@ -67,6 +67,36 @@ TEST_P(Blocks, FailingBlockUndoesItsWorkButNotWhatItCommitted) {
   EXPECT_FALSE(db.database.InTransaction());
 }
 
+// Inside the client's transaction a block's statements go to the server together: one that fails, refused as
+// it is read or as it runs, wherever it stands, takes back the block's work alone, and the transaction goes
+// on to its commit.
+TEST_P(Blocks, AStatementThatFailsAnywhereInABlockTakesBackTheBlockAloneInsideATransaction) {
+  Seed();
+  const QString unreadable = "INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 1, 1);";
+  const QString tooLong = "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = RPAD('X', 500, 'X');";
+  const QString sets = "UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 300;";
+  const QString renames =
+      "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'Y' WHERE SEQUENCIAL_TITULO_RECEBER = 3;";
+  QStringList bodies;
+  for (const QString& fails : {unreadable, tooLong})
+    bodies << fails + sets + renames << sets + fails + renames << sets + renames + fails;
+  for (const QString& body : bodies) {
+    SCOPED_TRACE(body.toStdString());
+    db.database.StartTransaction();
+    db.Exec("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'Z' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    EXPECT_THROW(db.Exec("BEGIN " + body + " END;"), db::EDatabaseError);
+    EXPECT_TRUE(db.database.InTransaction());
+    db.Exec("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'W' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+    db.database.Commit();
+    EXPECT_EQ(db.Text("select sequencia_nota from talvo_mat.nota_saida_sequencia"), "100");
+    EXPECT_EQ(db.Column("select numero_titulo from talvo_fin.titulo_receber order by sequencial_titulo_receber", " "),
+              "Z W X");
+    db.Exec(
+        "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '0-' || SEQUENCIAL_TITULO_RECEBER "
+        "WHERE SEQUENCIAL_TITULO_RECEBER < 3");
+  }
+}
+
 TEST_P(Blocks, ProcedureCallsRunAsFunctions) {
   db::TQuery* q = db.Query("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(:empresa); END;");
   q->ParamByName("empresa").SetAsFloat(3);
