@@ -2,6 +2,7 @@
 
 #include "EngineDb.h"
 #include "platform/db/DatabaseError.h"
+#include "tests/EnvironmentSetting.h"
 
 #include <QTemporaryFile>
 
@@ -21,21 +22,6 @@ void Linhas(EngineDb& f, int linhas) {
 QString Esperado(int i) { return i % 7 == 0 ? QString() : QStringLiteral("çé") + QString(i % 50, u'0'); }
 
 constexpr const char* Todas = "select numero, data, caracter from talvo.clausula_in order by numero";
-
-// Sets an environment variable for the scope.
-class Ambiente {
- public:
-  Ambiente(const char* nome, const QByteArray& valor)
-      : nome_(nome), antes_(qgetenv(nome)), tinha_(qEnvironmentVariableIsSet(nome)) {
-    qputenv(nome, valor);
-  }
-  ~Ambiente() { tinha_ ? qputenv(nome_, antes_) : qunsetenv(nome_); }
-
- private:
-  const char* nome_;
-  QByteArray antes_;
-  bool tinha_;
-};
 
 class RowSet : public OnEngine {};
 class UniDirectional : public OnEngine {};
@@ -113,7 +99,7 @@ TEST_P(UniDirectional, WithoutRoomForItsRowsFailsItsOpen) {
   // The temporary folder named is a file.
   QTemporaryFile arquivo;
   ASSERT_TRUE(arquivo.open());
-  const Ambiente semPasta("TMPDIR", arquivo.fileName().toLocal8Bit());
+  const EnvironmentSetting semPasta("TMPDIR", arquivo.fileName().toLocal8Bit());
   db::TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SetUniDirectional(true);

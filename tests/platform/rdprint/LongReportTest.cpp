@@ -1,8 +1,8 @@
 // A report of many pages keeps its earlier pages in a scratch file while it is open: they come back in
 // their order to every output and to a mark taken back, and a file that cannot be made fails clearly
 // without losing a page.
-#include "EnvironmentSetting.h"
 #include "ReportFixture.h"
+#include "tests/EnvironmentSetting.h"
 
 #include "platform/rdprint/CellDump.h"
 #include "platform/rdprint/Escp.h"

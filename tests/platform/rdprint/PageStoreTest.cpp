@@ -2,8 +2,8 @@
 // reported by what it holds, without losing the pages stored before.
 #include "platform/rdprint/PageStore.h"
 
-#include "EnvironmentSetting.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/EnvironmentSetting.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "print/common/ReportCycle.h"
-#include "tests/platform/rdprint/EnvironmentSetting.h"
+#include "tests/EnvironmentSetting.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryFile>
@@ -105,7 +105,7 @@ TEST(ExecutaCiclo, StatesOfAnOutputWrittenAtItsFinishAreWrittenAfterIt) {
 TEST(ExecutaCiclo, APageTheReportCannotKeepEndsTheCallAfterTheDocumentsBeforeIt) {
   QTemporaryFile notAFolder;
   ASSERT_TRUE(notAFolder.open());
-  const rdprint::EnvironmentSetting temporary("TMPDIR", notAFolder.fileName().toLocal8Bit());
+  const EnvironmentSetting temporary("TMPDIR", notAFolder.fileName().toLocal8Bit());
   QStringList events;
   FileOfTheCall sink(events, false);
   rdprint::OutputRedirect redirect(sink);

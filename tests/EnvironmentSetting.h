@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace rdprint {
-
 class EnvironmentSetting {
  public:
   EnvironmentSetting(const char* name, const QByteArray& value)
@@ -20,5 +18,3 @@ class EnvironmentSetting {
   QByteArray before_;
   bool was_;
 };
-
-}  // namespace rdprint
