@@ -29,13 +29,15 @@ constexpr int kTranslationCacheSize = 4096;  // texts that splice values in woul
 constexpr int kStatementCacheSize = 1024;
 constexpr std::chrono::milliseconds kDeadlockPause{200};
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+constexpr const char* kCommit = "COMMIT";
 // A transaction that takes the application's lock commits before its sync: the server releases its locks
 // only once its commit is on the disk, so a synced commit would hold the lock for the disk's sync, and every
-// other workstation's numbering would wait for it. The statement after it in the same message is a
-// transaction of its own that writes a record to the log (a message no table holds) and commits synced: the
-// server syncs its log up to that commit, and so up to the one before it. A transaction that writes nothing
-// to the log would not be synced. The client's commit returns with its work on the disk, as before.
-constexpr const char* kAsyncCommitThenSync = "COMMIT; SELECT pg_logical_emit_message(true, 'talvo.sync', '')";
+// other workstation's numbering would wait for it. The statement sent after its COMMIT is a transaction of
+// its own (the pipeline's implicit one) that writes a record to the log (a message no table holds) and
+// commits synced: the server syncs its log up to that commit, and so up to the one before it. A transaction
+// that writes nothing to the log would not be synced. The client's commit returns with its work on the
+// disk, as before.
+constexpr const char* kSync = "SELECT pg_logical_emit_message(true, 'talvo.sync', '')";
 constexpr const char* kAsyncCommit = "SET LOCAL synchronous_commit = off";
 constexpr const char* kSavepoint = "SAVEPOINT talvo_block";
 constexpr const char* kRelease = "RELEASE SAVEPOINT talvo_block";
@@ -59,6 +61,10 @@ struct Parameters {
   explicit Parameters(const QList<QByteArray>& given) {
     texts.assign(given.begin(), given.end());
     for (const QByteArray& t : texts) values.push_back(t.constData());
+  }
+  Parameters(const QList<QByteArray>& given, const QList<bool>& nulls) {
+    texts.assign(given.begin(), given.end());
+    for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(nulls[qsizetype(i)] ? nullptr : texts[i].constData());
   }
   Parameters(const QStringList& names, const Binder& bind) {
     texts.resize(std::size_t(names.size()));
@@ -203,6 +209,7 @@ void PgConnection::InstallRuntime() {
 PGconn* PgConnection::Native() {
   RefuseWhenLost();
   Begin();
+  Flush();
   return conn_;
 }
 
@@ -217,7 +224,7 @@ void PgConnection::SetLockTimeout(int milliseconds) {
   lockTimeout_ = milliseconds;
   if (lost_) return;
   // A setting made inside a transaction goes back with its rollback: it is made again at the transaction's end.
-  if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+  if (Idle()) {
     Control("SELECT set_config('lock_timeout', $1, false)", {QByteArray::number(milliseconds)});
     timeoutPending_ = false;
   } else {
@@ -226,8 +233,10 @@ void PgConnection::SetLockTimeout(int milliseconds) {
 }
 
 void PgConnection::ApplyPending() {
-  if (timeoutPending_ && !lost_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) SetLockTimeout(lockTimeout_);
+  if (timeoutPending_ && !lost_ && Idle()) SetLockTimeout(lockTimeout_);
 }
+
+bool PgConnection::Idle() const { return queued_.empty() && PQtransactionStatus(conn_) == PQTRANS_IDLE; }
 
 void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters) {
   Flush();
@@ -237,25 +246,17 @@ void PgConnection::Control(const char* sql, const QList<QByteArray>& parameters)
   if (!Succeeded(r.get())) Fail(r.release(), QString::fromUtf8(sql));
 }
 
-void PgConnection::Simple(const QByteArray& sql, const QString& source) {
-  RefuseWhenLost();
-  Begin();
-  Flush();
-  postgres::BeforeStatement(conn_, sql.constData());
-  Result r(PQexec(conn_, sql.constData()));
-  if (!Succeeded(r.get())) Fail(r.release(), source);
-}
-
 void PgConnection::BeginOnServer() {
-  Control(kBegin);
+  Queue(kBegin, Kind::Begin, QStringLiteral("BEGIN"));
   syncAfterCommit_ = false;
   locksHeld_.clear();
 }
 
 void PgConnection::CommitOnServer() {
-  if (!syncAfterCommit_) return Control("COMMIT");
+  Queue(kCommit, Kind::Commit, QStringLiteral("COMMIT"));
+  if (syncAfterCommit_) Queue(kSync, Kind::Commit, QStringLiteral("COMMIT"));
   syncAfterCommit_ = false;
-  Simple(kAsyncCommitThenSync, QStringLiteral("COMMIT"));
+  Flush();
 }
 
 void PgConnection::Quietly(const char* sql) {
@@ -267,12 +268,15 @@ void PgConnection::Quietly(const char* sql) {
 void PgConnection::Begin() {
   if (!beginPending_) return;
   beginPending_ = false;
-  try {
-    BeginOnServer();
-  } catch (...) {
-    beginPending_ = !lost_;  // still started: the client's next statement tries again, its rollback ends it
-    throw;
-  }
+  BeginOnServer();
+}
+
+void PgConnection::DropQueued() {
+  // The client's transaction is still started: its next statement begins it, its rollback ends it.
+  const bool beginUnsent =
+      std::any_of(queued_.begin(), queued_.end(), [](const Queued& q) { return q.kind == Kind::Begin; });
+  if (beginUnsent && explicit_ && !lost_) beginPending_ = true;
+  queued_.clear();
 }
 
 void PgConnection::Fail(PGresult* result, const QString& source) {
@@ -283,6 +287,7 @@ void PgConnection::Fail(PGresult* result, const QString& source) {
   if (postgres::SessionLost(conn_, state)) {
     const bool inTransaction = explicit_ && !beginPending_;
     lost_ = true;
+    queued_.clear();
     explicit_ = beginPending_ = false;
     QString what;
     if (source == QLatin1String("COMMIT"))
@@ -434,66 +439,100 @@ const QByteArray& PgConnection::Statement(const QString& sql, int parameters, co
 void PgConnection::Queue(const dialect::SqlText& text, const Binder& bind, const QString& source) {
   RefuseWhenLost();
   Begin();
+  queued_.push_back(Bound(text, bind, source));
+}
+
+PgConnection::Queued PgConnection::Bound(const dialect::SqlText& text, const Binder& bind, const QString& source) {
   Queued q{Statement(text.sql, int(text.params.size()), source), text.sql.toUtf8(), {}, {}, source};
   for (const QString& name : text.params) {
     bool null = false;
     q.values.push_back(postgres::ParameterText(bind(name), null));
     q.nulls.push_back(null);
   }
-  queued_.push_back(std::move(q));
+  return q;
 }
 
-void PgConnection::Queue(const char* control, const QString& source) {
-  queued_.push_back({{}, control, {}, {}, source});
+void PgConnection::Queue(const char* control, Kind kind, const QString& source) {
+  queued_.push_back({{}, control, {}, {}, source, kind});
 }
 
-void PgConnection::Flush() {
-  if (queued_.empty()) return;
-  const std::vector<Queued> queued = std::move(queued_);
+namespace {
+
+bool SendQueued(PGconn* conn, const QByteArray& name, const QByteArray& sql, const QList<QByteArray>& texts,
+                const QList<bool>& nulls) {
+  std::vector<const char*> values;
+  for (qsizetype i = 0; i < texts.size(); ++i) values.push_back(nulls[i] ? nullptr : texts[i].constData());
+  return name.isEmpty() ? PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                        : PQsendQueryPrepared(conn, name.constData(), int(values.size()), values.data(), nullptr,
+                                              nullptr, 0);
+}
+
+}  // namespace
+
+PGresult* PgConnection::Flush(Queued* last) {
+  if (queued_.empty() && !last) return nullptr;
+  std::vector<Queued> queued = std::move(queued_);
   queued_.clear();
+  if (last) queued.push_back(std::move(*last));
+  // Once a COMMIT was sent, a connection lost before its answer leaves the commit's fate unknown.
+  const bool commits =
+      std::any_of(queued.begin(), queued.end(), [](const Queued& q) { return q.kind == Kind::Commit; });
+  const auto lostAt = [&](const Queued& q) { return commits ? QString::fromLatin1(kCommit) : q.source; };
   if (!PQenterPipelineMode(conn_)) Fail(nullptr, queued.front().source);
   // Left whatever happens: a connection still in pipeline mode refuses every later call.
   const auto leave = qScopeGuard([this] { PQexitPipelineMode(conn_); });
   for (const Queued& q : queued) {
     postgres::BeforeStatement(conn_, q.sql.constData());
-    std::vector<const char*> values;
-    for (qsizetype i = 0; i < q.values.size(); ++i) values.push_back(q.nulls[i] ? nullptr : q.values[i].constData());
-    const int sent =
-        q.name.isEmpty()
-            ? PQsendQueryParams(conn_, q.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-            : PQsendQueryPrepared(conn_, q.name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
-    if (!sent) Fail(nullptr, q.source);
+    if (!SendQueued(conn_, q.name, q.sql, q.values, q.nulls)) Fail(nullptr, lostAt(q));
   }
-  if (!PQpipelineSync(conn_)) Fail(nullptr, queued.front().source);
+  if (!PQpipelineSync(conn_)) Fail(nullptr, lostAt(queued.back()));
   // Each statement's result and the empty one after it; once one fails, the rest are not run.
-  Result failure;
-  QString failed;
+  Result failure, answer;
+  const Queued* failed = nullptr;
   for (const Queued& q : queued) {
     Result r(PQgetResult(conn_));
-    if (!r) Fail(nullptr, q.source);
+    if (!r) Fail(nullptr, lostAt(q));
     const ExecStatusType status = PQresultStatus(r.get());
     if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED) {
       failure = std::move(r);
-      failed = q.source;
+      failed = &q;
+    } else if (last && &q == &queued.back() && !failure) {
+      answer = std::move(r);
     }
     while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
   }
   const Result sync(PQgetResult(conn_));
-  if (!failure && (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)) Fail(nullptr, queued.back().source);
+  if (!failure && (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)) Fail(nullptr, lostAt(queued.back()));
   PQexitPipelineMode(conn_);
-  if (failure) Fail(failure.release(), failed);
+  if (failure) {
+    const QByteArray state(PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE));
+    if (postgres::SessionLost(conn_, state)) Fail(failure.release(), lostAt(*failed));
+    if (failed->kind == Kind::Begin && explicit_) beginPending_ = true;
+    if (failed->kind == Kind::Lock && state == postgres::kLockTimeout)
+      throw EServerError(EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE %1: locked by another session; "
+                                                                     "gave up after %2 s")
+                                                          .arg(failed->lockTable)
+                                                          .arg(lockTimeout_ / 1000.0),
+                                                      failed->source)
+                             .Message(),
+                         state);
+    Fail(failure.release(), failed->source);
+  }
+  for (const Queued& q : queued)
+    if (q.kind == Kind::Lock && q.heldToTheEnd) locksHeld_.insert(QString::fromUtf8(q.sql));
+  return answer.release();
 }
 
 void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows,
                            RowSet* set) {
   RefuseWhenLost();
   Begin();
-  Flush();
-  const QByteArray name = Statement(text.sql, int(text.params.size()), source);
-  const Parameters parameters(text.params, bind);
   std::vector<postgres::ColumnKind> kinds;
-  postgres::BeforeStatement(conn_, text.sql);
   if (set && set->ForwardOnly()) {
+    Flush();
+    const QByteArray name = Statement(text.sql, int(text.params.size()), source);
+    const Parameters parameters(text.params, bind);
+    postgres::BeforeStatement(conn_, text.sql);
     // Read a row at a time into the set's blocks: the statement still ends here, its rows beyond a block kept
     // out of memory.
     if (!PQsendQueryPrepared(conn_, name.constData(), parameters.Count(), parameters.Values(), nullptr, nullptr, 0))
@@ -517,8 +556,18 @@ void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, con
     if (failure) Fail(failure.release(), source);
     return;
   }
-  Result r(PQexecPrepared(conn_, name.constData(), parameters.Count(), parameters.Values(), nullptr, nullptr, 0));
-  if (!Succeeded(r.get())) Fail(r.release(), source);
+  // What waits to be sent goes with the statement, in one round trip.
+  Queued statement = Bound(text, bind, source);
+  Result r;
+  if (!queued_.empty()) {
+    r.reset(Flush(&statement));
+  } else {
+    const Parameters parameters(statement.values, statement.nulls);
+    postgres::BeforeStatement(conn_, text.sql);
+    r.reset(PQexecPrepared(conn_, statement.name.constData(), parameters.Count(), parameters.Values(), nullptr,
+                           nullptr, 0));
+    if (!Succeeded(r.get())) Fail(r.release(), source);
+  }
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || (!rows && !set)) return;
   if (set) {
     ReadColumns(r.get(), text, set->names, set->dates, kinds);
@@ -549,11 +598,15 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
   blockSavepoint_ = !own && !locksOnly;
   try {
     if (own) BeginOnServer();
-    if (blockSavepoint_) Queue(kSavepoint, source);
+    if (blockSavepoint_) Queue(kSavepoint, Kind::Savepoint, source);
     RunOps(program.ops, bind, source);
     if (!reopen_) {
-      if (blockSavepoint_) Queue(kRelease, source);
-      Flush();
+      // A block under a savepoint is sent whole here, where its failure takes back its work alone; one of
+      // its own goes with its COMMIT.
+      if (blockSavepoint_) {
+        Queue(kRelease, Kind::Savepoint, source);
+        Flush();
+      }
       if (own) CommitOnServer();
     } else {
       // The block ended with its COMMIT: nothing is left to commit, and no lock is held after it. The client's
@@ -564,8 +617,10 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
   } catch (...) {
     reopen_ = false;
     // What was not sent is dropped; a savepoint never sent has nothing to roll back to.
-    const bool savepointSent = !(blockSavepoint_ && !queued_.empty() && queued_.front().sql == kSavepoint);
-    queued_.clear();
+    const bool savepointSent = !(blockSavepoint_ && std::any_of(queued_.begin(), queued_.end(), [](const Queued& q) {
+                                   return q.sql == kSavepoint;
+                                 }));
+    DropQueued();
     if (!lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
       if (blockSavepoint_ && savepointSent) {
         Quietly("ROLLBACK TO SAVEPOINT talvo_block");
@@ -611,29 +666,23 @@ void PgConnection::Reopen() {
   if (!reopen_) return;
   reopen_ = false;
   BeginOnServer();
-  if (blockSavepoint_) Control("SAVEPOINT talvo_block");
+  if (blockSavepoint_) Queue(kSavepoint, Kind::Savepoint, QString::fromLatin1(kSavepoint));
 }
 
 void PgConnection::Lock(const dialect::Op& op, const QString& source) {
   // A lock the transaction already holds is held to its end: a lock taken under a block's savepoint is not
   // counted, since rolling back to the savepoint gives it back.
   if (locksHeld_.contains(op.text.sql)) return;
-  try {
-    // One message: the setting and the lock, which takes no parameter.
-    Simple(QByteArray(kAsyncCommit) + "; " + op.text.sql.toUtf8(), source);
-    syncAfterCommit_ = true;
-    if (!blockSavepoint_) locksHeld_.insert(op.text.sql);
-  } catch (const EServerError& e) {
-    if (e.State() != postgres::kLockTimeout) throw;
-    const QString table = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
-    throw EServerError(EDatabaseError::ForStatement(QStringLiteral("LOCK TABLE %1: locked by another session; gave "
-                                                                   "up after %2 s")
-                                                        .arg(table)
-                                                        .arg(lockTimeout_ / 1000.0),
-                                                    source)
-                           .Message(),
-                       e.State());
-  }
+  RefuseWhenLost();
+  Begin();
+  Queue(kAsyncCommit, Kind::Statement, source);
+  Queued lock{{}, op.text.sql.toUtf8(), {}, {}, source, Kind::Lock};
+  lock.lockTable = op.lockSchema.isEmpty() ? op.lockTable : op.lockSchema + u'.' + op.lockTable;
+  lock.heldToTheEnd = !blockSavepoint_;
+  queued_.push_back(std::move(lock));
+  syncAfterCommit_ = true;
+  // Held, or refused, when the statement returns; a block's savepoint and the transaction's BEGIN go with it.
+  Flush();
 }
 
 void PgConnection::StartTransaction() {
@@ -648,7 +697,7 @@ void PgConnection::Commit() {
   const bool begun = !beginPending_;
   explicit_ = false;
   beginPending_ = false;
-  if (!begun || PQtransactionStatus(conn_) == PQTRANS_IDLE) return;
+  if (!begun || Idle()) return;
   if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
     // The server would end it as a rollback and call that a success.
     Quietly("ROLLBACK");
@@ -664,6 +713,7 @@ void PgConnection::Commit() {
 void PgConnection::Rollback() {
   explicit_ = false;
   beginPending_ = false;
+  queued_.clear();  // none of it was sent
   // A session lost took its transaction with it: nothing is left to roll back.
   if (PQstatus(conn_) == CONNECTION_BAD) lost_ = true;
   if (lost_ || PQtransactionStatus(conn_) == PQTRANS_IDLE) return;

@@ -56,21 +56,39 @@ class PgConnection : public Connection, private dialect::Catalog {
   void Reopen();
   void Lock(const dialect::Op& op, const QString& source);
 
-  // A block's statement whose result the client never reads, or a savepoint's: sent with the others of the
-  // block in one round trip, when the block ends or a statement that must be answered comes first.
+  // What the client never reads the result of (a block's statement, BEGIN, a savepoint, a lock, COMMIT) waits
+  // to go with what follows it in one round trip: when the block ends, or with the next statement that must
+  // be answered.
+  enum class Kind { Statement, Begin, Savepoint, Lock, Commit };
+  struct Queued {
+    QByteArray name;  // the prepared statement's; empty for a text of the connection's own
+    QByteArray sql;
+    QList<QByteArray> values;
+    QList<bool> nulls;
+    QString source;
+    Kind kind = Kind::Statement;
+    QString lockTable;         // a lock's, for its refusal
+    bool heldToTheEnd = false;  // a lock taken outside a savepoint
+  };
   void Queue(const dialect::SqlText& text, const Binder& bind, const QString& source);
-  void Queue(const char* control, const QString& source);
-  // Sends what is queued, in libpq's pipeline mode, and throws the first failure among it.
-  void Flush();
+  void Queue(const char* control, Kind kind, const QString& source);
+  // The statement of the application's with its parameters, prepared.
+  Queued Bound(const dialect::SqlText& text, const Binder& bind, const QString& source);
+  // Sends what is queued, then `last` when given, in libpq's pipeline mode; throws the first failure among
+  // them, else returns the result of `last`.
+  PGresult* Flush(Queued* last = nullptr);
+  // The server is in no transaction and nothing waits to begin one.
+  bool Idle() const;
+  // A failure after nothing queued was sent: a BEGIN of the client's transaction that never went is due again.
+  void DropQueued();
   // One statement of the application's: its rows into `rows` or `set` when given.
   void Execute(const dialect::SqlText& text, const Binder& bind, const QString& source, ResultSet* rows, RowSet* set);
   // The prepared statement's name for the text, prepared at its first run.
   const QByteArray& Statement(const QString& sql, int parameters, const QString& source);
   // Runs a statement of the connection's own (transaction control, settings); text parameters.
   void Control(const char* sql, const QList<QByteArray>& parameters = {});
-  // Runs a text of statements of the connection's own, without parameters, in one message.
-  void Simple(const QByteArray& sql, const QString& source);
-  // BEGIN, and COMMIT (synced after the locks are released when the transaction took a lock).
+  // BEGIN, queued; and COMMIT, sent with what is queued (synced after the locks are released when the
+  // transaction took a lock).
   void BeginOnServer();
   void CommitOnServer();
   // Runs a statement of the connection's own whose failure changes nothing for the caller (the rollback after
@@ -98,13 +116,6 @@ class PgConnection : public Connection, private dialect::Catalog {
   bool timeoutPending_ = false;
   bool syncAfterCommit_ = false;  // the transaction took a lock: it commits before its sync
   QSet<QString> locksHeld_;       // the LOCK texts the transaction took outside a savepoint
-  struct Queued {
-    QByteArray name;  // the prepared statement's; empty for a text of the connection's own
-    QByteArray sql;
-    QList<QByteArray> values;
-    QList<bool> nulls;
-    QString source;
-  };
   std::vector<Queued> queued_;
   int prepared_ = 0;
   QHash<QString, std::shared_ptr<const dialect::Program>> translations_;

@@ -101,6 +101,24 @@ TEST(ServerSessions, ALockGivenBackWithAFailedBlockIsTakenAgain) {
   EXPECT_TRUE(free());
 }
 
+// The client's transaction begins on the server with its first statement that is sent. A block refused before
+// anything of it was sent (a parameter the client cannot give) leaves it to begin with the next one, whose
+// work its rollback takes back.
+TEST(ServerSessions, ATransactionWhoseFirstBlockIsRefusedBeforeItIsSentBeginsWithTheNext) {
+  ServerDb server;
+  const auto c = server.Connect();
+  c->Run("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, 5)", kNone);
+  const char* const block =
+      "BEGIN UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :V WHERE CODIGO_EMPRESA = 1; END;";
+  c->Run(block, [](const QString&) { return QVariant(5); });  // prepared: the next run sends nothing first
+  const db::Binder refusing = [](const QString&) -> QVariant { throw db::EDatabaseError("no value for V"); };
+  c->StartTransaction();
+  EXPECT_THAT(Refusal([&] { c->Run(block, refusing); }).toStdString(), HasSubstr("no value for V"));
+  c->Run("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9 WHERE CODIGO_EMPRESA = 1", kNone);
+  c->Rollback();
+  EXPECT_EQ(First(*c, "SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA"), "5");
+}
+
 // Workstation A writes a return, then the sequence; B the sequence, then the same return, and waits first, so
 // that the server picks B. Inside B's transaction the deadlock is refused and B's rollback leaves nothing; a block
 // of B's outside one is run again once A is through.
