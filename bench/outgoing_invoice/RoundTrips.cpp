@@ -10,9 +10,9 @@ namespace bench {
 namespace {
 
 RoundTrips sent;
-// libpq's PQexecPrepared sends through its own PQsendQueryPrepared, which this program's definition
-// reaches too: that call is the same round trip.
-thread_local bool insideExecPrepared = false;
+// libpq's PQexecPrepared and PQexecParams send through its own PQsendQueryPrepared and PQsendQueryParams,
+// which this program's definitions reach too: that call is the same round trip.
+thread_local bool insideExec = false;
 
 // libpq's own definition of `name`, the next one after this program's.
 template <typename Function>
@@ -25,10 +25,13 @@ Function Next(Function, const char* name) {
   return reinterpret_cast<Function>(next);
 }
 
+void CountedCommit(const char* sql) {
+  if (std::strncmp(sql, "COMMIT", 6) == 0) ++sent.commits;
+}
+
 void Counted(const char* sql) {
   ++sent.roundTrips;
-  // The driver's COMMIT may carry a statement after it in the same message.
-  if (std::strncmp(sql, "COMMIT", 6) == 0) ++sent.commits;
+  CountedCommit(sql);
 }
 
 }  // namespace
@@ -50,6 +53,21 @@ PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid
                        int resultFormat) {
   static const auto next = bench::Next(&PQexecParams, "PQexecParams");
   bench::Counted(command);
+  bench::insideExec = true;
+  PGresult* result = next(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+  bench::insideExec = false;
+  return result;
+}
+
+// The driver's own statements in a pipeline (BEGIN, COMMIT), which go out at its sync.
+int PQsendQueryParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                      const char* const* paramValues, const int* paramLengths, const int* paramFormats,
+                      int resultFormat) {
+  static const auto next = bench::Next(&PQsendQueryParams, "PQsendQueryParams");
+  if (!bench::insideExec) {
+    if (PQpipelineStatus(conn) == PQ_PIPELINE_OFF) ++bench::sent.roundTrips;
+    bench::CountedCommit(command);
+  }
   return next(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
 }
 
@@ -65,9 +83,9 @@ PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const 
   static const auto next = bench::Next(&PQexecPrepared, "PQexecPrepared");
   ++bench::sent.roundTrips;
   ++bench::sent.statements;
-  bench::insideExecPrepared = true;
+  bench::insideExec = true;
   PGresult* result = next(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
-  bench::insideExecPrepared = false;
+  bench::insideExec = false;
   return result;
 }
 
@@ -76,7 +94,7 @@ int PQsendQueryPrepared(PGconn* conn, const char* stmtName, int nParams, const c
                         const int* paramLengths, const int* paramFormats, int resultFormat) {
   static const auto next = bench::Next(&PQsendQueryPrepared, "PQsendQueryPrepared");
   // In pipeline mode the statements sent go out together at the pipeline's sync, one round trip.
-  if (!bench::insideExecPrepared) {
+  if (!bench::insideExec) {
     if (PQpipelineStatus(conn) == PQ_PIPELINE_OFF) ++bench::sent.roundTrips;
     ++bench::sent.statements;
   }

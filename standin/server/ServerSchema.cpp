@@ -173,7 +173,9 @@ QString CreateTrigger(const QRegularExpressionMatch& m, const QString& statement
 
 // '' is NULL: a text column never holds an empty text. One function serves every table; it makes NULL
 // every column of the new row whose value is the empty text. It runs only for a row that holds one: the
-// trigger's condition, which the server tests without calling the function, names the table's text columns.
+// triggers' conditions, which the server tests without calling the function, name the text columns. An
+// insert tests them all; an update has a trigger for each text column, which the server skips unless the
+// statement sets that column, so that an update of numbers and dates tests nothing.
 QString EmptyAsNull() {
   const QString schemas = u'\'' + ServerSchemas().join(QStringLiteral("', '")) + u'\'';
   return QStringLiteral(
@@ -183,9 +185,9 @@ QString EmptyAsNull() {
              "                                       FROM jsonb_each(to_jsonb(NEW)) WHERE value = '\"\"'::jsonb));\n"
              "END\n$standin$;\n"
              "DO $standin$\n"
-             "DECLARE t record;\n"
+             "DECLARE t record; col text;\n"
              "BEGIN\n"
-             "  FOR t IN SELECT c.table_schema, c.table_name,\n"
+             "  FOR t IN SELECT c.table_schema, c.table_name, array_agg(c.column_name::text) AS texts,\n"
              "                  string_agg(format('NEW.%I = %L', c.column_name, ''), ' OR ') AS empty\n"
              "             FROM information_schema.columns c JOIN information_schema.tables b\n"
              "               ON b.table_schema = c.table_schema AND b.table_name = c.table_name\n"
@@ -193,9 +195,14 @@ QString EmptyAsNull() {
              "              AND c.data_type IN ('character varying', 'character', 'text')\n"
              "            GROUP BY c.table_schema, c.table_name\n"
              "  LOOP\n"
-             "    EXECUTE format('CREATE TRIGGER standin_empty_as_null BEFORE INSERT OR UPDATE ON %I.%I'\n"
+             "    EXECUTE format('CREATE TRIGGER standin_empty_as_null BEFORE INSERT ON %I.%I'\n"
              "                   ' FOR EACH ROW WHEN (%s) EXECUTE FUNCTION talvo.standin_empty_as_null()',\n"
              "                   t.table_schema, t.table_name, t.empty);\n"
+             "    FOREACH col IN ARRAY t.texts LOOP\n"
+             "      EXECUTE format('CREATE TRIGGER %I BEFORE UPDATE OF %I ON %I.%I'\n"
+             "                     ' FOR EACH ROW WHEN (NEW.%I = %L) EXECUTE FUNCTION talvo.standin_empty_as_null()',\n"
+             "                     'standin_empty_as_null_' || col, col, t.table_schema, t.table_name, col, '');\n"
+             "    END LOOP;\n"
              "  END LOOP;\n"
              "END\n$standin$")
       .arg(schemas);

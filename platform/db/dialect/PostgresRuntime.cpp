@@ -11,7 +11,7 @@ QString PostgresRuntimeSql() {
                                                          .arg(PostgresRuntimeVersion());
 }
 
-int PostgresRuntimeVersion() { return 3; }
+int PostgresRuntimeVersion() { return 4; }
 
 QString PostgresRuntimeVersionQuery() {
   return QStringLiteral(

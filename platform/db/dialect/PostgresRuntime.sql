@@ -183,8 +183,13 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_length(talvo_dialect.ora_t
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_translate(v numeric, from_set text, to_set text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT talvo_dialect.ora_translate(talvo_dialect.ora_text(v), from_set, to_set) $$;
 
--- GREATEST and LEAST are NULL when any argument is. In PL/pgSQL, whose plans the session keeps: a body of
--- SQL's with a subquery cannot be inlined.
+-- GREATEST and LEAST are NULL when any argument is. Of two, as the application mostly calls them, one
+-- expression, which the server inlines. Of more, in PL/pgSQL, whose plans the session keeps: a body of SQL's
+-- with a subquery cannot be inlined.
+CREATE OR REPLACE FUNCTION talvo_dialect.ora_greatest(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN a IS NULL OR b IS NULL THEN NULL ELSE greatest(a, b) END $$;
+CREATE OR REPLACE FUNCTION talvo_dialect.ora_least(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN a IS NULL OR b IS NULL THEN NULL ELSE least(a, b) END $$;
 CREATE OR REPLACE FUNCTION talvo_dialect.ora_greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN

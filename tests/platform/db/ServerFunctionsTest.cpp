@@ -405,7 +405,7 @@ TEST_F(ServerFunctions, StatementsOverTablesGiveTheSameRows) {
            "select decode(s, 1, 'one', 7, 'seven', 'other'), decode(s, '04', 'four') from t order by a",
            "select a || '-' || s || '-' || n, nvl(s, 'none'), s || null from t order by a",
            "select to_char(d, 'DD/MM/YYYY HH24:MI:SS'), to_char(n, '990.00'), trunc(d), round(n) from t order by a",
-           "select greatest(a, n), least(a, n) from t order by a",
+           "select greatest(a, n), least(a, n), greatest(a, n, 2), least(2, a, n) from t order by a",
            "select a from t where d > to_date('01/03/2024') order by a",
        }) {
     ExpectSameRows(sqlite_, *server_, QString::fromUtf8(query));
@@ -457,7 +457,8 @@ TEST_F(ServerFunctions, TheRuntimesSqlFunctionsRunInsideTheirStatements) {
           "  (SELECT string_agg(CASE WHEN p.provariadic <> 0 AND k = p.pronargs THEN 'VARIADIC ' ELSE '' END || "
           "     CASE WHEN p.proargnames[k] = 'nls' THEN 'nls' "
           "          WHEN p.proargnames[k] = 'model' AND p.proargtypes[0] = 'timestamp'::regtype THEN 'dmodel' "
-          "          ELSE CASE format_type(ty, NULL) WHEN 'numeric' THEN 'n' WHEN 'integer' THEN 'i' "
+          "          ELSE CASE format_type(ty, NULL) WHEN 'numeric' THEN 'n' WHEN 'anycompatible' THEN 'n' "
+          "            WHEN 'integer' THEN 'i' "
           "            WHEN 'double precision' THEN 'f' WHEN 'boolean' THEN 'b' "
           "            WHEN 'timestamp without time zone' THEN 'd' WHEN 'text[]' THEN 'a' WHEN 'text' THEN 't' "
           "            WHEN 'character varying' THEN 't::varchar' END END, ', ' ORDER BY k) "
