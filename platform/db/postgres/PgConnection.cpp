@@ -64,7 +64,8 @@ struct Parameters {
   }
   Parameters(const QList<QByteArray>& given, const QList<bool>& nulls) {
     texts.assign(given.begin(), given.end());
-    for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(nulls[qsizetype(i)] ? nullptr : texts[i].constData());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      values.push_back(nulls[qsizetype(i)] ? nullptr : texts[i].constData());
   }
   Parameters(const QStringList& names, const Binder& bind) {
     texts.resize(std::size_t(names.size()));
@@ -462,9 +463,9 @@ bool SendQueued(PGconn* conn, const QByteArray& name, const QByteArray& sql, con
                 const QList<bool>& nulls) {
   std::vector<const char*> values;
   for (qsizetype i = 0; i < texts.size(); ++i) values.push_back(nulls[i] ? nullptr : texts[i].constData());
-  return name.isEmpty() ? PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-                        : PQsendQueryPrepared(conn, name.constData(), int(values.size()), values.data(), nullptr,
-                                              nullptr, 0);
+  return name.isEmpty()
+             ? PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+             : PQsendQueryPrepared(conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
 }
 
 }  // namespace
@@ -564,8 +565,8 @@ void PgConnection::Execute(const dialect::SqlText& text, const Binder& bind, con
   } else {
     const Parameters parameters(statement.values, statement.nulls);
     postgres::BeforeStatement(conn_, text.sql);
-    r.reset(PQexecPrepared(conn_, statement.name.constData(), parameters.Count(), parameters.Values(), nullptr,
-                           nullptr, 0));
+    r.reset(PQexecPrepared(conn_, statement.name.constData(), parameters.Count(), parameters.Values(), nullptr, nullptr,
+                           0));
     if (!Succeeded(r.get())) Fail(r.release(), source);
   }
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || (!rows && !set)) return;
@@ -617,9 +618,8 @@ void PgConnection::RunBlock(const dialect::Program& program, const Binder& bind,
   } catch (...) {
     reopen_ = false;
     // What was not sent is dropped; a savepoint never sent has nothing to roll back to.
-    const bool savepointSent = !(blockSavepoint_ && std::any_of(queued_.begin(), queued_.end(), [](const Queued& q) {
-                                   return q.sql == kSavepoint;
-                                 }));
+    const bool savepointSent = !(blockSavepoint_ && std::any_of(queued_.begin(), queued_.end(),
+                                                                [](const Queued& q) { return q.sql == kSavepoint; }));
     DropQueued();
     if (!lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
       if (blockSavepoint_ && savepointSent) {

@@ -67,7 +67,7 @@ class PgConnection : public Connection, private dialect::Catalog {
     QList<bool> nulls;
     QString source;
     Kind kind = Kind::Statement;
-    QString lockTable;         // a lock's, for its refusal
+    QString lockTable;          // a lock's, for its refusal
     bool heldToTheEnd = false;  // a lock taken outside a savepoint
   };
   void Queue(const dialect::SqlText& text, const Binder& bind, const QString& source);
