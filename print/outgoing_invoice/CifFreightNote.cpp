@@ -1,8 +1,7 @@
 #include "print/outgoing_invoice/CifFreightNote.h"
 
 #include "platform/db/Query.h"
-#include "platform/rdprint/RDprint.h"
-#include "platform/rtl/FormatFloat.h"
+#include "print/common/CifFreight.h"
 
 namespace talvo::saida {
 
@@ -12,9 +11,7 @@ TBloco NotaCifELimite(int abaixoDe, int coluna) {
     const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
     if (frete > 0) {
       ++nota.LinhasItens;
-      ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), nota.Linha, coluna,
-                   "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                       rtl::FormatFloat("#,###,##0.00", frete));
+      ImprimeFreteCif(nota.RD, nota.Linha, coluna, frete);
     }
     RecusaAcimaDoLimite(nota);
   };

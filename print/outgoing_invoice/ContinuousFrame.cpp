@@ -4,9 +4,9 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "print/common/AmountInWords.h"
+#include "print/common/CifFreight.h"
 
 namespace talvo::saida {
 
@@ -94,9 +94,7 @@ TNotaImpressa ImprimeNota(const TEdicaoContinua& edicao, host::TF_Nota_Faturada&
 
 std::function<void(TNotaImpressa&, int)> NotaCif(int coluna) {
   return [coluna](TNotaImpressa& nota, int linha) {
-    ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), linha, coluna,
-                 "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                     rtl::FormatFloat("#,###,##0.00", Campo(nota.Cabecalho, "FRETE")));
+    ImprimeFreteCif(nota.RD, linha, coluna, Campo(nota.Cabecalho, "FRETE"));
   };
 }
 

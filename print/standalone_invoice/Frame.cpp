@@ -6,9 +6,9 @@
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Dialogs.h"
+#include "print/common/CifFreight.h"
 #include "print/common/Numbering.h"
 #include "print/common/OwnQuery.h"
 #include "print/common/PartySources.h"
@@ -208,10 +208,7 @@ bool ImprimeFreteCIF(TNotaAvulsa& nota) {
   const double frete = nota.Cabecalho.FieldByName("FRETE").AsFloat();
   if (!area.FreteCIF || nota.Cabecalho.FieldByName("TIPO_FRETE").AsString() != "1" || frete <= 0) return false;
   ++nota.LinhasItens;
-  ImprimeTexto(nota.RD, QStringLiteral("observacoes.frete"), nota.Linha,
-               area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao,
-               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                   rtl::FormatFloat("#,###,##0.00", frete));
+  ImprimeFreteCif(nota.RD, nota.Linha, area.ColunaFreteCIF ? area.ColunaFreteCIF : area.ColunaObservacao, frete);
   return true;
 }
 

@@ -3,8 +3,8 @@
 #include "core/TextRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/rdprint/RDprint.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Strings.h"
+#include "print/common/CifFreight.h"
 #include "print/standalone_invoice/StandardQueries.h"
 
 namespace talvo::avulsa {
@@ -65,11 +65,7 @@ void ImprimeCorpoCorrido(TNotaAvulsa& nota, const TCorpoCorrido& corpo) {
   }
   const double frete = cabecalho.FieldByName("FRETE").AsFloat();
   if (corpo.ColunaFreteCIF && cabecalho.FieldByName("TIPO_FRETE").AsString() == "1" && frete > 0) {
-    const int linha = c.Proxima();
-    const rdprint::TRDprint::TNomeDaCelula nome(nota.RD, QStringLiteral("observacoes.frete"));
-    nota.RD.Imp(linha, corpo.ColunaFreteCIF,
-                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                    rtl::FormatFloat("#,###,##0.00", frete));
+    ImprimeFreteCif(nota.RD, c.Proxima(), corpo.ColunaFreteCIF, frete);
   }
 }
 
