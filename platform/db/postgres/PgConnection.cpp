@@ -41,8 +41,6 @@ constexpr const char* kSync = "SELECT pg_logical_emit_message(true, 'talvo.sync'
 constexpr const char* kAsyncCommit = "SET LOCAL synchronous_commit = off";
 constexpr const char* kSavepoint = "SAVEPOINT talvo_block";
 constexpr const char* kRelease = "RELEASE SAVEPOINT talvo_block";
-// The advisory lock that the runtime's install holds.
-constexpr qint64 kRuntimeLock = 0x74616c766f;
 
 struct ResultDeleter {
   void operator()(PGresult* r) const { PQclear(r); }

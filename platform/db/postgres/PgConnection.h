@@ -23,6 +23,8 @@ class PgConnection : public Connection, private dialect::Catalog {
   // unread): libpq finds one in the password file (PGPASSFILE, ~/.pgpass) or in PGPASSWORD. `user` is what
   // USER returns. EDatabaseError naming the cause when the server cannot be reached or refuses the log-on.
   static std::unique_ptr<PgConnection> Open(const QString& conninfo, const QString& user);
+  // The advisory lock (of the database's) that the dialect's runtime is installed under.
+  static constexpr qint64 kRuntimeLock = 0x74616c766f;
   ~PgConnection() override;
 
   // The session itself, for what is not the application's SQL (the stand-in's DDL). A transaction started

@@ -272,22 +272,42 @@ TEST(ServerSessions, TheSessionsOwnTablesAreSeenByNoOtherSession) {
   EXPECT_EQ(First(*two, "SELECT COUNT(*) FROM TALVO.CLAUSULA_IN"), "0");
 }
 
-// Sessions that connect at once to a database without the runtime: one installs it, none fails.
+// Sessions that connect to a database without the runtime install it under a lock of the database's: one
+// installs it, the others wait and find it installed, none fails.
 TEST(ServerSessions, TheRuntimeIsInstalledOnceBySessionsConnectingAtOnce) {
-  const QString name = QStringLiteral("talvo_runtime_%1").arg(::getpid());
-  ServerDb::Admin(QStringLiteral("CREATE DATABASE %1").arg(name));
-  const QString conninfo = ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + name;
+  const auto fresh = [](const char* which) {
+    const QString name = QStringLiteral("talvo_runtime_%1_%2").arg(::getpid()).arg(QLatin1String(which));
+    ServerDb::Admin(QStringLiteral("CREATE DATABASE %1").arg(name));
+    return name;
+  };
+  const auto open = [](const QString& name) {
+    return std::async(std::launch::async, [name] {
+      return Refusal([&] {
+        db::PgConnection::Open(ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + name,
+                               QStringLiteral("talvo_user"));
+      });
+    });
+  };
+  // While another session holds the lock, a session that finds no runtime waits for it.
+  const QString held = fresh("held");
+  PGconn* holder = PQconnectdb((ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + held).toUtf8().constData());
+  const QByteArray lock = "SELECT pg_advisory_lock(" + QByteArray::number(db::PgConnection::kRuntimeLock) + ")";
+  PQclear(PQexec(holder, lock.constData()));
+  std::future<QString> waiting = open(held);
+  EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+  PQfinish(holder);
+  EXPECT_EQ(waiting.get(), QString());
+
+  const QString name = fresh("race");
   std::vector<std::future<QString>> sessions;
-  for (int i = 0; i < 6; ++i)
-    sessions.push_back(std::async(std::launch::async, [&] {
-      return Refusal([&] { db::PgConnection::Open(conninfo, QStringLiteral("talvo_user")); });
-    }));
+  for (int i = 0; i < 6; ++i) sessions.push_back(open(name));
   for (auto& s : sessions) EXPECT_EQ(s.get(), QString());
-  const auto c = db::PgConnection::Open(conninfo, QStringLiteral("talvo_user"));
+  const auto c = db::PgConnection::Open(ServerDb::ServerConninfo() + QStringLiteral(" dbname=") + name,
+                                        QStringLiteral("talvo_user"));
   PGresult* r = PQexec(c->Native(), db::dialect::PostgresRuntimeVersionQuery().toUtf8().constData());
   EXPECT_EQ(QByteArray(PQgetvalue(r, 0, 0)).toInt(), db::dialect::PostgresRuntimeVersion());
   PQclear(r);
-  ServerDb::Admin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+  for (const QString& made : {held, name}) ServerDb::Admin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(made));
 }
 
 // SYSDATE is the plant's clock: the session's zone is the client's.
